@@ -1,0 +1,83 @@
+#pragma once
+// The triangle model: three vertices and every measure computed from them.
+//
+// Vertex 1 is A, 2 is B, 3 is C; a side is named by the opposite vertex
+// (a = BC, b = AC, c = AB).  Every measure is computed afresh from the six
+// stored doubles on each call, in extended precision, and rounded to a
+// double when returned.  Floating-point faults (EInvalidOp, EZeroDivide,
+// EOverflow) propagate out of the call that causes them.
+
+#include "numeric/extended.hpp"
+
+namespace geomer {
+
+class TCalcCommand;
+struct TTriangleTestAccess;
+
+// A point of the model plane, y growing upwards.
+struct TFPoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const TFPoint&, const TFPoint&) = default;
+};
+
+class TTriangle {
+public:
+    // Stores the six coordinates unchanged: A(ax1, ay1), B(ax2, ay2), C(ax3, ay3).
+    TTriangle(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+    // Places the triangle with BC = a, AC = b, AB = c: A = (0, 0), B = (0, c),
+    // C = (b sin(alpha), b cos(alpha)).  Faults when the sides do not form a
+    // triangle (the calculation checks them first).
+    TTriangle(double a, double b, double c);
+
+    double X1() const { return fx1; }
+    double Y1() const { return fy1; }
+    double X2() const { return fx2; }
+    double Y2() const { return fy2; }
+    double X3() const { return fx3; }
+    double Y3() const { return fy3; }
+    void SetX1(double v) { fx1 = v; }
+    void SetY1(double v) { fy1 = v; }
+    void SetX2(double v) { fx2 = v; }
+    void SetY2(double v) { fy2 = v; }
+    void SetX3(double v) { fx3 = v; }
+    void SetY3(double v) { fy3 = v; }
+
+    double DistAB() const;  // c
+    double DistBC() const;  // a
+    double DistAC() const;  // b
+    double Perimeter() const;
+    double Area() const;
+    double AngleA() const;  // radians, 0 to pi
+    double AngleB() const;
+    double AngleC() const;
+    double RadiusIn() const;
+    double RadiusOut() const;
+
+    TFPoint CenterOut() const;
+    TFPoint CenterIn() const;
+    TFPoint MedianeA() const;  // midpoint of BC
+    TFPoint MedianeB() const;  // midpoint of AC
+    TFPoint MedianeC() const;  // midpoint of AB
+    TFPoint HeightA() const;   // foot of the altitude from A on line BC
+    TFPoint HeightB() const;   // foot of the altitude from B on line AC
+    TFPoint HeightC() const;   // foot of the altitude from C on line AB
+
+    // Distance between two points.
+    static double Dist(double ax1, double ay1, double ax2, double ay2);
+    // Twice the signed area of three points, positive counter-clockwise.
+    static double Det(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
+
+private:
+    friend class TCalcCommand;
+    friend struct TTriangleTestAccess;
+
+    // True when twice the signed area D lies in the band |D - 1e-8| < 1e-7.
+    bool IsDegenerate() const;
+
+    double fx1 = 0, fy1 = 0;
+    double fx2 = 0, fy2 = 0;
+    double fx3 = 0, fy3 = 0;
+};
+
+}  // namespace geomer

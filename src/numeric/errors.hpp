@@ -1,0 +1,53 @@
+#pragma once
+// Exceptions raised by the arithmetic and number-text routines.
+//
+// Every exception carries its message; the window shows that message as it
+// stands when an exception reaches the top of an event handler.
+
+#include <exception>
+#include <string>
+
+namespace geomer {
+
+// Common base: carries the text a person sees in the error box.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& Message() const noexcept { return message_; }
+
+private:
+    std::string message_;
+};
+
+// Base of the three floating-point faults.
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// 0/0, the square root of a negative number, and other invalid operations.
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// A non-zero number divided by zero.
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+// A result beyond the target format, also when rounding to double.
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// A text that is not a number under the current format settings.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+}  // namespace geomer

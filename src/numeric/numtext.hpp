@@ -1,0 +1,67 @@
+#pragma once
+// Number text: how numbers are written for and read from a person.
+//
+// All texts are UTF-8.  The decimal separator is process-wide, held in
+// `FormatSettings()`; the window sets it from the user's locale at start-up,
+// and it is a full stop until someone sets it.  Neither routine consults the
+// C library's locale.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "numeric/extended.hpp"
+
+namespace geomer {
+
+struct TFormatSettings {
+    // One character, UTF-8 encoded ("," or "." in practice).
+    std::string DecimalSeparator = ".";
+};
+
+// The process-wide settings used by FloatToStr and StrToFloat.
+TFormatSettings& FormatSettings();
+
+// Writes a value in the general format with 15 significant digits.
+//
+// The value is rounded to 18 significant digits, then half-up to 15; trailing
+// zeros are dropped.  With the value written as 0.d1d2...dn x 10^E, fixed
+// notation is used for -3 <= E <= 15, otherwise exponent notation.
+//
+// Examples under a comma separator:
+//   0                       -> "0"         (also -0)
+//   0.0001                  -> "0,0001"
+//   0.00001                 -> "1E-5"
+//   1.0L / 3                -> "0,333333333333333"
+//   2.0L / 3                -> "0,666666666666667"
+//   999999999999999         -> "999999999999999"
+//   1e15                    -> "1E15"
+//   -2.5e-7                 -> "-2,5E-7"
+//   1.5707963267948966 (double nearest pi/2) -> "1,5707963267949"
+//   12345678901234567890    -> "1,23456789012346E19"
+std::string FloatToStr(long double value);
+inline std::string FloatToStr(Extended value) { return FloatToStr(value.Raw()); }
+
+// Reads a number typed by a person; EConvertError when the text is not one.
+//
+// Grammar: blanks* [+|-] digits* [SEP digits*] [(E|e) [+|-] digits+] blanks*
+// where blanks are spaces only and at least one digit or SEP must follow the
+// sign.  The exponent is read digit by digit until it reaches 500; a digit
+// left over then makes the text fail.  The decimal value is rounded correctly
+// to extended precision; a value beyond the extended range fails.
+//
+// Examples under a comma separator:
+//   "1,5"       -> 1.5          "1.5"     -> EConvertError
+//   "+3"        -> 3            "1E3"     -> 1000
+//   " 2 "       -> 2            ","       -> 0
+//   ""          -> EConvertError          "   "     -> EConvertError
+//   "1 000"     -> EConvertError          "1E"      -> EConvertError
+//   "1E400"     -> 1e400 (extended; rounding it to double then overflows)
+//   "1E-400"    -> 1e-400 (extended; reads as 0 once rounded to double)
+//   "1E5000"    -> EConvertError (exponent digit left over after 500)
+Extended StrToFloat(std::string_view text);
+
+// Decimal digits with a leading minus sign, no grouping: -42 -> "-42".
+std::string IntToStr(long long value);
+
+}  // namespace geomer

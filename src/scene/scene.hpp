@@ -1,0 +1,85 @@
+#pragma once
+// The figure scene: a display list of typed nodes in model coordinates
+// (y growing upwards) and its rendering, fitted to the drawing area.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scene/canvas.hpp"
+
+namespace geomer {
+
+enum class TTypeNode : std::uint8_t {
+    bl,  // first end of a line segment
+    el,  // second end of a line segment
+    bc,  // one corner of a circle's bounding box
+    ec,  // the opposite corner
+    br,  // one corner of a rectangle
+    er,  // the opposite corner
+    tx,  // labelled point
+};
+
+// A label of at most 5 bytes in Windows-1251.
+struct TShortLabel {
+    static constexpr std::size_t kCapacity = 5;
+    std::uint8_t length = 0;
+    std::array<char, kCapacity> bytes{};
+
+    // UTF-8 text -> Windows-1251, unrepresentable characters as "?", cut to 5 bytes.
+    //   "Om" -> "Om";  "ABCDEFG" -> "ABCDE";  "Ом" -> bytes CE EC;  "€" -> 88;  "中" -> "?"
+    static TShortLabel FromUtf8(std::string_view text);
+    // Back to UTF-8: bytes CE EC -> "Ом".
+    std::string ToUtf8() const;
+};
+
+// One node of the display list.
+struct TPointScene {
+    double x = 0;
+    double y = 0;
+    TTypeNode node = TTypeNode::bl;
+    TColor Color = clBlack;
+    TShortLabel Text;
+};
+
+class TDrawScene {
+public:
+    TDrawScene() = default;
+    TDrawScene(const TDrawScene&) = delete;
+    TDrawScene& operator=(const TDrawScene&) = delete;
+
+    // Six nodes: bl(1) el(2) bl(2) el(3) bl(3) el(1), all with `Color`.
+    void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor Color);
+    // bc at (x1, y1) then ec at (x2, y2): opposite corners of the bounding box.
+    void Circle(double x1, double y1, double x2, double y2, TColor Color);
+    // bl at (x1, y1) then el at (x2, y2).
+    void Line(double x1, double y1, double x2, double y2, TColor Color);
+    // One black tx node with the label made from `Text` (UTF-8).
+    void Point(double x, double y, std::string_view Text);
+
+    // Renders the scene onto Picture(), fitted and centred.  Never fails:
+    // without a picture it does nothing; outside the fitting domain it draws
+    // what it can (see the source).
+    void Draw() const;
+    // Drops every node and blanks the drawing area white.
+    void Clear();
+
+    TCanvas* Picture() const { return FPicture; }
+    void SetPicture(TCanvas* picture) { FPicture = picture; }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool visible) { FVisible = visible; }
+
+    const std::vector<std::unique_ptr<TPointScene>>& Nodes() const { return FList; }
+
+private:
+    void AddNode(TTypeNode kind, TColor Color, double x, double y, std::string_view Text);
+
+    TCanvas* FPicture = nullptr;  // not owned
+    std::vector<std::unique_ptr<TPointScene>> FList;
+    bool FVisible = false;
+};
+
+}  // namespace geomer
