@@ -1,1 +1,141 @@
-// placeholder
+// The triangle's storage, constructors and scalar measures.
+//
+// Every formula below is evaluated in extended precision in the order it is
+// written, and ToDouble marks each place where a value is rounded to a
+// double.  Those rounding points and the order of the operations decide the
+// last digits that the report prints, so they must not be rearranged.
+//
+// A measure that needs another one calls its method again and works with the
+// returned double.  Where two such reads (or two operations) could each raise
+// a fault, they are made in separate statements, because C++ does not fix the
+// evaluation order of operands and function arguments: the first fault in
+// the documented order is the one that must come out.
+
+#include "geometry/triangle.hpp"
+
+namespace geomer {
+
+namespace {
+
+// The cosine of the angle at V between the rays to P and to Q: the dot product
+// is formed and rounded first, then the two side lengths are read, in the
+// order given, and the quotient is rounded once more.  The angle is the
+// arc cosine of that double, which faults when rounding has carried the
+// quotient beyond +-1 or when a side at V has zero length (0/0).
+template <class FirstSide, class SecondSide>
+double AngleAt(double xv, double yv, double xp, double yp, double xq, double yq,
+               FirstSide first_side, SecondSide second_side) {
+    const double d = ToDouble((Extended(xp) - xv) * (Extended(xq) - xv) +
+                              (Extended(yp) - yv) * (Extended(yq) - yv));
+    const double first = first_side();
+    const double second = second_side();
+    const double q = ToDouble((Extended(d) / first) / second);
+    return ToDouble(ArcCos(q));
+}
+
+}  // namespace
+
+TTriangle::TTriangle(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
+    : fx1(ax1), fy1(ay1), fx2(ax2), fy2(ay2), fx3(ax3), fy3(ay3) {}
+
+TTriangle::TTriangle(double a, double b, double c) {
+    fx1 = 0;
+    fy1 = 0;
+    fx2 = 0;
+    fy2 = c;
+    // Law of cosines: k is the cosine of the angle at A.  Zero b or c divides
+    // by zero; lengths that break the triangle inequality give |k| > 1, and
+    // the arc cosine below faults.
+    const Extended eb(b);
+    const Extended ec(c);
+    const Extended ea(a);
+    const double k = ToDouble(((eb * eb + ec * ec) - ea * ea) / ((Extended(2) * eb) * ec));
+    fy3 = ToDouble(eb * k);
+    // The arc cosine goes into the sine unrounded.
+    fx3 = ToDouble(Sin(ArcCos(k)) * eb);
+}
+
+double TTriangle::Dist(double ax1, double ay1, double ax2, double ay2) {
+    const Extended dx = Extended(ax2) - ax1;
+    const Extended dy = Extended(ay2) - ay1;
+    return ToDouble(Sqrt(dx * dx + dy * dy));
+}
+
+double TTriangle::Det(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+    return ToDouble((Extended(ax2) - ax1) * (Extended(ay3) - ay1) -
+                    (Extended(ax3) - ax1) * (Extended(ay2) - ay1));
+}
+
+double TTriangle::DistAB() const { return Dist(fx1, fy1, fx2, fy2); }
+double TTriangle::DistBC() const { return Dist(fx2, fy2, fx3, fy3); }
+double TTriangle::DistAC() const { return Dist(fx1, fy1, fx3, fy3); }
+
+double TTriangle::Perimeter() const {
+    const double ab = DistAB();
+    const double bc = DistBC();
+    const double ac = DistAC();
+    return ToDouble((Extended(bc) + ab) + ac);
+}
+
+// Heron's formula.  Each half-perimeter is a separate read of Perimeter, and
+// the product is not clamped: when rounding has made it negative, as for
+// some extremely flat triangles, the square root faults.
+double TTriangle::Area() const {
+    const Extended s1 = Extended(Perimeter()) / 2;
+    const Extended s2 = Extended(Perimeter()) / 2;
+    const double ab = DistAB();
+    const Extended s3 = Extended(Perimeter()) / 2;
+    const double bc = DistBC();
+    const Extended s4 = Extended(Perimeter()) / 2;
+    const double ac = DistAC();
+    Extended product = s1 * (s2 - ab);
+    product = product * (s3 - bc);
+    product = product * (s4 - ac);
+    return ToDouble(Sqrt(product));
+}
+
+double TTriangle::AngleA() const {
+    return AngleAt(fx1, fy1, fx2, fy2, fx3, fy3,
+                   [this] { return DistAB(); }, [this] { return DistAC(); });
+}
+
+double TTriangle::AngleB() const {
+    return AngleAt(fx2, fy2, fx1, fy1, fx3, fy3,
+                   [this] { return DistAB(); }, [this] { return DistBC(); });
+}
+
+double TTriangle::AngleC() const {
+    return AngleAt(fx3, fy3, fx2, fy2, fx1, fy1,
+                   [this] { return DistBC(); }, [this] { return DistAC(); });
+}
+
+// A degenerate triangle gets the same formula as any other: a tiny triangle
+// built from three sides then reports its true radius, and a flat one faults
+// in the formula.  The degeneracy test still runs first, so that its rounding
+// of D is the first thing to overflow for coordinates near the double range.
+double TTriangle::RadiusIn() const {
+    static_cast<void>(IsDegenerate());
+    const double area = Area();
+    const double perimeter = Perimeter();
+    return ToDouble((Extended(area) * 2) / perimeter);
+}
+
+double TTriangle::RadiusOut() const {
+    static_cast<void>(IsDegenerate());
+    const double ab = DistAB();
+    const double bc = DistBC();
+    const double ac = DistAC();
+    const double area = Area();
+    return ToDouble(((Extended(bc) * ab) * ac) / (Extended(area) * 4));
+}
+
+// D is twice the signed area, accumulated term by term in this order.  The
+// band is centred on 1e-8, not on 0, so the same three points can be
+// degenerate in one vertex order and a triangle in the other.
+bool TTriangle::IsDegenerate() const {
+    const Extended x1(fx1), y1(fy1), x2(fx2), y2(fy2), x3(fx3), y3(fy3);
+    const double d = ToDouble(x1 * y2 + x2 * y3 + x3 * y1 - x3 * y2 - x2 * y1 - x1 * y3);
+    return Abs(Extended(d) - Extended::FromRaw(1e-8L)) < Extended::FromRaw(1e-7L);
+}
+
+}  // namespace geomer
