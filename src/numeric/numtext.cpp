@@ -1,12 +1,9 @@
 #include "numeric/numtext.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <locale.h>
-#include <system_error>
 
 namespace geomer {
 
@@ -211,7 +208,6 @@ Extended StrToFloat(std::string_view text) {
     canonical += 'e';
     AppendDecimal(canonical, scale);
 
-    errno = 0;
     char* parsedEnd = nullptr;
     const long double value = strtold_l(canonical.c_str(), &parsedEnd, CLocale());
     if (parsedEnd != canonical.c_str() + canonical.size() || std::isinf(value) || std::isnan(value)) {

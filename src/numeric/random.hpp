@@ -9,7 +9,7 @@ namespace geomer {
 // Advances the seed (seed := seed * 134775813 + 1 mod 2^32) and returns the
 // high 32 bits of seed * n, a whole number from 0 to n - 1.
 //
-// From a seed of 0: Random(19) -> 0, then 16, 8, 3, 5, 12 (seeds 1, ...).
+// From a seed of 0, six calls of Random(19) give 0, 0, 16, 3, 5, 12.
 // n must be at least 1.
 std::uint32_t Random(std::uint32_t n);
 

@@ -1,0 +1,184 @@
+// Writing numbers: FloatToStr (general format, 15 digits) and IntToStr.
+
+#include <cfloat>
+#include <climits>
+#include <clocale>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "numeric/extended.hpp"
+#include "numeric/numtext.hpp"
+#include "separator_guard.hpp"
+
+namespace geomer {
+namespace {
+
+using test::SeparatorGuard;
+using test::WithSeparator;
+
+struct OutputCase {
+    long double value;
+    const char* text;  // as written under a comma separator
+};
+
+const OutputCase kOutputCases[] = {
+    // Zero of either sign.
+    {0.0L, "0"},
+    {-0.0L, "0"},
+    // Documented examples.
+    {0.0001, "0,0001"},
+    {0.00001, "1E-5"},
+    {1.0L / 3.0L, "0,333333333333333"},
+    {2.0L / 3.0L, "0,666666666666667"},
+    {999999999999999.0L, "999999999999999"},
+    {1e15L, "1E15"},
+    {-2.5e-7L, "-2,5E-7"},
+    {1.5707963267948966, "1,5707963267949"},  // the double nearest pi/2
+    {12345678901234567890.0L, "1,23456789012346E19"},
+    // Fixed notation from E = -3 to E = 15, exponent form outside.
+    {0.001, "0,001"},
+    {0.00012345, "0,00012345"},
+    {0.000099999, "9,9999E-5"},
+    {123456789012345.0L, "123456789012345"},
+    {1234567890123456.0L, "1,23456789012346E15"},
+    {123456789012345678.0L, "1,23456789012346E17"},
+    {100.0L, "100"},
+    {1e14L, "100000000000000"},
+    {123.456L, "123,456"},
+    {0.1, "0,1"},  // 0.1000000000000000055...
+    {0.3, "0,3"},  // 0.2999999999999999888...
+    {-1.0L, "-1"},
+    {-0.001L, "-0,001"},
+    {-123456789.125L, "-123456789,125"},
+    // A carry out of the first digit raises the exponent, across the border
+    // between the notations too.
+    {999999999999999.5L, "1E15"},
+    {0.99999999999999995L, "1"},
+    {9.9999999999999995e-4L, "0,001"},
+    {9.9999999999999995e-5L, "0,0001"},
+    {-9.99999999999999951e-5L, "-0,0001"},
+    // Half-up on the last shown digit, not half-even.
+    {1000000000000005.0L, "1,00000000000001E15"},
+    {1000000000000025.0L, "1,00000000000003E15"},
+    {123456789012344.5L, "123456789012345"},
+    {123456789012345.5L, "123456789012346"},
+    {-123456789012344.5L, "-123456789012345"},
+    // Rounded to 18 digits first: ...499|8 becomes ...500, then half-up to 15.
+    // Rounded straight to 15 digits the first would read "1".
+    {1.000000000000004998L, "1,00000000000001"},
+    {1.00000000000000499L, "1"},
+    {0.1234567890123454998L, "0,123456789012346"},
+    {0.123456789012345499L, "0,123456789012345"},
+    // The far ends of the extended range.
+    {1e400L, "1E400"},
+    {1e-400L, "1E-400"},
+    {-1e-400L, "-1E-400"},
+    {LDBL_MAX, "1,18973149535723E4932"},
+    {LDBL_TRUE_MIN, "3,64519953188247E-4951"},
+    {DBL_MAX, "1,79769313486232E308"},
+};
+
+TEST(FloatToStr, WritesEachCaseUnderCommaAndFullStop) {
+    for (const std::string sep : {",", "."}) {
+        SeparatorGuard guard(sep);
+        for (const auto& c : kOutputCases) {
+            EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text, sep))
+                << "value " << static_cast<double>(c.value) << " under '" << sep << "'";
+        }
+    }
+}
+
+TEST(FloatToStr, SeparatorOfSeveralBytesIsWrittenWhole) {
+    SeparatorGuard guard("\u066B");  // Arabic decimal separator, two bytes in UTF-8
+    EXPECT_EQ(FloatToStr(-2.5e-7L), "-2\u066B5E-7");
+    EXPECT_EQ(FloatToStr(0.0001L), "0\u066B0001");
+    EXPECT_EQ(FloatToStr(42.0L), "42");
+}
+
+TEST(FloatToStr, ExtendedOverloadWritesTheSameText) {
+    SeparatorGuard guard(",");
+    EXPECT_EQ(FloatToStr(Extended(1) / Extended(3)), "0,333333333333333");
+    EXPECT_EQ(FloatToStr(kPi), "3,14159265358979");
+}
+
+// Angle unit conversions as the angle page does them: the text is read,
+// stored as a double, then converted in extended precision.
+TEST(FloatToStr, AngleConversionsGiveTheirKnownTexts) {
+    SeparatorGuard guard(",");
+    const auto toRad = [](const char* text) {
+        const double x = ToDouble(StrToFloat(text));
+        return FloatToStr(kPi * Extended(x) / Extended(180));
+    };
+    const auto toDeg = [](const char* text) {
+        const double x = ToDouble(StrToFloat(text));
+        return FloatToStr(Extended(x) * Extended(180) / kPi);
+    };
+    EXPECT_EQ(toRad("90"), "1,5707963267949");
+    EXPECT_EQ(toDeg("1,5707963267949"), "90,0000000000002");
+    EXPECT_EQ(toRad("1"), "0,0174532925199433");
+    EXPECT_EQ(toDeg("1"), "57,2957795130823");
+    EXPECT_EQ(FloatToStr(ArcCos(Extended(0.8)) * Extended(180) / kPi), "36,869897645844");
+}
+
+// Demo angles k / 100 + 0.05 in radians must read as at most two decimals,
+// however the binary value falls around the decimal one.
+TEST(FloatToStr, DemoRadianAnglesKeepTwoDecimals) {
+    SeparatorGuard guard(",");
+    for (int k = 0; k < 310; ++k) {
+        const int hundredths = k + 5;
+        std::string expected = std::to_string(hundredths / 100);
+        const int frac = hundredths % 100;
+        if (frac != 0) {
+            expected += ',';
+            expected += static_cast<char>('0' + frac / 10);
+            if (frac % 10 != 0) expected += static_cast<char>('0' + frac % 10);
+        }
+        const Extended angle = Extended(k) / Extended(100) + Extended::FromRaw(0.05L);
+        EXPECT_EQ(FloatToStr(angle), expected) << "k = " << k;
+        const Extended angleDoubleStep = Extended(k) / Extended(100) + Extended(0.05);
+        EXPECT_EQ(FloatToStr(angleDoubleStep), expected) << "k = " << k << " (double 0.05)";
+    }
+}
+
+// The window sets the C library's locale from the user's; the text must not
+// follow it.
+TEST(FloatToStr, IgnoresTheProcessLocale) {
+    const char* const commaLocales[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"};
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* found = nullptr;
+    for (const char* name : commaLocales) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            found = name;
+            break;
+        }
+    }
+    if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    {
+        SeparatorGuard guard(".");
+        EXPECT_EQ(FloatToStr(-2.5e-7L), "-2.5E-7");
+        EXPECT_EQ(FloatToStr(1.0L / 3.0L), "0.333333333333333");
+        EXPECT_EQ(StrToFloat("1.5").Raw(), 1.5L);
+        EXPECT_EQ(StrToFloat("0.1").Raw(), 0.1L);
+        EXPECT_THROW(StrToFloat("1,5"), EConvertError);
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(IntToStr, WritesPlainDecimalDigits) {
+    const struct {
+        long long value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {-42, "-42"},
+        {1000000, "1000000"},
+        {LLONG_MAX, "9223372036854775807"},
+        {LLONG_MIN, "-9223372036854775808"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IntToStr(c.value), c.text);
+}
+
+}  // namespace
+}  // namespace geomer
