@@ -1,1 +1,54 @@
-// placeholder
+#include "scene/scene.hpp"
+
+namespace geomer {
+
+void TDrawScene::AddNode(TTypeNode kind, TColor Color, double x, double y, std::string_view Text) {
+    auto node = std::make_unique<TPointScene>();
+    node->x = x;
+    node->y = y;
+    node->node = kind;
+    node->Color = Color;
+    node->Text = TShortLabel::FromUtf8(Text);
+    FList.push_back(std::move(node));
+}
+
+void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                          TColor Color) {
+    AddNode(TTypeNode::bl, Color, x1, y1, {});
+    AddNode(TTypeNode::el, Color, x2, y2, {});
+    AddNode(TTypeNode::bl, Color, x2, y2, {});
+    AddNode(TTypeNode::el, Color, x3, y3, {});
+    AddNode(TTypeNode::bl, Color, x3, y3, {});
+    AddNode(TTypeNode::el, Color, x1, y1, {});
+}
+
+void TDrawScene::Circle(double x1, double y1, double x2, double y2, TColor Color) {
+    AddNode(TTypeNode::bc, Color, x1, y1, {});
+    AddNode(TTypeNode::ec, Color, x2, y2, {});
+}
+
+void TDrawScene::Line(double x1, double y1, double x2, double y2, TColor Color) {
+    AddNode(TTypeNode::bl, Color, x1, y1, {});
+    AddNode(TTypeNode::el, Color, x2, y2, {});
+}
+
+void TDrawScene::Point(double x, double y, std::string_view Text) {
+    AddNode(TTypeNode::tx, clBlack, x, y, Text);
+}
+
+void TDrawScene::Clear() {
+    // Nodes go first to last, then the list itself.
+    for (auto& node : FList) node.reset();
+    FList.clear();
+
+    // Without a picture there is nothing to blank.
+    if (FPicture == nullptr) return;
+    TCanvas& canvas = *FPicture;
+    canvas.SetPenStyle(TPenStyle::psClear);
+    canvas.SetBrushColor(clWhite);
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    canvas.SetPenStyle(TPenStyle::psSolid);
+    canvas.SetBrushStyle(TBrushStyle::bsClear);
+}
+
+}  // namespace geomer
