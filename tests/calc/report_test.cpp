@@ -1,0 +1,365 @@
+// The report lines and the figure: exact texts, section order, nodes, and
+// what a fault in the middle leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "calc/calc_command.hpp"
+#include "calc_test_support.hpp"
+#include "scene/recording_canvas.hpp"
+
+namespace geomer::test {
+namespace {
+
+const std::string kComma = ",";
+
+struct TNode {
+    TTypeNode kind;
+    double x;
+    double y;
+    TColor color;
+    std::string label;
+};
+
+void PrintTo(const TNode& n, std::ostream* os) {
+    *os << static_cast<int>(n.kind) << ' ' << n.x << ' ' << n.y << " 0x" << std::hex << n.color
+        << std::dec << " '" << n.label << "'";
+}
+
+bool operator==(const TNode& a, const TNode& b) {
+    const auto close = [](double u, double v) { return std::abs(u - v) <= 1e-12 * (1 + std::abs(v)); };
+    return a.kind == b.kind && close(a.x, b.x) && close(a.y, b.y) && a.color == b.color && a.label == b.label;
+}
+
+std::vector<TNode> NodesOf(const TDrawScene& scene) {
+    std::vector<TNode> nodes;
+    for (const auto& n : scene.Nodes()) nodes.push_back({n->node, n->x, n->y, n->Color, n->Text.ToUtf8()});
+    return nodes;
+}
+
+constexpr auto bl = TTypeNode::bl;
+constexpr auto el = TTypeNode::el;
+constexpr auto bc = TTypeNode::bc;
+constexpr auto ec = TTypeNode::ec;
+constexpr auto tx = TTypeNode::tx;
+
+// The black sides and the vertex labels that close every figure.
+std::vector<TNode> TriangleNodes(TFPoint a, TFPoint b, TFPoint c) {
+    return {{bl, a.x, a.y, clBlack, ""}, {el, b.x, b.y, clBlack, ""}, {bl, b.x, b.y, clBlack, ""},
+            {el, c.x, c.y, clBlack, ""}, {bl, c.x, c.y, clBlack, ""}, {el, a.x, a.y, clBlack, ""},
+            {tx, a.x, a.y, clBlack, "A"}, {tx, b.x, b.y, clBlack, "B"}, {tx, c.x, c.y, clBlack, "C"}};
+}
+
+const TFPoint kA{0, 0}, kB{4, 0}, kC{0, 3};
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+std::vector<TNode> Concat(std::vector<TNode> a, const std::vector<TNode>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::string> RightHeader() {
+    std::vector<std::string> lines = RightTriangleReport();
+    lines.resize(5);
+    return lines;
+}
+
+TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
+    TSeparatorGuard comma(kComma);
+    TVectorSink report;
+    TDrawScene scene;
+    TRecordingCanvas picture(353, 450);
+    const TCalcResult result = TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
+
+    EXPECT_TRUE(result.completed);
+    EXPECT_EQ(result.warning, "");
+    EXPECT_EQ(report.lines, RightTriangleReport());
+    EXPECT_EQ(report.clears, 1);
+
+    // Three grey medians from the midpoints, the centroid, then the triangle.
+    const std::vector<TNode> centroid = {
+        {bl, 2, 1.5, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+        {bl, 0, 1.5, clLightGrey, ""}, {el, 4, 0, clLightGrey, ""},
+        {bl, 2, 0, clLightGrey, ""},   {el, 0, 3, clLightGrey, ""},
+        {tx, 4.0 / 3.0, 1, clBlack, "Om"},
+    };
+    EXPECT_EQ(NodesOf(scene), Concat(centroid, TriangleNodes(kA, kB, kC)));
+    EXPECT_EQ(scene.Nodes()[6]->x, 4.0 / 3.0);  // the centroid is drawn rounded to a double
+    EXPECT_EQ(scene.Picture(), &picture);
+    EXPECT_TRUE(scene.Visible());
+}
+
+// Every number follows the separator in use.
+TEST(Report, NumbersUseTheCurrentSeparator) {
+    for (const std::string sep : {",", ".", "\u00B7"}) {
+        SCOPED_TRACE(sep);
+        TSeparatorGuard guard(sep);
+        TVectorSink report;
+        TDrawScene scene;
+        TRecordingCanvas picture(353, 450);
+        TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
+        ASSERT_EQ(report.lines.size(), 30u);
+        EXPECT_EQ(report.lines[19], "   в радианах = 1" + sep + "5707963267949");
+        EXPECT_EQ(report.lines[29], " Координаты Om(1" + sep + "33333333333333; 1)");
+    }
+}
+
+struct TSectionCase {
+    const char* name;
+    TCalcInput input;  // on the triangle A(0, 0), B(4, 0), C(0, 3)
+    std::vector<std::string> lines;  // after the header
+    std::vector<TNode> nodes;        // before the triangle
+};
+
+TEST(Report, SectionsFollowTheTicks) {
+    TSeparatorGuard comma(kComma);
+    const TCalcInput base = NothingTicked(CoordInput({"0", "0", "4", "0", "0", "3"}));
+    const auto with = [&](auto tick) {
+        TCalcInput input = base;
+        tick(input);
+        return input;
+    };
+
+    const std::vector<TSectionCase> cases = {
+        {"nothing ticked", base, {}, {}},
+        {"perimeter and area only",
+         with([](TCalcInput& i) { i.clbTriangle[1] = i.clbTriangle[2] = true; }),
+         {" ", "ПЕРИМЕТР ТРЕУГОЛЬНИКА", " Периметр = 12", " ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6"},
+         {}},
+        {"both circles",
+         with([](TCalcInput& i) { i.clbCircle = {true, true}; }),
+         {" ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1",
+          " ", "ОПИСАННАЯ ОКРУЖНОСТЬ", " Центр Co(2; 1,5)", " Радиус = 2,5"},
+         {{bc, 0, 0, clLime, ""}, {ec, 2, 2, clLime, ""}, {tx, 1, 1, clBlack, "Ci"},
+          {bc, -0.5, -1, clLime, ""}, {ec, 4.5, 4, clLime, ""}, {tx, 2, 1.5, clBlack, "Co"}}},
+        {"only the median from B",
+         with([](TCalcInput& i) { i.clbMedian[1] = true; }),
+         {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
+          "   Длина BM2 = 4,27200187265877"},
+         {{bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"}}},
+        {"all medians",
+         with([](TCalcInput& i) { i.clbMedian = {true, true, true}; }),
+         {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА",
+          " Медиана \u0410M1 из вершины A:", "   Координаты M1(2; 1,5)", "   Длина AM1 = 2,5",
+          " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)", "   Длина BM2 = 4,27200187265877",
+          " Медиана CM3 из вершины C:", "   Координаты M3(2; 0)", "   Длина CM3 = 3,60555127546399"},
+         {{bl, 2, 1.5, clBlue, ""}, {el, 0, 0, clBlue, ""}, {tx, 2, 1.5, clBlack, "M1"},
+          {bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"},
+          {bl, 2, 0, clBlue, ""}, {el, 0, 3, clBlue, ""}, {tx, 2, 0, clBlack, "M3"}}},
+        // One heading, two blocks without a separator; red from the altitude's
+        // own vertex, grey from the other two.
+        {"altitudes from A and C",
+         with([](TCalcInput& i) { i.clbHeight = {true, false, true}; }),
+         {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА",
+          " Высота AH1 из вершины A:", "   Координаты H1(1,44; 1,92)", "   Длина AH1 = 2,4",
+          " Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"},
+         {{bl, 0, 0, clRed, ""}, {el, 1.44, 1.92, clRed, ""},
+          {bl, 4, 0, clLightGrey, ""}, {el, 1.44, 1.92, clLightGrey, ""},
+          {bl, 0, 3, clLightGrey, ""}, {el, 1.44, 1.92, clLightGrey, ""},
+          {tx, 1.44, 1.92, clBlack, "H1"},
+          {bl, 0, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+          {bl, 4, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+          {bl, 0, 3, clRed, ""}, {el, 0, 0, clRed, ""},
+          {tx, 0, 0, clBlack, "H3"}}},
+        {"altitude from B",
+         with([](TCalcInput& i) { i.clbHeight[1] = true; }),
+         {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА",
+          " Высота BH2 из вершины B:", "   Координаты H2(0; 0)", "   Длина BH2 = 4"},
+         {{bl, 0, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+          {bl, 4, 0, clRed, ""}, {el, 0, 0, clRed, ""},
+          {bl, 0, 3, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+          {tx, 0, 0, clBlack, "H2"}}},
+        // The fixed order: triangle items, circles, medians, altitudes.
+        {"sections in their fixed order",
+         with([](TCalcInput& i) {
+             i.clbHeight[2] = true;
+             i.clbMedian[2] = true;
+             i.clbCircle[0] = true;
+             i.clbTriangle[2] = true;
+         }),
+         {" ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6",
+          " ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1",
+          " ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана CM3 из вершины C:", "   Координаты M3(2; 0)",
+          "   Длина CM3 = 3,60555127546399",
+          " ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"},
+         {{bc, 0, 0, clLime, ""}, {ec, 2, 2, clLime, ""}, {tx, 1, 1, clBlack, "Ci"},
+          {bl, 2, 0, clBlue, ""}, {el, 0, 3, clBlue, ""}, {tx, 2, 0, clBlack, "M3"},
+          {bl, 0, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+          {bl, 4, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
+          {bl, 0, 3, clRed, ""}, {el, 0, 0, clRed, ""},
+          {tx, 0, 0, clBlack, "H3"}}},
+    };
+
+    for (const TSectionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVectorSink report;
+        TDrawScene scene;
+        TRecordingCanvas picture(353, 450);
+        ASSERT_TRUE(TCalcCommand::Run(c.input, report, scene, &picture).completed);
+        EXPECT_EQ(report.lines, Concat(RightHeader(), c.lines));
+        EXPECT_EQ(NodesOf(scene), Concat(c.nodes, TriangleNodes(kA, kB, kC)));
+    }
+}
+
+// Degrees and the centroid are written from their extended values: rounded
+// to a double first, these cases would print a different last digit
+// (8,49437578980899 and 0,703333333333333).
+TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
+    TSeparatorGuard comma(kComma);
+    TCalcInput angles = NothingTicked(CoordInput({"-8", "-2", "10", "5", "6", "6"}));
+    angles.clbTriangle[3] = true;
+    TCalcInput centroid = NothingTicked(CoordInput({"0,97", "0", "-6,99", "1", "8,13", "5"}));
+    centroid.clbTriangle[4] = true;
+
+    TVectorSink report;
+    TDrawScene scene;
+    TRecordingCanvas picture(353, 450);
+    ASSERT_TRUE(TCalcCommand::Run(angles, report, scene, &picture).completed);
+    ASSERT_EQ(report.lines.size(), 5u + 2 + 9);
+    EXPECT_EQ(report.lines[9], "   в градусах = 8,494375789809");
+
+    ASSERT_TRUE(TCalcCommand::Run(centroid, report, scene, &picture).completed);
+    ASSERT_EQ(report.lines.size(), 5u + 3);
+    EXPECT_EQ(report.lines[7], " Координаты Om(0,703333333333334; 2)");
+    // The label is drawn at the centroid rounded to a double.
+    const Extended gx = ((Extended(0.97) + -6.99) + 8.13) / 3;
+    EXPECT_EQ(scene.Nodes()[6]->x, ToDouble(gx));
+    EXPECT_EQ(scene.Nodes()[6]->y, 2.0);
+}
+
+// Triangles from the other pages still get the coordinate header, with the
+// vertices the triangle computed.
+TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
+    TSeparatorGuard comma(kComma);
+    struct {
+        const char* name;
+        TCalcInput input;
+        std::vector<std::string> vertexLines;
+    } const cases[] = {
+        {"sides 5 3 4", SidesInput({"5", "3", "4"}),
+         {" Вершина 1: A(0; 0)", " Вершина 2: B(0; 4)", " Вершина 3: C(3; 0)"}},
+        // The double nearest pi/2 lies below pi/2: x is tiny, not 0.
+        {"start-up angle page", AngleInput("1", "1", "90"),
+         {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(6,12323399573677E-17; 1)"}},
+        // Far from zero the last bit of the radian value shows: pi times the
+        // degrees first, then divided by 180 (265 degrees after whole turns).
+        {"large angle in degrees", AngleInput("1", "1", "-177215"),
+         {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(-0,0871557427478848; -0,996194698091726)"}},
+        {"negative coordinates", CoordInput({"-10", "-10", "6", "-7", "-5", "2,25"}),
+         {" Вершина 1: A(-10; -10)", " Вершина 2: B(6; -7)", " Вершина 3: C(-5; 2,25)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVectorSink report;
+        TDrawScene scene;
+        TRecordingCanvas picture(353, 450);
+        ASSERT_TRUE(TCalcCommand::Run(NothingTicked(c.input), report, scene, &picture).completed);
+        ASSERT_EQ(report.lines.size(), 5u);
+        EXPECT_EQ(report.lines[0], "ГЕОМЕР");
+        EXPECT_EQ(report.lines[1], "заданного координатами вершин:");
+        EXPECT_EQ(std::vector<std::string>(report.lines.begin() + 2, report.lines.end()), c.vertexLines);
+        EXPECT_EQ(scene.Nodes().size(), 9u);
+    }
+}
+
+// Binding, blanking, drawing, in that order, and the old report goes.
+TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
+    TVectorSink report;
+    report.Add("earlier report");
+    TDrawScene scene;
+    TRecordingCanvas old(100, 100);
+    scene.SetPicture(&old);
+    scene.Line(5, 5, 6, 6, clRed);
+    TRecordingCanvas picture(353, 450);
+
+    std::string warning;
+    const auto t = TCalcCommand::BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}), warning);
+    ASSERT_NE(t, nullptr);
+    TCalcCommand::Compose(*t, NothingTicked(TCalcInput{}), report, scene, &picture);
+
+    EXPECT_TRUE(old.Calls().empty());
+    EXPECT_EQ(report.clears, 1);
+    EXPECT_EQ(report.lines.size(), 5u);
+    EXPECT_EQ(scene.Nodes().size(), 9u);
+    const std::vector<std::string> blanking = {"PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450",
+                                               "PenStyle solid", "BrushStyle clear"};
+    const auto& calls = picture.Calls();
+    ASSERT_GT(calls.size(), blanking.size());
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5), blanking);
+    EXPECT_EQ(calls.back(), "TextOut 19 101 C");
+    EXPECT_TRUE(scene.Visible());
+}
+
+// Flat triangles that the degeneracy test lets through fault inside a
+// measure: the lines and nodes before the fault stay, nothing is drawn.
+TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
+    TSeparatorGuard comma(kComma);
+    TCalcInput zeroArea = NothingTicked(CoordInput({"0", "0", "2585", "147", "13857", "788"}));
+    zeroArea.clbTriangle[2] = true;  // area 0
+    zeroArea.clbTriangle[4] = true;  // centroid: four nodes and a label
+    zeroArea.clbCircle[1] = true;    // radius: division by zero
+    TCalcInput flatAngle = NothingTicked(CoordInput({"0", "0", "1805", "1129", "-7479", "-4678"}));
+    flatAngle.clbTriangle[3] = true;  // angle C: invalid operation
+
+    struct {
+        const char* name;
+        TCalcInput input;
+        bool zeroDivide;
+        std::size_t lines;     // written before the fault
+        const char* lastLine;  // the last of them, or its start
+        std::size_t nodes;     // added before the fault
+    } const cases[] = {
+        // header, area, centroid, and the circumscribed circle up to its radius
+        {"circumscribed radius of a zero area", zeroArea, true, 5 + 3 + 3 + 3, " Центр Co(", 7},
+        // header, the blocks of A and B, and the heading of C
+        {"angle C beyond the arc cosine", flatAngle, false, 5 + 2 + 3 + 3 + 1, " Угол BCA при 3 вершине C:", 0},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVectorSink report;
+        TDrawScene scene;
+        TRecordingCanvas picture(353, 450);
+        const TCalcInput valid = CoordInput({"0", "0", "4", "0", "0", "3"});
+
+        for (const bool earlierRun : {false, true}) {
+            SCOPED_TRACE(earlierRun ? "after a completed run" : "on a fresh window");
+            report = TVectorSink{};
+            if (earlierRun) TCalcCommand::Run(valid, report, scene, &picture);
+            picture.ClearCalls();
+
+            if (c.zeroDivide) {
+                EXPECT_THROW(TCalcCommand::Run(c.input, report, scene, &picture), EZeroDivide);
+            } else {
+                EXPECT_THROW(TCalcCommand::Run(c.input, report, scene, &picture), EInvalidOp);
+            }
+            ASSERT_EQ(report.lines.size(), c.lines);
+            EXPECT_TRUE(report.lines.back().starts_with(c.lastLine)) << report.lines.back();
+            EXPECT_EQ(scene.Nodes().size(), c.nodes);
+            // Blanked, never drawn; the flag keeps what the earlier run left.
+            EXPECT_EQ(picture.Calls().size(), 5u);
+            EXPECT_EQ(scene.Visible(), earlierRun);
+            EXPECT_EQ(report.clears, earlierRun ? 2 : 1);
+            EXPECT_EQ(std::vector<std::string>(report.lines.begin(), report.lines.begin() + 2),
+                      std::vector<std::string>({"ГЕОМЕР", "заданного координатами вершин:"}));
+
+            // A valid run replaces the partial report and figure completely.
+            TVectorSink fresh;
+            TDrawScene freshScene;
+            TRecordingCanvas freshPicture(353, 450);
+            TCalcCommand::Run(valid, fresh, freshScene, &freshPicture);
+            TCalcCommand::Run(valid, report, scene, &picture);
+            EXPECT_EQ(report.lines, fresh.lines);
+            EXPECT_EQ(NodesOf(scene), NodesOf(freshScene));
+            EXPECT_TRUE(scene.Visible());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace geomer::test

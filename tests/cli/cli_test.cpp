@@ -1,0 +1,540 @@
+// geomer-calc: arguments, exit statuses, the three output parts and the SVG
+// file, run in-process through RunCli and, for the end-to-end cases, as the
+// real program.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calc/calc_test_support.hpp"
+#include "cli/cli_app.hpp"
+#include "scene/recording_canvas.hpp"
+#include "scene/svg_canvas.hpp"
+
+namespace geomer::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TOutcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+TOutcome Cli(const std::vector<std::string>& args, const std::string& localeSeparator = ".") {
+    std::ostringstream out, err;
+    TOutcome r;
+    r.status = RunCli(args, out, err, localeSeparator);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + '\n';
+    return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::vector<std::string> kRight = {"coord", "0", "0", "4", "0", "0", "3"};
+
+std::vector<std::string> Args(std::vector<std::string> options, const std::vector<std::string>& page) {
+    options.insert(options.end(), page.begin(), page.end());
+    return options;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fresh directory for the files one test writes.
+fs::path ScratchDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path dir = fs::path(::testing::TempDir()) /
+                   ("geomer-cli-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(Cli, WritesTheReferenceReport) {
+    const std::string expected = Lines(RightTriangleReport());
+    // The separator comes from the option, else from the locale.
+    for (const auto& [args, locale] : {std::pair{Args({"--separator", ","}, kRight), std::string(".")},
+                                       std::pair{kRight, std::string(",")},
+                                       std::pair{Args({"--separator=,"}, kRight), std::string(".")}}) {
+        SCOPED_TRACE(args[0] + " / locale " + locale);
+        const TOutcome r = Cli(args, locale);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, expected);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+TEST(Cli, SeparatorIsOneCharacterAndOnlyForTheRun) {
+    const std::string before = FormatSettings().DecimalSeparator;
+    struct {
+        std::vector<std::string> options;
+        std::string locale;
+        std::string lastLine;
+    } const cases[] = {
+        {{}, ".", " Координаты Om(1.33333333333333; 1)"},
+        {{"--separator", "\u00B7"}, ",", " Координаты Om(1\u00B733333333333333; 1)"},
+        // A locale separator that is no single character falls back to a full stop.
+        {{}, "", " Координаты Om(1.33333333333333; 1)"},
+        {{}, ",,", " Координаты Om(1.33333333333333; 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("locale '" + c.locale + "'");
+        const TOutcome r = Cli(Args(c.options, kRight), c.locale);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(SplitLines(r.out).back(), c.lastLine);
+        EXPECT_EQ(FormatSettings().DecimalSeparator, before);
+    }
+    // Texts are read with the separator too.
+    EXPECT_EQ(Cli({"--separator", ",", "sides", "1", "0,5", "0,5000000000000001"}).status, 0);
+    EXPECT_EQ(Cli({"--separator", ",", "sides", "3", "4.5", "5"}).status, 1);
+}
+
+struct TStatusCase {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::size_t outLines;
+    std::string err;
+};
+
+TEST(Cli, ExitStatusesAndTheirStreams) {
+    const TStatusCase cases[] = {
+        {"completed", kRight, 0, 30, ""},
+        {"fresh coordinate page", {"coord", "0", "0", "0", "0", "0", "0"}, 1, 0, "Точки не образуют треугольник\n"},
+        {"bad coordinate text", {"coord", "1,5", "0", "4", "0", "0", "3"}, 1, 0,
+         "Некорректно заданы значения координат вершин треугольника\n"},
+        // The carriage return between the two sentences becomes a line break.
+        {"flat sides", {"sides", "1", "2", "3"}, 1, 0,
+         "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n"},
+        {"bad side text", {"sides", "", "1", "1"}, 1, 0, "Некорректно заданы значения сторон треугольника\n"},
+        {"bad angle text", {"angle", "1", "1", "x"}, 1, 0, "Некорректно заданы параметры треугольника\n"},
+        {"zero angle", {"angle", "1", "1", "0"}, 1, 0,
+         "Некорректно задан угол треугольника.\nТреугольник не может быть построен\n"},
+        {"180 degrees", {"angle", "1", "1", "180"}, 1, 0, "Точки не образуют треугольник\n"},
+        // Faults before the figure is cleared leave standard output empty.
+        {"text beyond the double range", {"coord", "0", "0", "4", "0", "0", "1E400"}, 2, 0,
+         "Floating point overflow\n"},
+        {"angle beyond the double range", {"angle", "0", "1", "-1e400"}, 2, 0, "Floating point overflow\n"},
+        // Faults after it keep the lines written so far: the header, the blocks
+        // of A and B and the heading of C.
+        {"flat triangle, angle C", {"--tick", "triangle:3", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
+         2, 14, "Invalid floating point operation\n"},
+        {"zero area, circumscribed radius",
+         {"--tick", "circle:1", "coord", "0", "0", "2585", "147", "13857", "788"}, 2, 8,
+         "Floating point division by zero\n"},
+        {"angle page, radians", {"--radians", "angle", "1", "1", "90"}, 0, 30, ""},
+    };
+    for (const TStatusCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TOutcome r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(SplitLines(r.out).size(), c.outLines) << r.out;
+        EXPECT_EQ(r.err, c.err);
+        if (c.outLines > 0) {
+            EXPECT_EQ(r.out.back(), '\n');
+        }
+    }
+}
+
+TEST(Cli, SceneListsTheNodesInTheCLocale) {
+    const TOutcome r = Cli(Args({"--separator", ",", "--scene"}, kRight));
+    ASSERT_EQ(r.status, 0);
+    const std::vector<std::string> lines = SplitLines(r.out);
+    ASSERT_EQ(lines.size(), 30u + 1 + 16);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 30), RightTriangleReport());
+    const std::vector<std::string> scene = {
+        "--- scene",
+        "bl 2 1.5 0xE6E6E6", "el 0 0 0xE6E6E6",
+        "bl 0 1.5 0xE6E6E6", "el 4 0 0xE6E6E6",
+        "bl 2 0 0xE6E6E6", "el 0 3 0xE6E6E6",
+        "tx 1.3333333333333333 1 0x000000 Om",
+        "bl 0 0 0x000000", "el 4 0 0x000000",
+        "bl 4 0 0x000000", "el 0 3 0x000000",
+        "bl 0 3 0x000000", "el 0 0 0x000000",
+        "tx 0 0 0x000000 A", "tx 4 0 0x000000 B", "tx 0 3 0x000000 C",
+    };
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 30, lines.end()), scene);
+}
+
+TEST(Cli, SceneWritesSeventeenDigitsAndExponents) {
+    const TOutcome r = Cli({"--tick", "none", "--scene", "angle", "1", "1", "90"});
+    ASSERT_EQ(r.status, 0);
+    const std::vector<std::string> lines = SplitLines(r.out);
+    ASSERT_EQ(lines.size(), 5u + 1 + 9);
+    EXPECT_EQ(lines[5], "--- scene");
+    EXPECT_EQ(lines[9], "el 6.123233995736766e-17 1 0x000000");
+    EXPECT_EQ(lines[14], "tx 6.123233995736766e-17 1 0x000000 C");
+}
+
+// The worked example of the renderer, pixel for pixel, after the blanking.
+TEST(Cli, CanvasListsEveryDrawingCall) {
+    const TOutcome r = Cli(Args({"--tick", "none", "--canvas", "353x450"}, kRight));
+    ASSERT_EQ(r.status, 0);
+    std::vector<std::string> expected = RightTriangleReport();
+    expected.resize(5);
+    const std::vector<std::string> canvas = {
+        "--- canvas 353x450",
+        "PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450", "PenStyle solid", "BrushStyle clear",
+        "BrushStyle clear", "PenColor 0x000000",
+        "TextOut 1 1 ^ Y", "MoveTo 5 10", "LineTo 5 14", "TextOut 323 430  -> X",
+        "PenColor 0x000000", "MoveTo 29 335", "LineTo 324 335",
+        "PenColor 0x000000", "MoveTo 324 335", "LineTo 29 115",
+        "PenColor 0x000000", "MoveTo 29 115", "LineTo 29 335",
+        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 27 333 31 337", "BrushStyle clear", "TextOut 19 337 A",
+        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 322 333 326 337", "BrushStyle clear", "TextOut 326 337 B",
+        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 27 113 31 117", "BrushStyle clear", "TextOut 19 101 C",
+    };
+    expected.insert(expected.end(), canvas.begin(), canvas.end());
+    EXPECT_EQ(SplitLines(r.out), expected);
+    EXPECT_EQ(r.err, "");
+}
+
+// After a fault: the report so far, then the scene so far, then the calls so
+// far (the blanking only, since Draw never ran).
+TEST(Cli, FaultKeepsThePartsWrittenSoFar) {
+    const TOutcome r = Cli({"--tick", "triangle:24,circle:1", "--scene", "--canvas", "40x30", "--separator", ",",
+                            "coord", "0", "0", "2585", "147", "13857", "788"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Floating point division by zero\n");
+    const std::vector<std::string> lines = SplitLines(r.out);
+    ASSERT_EQ(lines.size(), 14u + 1 + 7 + 1 + 5);
+    EXPECT_EQ(lines[7], " Площадь = 0");
+    EXPECT_TRUE(lines[13].starts_with(" Центр Co(")) << lines[13];
+    EXPECT_EQ(lines[14], "--- scene");
+    EXPECT_EQ(lines[15].substr(0, 3), "bl ");
+    EXPECT_TRUE(lines[21].starts_with("tx ") && lines[21].ends_with(" Om")) << lines[21];
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.end()),
+              std::vector<std::string>({"--- canvas 40x30", "PenStyle clear", "BrushColor 0xFFFFFF",
+                                        "Rectangle 0 0 40 30", "PenStyle solid", "BrushStyle clear"}));
+}
+
+// The file shows what the drawing area would: the figure fitted to --size
+// after a completed run, the blank area after a fault, nothing after a warning.
+TEST(Cli, SvgWritesTheFigureOfTheRun) {
+    const fs::path dir = ScratchDir();
+    const auto reference = [](const std::vector<std::string>& page, int w, int h, bool draw) {
+        TSvgCanvas svg(w, h);
+        TDrawScene scene;
+        if (draw) {
+            TVectorSink report;
+            TCalcInput input = CoordInput({page[1], page[2], page[3], page[4], page[5], page[6]});
+            TCalcCommand::Run(input, report, scene, &svg);
+        } else {
+            scene.SetPicture(&svg);
+            scene.Clear();
+        }
+        return svg.Document();
+    };
+
+    const fs::path figure = dir / "figure.svg";
+    TOutcome r = Cli(Args({"--svg", figure.string()}, kRight));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(SplitLines(r.out).size(), 30u);
+    EXPECT_EQ(ReadFile(figure), reference(kRight, 353, 450, true));
+
+    // --size fits the same figure to another area; --canvas keeps its own size.
+    const fs::path small = dir / "small.svg";
+    r = Cli(Args({"--size", "200x100", "--canvas", "50x50", "--svg", small.string()}, kRight));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(ReadFile(small), reference(kRight, 200, 100, true));
+    EXPECT_NE(r.out.find("Rectangle 0 0 50 50"), std::string::npos);
+
+    const std::vector<std::string> flat = {"coord", "0", "0", "2585", "147", "13857", "788"};
+    const fs::path blank = dir / "blank.svg";
+    r = Cli(Args({"--tick", "circle:1", "--svg", blank.string()}, flat));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(ReadFile(blank), reference(flat, 353, 450, false));
+
+    const fs::path none = dir / "none.svg";
+    r = Cli(Args({"--svg", none.string()}, {"sides", "1", "2", "3"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(none));
+
+    // A file that cannot be written ends the run as a fault, after the report.
+    r = Cli(Args({"--svg", (dir / "missing" / "x.svg").string()}, kRight));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(SplitLines(r.out).size(), 30u);
+    EXPECT_TRUE(r.err.starts_with("geomer-calc: cannot write ")) << r.err;
+    EXPECT_EQ(r.err.back(), '\n');
+
+    fs::remove_all(dir);
+}
+
+TEST(Cli, TickSpecChoosesTheSections) {
+    struct {
+        const char* spec;
+        std::size_t lines;
+    } const cases[] = {
+        {"none", 5},
+        {"triangle:01234", 30},
+        {"triangle:4,triangle:0", 5 + 5 + 3},
+        {"median:1", 5 + 2 + 3},
+        {"height:02", 5 + 2 + 6},
+        {"circle:0,median:012,height:1", 5 + 4 + 2 + 9 + 2 + 3},
+        {"all", 30 + 8 + 2 + 9 + 2 + 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec);
+        const TOutcome r = Cli(Args({"--tick", c.spec}, kRight));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(SplitLines(r.out).size(), c.lines);
+    }
+}
+
+// Values follow the page word as they stand, negative ones included.
+TEST(Cli, EverythingAfterThePageWordIsAValue) {
+    const std::vector<std::string> demo = {"coord", "-10", "-10", "6", "-7", "-5", "2"};
+    TOutcome r = Cli(demo);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(SplitLines(r.out)[2], " Вершина 1: A(-10; -10)");
+    EXPECT_EQ(Cli(Args({"--tick", "none", "--"}, demo)).out, Cli(Args({"--tick", "none"}, demo)).out);
+    // Option-like words after the page word are values (and here, one too many).
+    EXPECT_EQ(Cli(Args({}, {"coord", "0", "0", "4", "0", "0", "3", "--scene"})).status, 64);
+    // An option-like value is read as a number text and rejected by the page.
+    r = Cli({"sides", "--scene", "1", "1"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Некорректно заданы значения сторон треугольника\n");
+    // "--" before the page word lets a text hold blanks or be empty.
+    EXPECT_EQ(Cli({"--", "sides", " 3 ", "4", "5"}).status, 0);
+    EXPECT_EQ(Cli({"--", "sides", "", "4", "5"}).status, 1);
+}
+
+TEST(Cli, MalformedArgumentsAreAUsageError) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--"},
+        {"--radians"},
+        {"square", "1", "2", "3"},
+        {"coord", "0", "0", "4", "0", "0"},
+        {"coord", "0", "0", "4", "0", "0", "3", "1"},
+        {"sides", "1", "1"},
+        {"angle", "1", "1", "1", "1"},
+        Args({"--bogus"}, kRight),
+        Args({"-x"}, kRight),
+        Args({"--radians=yes"}, kRight),
+        {"--tick"},
+        Args({"--tick", ""}, kRight),
+        Args({"--tick", "triangle"}, kRight),
+        Args({"--tick", "triangle:"}, kRight),
+        Args({"--tick", "triangle:5"}, kRight),
+        Args({"--tick", "circle:2"}, kRight),
+        Args({"--tick", "median:3"}, kRight),
+        Args({"--tick", "height:0a"}, kRight),
+        Args({"--tick", "triangle:-1"}, kRight),
+        Args({"--tick", "square:0"}, kRight),
+        Args({"--tick", "triangle:0,"}, kRight),
+        Args({"--tick", "all,triangle:0"}, kRight),
+        Args({"--separator", ""}, kRight),
+        Args({"--separator", ",,"}, kRight),
+        Args({"--separator", "\xD0"}, kRight),   // a broken UTF-8 sequence
+        Args({"--separator", "\xC0\xAC"}, kRight),  // an overlong comma
+        Args({"--separator", "\n"}, kRight),
+        Args({"--canvas", "353"}, kRight),
+        Args({"--canvas", "0x450"}, kRight),
+        Args({"--canvas", "353x"}, kRight),
+        Args({"--canvas", "-353x450"}, kRight),
+        Args({"--canvas", "353x450x2"}, kRight),
+        Args({"--canvas", "353X450"}, kRight),
+        Args({"--canvas", "100001x450"}, kRight),
+        Args({"--size", "1.5x2"}, kRight),
+        Args({"--svg", ""}, kRight),
+        {"--svg"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args) joined += "[" + a + "]";
+        SCOPED_TRACE(joined);
+        const TOutcome r = Cli(args);
+        EXPECT_EQ(r.status, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("geomer-calc: ")) << r.err;
+        EXPECT_NE(r.err.find("Usage: geomer-calc"), std::string::npos);
+        EXPECT_EQ(r.err.back(), '\n');
+    }
+    // The largest area accepted.
+    EXPECT_EQ(Cli(Args({"--canvas", "100000x1"}, kRight)).status, 0);
+}
+
+TEST(Cli, HelpAndVersion) {
+    for (const auto& args : {std::vector<std::string>{"--help"}, Args({"--help"}, kRight),
+                             std::vector<std::string>{"--help", "coord"}}) {
+        const TOutcome r = Cli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.starts_with("Usage: geomer-calc")) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    const TOutcome r = Cli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.starts_with("geomer-calc 1.5")) << r.out;
+    EXPECT_EQ(r.out.back(), '\n');
+}
+
+// --- the locale and the real program ---------------------------------------
+
+const std::string kLocPath = GEOMER_TEST_LOCPATH;
+
+bool HaveRussianLocale() {
+    return !kLocPath.empty() && fs::exists(fs::path(kLocPath) / "ru_RU.UTF-8" / "LC_NUMERIC");
+}
+
+// Sets (or, for an empty value, unsets) environment variables for one scope.
+class TEnvironment {
+public:
+    explicit TEnvironment(const std::vector<std::pair<std::string, std::string>>& vars) {
+        for (const auto& [name, value] : vars) {
+            const char* old = std::getenv(name.c_str());
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            if (value.empty()) ::unsetenv(name.c_str());
+            else ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~TEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct TLocaleCase {
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    const char* separator;
+    bool needsRussian;
+};
+
+// LC_ALL, then LC_NUMERIC, then LANG: the first that is set and not empty.
+const TLocaleCase kLocaleCases[] = {
+    {"", "", "", ".", false},
+    {"C", "", "", ".", false},
+    {"", "", "no_SUCH.locale", ".", false},
+    {"", "", "ru_RU.UTF-8", ",", true},
+    {"", "ru_RU.UTF-8", "C", ",", true},
+    {"ru_RU.UTF-8", "C", "C", ",", true},
+    {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", ".", true},
+    {"no_SUCH.locale", "", "ru_RU.UTF-8", ".", true},
+};
+
+TEST(CliLocale, DecimalSeparatorOfTheUsersLocale) {
+    for (const TLocaleCase& c : kLocaleCases) {
+        SCOPED_TRACE(std::string(c.lcAll) + " / " + c.lcNumeric + " / " + c.lang);
+        if (c.needsRussian && !HaveRussianLocale()) continue;
+        TEnvironment env({{"LOCPATH", kLocPath}, {"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}});
+        EXPECT_EQ(LocaleDecimalSeparator(), c.separator);
+    }
+    if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
+}
+
+TOutcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+    const fs::path dir = ScratchDir();
+    const std::string outPath = (dir / "out").string();
+    const std::string errPath = (dir / "err").string();
+
+    std::vector<std::string> argStore = {GEOMER_CALC_BINARY};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore = environment;
+    // A sanitizer build of the program needs the options the tests run with.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name)) envStore.push_back(std::string(name) + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (auto& e : envStore) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    TOutcome r;
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0];
+        return r;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    fs::remove_all(dir);
+    return r;
+}
+
+TEST(CliProgram, ReferenceReportWithACommaSeparator) {
+    const TOutcome r = RunProgram(Args({"--separator", ","}, kRight), {});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Lines(RightTriangleReport()));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(CliProgram, ExitStatusesOfTheProcess) {
+    TOutcome r = RunProgram({"sides", "1", "2", "3"}, {});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n");
+
+    r = RunProgram({"--tick", "triangle:3", "--scene", "coord", "0", "0", "1805", "1129", "-7479", "-4678"}, {});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(SplitLines(r.out).size(), 15u);
+    EXPECT_EQ(SplitLines(r.out).back(), "--- scene");
+    EXPECT_EQ(r.err, "Invalid floating point operation\n");
+
+    r = RunProgram({}, {});
+    EXPECT_EQ(r.status, 64);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("Usage: geomer-calc"), std::string::npos);
+}
+
+// Without --separator the program takes the separator of the user's locale.
+TEST(CliProgram, SeparatorFromTheEnvironment) {
+    for (const TLocaleCase& c : kLocaleCases) {
+        SCOPED_TRACE(std::string(c.lcAll) + " / " + c.lcNumeric + " / " + c.lang);
+        if (c.needsRussian && !HaveRussianLocale()) continue;
+        std::vector<std::string> env = {"LOCPATH=" + kLocPath};
+        if (*c.lcAll) env.push_back(std::string("LC_ALL=") + c.lcAll);
+        if (*c.lcNumeric) env.push_back(std::string("LC_NUMERIC=") + c.lcNumeric);
+        if (*c.lang) env.push_back(std::string("LANG=") + c.lang);
+        const TOutcome r = RunProgram(kRight, env);
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(SplitLines(r.out).back(), std::string(" Координаты Om(1") + c.separator + "33333333333333; 1)");
+    }
+    if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
+}
+
+}  // namespace
+}  // namespace geomer::test
