@@ -10,7 +10,6 @@
 #include <optional>
 #include <ostream>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 #include "calc/calc_command.hpp"
@@ -485,6 +484,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     if (fault) err << *fault << '\n';
     if (svgError) err << "geomer-calc: " << *svgError << '\n';
+    if (!out) {
+        err << "geomer-calc: cannot write the standard output\n";
+        return kExitFault;
+    }
     return completed && !svgError ? kExitCompleted : kExitFault;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "calc/calc_command.hpp"
 #include "calc_test_support.hpp"

@@ -301,7 +301,7 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
     TSeparatorGuard comma(kComma);
     TCalcInput zeroArea = NothingTicked(CoordInput({"0", "0", "2585", "147", "13857", "788"}));
     zeroArea.clbTriangle[2] = true;  // area 0
-    zeroArea.clbTriangle[4] = true;  // centroid: four nodes and a label
+    zeroArea.clbTriangle[4] = true;  // centroid: three grey lines and a label
     zeroArea.clbCircle[1] = true;    // radius: division by zero
     TCalcInput flatAngle = NothingTicked(CoordInput({"0", "0", "1805", "1129", "-7479", "-4678"}));
     flatAngle.clbTriangle[3] = true;  // angle C: invalid operation
@@ -340,6 +340,9 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
             }
             ASSERT_EQ(report.lines.size(), c.lines);
             EXPECT_TRUE(report.lines.back().starts_with(c.lastLine)) << report.lines.back();
+            if (c.zeroDivide) {
+                EXPECT_EQ(report.lines[7], " Площадь = 0");
+            }
             EXPECT_EQ(scene.Nodes().size(), c.nodes);
             // Blanked, never drawn; the flag keeps what the earlier run left.
             EXPECT_EQ(picture.Calls().size(), 5u);

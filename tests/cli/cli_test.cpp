@@ -286,6 +286,13 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
     fs::remove_all(dir);
 }
 
+TEST(Cli, UnwritableOutputIsAFault) {
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(RunCli(kRight, out, err, "."), 2);
+    EXPECT_EQ(err.str(), "geomer-calc: cannot write the standard output\n");
+}
+
 TEST(Cli, TickSpecChoosesTheSections) {
     struct {
         const char* spec;

@@ -1,0 +1,107 @@
+// The calculation command in-process: every item ticked, the report to a
+// vector, the figure drawn onto a recording surface; and the two number-text
+// routines on their own.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/calc_command.hpp"
+#include "numeric/numtext.hpp"
+#include "scene/recording_canvas.hpp"
+
+namespace {
+
+using namespace geomer;
+
+class TVectorSink : public TReportSink {
+public:
+    void Clear() override { lines.clear(); }
+    void Add(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+TCalcInput AllTicked(TCalcInput input) {
+    input.clbTriangle.fill(true);
+    input.clbCircle.fill(true);
+    input.clbMedian.fill(true);
+    input.clbHeight.fill(true);
+    return input;
+}
+
+// Moved in whole: GCC 12 warns falsely (-Wrestrict) about assigning a literal.
+void SetSeparator(std::string separator) { FormatSettings().DecimalSeparator = std::move(separator); }
+
+void FullCalculation(benchmark::State& state, TCalcInput input) {
+    SetSeparator(",");
+    input = AllTicked(std::move(input));
+    TVectorSink report;
+    TDrawScene scene;
+    TRecordingCanvas picture(353, 450);
+    for (auto _ : state) {
+        picture.ClearCalls();
+        const TCalcResult result = TCalcCommand::Run(input, report, scene, &picture);
+        benchmark::DoNotOptimize(result.completed);
+    }
+    state.counters["lines"] = static_cast<double>(report.lines.size());
+    state.counters["nodes"] = static_cast<double>(scene.Nodes().size());
+    state.counters["calls"] = static_cast<double>(picture.Calls().size());
+}
+
+TCalcInput Coord(std::array<std::string, 6> texts) {
+    TCalcInput input;
+    input.page = TInputPage::tbsCoord;
+    input.coord = std::move(texts);
+    return input;
+}
+
+TCalcInput Angle() {
+    TCalcInput input;
+    input.page = TInputPage::tbsAngle;
+    input.edAB = std::string("7");
+    input.edAC = std::string("4");
+    input.edBAC = std::string("155");
+    return input;
+}
+
+TCalcInput Sides() {
+    TCalcInput input;
+    input.page = TInputPage::tbsDist;
+    input.sides = {"4", "2", "4"};
+    return input;
+}
+
+BENCHMARK_CAPTURE(FullCalculation, coord_right, Coord({"0", "0", "4", "0", "0", "3"}))
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, coord_obtuse, Coord({"-10", "-10", "6", "-7", "-5", "2"}))
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
+
+void FloatToStrBench(benchmark::State& state, long double value) {
+    SetSeparator(",");
+    for (auto _ : state) {
+        std::string text = FloatToStr(value);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK_CAPTURE(FloatToStrBench, integer, 12.0L)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FloatToStrBench, third, 1.0L / 3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FloatToStrBench, half_pi, 1.5707963267948966L)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FloatToStrBench, tiny, 6.123233995736766e-17L)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void StrToFloatBench(benchmark::State& state, const char* text) {
+    SetSeparator(",");
+    const std::string input = text;
+    for (auto _ : state) {
+        Extended value = StrToFloat(input);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK_CAPTURE(StrToFloatBench, integer, "-10")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StrToFloatBench, half_pi, "1,5707963267949")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StrToFloatBench, long_fraction, "0,5000000000000001")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StrToFloatBench, exponent, "1E-400")->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
