@@ -7,11 +7,14 @@
 // getrusage(RUSAGE_CHILDREN)).  The two programs alternate, and which one
 // goes first alternates too, so that cache and frequency drift hit both alike.
 //
-//   bench_ui_startup [--runs N] [--qpa PLATFORM]
+//   bench_ui_startup [--runs N] [--qpa PLATFORM] [--program PATH] [--floor PATH]
 //
 // Defaults: 30 runs each, QT_QPA_PLATFORM from the environment, else
-// "offscreen".  Exit code 0 when both programs ran, 2 when one did not
-// report its window.
+// "offscreen" (use --qpa xcb with DISPLAY set for a real X server or Xvfb),
+// the geomer and floor programs of this build.  Google Benchmark's own
+// --benchmark_* options are accepted and ignored, so that one command line
+// can drive every benchmark.  Exit code 0 when both programs ran, 2 when one
+// did not report its window.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -136,13 +139,19 @@ void Print(const Series& s) {
 int main(int argc, char** argv) {
     int runs = 30;
     std::string qpa = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen";
+    Series floor{"floor", FLOOR_PROGRAM, {}, {}};
+    Series geomer{"geomer", GEOMER_PROGRAM, {}, {}};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--qpa") == 0 && i + 1 < argc) {
             qpa = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--qpa PLATFORM]\n", argv[0]);
+        } else if (std::strcmp(argv[i], "--program") == 0 && i + 1 < argc) {
+            geomer.program = argv[++i];
+        } else if (std::strcmp(argv[i], "--floor") == 0 && i + 1 < argc) {
+            floor.program = argv[++i];
+        } else if (std::strncmp(argv[i], "--benchmark", 11) != 0) {
+            std::fprintf(stderr, "usage: %s [--runs N] [--qpa PLATFORM] [--program PATH] [--floor PATH]\n", argv[0]);
             return 64;
         }
     }
@@ -154,9 +163,6 @@ int main(int argc, char** argv) {
     }
     env.push_back("QT_QPA_PLATFORM=" + qpa);
     env.push_back("GEOMER_EXIT_AFTER_SHOW=1");
-
-    Series floor{"floor", FLOOR_PROGRAM, {}, {}};
-    Series geomer{"geomer", GEOMER_PROGRAM, {}, {}};
 
     // One unmeasured start of each: font caches, page cache.
     for (Series* s : {&floor, &geomer}) {

@@ -40,7 +40,9 @@ int ToPixel(long double value, int size) {
     if (std::isnan(value)) value = static_cast<long double>(size) / 2;
     if (value > kPixelLimit) value = kPixelLimit;
     if (value < -kPixelLimit) value = -kPixelLimit;
-    return static_cast<int>(std::nearbyintl(value));
+    // lrintl rounds in the default mode, to nearest with halves to even,
+    // without the save and restore of the FPU state that nearbyintl costs.
+    return static_cast<int>(std::lrintl(value));
 }
 
 // Pixels per model unit that fit the extent lo..hi, enlarged by a fifth, into

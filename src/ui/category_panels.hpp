@@ -1,1 +1,119 @@
 #pragma once
+// The band of collapsible category panels that holds the four check lists.
+//
+// TCategoryPanelGroup stacks its panels from the top; a panel shows a
+// 22-pixel header (a horizontal gradient with the caption) and, while
+// expanded, its check list.  Clicking a header collapses or expands the
+// panel and the panels below move at once.  When the stack is taller than
+// the band, the band scrolls; a panel just expanded is scrolled into view.
+
+#include <QListWidget>
+#include <QScrollArea>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QVBoxLayout;
+
+namespace geomer {
+
+// A list of items that are each ticked or not; 13-pixel rows, no border.
+// A click on an item's tick box, or the space bar, ticks or unticks it.
+class TCheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    static constexpr int kItemHeight = 13;
+    static constexpr int kTextIndent = 17;  // the text starts right of the tick box
+
+    // The tick box of a row, in the viewport's coordinates.
+    static QRect CheckRect(const QRect& row);
+    QRect CheckRect(int index) const;
+
+    TCheckListBox(const QStringList& items, QWidget* parent = nullptr);
+
+    bool Checked(int index) const;
+    void SetChecked(int index, bool checked);
+    void CheckAll(bool checked);
+
+    // Height that shows every item.
+    int ContentHeight() const { return count() * kItemHeight; }
+};
+
+class TCategoryPanel;
+
+// The header bar of a category panel.
+class TCategoryHeader : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 22;
+
+    explicit TCategoryHeader(TCategoryPanel* panel);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TCategoryPanel* FPanel;
+    bool FPressed = false;
+};
+
+class TCategoryPanel : public QWidget {
+    Q_OBJECT
+public:
+    // expandedHeight counts the header; the panel is made at least tall
+    // enough to show every item of its list.
+    TCategoryPanel(const QString& caption, int expandedHeight, QWidget* parent = nullptr);
+
+    QString Caption() const { return FCaption; }
+    TCategoryHeader* Header() const { return FHeader; }
+
+    // The list that fills the panel below the header (owned by the panel).
+    void SetCheckList(TCheckListBox* list);
+    TCheckListBox* CheckList() const { return FList; }
+
+    bool Collapsed() const { return FCollapsed; }
+    void SetCollapsed(bool collapsed);
+    void Toggle() { SetCollapsed(!FCollapsed); }
+
+    int ExpandedHeight() const;
+
+signals:
+    void CollapsedChanged(bool collapsed);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdateHeight();
+
+    QString FCaption;
+    int FExpandedHeight;
+    bool FCollapsed = false;
+    TCategoryHeader* FHeader;
+    TCheckListBox* FList = nullptr;
+};
+
+class TCategoryPanelGroup : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TCategoryPanelGroup(QWidget* parent = nullptr);
+
+    // Appends a panel at the bottom of the stack.
+    TCategoryPanel* AddPanel(const QString& caption, int expandedHeight);
+    const std::vector<TCategoryPanel*>& Panels() const { return FPanels; }
+
+private:
+    void PanelToggled(TCategoryPanel* panel, bool collapsed);
+
+    QWidget* FContent;
+    QVBoxLayout* FStack;
+    std::vector<TCategoryPanel*> FPanels;
+};
+
+}  // namespace geomer

@@ -1,1 +1,111 @@
-// placeholder
+#include "ui/updown.hpp"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <algorithm>
+#include <limits>
+
+#include "numeric/numtext.hpp"
+#include "ui/application.hpp"
+
+namespace geomer {
+
+bool ParseWholeNumber(const QString& text, long long& value) {
+    const QString s = text.trimmed();
+    if (s.isEmpty()) return false;
+    int i = 0;
+    bool negative = false;
+    if (s[0] == QLatin1Char('+') || s[0] == QLatin1Char('-')) {
+        negative = s[0] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == s.size()) return false;
+    unsigned long long magnitude = 0;
+    const unsigned long long limit =
+        static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + (negative ? 1 : 0);
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        const unsigned digit = c.unicode() - '0';
+        if (magnitude > (limit - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
+    return true;
+}
+
+namespace {
+
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIconSize(QSize(7, 5));
+    return button;
+}
+
+}  // namespace
+
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    FUp = MakeArrow(this, Qt::UpArrow);
+    FDown = MakeArrow(this, Qt::DownArrow);
+    connect(FUp, &QToolButton::clicked, this, [this] { Guard([&] { Step(+1); }); });
+    connect(FDown, &QToolButton::clicked, this, [this] { Guard([&] { Step(-1); }); });
+}
+
+void TUpDown::Associate(QLineEdit* edit) {
+    if (FEdit != nullptr) FEdit->removeEventFilter(this);
+    FEdit = edit;
+    if (FEdit != nullptr) FEdit->installEventFilter(this);
+}
+
+void TUpDown::SetRange(int min, int max) {
+    FMin = std::min(min, max);
+    FMax = std::max(min, max);
+    FPosition = std::clamp(FPosition, FMin, FMax);
+}
+
+void TUpDown::SetPosition(int position) { FPosition = std::clamp(position, FMin, FMax); }
+
+void TUpDown::Step(int delta) {
+    long long base = FPosition;
+    if (FEdit != nullptr) {
+        long long typed = 0;
+        if (ParseWholeNumber(FEdit->text(), typed)) base = typed;
+    }
+    // Saturating: a typed number far outside the range lands on its end.
+    const long long wanted =
+        delta > 0 ? (base > std::numeric_limits<long long>::max() - delta ? base : base + delta)
+                  : (base < std::numeric_limits<long long>::min() - delta ? base : base + delta);
+    const long long next = std::clamp<long long>(wanted, FMin, FMax);
+    FPosition = static_cast<int>(next);
+    if (next == base) return;  // already at the end of the range
+    if (FEdit != nullptr) FEdit->setText(QString::fromStdString(IntToStr(FPosition)));
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+                const int delta = key->key() == Qt::Key_Up ? +1 : -1;
+                Guard([&] { Step(delta); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int upHeight = height() / 2;
+    FUp->setGeometry(0, 0, width(), upHeight);
+    FDown->setGeometry(0, upHeight, width(), height() - upHeight);
+}
+
+}  // namespace geomer

@@ -1,0 +1,349 @@
+// The calculation command under fuzzing.
+//
+// Input, one field a line ("\n"):
+//   line 1: settings, one character each, missing ones count as "0":
+//           page  c | d | a   (coordinates, sides, angle; other bytes by value)
+//           separator  "," for a comma, anything else a full stop
+//           unit  r for radians, anything else degrees
+//           Visible before the run  1 or not
+//           13 ticks  1 or not: clbTriangle 0-4, clbCircle 0-1, clbMedian 0-2, clbHeight 0-2
+//   then the texts of the front page in reading order (six, three, or edAB,
+//   edAC, edBAC).  A text that begins with byte 0x01 is instead the double
+//   of the next eight bytes, written in full with the current separator.
+//
+// Before the run the report holds one sentinel line and the scene a sentinel
+// figure bound to another surface.  The run must end in exactly one of:
+//   - completed: the report is the header and the ticked sections (counted
+//     line by line), the scene ends with the triangle and the labels A, B, C
+//     at the vertices that the header names, the surface was blanked and
+//     drawn on once, and the scene is visible;
+//   - one warning, the one that the input calls for: report, scene, its
+//     surface and Visible untouched;
+//   - a floating-point fault (EMathError).  Raised before the report was
+//     cleared it leaves everything untouched; after it, the report holds the
+//     header and no more than a full report, the surface was blanked but not
+//     drawn on, and Visible is unchanged.
+// Any other exception ends the run as a crash.
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calc_command.hpp"
+#include "fuzz_support.hpp"
+#include "numeric/numtext.hpp"
+#include "scene/recording_canvas.hpp"
+
+using namespace geomer;
+
+namespace {
+
+class RecordingSink : public TReportSink {
+public:
+    void Clear() override {
+        lines.clear();
+        ++clears;
+    }
+    void Add(const std::string& line) override { lines.push_back(line); }
+
+    std::vector<std::string> lines;
+    int clears = 0;
+};
+
+struct NodeCopy {
+    double x, y;
+    TTypeNode node;
+    TColor color;
+    std::string text;
+    bool operator==(const NodeCopy& o) const {
+        return std::memcmp(&x, &o.x, sizeof x) == 0 && std::memcmp(&y, &o.y, sizeof y) == 0 &&
+               node == o.node && color == o.color && text == o.text;
+    }
+};
+
+std::vector<NodeCopy> Snapshot(const TDrawScene& scene) {
+    std::vector<NodeCopy> out;
+    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->Color, n->Text.ToUtf8()});
+    return out;
+}
+
+// Splits the input into the settings line and the page texts.
+struct Parsed {
+    std::string settings;
+    std::vector<std::string> texts;
+};
+
+Parsed Parse(const std::uint8_t* data, std::size_t size, const std::string& separator, std::size_t fields) {
+    Parsed p;
+    std::size_t i = 0;
+    while (i < size && data[i] != '\n') p.settings += static_cast<char>(data[i++]);
+    ++i;
+    while (i < size && p.texts.size() < fields) {
+        std::string text;
+        if (data[i] == 0x01 && i + 9 <= size) {
+            double d;
+            std::memcpy(&d, data + i + 1, sizeof d);
+            i += 9;
+            char buf[64];
+            const auto res = std::to_chars(buf, buf + sizeof buf, d);
+            for (const char* c = buf; c != res.ptr; ++c) {
+                if (*c == '.') text += separator;
+                else text += (*c == 'e' ? 'E' : *c);
+            }
+            while (i < size && data[i] != '\n') ++i;  // the rest of the line is ignored
+        } else {
+            while (i < size && data[i] != '\n') text += static_cast<char>(data[i++]);
+        }
+        ++i;
+        p.texts.push_back(std::move(text));
+    }
+    return p;
+}
+
+bool Setting(const std::string& s, std::size_t i, char on) { return i < s.size() && s[i] == on; }
+
+// What the input reading must conclude, worked out here independently.
+enum class Expect { ConvertWarning, Overflow, SideWarning, AngleWarning, NotTriangle, Proceed, ProceedOrNotTriangle };
+
+// Converts texts in order: the first that is not a number gives the page's
+// warning, the first beyond the double range the overflow fault.
+std::optional<Expect> ReadAll(const std::vector<const std::string*>& texts, std::vector<double>& values) {
+    for (const std::string* t : texts) {
+        Extended v;
+        try {
+            v = StrToFloat(*t);
+        } catch (const EConvertError&) {
+            return Expect::ConvertWarning;
+        }
+        try {
+            values.push_back(ToDouble(v));
+        } catch (const EOverflow&) {
+            return Expect::Overflow;
+        }
+    }
+    return std::nullopt;
+}
+
+Expect Expected(const TCalcInput& in, std::vector<double>& v) {
+    switch (in.page) {
+        case TInputPage::tbsCoord: {
+            std::vector<const std::string*> t;
+            for (const auto& s : in.coord) t.push_back(&s);
+            if (auto e = ReadAll(t, v)) return *e;
+            const Extended x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3], x3 = v[4], y3 = v[5];
+            double d;
+            try {
+                d = ToDouble(x1 * y2 + x2 * y3 + x3 * y1 - x3 * y2 - x2 * y1 - x1 * y3);
+            } catch (const EOverflow&) {
+                return Expect::Overflow;
+            }
+            const bool degenerate = Abs(Extended(d) - Extended::FromRaw(1e-8L)) < Extended::FromRaw(1e-7L);
+            return degenerate ? Expect::NotTriangle : Expect::Proceed;
+        }
+        case TInputPage::tbsDist: {
+            if (auto e = ReadAll({&in.sides[0], &in.sides[1], &in.sides[2]}, v)) return *e;
+            const Extended a = v[0], b = v[1], c = v[2];
+            if (!(b + c > a) || !(a + c > b) || !(a + b > c)) return Expect::SideWarning;
+            return Expect::Proceed;
+        }
+        case TInputPage::tbsAngle: {
+            if (auto e = ReadAll({&in.edAB, &in.edAC, &in.edBAC}, v)) return *e;
+            if (!(v[0] > 0) || !(v[1] > 0)) return Expect::SideWarning;
+            if (v[2] == 0) return Expect::AngleWarning;
+            return Expect::ProceedOrNotTriangle;
+        }
+    }
+    return Expect::Proceed;
+}
+
+const char* ConvertWarning(TInputPage page) {
+    switch (page) {
+        case TInputPage::tbsCoord: return kWarnCoordText;
+        case TInputPage::tbsDist: return kWarnSidesText;
+        case TInputPage::tbsAngle: return kWarnAngleParams;
+    }
+    return "";
+}
+
+std::string Point(const char* prefix, double x, double y) {
+    return std::string(prefix) + FloatToStr(static_cast<long double>(x)) + "; " +
+           FloatToStr(static_cast<long double>(y)) + ")";
+}
+
+const std::vector<std::string> kBlanking = {"PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450",
+                                            "PenStyle solid", "BrushStyle clear"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string settings;
+    for (std::size_t i = 0; i < size && data[i] != '\n'; ++i) settings += static_cast<char>(data[i]);
+
+    TCalcInput in;
+    const char pageChar = settings.empty() ? 'c' : settings[0];
+    in.page = pageChar == 'c' ? TInputPage::tbsCoord
+            : pageChar == 'd' ? TInputPage::tbsDist
+            : pageChar == 'a' ? TInputPage::tbsAngle
+                              : static_cast<TInputPage>(static_cast<unsigned char>(pageChar) % 3);
+    const std::string separator = Setting(settings, 1, ',') ? "," : ".";
+    FormatSettings().DecimalSeparator = separator;
+    in.degrees = !Setting(settings, 2, 'r');
+    const bool visibleBefore = Setting(settings, 3, '1');
+    std::array<bool, 13> ticks{};
+    for (std::size_t k = 0; k < ticks.size(); ++k) ticks[k] = Setting(settings, 4 + k, '1');
+    for (int k = 0; k < 5; ++k) in.clbTriangle[k] = ticks[k];
+    for (int k = 0; k < 2; ++k) in.clbCircle[k] = ticks[5 + k];
+    for (int k = 0; k < 3; ++k) in.clbMedian[k] = ticks[7 + k];
+    for (int k = 0; k < 3; ++k) in.clbHeight[k] = ticks[10 + k];
+
+    const std::size_t fields = in.page == TInputPage::tbsCoord ? 6 : 3;
+    const Parsed parsed = Parse(data, size, separator, fields);
+    for (std::size_t k = 0; k < parsed.texts.size(); ++k) {
+        switch (in.page) {
+            case TInputPage::tbsCoord: in.coord[k] = parsed.texts[k]; break;
+            case TInputPage::tbsDist: in.sides[k] = parsed.texts[k]; break;
+            case TInputPage::tbsAngle: (k == 0 ? in.edAB : k == 1 ? in.edAC : in.edBAC) = parsed.texts[k]; break;
+        }
+    }
+
+    // Lines and nodes of a completed report with these ticks.
+    int medians = 0, heights = 0;
+    for (bool t : in.clbMedian) medians += t;
+    for (bool t : in.clbHeight) heights += t;
+    const std::size_t fullLines = 5 + 5 * in.clbTriangle[0] + 3 * in.clbTriangle[1] + 3 * in.clbTriangle[2] +
+                                  11 * in.clbTriangle[3] + 3 * in.clbTriangle[4] + 4 * in.clbCircle[0] +
+                                  4 * in.clbCircle[1] + (medians ? 2 + 3 * medians : 0) +
+                                  (heights ? 2 + 3 * heights : 0);
+    const std::size_t fullNodes = 9 + 7 * in.clbTriangle[4] + 3 * in.clbCircle[0] + 3 * in.clbCircle[1] +
+                                  3 * medians + 7 * heights;
+
+    std::vector<double> values;
+    const Expect expect = Expected(in, values);
+
+    // The state a previous calculation left.
+    RecordingSink sink;
+    sink.Add("sentinel");
+    TRecordingCanvas previous(100, 100);
+    TRecordingCanvas canvas(353, 450);
+    TDrawScene scene;
+    scene.SetPicture(&previous);
+    scene.Line(-1, -2, 3, 4, clBlue);
+    scene.Point(0.5, 0.25, "S");
+    scene.SetVisible(visibleBefore);
+    const std::vector<NodeCopy> sceneBefore = Snapshot(scene);
+
+    auto untouched = [&] {
+        return sink.clears == 0 && sink.lines == std::vector<std::string>{"sentinel"} &&
+               Snapshot(scene) == sceneBefore && scene.Picture() == &previous &&
+               scene.Visible() == visibleBefore && canvas.Calls().empty() && previous.Calls().empty();
+    };
+    auto headerWritten = [&] {
+        const auto& l = sink.lines;
+        return l.size() >= 5 && l[0] == "ГЕОМЕР" && l[1] == "заданного координатами вершин:" &&
+               l[2].rfind(" Вершина 1: A(", 0) == 0 && l[3].rfind(" Вершина 2: B(", 0) == 0 &&
+               l[4].rfind(" Вершина 3: C(", 0) == 0;
+    };
+    auto drawCount = [&] {
+        int n = 0;
+        for (const auto& c : canvas.Calls()) n += c == "TextOut 1 1 ^ Y";
+        return n;
+    };
+    auto blankedFirst = [&] {
+        const auto& c = canvas.Calls();
+        return c.size() >= kBlanking.size() && std::equal(kBlanking.begin(), kBlanking.end(), c.begin());
+    };
+
+    const std::string page(1, "cda"[static_cast<int>(in.page)]);
+    TCalcResult result;
+    try {
+        result = TCalcCommand::Run(in, sink, scene, &canvas);
+    } catch (const EMathError& e) {
+        FUZZ_REQUIRE(!e.Message().empty(), page);
+        FUZZ_REQUIRE(expect == Expect::Overflow || expect == Expect::Proceed || expect == Expect::ProceedOrNotTriangle,
+                     "page " + page + ": a fault where the input reading should have stopped: " + e.Message());
+        if (sink.clears == 0) {
+            FUZZ_REQUIRE(expect != Expect::Proceed || in.page != TInputPage::tbsCoord,
+                         "coordinates that pass the test faulted before the report: " + e.Message());
+            FUZZ_REQUIRE(untouched(), "page " + page + ": a fault before the report changed the window");
+        } else {
+            FUZZ_REQUIRE(expect != Expect::Overflow, "page " + page + ": overflow in the input reached the report");
+            FUZZ_REQUIRE(headerWritten(), "page " + page + ": fault after the clear without the header");
+            FUZZ_REQUIRE(sink.lines.size() <= fullLines && scene.Nodes().size() <= fullNodes, page);
+            FUZZ_REQUIRE(scene.Visible() == visibleBefore, "page " + page + ": Visible changed by a failed run");
+            FUZZ_REQUIRE(scene.Picture() == &canvas && previous.Calls().empty(), page);
+            FUZZ_REQUIRE(blankedFirst() && drawCount() == 0, "page " + page + ": failed run drew on the surface");
+        }
+        return 0;
+    }
+
+    if (!result.completed) {
+        FUZZ_REQUIRE(!result.warning.empty(), "page " + page + ": neither completed nor a warning");
+        FUZZ_REQUIRE(untouched(), "page " + page + ": the warning \"" + result.warning + "\" changed the window");
+        std::string want;
+        switch (expect) {
+            case Expect::ConvertWarning: want = ConvertWarning(in.page); break;
+            case Expect::SideWarning: want = kWarnSideLengths; break;
+            case Expect::AngleWarning: want = kWarnAngleZero; break;
+            case Expect::NotTriangle:
+            case Expect::ProceedOrNotTriangle: want = kWarnNotTriangle; break;
+            case Expect::Overflow:
+            case Expect::Proceed: want = "(no warning)"; break;
+        }
+        FUZZ_REQUIRE(result.warning == want, "page " + page + ": warning \"" + result.warning + "\", expected \"" + want + "\"");
+        return 0;
+    }
+
+    FUZZ_REQUIRE(result.warning.empty(), page);
+    FUZZ_REQUIRE(expect == Expect::Proceed || expect == Expect::ProceedOrNotTriangle,
+                 "page " + page + ": completed an input that should have been stopped");
+    FUZZ_REQUIRE(sink.clears == 1 && headerWritten(), "page " + page + ": completed without the header");
+    FUZZ_REQUIRE(sink.lines.size() == fullLines,
+                 "page " + page + ": " + std::to_string(sink.lines.size()) + " report lines for " +
+                     std::to_string(fullLines) + " expected by the ticks");
+    const auto& nodes = scene.Nodes();
+    FUZZ_REQUIRE(nodes.size() == fullNodes, "page " + page + ": " + std::to_string(nodes.size()) +
+                                                " nodes for " + std::to_string(fullNodes) + " expected");
+    FUZZ_REQUIRE(scene.Visible() && scene.Picture() == &canvas && previous.Calls().empty(), page);
+    FUZZ_REQUIRE(blankedFirst() && drawCount() == 1, "page " + page + ": the figure was not drawn once");
+
+    // The triangle and its labels close the figure, at the vertices of the header.
+    const std::size_t t = nodes.size() - 9;
+    const TTypeNode kinds[9] = {TTypeNode::bl, TTypeNode::el, TTypeNode::bl, TTypeNode::el, TTypeNode::bl,
+                                TTypeNode::el, TTypeNode::tx, TTypeNode::tx, TTypeNode::tx};
+    for (std::size_t k = 0; k < 9; ++k) {
+        FUZZ_REQUIRE(nodes[t + k]->node == kinds[k] && nodes[t + k]->Color == clBlack,
+                     "page " + page + ": node " + std::to_string(t + k));
+    }
+    const TPointScene& A = *nodes[t + 6];
+    const TPointScene& B = *nodes[t + 7];
+    const TPointScene& C = *nodes[t + 8];
+    FUZZ_REQUIRE(A.Text.ToUtf8() == "A" && B.Text.ToUtf8() == "B" && C.Text.ToUtf8() == "C", page);
+    const TPointScene* corners[6] = {&A, &B, &B, &C, &C, &A};
+    for (std::size_t k = 0; k < 6; ++k) {
+        FUZZ_REQUIRE(nodes[t + k]->x == corners[k]->x && nodes[t + k]->y == corners[k]->y,
+                     "page " + page + ": triangle side node " + std::to_string(k) + " off its vertex");
+    }
+    FUZZ_REQUIRE(sink.lines[2] == Point(" Вершина 1: A(", A.x, A.y) && sink.lines[3] == Point(" Вершина 2: B(", B.x, B.y) &&
+                     sink.lines[4] == Point(" Вершина 3: C(", C.x, C.y),
+                 "page " + page + ": header and figure disagree on the vertices");
+
+    // Vertices the input fixes.
+    switch (in.page) {
+        case TInputPage::tbsCoord:
+            FUZZ_REQUIRE(A.x == values[0] && A.y == values[1] && B.x == values[2] && B.y == values[3] &&
+                             C.x == values[4] && C.y == values[5],
+                         "coordinates page: vertices differ from the input");
+            break;
+        case TInputPage::tbsDist:
+            FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == 0 && B.y == values[2], "sides page: A or B misplaced");
+            break;
+        case TInputPage::tbsAngle:
+            FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == values[0] && B.y == 0, "angle page: A or B misplaced");
+            break;
+    }
+    return 0;
+}

@@ -1,0 +1,460 @@
+#!/usr/bin/python3
+"""Checks geomer-calc against an independent computation at 50 digits.
+
+    /usr/bin/python3 check_reference.py PATH/TO/geomer-calc [-v]
+
+A fixed set of random, well-conditioned triangles (angles between 3 and 177
+degrees, sides within a factor of 100 of each other) is given to geomer-calc
+on all three pages -- coordinates, three sides, and an angle with its two
+sides in degrees and in radians -- with every report item ticked.  Every
+value of the report is recomputed with mpmath at 50 significant digits from
+the same double inputs:
+
+  - points (vertices, centres, centroid, feet) and lengths (sides, perimeter,
+    medians, altitudes) must agree within 1e-12 times the longest side;
+  - angles (radians and degrees), the area and the two radii within 1e-12
+    relative.
+
+The reference places the vertices exactly: as typed on the coordinates page;
+A(0, 0), B(0, c), C(b sin(alpha), b cos(alpha)) with alpha from the law of
+cosines on the sides page; A(0, 0), B(c, 0), C(b cos(alpha), b sin(alpha))
+with alpha = pi * degrees / 180 on the angle page.  The vertices that the
+program reports are checked against these.
+
+One departure is explained rather than counted as a failure: an altitude
+foot reflected through its vertex.  The altitude construction accepts its
+first candidate only when the cross product e that measures its distance
+from the opposite side is at most 1e-9 in absolute terms; e is formed from
+the candidate rounded to doubles, and for coordinates in the thousands that
+rounding alone makes |e| exceed 1e-9, so the mirror image is returned.  The
+check recomputes the construction in 64-bit extended arithmetic (as the
+program does) and accepts a reflected foot only where that recomputation
+rejects the candidate too.  Anything else is a failure.
+
+The exit status is 0 when every value agrees or is explained, 1 otherwise.
+"""
+
+import fractions
+import math
+import os
+import random
+import subprocess
+import sys
+
+import mpmath
+from mpmath import mp, mpf
+
+mp.dps = 50
+
+SEED = 20240607
+TOLERANCE = mpf("1e-12")
+PI = mp.pi
+
+# --------------------------------------------------------------------------
+# Report reading
+
+CYR_ES = "\u0421"  # the Cyrillic capital Es of "BС" and "AС"
+CYR_A = "\u0410"   # the Cyrillic capital A of "АM1"
+
+POINTS = [
+    ("A", " Вершина 1: A("),
+    ("B", " Вершина 2: B("),
+    ("C", " Вершина 3: C("),
+    ("Om", " Координаты Om("),
+    ("Ci", " Центр Ci("),
+    ("Co", " Центр Co("),
+    ("M1", "   Координаты M1("),
+    ("M2", "   Координаты M2("),
+    ("M3", "   Координаты M3("),
+    ("H1", "   Координаты H1("),
+    ("H2", "   Координаты H2("),
+    ("H3", "   Координаты H3("),
+]
+NUMBERS = [
+    ("a", " Длина B" + CYR_ES + " (a) = "),
+    ("b", " Длина A" + CYR_ES + " (b) = "),
+    ("c", " Длина AB (c) = "),
+    ("P", " Периметр = "),
+    ("S", " Площадь = "),
+    ("AM1", "   Длина AM1 = "),
+    ("BM2", "   Длина BM2 = "),
+    ("CM3", "   Длина CM3 = "),
+    ("AH1", "   Длина AH1 = "),
+    ("BH2", "   Длина BH2 = "),
+    ("CH3", "   Длина CH3 = "),
+]
+ANGLE_HEADS = {
+    " Угол BAC при 1 вершине A:": "A",
+    " Угол ABC при 2 вершине B:": "B",
+    " Угол BCA при 3 вершине C:": "C",
+}
+RADIUS_AFTER = {"Ci": "r", "Co": "R"}
+REPORT_LINES = 60  # every item ticked
+
+
+def number(text):
+    """A number as the report writes it with a full stop: 1.5, -2.5E-7."""
+    return mpf(text)
+
+
+def parse_report(lines):
+    values = {}
+    angle = None
+    last_centre = None
+    for line in lines:
+        for key, prefix in POINTS:
+            if line.startswith(prefix) and line.endswith(")"):
+                x, y = line[len(prefix):-1].split("; ")
+                values[key] = (number(x), number(y))
+                last_centre = key if key in RADIUS_AFTER else None
+                break
+        else:
+            for key, prefix in NUMBERS:
+                if line.startswith(prefix):
+                    values[key] = number(line[len(prefix):])
+                    break
+            else:
+                if line in ANGLE_HEADS:
+                    angle = ANGLE_HEADS[line]
+                elif line.startswith("   в радианах = "):
+                    values["rad" + angle] = number(line[len("   в радианах = "):])
+                elif line.startswith("   в градусах = "):
+                    values["deg" + angle] = number(line[len("   в градусах = "):])
+                elif line.startswith(" Радиус = "):
+                    values[RADIUS_AFTER[last_centre]] = number(line[len(" Радиус = "):])
+    return values
+
+
+# --------------------------------------------------------------------------
+# The reference, from exact vertices
+
+
+def dist(p, q):
+    return mpmath.sqrt((q[0] - p[0]) ** 2 + (q[1] - p[1]) ** 2)
+
+
+def cross(o, p, q):
+    return (p[0] - o[0]) * (q[1] - o[1]) - (p[1] - o[1]) * (q[0] - o[0])
+
+
+def angle_at(v, p, q):
+    dot = (p[0] - v[0]) * (q[0] - v[0]) + (p[1] - v[1]) * (q[1] - v[1])
+    return mpmath.atan2(abs(cross(v, p, q)), dot)
+
+
+def midpoint(p, q):
+    return ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2)
+
+
+def foot(v, p, q):
+    """Foot of the perpendicular from v on the line pq."""
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    t = ((v[0] - p[0]) * dx + (v[1] - p[1]) * dy) / (dx * dx + dy * dy)
+    return (p[0] + t * dx, p[1] + t * dy)
+
+
+def reference(A, B, C):
+    a, b, c = dist(B, C), dist(A, C), dist(A, B)
+    P = a + b + c
+    S = abs(cross(A, B, C)) / 2
+    r = {
+        "A": A, "B": B, "C": C,
+        "a": a, "b": b, "c": c, "P": P, "S": S,
+        "radA": angle_at(A, B, C), "radB": angle_at(B, A, C), "radC": angle_at(C, B, A),
+        "Om": ((A[0] + B[0] + C[0]) / 3, (A[1] + B[1] + C[1]) / 3),
+        "Ci": ((a * A[0] + b * B[0] + c * C[0]) / P, (a * A[1] + b * B[1] + c * C[1]) / P),
+        "r": 2 * S / P,
+        "R": a * b * c / (4 * S),
+        "M1": midpoint(B, C), "M2": midpoint(A, C), "M3": midpoint(A, B),
+        "H1": foot(A, B, C), "H2": foot(B, A, C), "H3": foot(C, A, B),
+    }
+    for k in "ABC":
+        r["deg" + k] = r["rad" + k] * 180 / PI
+    d = 2 * cross(A, B, C)
+    ux = ((A[0] ** 2 + A[1] ** 2) * (B[1] - C[1]) + (B[0] ** 2 + B[1] ** 2) * (C[1] - A[1])
+          + (C[0] ** 2 + C[1] ** 2) * (A[1] - B[1])) / d
+    uy = ((A[0] ** 2 + A[1] ** 2) * (C[0] - B[0]) + (B[0] ** 2 + B[1] ** 2) * (A[0] - C[0])
+          + (C[0] ** 2 + C[1] ** 2) * (B[0] - A[0])) / d
+    r["Co"] = (ux, uy)
+    for key, v, f in (("AM1", A, "M1"), ("BM2", B, "M2"), ("CM3", C, "M3"),
+                      ("AH1", A, "H1"), ("BH2", B, "H2"), ("CH3", C, "H3")):
+        r[key] = dist(v, r[f])
+    return r
+
+
+POINT_KEYS = [k for k, _ in POINTS]
+LENGTH_KEYS = ["a", "b", "c", "P", "AM1", "BM2", "CM3", "AH1", "BH2", "CH3"]
+RELATIVE_KEYS = ["radA", "radB", "radC", "degA", "degB", "degC", "S", "r", "R"]
+
+# --------------------------------------------------------------------------
+# The altitude construction in the program's arithmetic, to tell a reflected
+# foot that the construction itself produces from a fault of the program.
+
+
+def X(op):
+    """Evaluates op() with every operation rounded to 64 bits."""
+    with mpmath.workprec(64):
+        return op()
+
+
+def to_double(v):
+    """Rounds to the nearest double (ties to even), as a cast to double does."""
+    sign, man, exp, _ = mpf(v)._mpf_
+    f = fractions.Fraction(int(man)) * fractions.Fraction(2) ** int(exp)
+    return mpf(float(-f if sign else f))
+
+
+def prog_dist(x1, y1, x2, y2):
+    return to_double(X(lambda: mpmath.sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))))
+
+
+def prog_angle(vx, vy, px, py, qx, qy, d1, d2):
+    d = to_double(X(lambda: (px - vx) * (qx - vx) + (py - vy) * (qy - vy)))
+    q = to_double(X(lambda: (d / d1) / d2))
+    return to_double(X(lambda: mpmath.atan2(mpmath.sqrt((1 + q) * (1 - q)), q)))
+
+
+def prog_height(P, which):
+    """The altitude foot `which` of the vertices P (doubles) as the construction
+    gives it: the candidate when |e| <= 1e-9, else its mirror image through V."""
+    (x1, y1), (x2, y2), (x3, y3) = P
+    ab, bc, ac = prog_dist(x1, y1, x2, y2), prog_dist(x2, y2, x3, y3), prog_dist(x1, y1, x3, y3)
+    angA = prog_angle(x1, y1, x2, y2, x3, y3, ab, ac)
+    angB = prog_angle(x2, y2, x1, y1, x3, y3, ab, bc)
+    if which == "H1":
+        side, ang, (vx, vy), (dx, dy), flat = ab, angB, (x1, y1), (x2 - x3, y2 - y3), (x1, y3) if y2 == y3 else None
+    elif which == "H2":
+        side, ang, (vx, vy), (dx, dy), flat = ab, angA, (x2, y2), (x1 - x3, y1 - y3), (x2, y1) if y1 == y3 else None
+    else:
+        side, ang, (vx, vy), (dx, dy), flat = bc, angB, (x3, y3), (x1 - x2, y1 - y2), (x3, y2) if y1 == y2 else None
+    if flat:
+        return flat
+    h = to_double(X(lambda: side * mpmath.sin(ang)))
+    t = X(lambda: (dx * dx) / (dy * dy) + 1)
+    x = to_double(X(lambda: h / mpmath.sqrt(t) + vx))
+    y = to_double(X(lambda: vy - ((x - vx) * dx) / dy))
+    if which == "H1":
+        e = X(lambda: (x - x2) * (y2 - y3) - (y - y2) * (x2 - x3))
+    elif which == "H2":
+        e = X(lambda: (x - x1) * (y3 - y1) - (y - y1) * (x3 - x1))
+    else:
+        e = X(lambda: (x - x1) * (y2 - y1) - (y - y1) * (x2 - x1))
+    if abs(e) <= mpf("1e-9"):
+        return (x, y)
+    return (to_double(X(lambda: 2 * vx - x)), to_double(X(lambda: 2 * vy - y)))
+
+
+# --------------------------------------------------------------------------
+# Cases
+
+
+def text(v):
+    """The shortest text that reads back as the double v."""
+    return repr(float(v))
+
+
+def well_conditioned(A, B, C):
+    a, b, c = math.dist(B, C), math.dist(A, C), math.dist(A, B)
+    if min(a, b, c) <= 0 or max(a, b, c) > 100 * min(a, b, c):
+        return False
+    for v, p, q in ((A, B, C), (B, A, C), (C, B, A)):
+        dot = (p[0] - v[0]) * (q[0] - v[0]) + (p[1] - v[1]) * (q[1] - v[1])
+        crs = (p[0] - v[0]) * (q[1] - v[1]) - (p[1] - v[1]) * (q[0] - v[0])
+        ang = math.degrees(math.atan2(abs(crs), dot))
+        if ang < 3 or ang > 177:
+            return False
+    return True
+
+
+def random_shape(rng):
+    while True:
+        pts = [(rng.uniform(-1, 1), rng.uniform(-1, 1)) for _ in range(3)]
+        if well_conditioned(*pts):
+            return pts
+
+
+def make_cases():
+    rng = random.Random(SEED)
+    cases = []
+    # Coordinates: real-valued at scales 0.1 .. 300, offset within a few sides.
+    while len(cases) < 70:
+        scale = 10 ** rng.uniform(-1, 2.5)
+        off = (rng.uniform(-3, 3) * scale, rng.uniform(-3, 3) * scale)
+        pts = [(off[0] + x * scale, off[1] + y * scale) for x, y in random_shape(rng)]
+        if rng.random() < 0.3:  # typed with a few decimals
+            pts = [(round(x, 3), round(y, 3)) for x, y in pts]
+        if well_conditioned(*pts):
+            cases.append(("coord", [text(v) for p in pts for v in p], False))
+    # Coordinates: small integers, so that sides and bisectors are often
+    # horizontal or vertical.
+    while sum(1 for c in cases if c[0] == "coord") < 100:
+        pts = [(rng.randint(-20, 20), rng.randint(-20, 20)) for _ in range(3)]
+        if well_conditioned(*pts):
+            cases.append(("coord", [str(v) for p in pts for v in p], False))
+    # Coordinates in the thousands and beyond.
+    while len(cases) < 120:
+        scale = 10 ** rng.uniform(3, 5)
+        off = (rng.uniform(-3, 3) * scale, rng.uniform(-3, 3) * scale)
+        pts = [(off[0] + x * scale, off[1] + y * scale) for x, y in random_shape(rng)]
+        if well_conditioned(*pts):
+            cases.append(("coord", [text(v) for p in pts for v in p], False))
+    # Three sides.
+    while len(cases) < 210:
+        scale = 10 ** rng.uniform(-0.5, 3)
+        A, B, C = random_shape(rng)
+        sides = [math.dist(B, C) * scale, math.dist(A, C) * scale, math.dist(A, B) * scale]
+        if rng.random() < 0.3:
+            sides = [float(round(s, 2)) for s in sides]
+        if well_conditioned_sides(*sides):
+            cases.append(("sides", [text(s) for s in sides], False))
+    # An angle and two sides, in degrees and in radians; some angles negative
+    # or beyond a full turn.
+    for i in range(90):
+        radians = i % 2 == 1
+        whole = not radians and rng.random() < 0.5  # whole degrees, as the spin button writes them
+        while True:
+            deg = rng.randint(3, 177) if whole else rng.uniform(3, 177)
+            b, c = 10 ** rng.uniform(-0.5, 2.5), 10 ** rng.uniform(-0.5, 2.5)
+            if max(b, c) / min(b, c) > 30:
+                continue
+            A, B, C = (0, 0), (c, 0), (b * math.cos(math.radians(deg)), b * math.sin(math.radians(deg)))
+            if well_conditioned(A, B, C):
+                break
+        sign = rng.choice([1, 1, -1])
+        turns = rng.choice([0, 0, 0, 1, -1])
+        if radians:
+            alpha = text(sign * math.radians(deg) + turns * 2 * math.pi)
+        elif whole:
+            alpha = str(sign * deg + 360 * turns)
+        else:
+            alpha = text(sign * deg + 360 * turns)
+        cases.append(("angle", [text(c), text(b), alpha], radians))
+    return cases
+
+
+def well_conditioned_sides(a, b, c):
+    if not (b + c > a and a + c > b and a + b > c):
+        return False
+    k = (b * b + c * c - a * a) / (2 * b * c)
+    A, B, C = (0, 0), (0, c), (b * math.sqrt(max(0.0, 1 - k * k)), b * k)
+    return well_conditioned(A, B, C)
+
+
+def exact_vertices(page, texts, radians):
+    v = [mpf(float(t)) for t in texts]  # each text is the shortest form of its double
+    if page == "coord":
+        return (v[0], v[1]), (v[2], v[3]), (v[4], v[5])
+    if page == "sides":
+        a, b, c = v
+        k = (b * b + c * c - a * a) / (2 * b * c)
+        alpha = mpmath.acos(k)
+        return (mpf(0), mpf(0)), (mpf(0), c), (b * mpmath.sin(alpha), b * mpmath.cos(alpha))
+    c, b, alpha = v
+    if not radians:
+        alpha = PI * alpha / 180
+    return (mpf(0), mpf(0)), (c, mpf(0)), (b * mpmath.cos(alpha), b * mpmath.sin(alpha))
+
+
+# --------------------------------------------------------------------------
+
+
+def main():
+    args = [a for a in sys.argv[1:] if a != "-v"]
+    verbose = "-v" in sys.argv[1:]
+    if len(args) != 1:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 64
+    calc = args[0]
+
+    cases = make_cases()
+    worst = {}          # group -> (error in units of its tolerance scale, case description)
+    failures = []
+    explained = []      # reflected feet that the construction gives
+    reflecting = []     # feet that the construction reflects, whatever the program gave
+    for page, texts, radians in cases:
+        cmd = [calc, "--separator", ".", "--tick", "all"] + (["--radians"] if radians else []) + [page] + texts
+        what = " ".join(cmd[1:])
+        run = subprocess.run(cmd, capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
+        if run.returncode != 0:
+            failures.append(f"{what}: exit {run.returncode}: {run.stderr.strip()}")
+            continue
+        lines = run.stdout.split("\n")
+        if lines and lines[-1] == "":
+            lines.pop()
+        got = parse_report(lines)
+        if len(lines) != REPORT_LINES or len(got) != len(POINT_KEYS) + len(LENGTH_KEYS) + len(RELATIVE_KEYS):
+            failures.append(f"{what}: report of {len(lines)} lines with {len(got)} values")
+            continue
+
+        A, B, C = exact_vertices(page, texts, radians)
+        ref = reference(A, B, C)
+        L = max(ref["a"], ref["b"], ref["c"])
+        reported = tuple((got[k][0], got[k][1]) for k in "ABC")
+
+        def record(group, err, key):
+            if group not in worst or err > worst[group][0]:
+                worst[group] = (err, f"{key} in {what}")
+
+        for key in POINT_KEYS:
+            err = max(abs(got[key][0] - ref[key][0]), abs(got[key][1] - ref[key][1])) / L
+            if key in ("H1", "H2", "H3"):
+                # Where the construction itself reflects the foot, its result
+                # is the mirror image of the true foot through the vertex.
+                v = {"H1": ref["A"], "H2": ref["B"], "H3": ref["C"]}[key]
+                mirror = (2 * v[0] - ref[key][0], 2 * v[1] - ref[key][1])
+                built = prog_height(reported, key)
+                reflects = max(abs(built[0] - mirror[0]), abs(built[1] - mirror[1])) / L <= TOLERANCE
+                if reflects:
+                    reflecting.append(f"{key}: {what}")
+                merr = max(abs(got[key][0] - mirror[0]), abs(got[key][1] - mirror[1])) / L
+                if err > TOLERANCE and reflects and merr <= TOLERANCE:
+                    explained.append(f"{key} reflected through its vertex: {what}")
+                    record("points (reflected altitude feet, against the reflection)", merr, key)
+                    continue
+            if err > TOLERANCE:
+                failures.append(f"{key} = ({mpmath.nstr(got[key][0], 17)}; {mpmath.nstr(got[key][1], 17)}), "
+                                f"reference ({mpmath.nstr(ref[key][0], 17)}; {mpmath.nstr(ref[key][1], 17)}), "
+                                f"error {mpmath.nstr(err, 3)} x longest side: {what}")
+            record("points", err, key)
+        for key in LENGTH_KEYS:
+            err = abs(got[key] - ref[key]) / L
+            if err > TOLERANCE:
+                failures.append(f"{key} = {mpmath.nstr(got[key], 17)}, reference {mpmath.nstr(ref[key], 17)}, "
+                                f"error {mpmath.nstr(err, 3)} x longest side: {what}")
+            record("lengths", err, key)
+        for key in RELATIVE_KEYS:
+            err = abs(got[key] - ref[key]) / abs(ref[key])
+            if err > TOLERANCE:
+                failures.append(f"{key} = {mpmath.nstr(got[key], 17)}, reference {mpmath.nstr(ref[key], 17)}, "
+                                f"relative error {mpmath.nstr(err, 3)}: {what}")
+            group = "angles" if key.startswith(("rad", "deg")) else "area and radii"
+            record(group, err, key)
+
+    print(f"{len(cases)} triangles checked against mpmath at {mp.dps} digits "
+          f"(tolerance {mpmath.nstr(TOLERANCE, 3)})")
+    for group in sorted(worst):
+        err, where = worst[group]
+        print(f"  max error, {group}: {mpmath.nstr(err, 3)}" + (f"  ({where})" if verbose else ""))
+    if reflecting:
+        print(f"{len(reflecting)} altitude feet whose construction, followed to the letter, rejects the "
+              f"candidate on the absolute bound 1e-9 and returns its mirror image; the program gave "
+              f"the reflected foot in {len(explained)} of them and the true foot in the others")
+        for e in reflecting[: None if verbose else 3]:
+            print("  " + e)
+    if explained:
+        print(f"{len(explained)} altitude feet reflected through their vertex by the construction's "
+              f"absolute on-line bound (coordinates in the thousands):")
+        for e in explained[: None if verbose else 5]:
+            print("  " + e)
+        if not verbose and len(explained) > 5:
+            print(f"  ... and {len(explained) - 5} more (-v lists them)")
+    if failures:
+        print(f"{len(failures)} FAILURES:")
+        for f in failures:
+            print("  " + f)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,769 @@
+// The main window driven as a person drives it: clicks, keys, typed texts and
+// resizes, read back from what the window shows (texts, report lines, boxes
+// and the pixels of the drawing area).
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <optional>
+
+#include "ui/align_layout.hpp"
+#include "ui/category_panels.hpp"
+#include "ui/form2.hpp"
+#include "ui/input_pages.hpp"
+#include "ui/updown.hpp"
+#include "ui_test_support.hpp"
+
+namespace geomer::test {
+namespace {
+
+const QString kNotTriangle = QStringLiteral("Точки не образуют треугольник");
+
+QStringList Utf8List(std::initializer_list<const char*> lines) {
+    QStringList list;
+    for (const char* line : lines) list << QString::fromUtf8(line);
+    return list;
+}
+
+// The report of the right triangle (0, 0), (4, 0), (0, 3) with the five
+// items of "Треугольник" ticked, under a comma separator.  The "С" in
+// "BС" and "AС" is the Cyrillic Es.
+const QStringList kRightTriangleReport = Utf8List({
+    "ГЕОМЕР",
+    "заданного координатами вершин:",
+    " Вершина 1: A(0; 0)",
+    " Вершина 2: B(4; 0)",
+    " Вершина 3: C(0; 3)",
+    " ",
+    "ДЛИНЫ СТОРОН ТРЕУГОЛЬНИКА",
+    " Длина B\u0421 (a) = 5",
+    " Длина A\u0421 (b) = 3",
+    " Длина AB (c) = 4",
+    " ",
+    "ПЕРИМЕТР ТРЕУГОЛЬНИКА",
+    " Периметр = 12",
+    " ",
+    "ПЛОЩАДЬ ТРЕУГОЛЬНИКА",
+    " Площадь = 6",
+    " ",
+    "УГЛЫ ТРЕУГОЛЬНИКА",
+    " Угол BAC при 1 вершине A:",
+    "   в радианах = 1,5707963267949",
+    "   в градусах = 90",
+    " Угол ABC при 2 вершине B:",
+    "   в радианах = 0,643501108793284",
+    "   в градусах = 36,869897645844",
+    " Угол BCA при 3 вершине C:",
+    "   в радианах = 0,927295218001612",
+    "   в градусах = 53,130102354156",
+    " ",
+    "ЦЕНТР ТЯЖЕСТИ",
+    " Координаты Om(1,33333333333333; 1)",
+});
+
+class MainWindow : public MainWindowTest {
+protected:
+    template <class T = QWidget>
+    T* Find(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+    QString TextOf(const char* name) const { return Edit(name)->text(); }
+
+    QStringList Texts(std::initializer_list<const char*> names) const {
+        QStringList texts;
+        for (const char* name : names) texts << TextOf(name);
+        return texts;
+    }
+
+    void TypeAll(std::initializer_list<std::pair<const char*, const char*>> typed) {
+        for (const auto& [name, text] : typed) Type(Edit(name), QString::fromUtf8(text));
+    }
+
+    void TypeCoords(const char* x1, const char* y1, const char* x2, const char* y2, const char* x3,
+                    const char* y3) {
+        ShowPage(form->PageControl1, form->tbsCoord);
+        TypeAll({{"edX1", x1}, {"edY1", y1}, {"edX2", x2}, {"edY2", y2}, {"edX3", x3}, {"edY3", y3}});
+    }
+
+    void Run() { Click(form->btRun); }
+
+    void ResetAllPages() {
+        ShowPage(form->PageControl1, form->tbsCoord);
+        Click(form->tbsCoord->BitBtn1);
+        ShowPage(form->PageControl1, form->tbsDist);
+        Click(form->tbsDist->BitBtn3);
+        ShowPage(form->PageControl1, form->tbsAngle);
+        Click(form->tbsAngle->BitBtn5);
+    }
+
+    QStringList Report() const { return Lines(form->mmResult); }
+
+    // Clicks a category panel's header.
+    static void ClickHeader(TCategoryPanel* panel) {
+        QTest::mouseClick(panel->Header(), Qt::LeftButton, {}, panel->Header()->rect().center());
+    }
+
+    // Ticks or unticks an item as a person does: a click on its tick box.
+    static void Toggle(TCheckListBox* list, int index) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CheckRect(index).center());
+    }
+
+    void ExpectOneBox(TMessageKind kind, const QString& title, const QString& text) {
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].kind, kind);
+        EXPECT_EQ(boxes.Boxes()[0].title, title);
+        EXPECT_EQ(boxes.Boxes()[0].text, text);
+        boxes.Forget();
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Start state and layout
+
+TEST_F(MainWindow, StartStateIsTheDesignedOne) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Геомер"));
+    EXPECT_EQ(form->PageControl1->currentWidget(), Find("tbsCoord"));
+    const QStringList captions{form->PageControl1->tabText(0), form->PageControl1->tabText(1),
+                               form->PageControl1->tabText(2)};
+    EXPECT_EQ(captions, Utf8List({"По координатам", "По сторонам", "По углу и сторонам"}));
+
+    EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}), QStringList(6, "0"));
+    EXPECT_EQ(Texts({"edA", "edB", "edC", "edAC", "edAB"}), QStringList(5, "1"));
+    EXPECT_EQ(TextOf("edBAC"), "90");
+    EXPECT_TRUE(Find<QRadioButton>("rbtGrd")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>("rbtRad")->isChecked());
+
+    struct ListState {
+        const char* list;
+        const char* panel;
+        std::vector<bool> ticks;
+        bool collapsed;
+    };
+    const ListState lists[] = {
+        {"clbTriangle", "CategoryPanel1", {true, true, true, true, true}, false},
+        {"clbCircle", "CategoryPanel2", {false, false}, true},
+        {"clbMedian", "CategoryPanel3", {false, false, false}, true},
+        {"clbHeight", "CategoryPanel4", {false, false, false}, true},
+    };
+    for (const ListState& s : lists) {
+        SCOPED_TRACE(s.list);
+        auto* list = Find<TCheckListBox>(s.list);
+        ASSERT_EQ(list->count(), static_cast<int>(s.ticks.size()));
+        for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->Checked(i), s.ticks[i]) << i;
+        auto* panel = Find<TCategoryPanel>(s.panel);
+        EXPECT_EQ(panel->Collapsed(), s.collapsed);
+        EXPECT_EQ(list->isVisible(), !s.collapsed);
+        if (s.collapsed) {
+            EXPECT_EQ(panel->height(), 22);
+        }
+    }
+
+    EXPECT_TRUE(Report().isEmpty());
+    EXPECT_TRUE(form->mmResult->isReadOnly());
+    EXPECT_TRUE(AllWhite(Picture()));
+    EXPECT_EQ(Find<QPushButton>("btRun")->text(), QStringLiteral("Расчет"));
+}
+
+TEST_F(MainWindow, StartLayoutHasTheDesignedSizes) {
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"Panel3", {0, 0, 335, 452}},
+        {"PageControl1", {1, 1, 333, 115}},    {"Panel2", {1, 116, 333, 105}},
+        {"CategoryPanelGroup1", {0, 0, 242, 105}}, {"btRun", {250, 64, 73, 35}},
+        {"Splitter2", {1, 221, 333, 10}},      {"mmResult", {1, 231, 333, 220}},
+        {"Splitter1", {335, 0, 10, 452}},      {"Panel1", {345, 0, 355, 452}},
+        {"PaintBox1", {1, 1, 353, 450}},       {"edX1", {53, 3, 57, 21}},
+        {"UpDown1", {110, 3, 16, 21}},         {"edY3", {164, 58, 57, 21}},
+        {"UpDown6", {221, 58, 16, 21}},        {"BitBtn2", {246, 44, 73, 35}},
+        {"edA", {98, 3, 123, 21}},             {"BitBtn4", {245, 44, 73, 35}},
+        {"edBAC", {98, 3, 78, 21}},            {"UpDown10", {177, 3, 16, 21}},
+    };
+    for (const Place& p : places) EXPECT_EQ(Find(p.name)->geometry(), p.rect) << p.name;
+
+    EXPECT_EQ(form->Client->size(), QSize(700, 452));
+    EXPECT_EQ(form->font().pointSize(), 8);
+    // The smallest size counts the window's frame.
+    EXPECT_EQ(form->minimumSize() + (form->frameGeometry().size() - form->geometry().size()), QSize(480, 370));
+
+    // Menu: "Программа" → "Выход", "Помощь" → "О программе".
+    EXPECT_EQ(Find<QMenu>("Program1")->title(), QStringLiteral("Программа"));
+    EXPECT_EQ(form->findChild<QAction*>("N1")->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(Find<QMenu>("N2")->title(), QStringLiteral("Помощь"));
+    EXPECT_EQ(form->findChild<QAction*>("N3")->text(), QStringLiteral("О программе"));
+    EXPECT_EQ(form->menuBar(), Find<QMenuBar>("MainMenu1"));
+}
+
+TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
+    auto walk = [&](QWidget* start, int steps) {
+        QStringList names;
+        start->setFocus();
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            names << (focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName());
+        }
+        return names;
+    };
+    EXPECT_EQ(walk(Edit("edX1"), 10), QStringList({"edY1", "edX2", "edY2", "edX3", "edY3", "BitBtn1", "BitBtn2",
+                                                    "clbTriangle", "btRun", "mmResult"}));
+    ShowPage(form->PageControl1, form->tbsAngle);
+    EXPECT_EQ(walk(Edit("edBAC"), 6), QStringList({"edAC", "edAB", "BitBtn5", "BitBtn6", "rbtGrd", "clbTriangle"}));
+}
+
+TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
+    // Widening the window gives the width to the drawing area.
+    form->resize(form->width() + 200, form->height() + 100);
+    EXPECT_EQ(form->Panel3->width(), 335);
+    EXPECT_EQ(form->PaintBox1->size(), QSize(553, 550));
+    EXPECT_EQ(form->mmResult->height(), 320);
+
+    // Dragging Splitter1 widens the left column; the anchored controls follow.
+    QTest::mousePress(form->Splitter1, Qt::LeftButton, {}, QPoint(5, 200));
+    QTest::mouseMove(form->Splitter1, QPoint(65, 200));
+    QTest::mouseRelease(form->Splitter1, Qt::LeftButton, {}, QPoint(65, 200));
+    EXPECT_EQ(form->Panel3->width(), 395);
+    EXPECT_EQ(form->PaintBox1->width(), 493);
+    struct Moved {
+        const char* name;
+        QRect rect;
+    };
+    const Moved moved[] = {
+        {"edX1", {53, 3, 57, 21}},     // left and top: stays
+        {"edY1", {164, 3, 117, 21}},   // all four: stretches
+        {"UpDown2", {281, 3, 16, 21}}, // right: moves
+        {"BitBtn1", {306, 3, 73, 35}}, {"edA", {98, 3, 183, 21}},
+        {"rbtGrd", {259, 1, Find("rbtGrd")->width(), Find("rbtGrd")->height()}},
+        {"btRun", {310, 64, 73, 35}},  {"CategoryPanelGroup1", {0, 0, 302, 105}},
+    };
+    for (const Moved& m : moved) EXPECT_EQ(Find(m.name)->geometry(), m.rect) << m.name;
+
+    // Never narrower than 335, and the drawing area keeps at least 100.
+    form->Splitter1->DragBy(-500);
+    EXPECT_EQ(form->Panel3->width(), 335);
+    form->Splitter1->DragBy(+2000);
+    EXPECT_EQ(form->Panel1->width(), 100);
+
+    // Splitter2: the band of panels grows, the memo shrinks; never below 105.
+    form->Splitter1->DragBy(-2000);
+    const int memo = form->mmResult->height();
+    QTest::mousePress(form->Splitter2, Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mouseMove(form->Splitter2, QPoint(100, 45));
+    QTest::mouseRelease(form->Splitter2, Qt::LeftButton, {}, QPoint(100, 45));
+    EXPECT_EQ(form->Panel2->height(), 145);
+    EXPECT_EQ(form->mmResult->height(), memo - 40);
+    EXPECT_EQ(form->CategoryPanelGroup1->height(), 145);
+    form->Splitter2->DragBy(-300);
+    EXPECT_EQ(form->Panel2->height(), 105);
+
+    // The window does not get smaller than its minimum.
+    form->resize(100, 100);
+    EXPECT_GE(form->width(), form->minimumWidth());
+    EXPECT_GE(form->height(), form->minimumHeight());
+    EXPECT_GE(form->Panel1->width(), 100);
+    EXPECT_EQ(form->Panel3->width(), 335);
+}
+
+// ---------------------------------------------------------------------------
+// Calculation
+
+TEST_F(MainWindow, CalculationWritesTheReportAndDrawsTheFigure) {
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Report(), kRightTriangleReport);
+
+    // The worked example of the renderer on this 353 x 450 area: black
+    // sides along row 335 and column 29 (the dots sit on the vertices).
+    const QImage picture = Picture();
+    ASSERT_EQ(picture.size(), QSize(353, 450));
+    for (int x = 40; x < 320; x += 20) EXPECT_TRUE(IsBlack(picture.pixel(x, 335))) << x;
+    for (int y = 125; y < 330; y += 20) EXPECT_TRUE(IsBlack(picture.pixel(29, y))) << y;
+    EXPECT_TRUE(IsBlack(picture.pixel(324, 335)));
+    EXPECT_TRUE(IsBlack(picture.pixel(29, 115)));
+    EXPECT_TRUE(IsWhite(picture.pixel(200, 345)));
+}
+
+TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
+    const QStringList report = Report();
+    const QImage picture = Picture();
+
+    const QString sidesWarning =
+        QStringLiteral("Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен");
+    struct Case {
+        const char* what;
+        QWidget* page;
+        std::vector<std::pair<const char*, const char*>> typed;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"coordinate not a number", form->tbsCoord, {{"edY2", "abc"}},
+         QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
+        {"full stop under a comma", form->tbsCoord, {{"edX1", "1.5"}},
+         QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
+        {"collinear points", form->tbsCoord, {{"edX1", "0"}, {"edX2", "1"}, {"edY2", "1"}, {"edX3", "2"}, {"edY3", "2"}},
+         kNotTriangle},
+        {"side not a number", form->tbsDist, {{"edB", "x"}},
+         QStringLiteral("Некорректно заданы значения сторон треугольника")},
+        {"flat sides", form->tbsDist, {{"edA", "1"}, {"edB", "2"}, {"edC", "3"}}, sidesWarning},
+        {"angle page not a number", form->tbsAngle, {{"edAB", "q"}},
+         QStringLiteral("Некорректно заданы параметры треугольника")},
+        {"zero side before zero angle", form->tbsAngle, {{"edAB", "0"}, {"edBAC", "0"}}, sidesWarning},
+        {"zero angle", form->tbsAngle, {{"edBAC", "0"}},
+         QStringLiteral("Некорректно задан угол треугольника.\nТреугольник не может быть построен")},
+        {"straight angle", form->tbsAngle, {{"edBAC", "180"}}, kNotTriangle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetAllPages();
+        ShowPage(form->PageControl1, c.page);
+        for (const auto& [name, text] : c.typed) Type(Edit(name), QString::fromUtf8(text));
+        Run();
+        ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), c.message);
+        EXPECT_EQ(Report(), report);
+    }
+    EXPECT_EQ(Picture(), picture);
+}
+
+TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
+    // A first figure, so that the blank area is the fault's doing.
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    ASSERT_FALSE(AllWhite(Picture()));
+
+    ClickHeader(form->CategoryPanel2);
+    Toggle(form->clbCircle, 1);  // "Описанная окружность"
+    ASSERT_TRUE(form->clbCircle->Checked(1));
+    TypeCoords("0", "0", "2585", "147", "13857", "788");
+    Run();
+    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"), QStringLiteral("Floating point division by zero"));
+
+    const QStringList report = Report();
+    ASSERT_EQ(report.size(), 33);
+    EXPECT_EQ(report.first(), QStringLiteral("ГЕОМЕР"));
+    EXPECT_EQ(report[31], QStringLiteral("ОПИСАННАЯ ОКРУЖНОСТЬ"));
+    EXPECT_TRUE(report.last().startsWith(QStringLiteral(" Центр Co("))) << report.last().toStdString();
+    EXPECT_TRUE(AllWhite(Picture()));
+
+    // The program goes on: a valid input replaces report and figure.
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Report().size(), 30 + 4);
+    EXPECT_FALSE(AllWhite(Picture()));
+}
+
+TEST_F(MainWindow, OverflowingInputShowsTheFaultAndKeepsReportAndFigure) {
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    const QImage picture = Picture();
+
+    Type(Edit("edX1"), "1E400");
+    Run();
+    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"), QStringLiteral("Floating point overflow"));
+    EXPECT_EQ(Report(), kRightTriangleReport);
+    EXPECT_EQ(Picture(), picture);
+}
+
+TEST_F(MainWindow, ResizingRedrawsTheFigureFittedToTheNewArea) {
+    // Before the first calculation the area stays white at any size.
+    form->resize(form->width() + 40, form->height() + 40);
+    EXPECT_TRUE(AllWhite(Picture()));
+
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+
+    struct Box {
+        int left, top, right, bottom;
+    };
+    // Black pixels apart from the two axis marks in the corners.
+    auto blackBox = [](const QImage& image) {
+        std::optional<Box> box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool axisMark = (x < 30 && y < 20) || (x >= image.width() - 32 && y >= image.height() - 22);
+                if (axisMark || !IsBlack(image.pixel(x, y))) continue;
+                if (!box) box = Box{x, y, x, y};
+                box->left = std::min(box->left, x);
+                box->top = std::min(box->top, y);
+                box->right = std::max(box->right, x);
+                box->bottom = std::max(box->bottom, y);
+            }
+        return box;
+    };
+
+    const QSize grow[] = {{0, 0}, {260, 120}, {-250, -100}};
+    std::optional<int> previousWidth;
+    for (const QSize& delta : grow) {
+        form->resize(form->size() + delta);
+        const QImage picture = Picture();
+        const double w = picture.width();
+        const double h = picture.height();
+        SCOPED_TRACE(::testing::Message() << w << "x" << h);
+        // Where the vertices (0,0), (4,0), (0,3) belong on this area.
+        const double scale = std::min(w / 4.8, h / 3.6);
+        const int left = static_cast<int>(std::lround(-2 * scale + w / 2));
+        const int right = static_cast<int>(std::lround(2 * scale + w / 2));
+        const int top = static_cast<int>(std::lround(-1.5 * scale + h / 2));
+        const int bottom = static_cast<int>(std::lround(1.5 * scale + h / 2));
+        EXPECT_TRUE(IsBlack(picture.pixel(left, bottom)));
+        EXPECT_TRUE(IsBlack(picture.pixel(right, bottom)));
+        EXPECT_TRUE(IsBlack(picture.pixel(left, top)));
+        EXPECT_TRUE(IsBlack(picture.pixel((left + right) / 2, bottom)));
+
+        // Nothing black beyond the vertices but their labels.
+        const std::optional<Box> box = blackBox(picture);
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->left, left - 12);
+        EXPECT_LE(box->right, right + 12);
+        EXPECT_GE(box->top, top - 16);
+        EXPECT_LE(box->bottom, bottom + 16);
+        EXPECT_LE(box->left, left);
+        EXPECT_GE(box->right, right);
+        if (previousWidth && delta.width() > 0) {
+            EXPECT_GT(box->right - box->left, *previousWidth);
+        }
+        if (previousWidth && delta.width() < 0) {
+            EXPECT_LT(box->right - box->left, *previousWidth);
+        }
+        previousWidth = box->right - box->left;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reset, Demo and the unit switch
+
+TEST_F(MainWindow, DemoButtonsDrawFromOneSequenceAndResetPutsTheTextsBack) {
+    const std::initializer_list<const char*> coords{"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"};
+    Click(Find<QPushButton>("BitBtn2"));
+    EXPECT_EQ(Texts(coords), QStringList({"-10", "-10", "6", "-7", "-5", "2"}));
+    Click(Find<QPushButton>("BitBtn2"));
+    EXPECT_EQ(Texts(coords), QStringList({"-4", "-7", "-3", "-2", "-9", "-1"}));
+    Click(Find<QPushButton>("BitBtn1"));
+    EXPECT_EQ(Texts(coords), QStringList(6, "0"));
+}
+
+TEST_F(MainWindow, DemoSequenceIsSharedBetweenThePages) {
+    ShowPage(form->PageControl1, form->tbsDist);
+    Click(Find<QPushButton>("BitBtn4"));
+    EXPECT_EQ(Texts({"edA", "edB", "edC"}), QStringList({"4", "2", "4"}));
+    ShowPage(form->PageControl1, form->tbsCoord);
+    Click(Find<QPushButton>("BitBtn2"));
+    EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}),
+              QStringList({"-2", "-9", "-1", "-9", "5", "-9"}));
+    ShowPage(form->PageControl1, form->tbsDist);
+    Click(Find<QPushButton>("BitBtn3"));
+    EXPECT_EQ(Texts({"edA", "edB", "edC"}), QStringList(3, "1"));
+}
+
+TEST_F(MainWindow, SeventiethCoordinateDemoGivesCollinearPoints) {
+    for (int i = 0; i < 70; ++i) Click(form->tbsCoord->BitBtn2);
+    EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}),
+              QStringList({"-9", "1", "5", "-6", "-1", "-3"}));
+    Run();
+    ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), kNotTriangle);
+}
+
+TEST_F(MainWindow, AngleDemoAndResetFollowTheUnit) {
+    struct Case {
+        bool radians;
+        QString demoAngle;
+        QString resetAngle;
+    };
+    const Case cases[] = {
+        {false, QStringLiteral("155"), QStringLiteral("90")},
+        {true, QStringLiteral("2,71"), QStringLiteral("1,5707963267949")},
+    };
+    ShowPage(form->PageControl1, form->tbsAngle);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radians ? "radians" : "degrees");
+        SetRandSeed(0);
+        Click(c.radians ? form->tbsAngle->rbtRad : form->tbsAngle->rbtGrd);
+        Click(form->tbsAngle->BitBtn6);
+        EXPECT_EQ(Texts({"edAB", "edAC", "edBAC"}), QStringList({"1", "1", c.demoAngle}));
+        Type(Edit("edAC"), "7");
+        Click(form->tbsAngle->BitBtn5);
+        EXPECT_EQ(Texts({"edBAC", "edAC", "edAB"}), QStringList({c.resetAngle, "1", "1"}));
+        EXPECT_EQ(form->tbsAngle->rbtRad->isChecked(), c.radians);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
+    ShowPage(form->PageControl1, form->tbsAngle);
+    QRadioButton* grd = form->tbsAngle->rbtGrd;
+    QRadioButton* rad = form->tbsAngle->rbtRad;
+    struct Step {
+        const char* typed;  // nullptr: keep the text
+        QRadioButton* click;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {nullptr, rad, "1,5707963267949"},
+        {nullptr, grd, "90,0000000000002"},
+        {nullptr, grd, "90,0000000000002"},  // already selected: nothing
+        {"1", rad, "0,0174532925199433"},
+        {"1", grd, "57,2957795130823"},
+        {"", rad, ""},  // empty: nothing, no box
+        {"", grd, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.expected);
+        if (s.typed != nullptr) Type(Edit("edBAC"), QString::fromUtf8(s.typed));
+        Click(s.click);
+        EXPECT_TRUE(s.click->isChecked());
+        EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(s.expected));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {
+    ShowPage(form->PageControl1, form->tbsAngle);
+    QRadioButton* grd = form->tbsAngle->rbtGrd;
+    QRadioButton* rad = form->tbsAngle->rbtRad;
+
+    Type(Edit("edBAC"), "abc");
+    for (QRadioButton* button : {rad, grd}) {
+        Click(button);
+        ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), QStringLiteral("Некорректно задан угол треугольника"));
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_EQ(TextOf("edBAC"), "abc");
+    }
+
+    // Beyond the double range: the overflow goes to the error box.
+    Type(Edit("edBAC"), "1e400");
+    Click(rad);
+    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"), QStringLiteral("Floating point overflow"));
+    EXPECT_TRUE(rad->isChecked());
+    EXPECT_EQ(TextOf("edBAC"), "1e400");
+}
+
+// ---------------------------------------------------------------------------
+// Spin buttons
+
+TEST_F(MainWindow, SpinButtonsStepTheEditWithinTheRange) {
+    struct Step {
+        const char* edit;
+        const char* typed;  // nullptr: keep the text
+        int key;            // Qt::Key_Up or Qt::Key_Down; 0: click the up arrow
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"edX1", nullptr, Qt::Key_Up, "1"},
+        {"edX1", nullptr, Qt::Key_Down, "0"},
+        {"edX1", nullptr, Qt::Key_Down, "-1"},
+        {"edX1", nullptr, 0, "0"},
+        {"edX1", "41", Qt::Key_Up, "42"},          // from the typed number
+        {"edX1", " -7 ", Qt::Key_Down, "-8"},
+        {"edX1", "999", Qt::Key_Up, "1000"},       // no digit grouping
+        {"edX1", "49999", Qt::Key_Up, "50000"},
+        {"edX1", nullptr, Qt::Key_Up, "50000"},    // end of the range
+        {"edX1", "70000", Qt::Key_Down, "50000"},  // beyond it: back to the end
+        {"edY3", "-50000", Qt::Key_Down, "-50000"},
+        {"edX2", "abc", Qt::Key_Up, "1"},          // not a number: from the stored 0
+        {"edA", nullptr, Qt::Key_Down, "1"},       // sides start at 1
+        {"edA", nullptr, Qt::Key_Up, "2"},
+        {"edBAC", "1,57", Qt::Key_Up, "91"},       // a radian text: from the stored 90
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.edit << " " << (s.typed ? s.typed : "-") << " -> " << s.expected);
+        QLineEdit* edit = Edit(s.edit);
+        QWidget* page = edit->parentWidget();
+        ShowPage(form->PageControl1, page);
+        if (s.typed != nullptr) Type(edit, QString::fromUtf8(s.typed));
+        if (s.key != 0) {
+            edit->setFocus();
+            QTest::keyClick(edit, static_cast<Qt::Key>(s.key));
+        } else {
+            TUpDown* updown = nullptr;
+            for (TUpDown* u : page->findChildren<TUpDown*>())
+                if (u->Associated() == edit) updown = u;
+            ASSERT_NE(updown, nullptr);
+            QTest::mouseClick(updown->UpButton(), Qt::LeftButton);
+        }
+        EXPECT_EQ(edit->text(), QString::fromUtf8(s.expected));
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// ---------------------------------------------------------------------------
+// Category panels
+
+TEST_F(MainWindow, HeadersCollapseAndExpandTheirPanels) {
+    TCategoryPanel* panels[] = {form->CategoryPanel1, form->CategoryPanel2, form->CategoryPanel3,
+                                form->CategoryPanel4};
+    auto tops = [&] {
+        std::vector<int> y;
+        for (TCategoryPanel* p : panels) y.push_back(p->y());
+        return y;
+    };
+    EXPECT_TRUE(form->CategoryPanelGroup1->verticalScrollBar()->isVisible());  // taller than the band
+
+    const std::vector<int> start = tops();
+    ClickHeader(form->CategoryPanel2);
+    EXPECT_FALSE(form->CategoryPanel2->Collapsed());
+    EXPECT_TRUE(form->clbCircle->isVisible());
+    const int grown = form->CategoryPanel2->height() - 22;
+    EXPECT_GE(grown, 2 * TCheckListBox::kItemHeight);
+    std::vector<int> now = tops();
+    EXPECT_EQ(now[2], start[2] + grown);
+    EXPECT_EQ(now[3], start[3] + grown);
+
+    ClickHeader(form->CategoryPanel1);
+    EXPECT_FALSE(form->clbTriangle->isVisible());
+    EXPECT_EQ(form->CategoryPanel2->y(), 22);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(form->clbTriangle->Checked(i));  // ticks stay
+
+    ClickHeader(form->CategoryPanel2);
+    ClickHeader(form->CategoryPanel1);
+    EXPECT_EQ(tops(), start);
+    EXPECT_FALSE(form->clbCircle->isVisible());
+}
+
+TEST_F(MainWindow, TicksChooseTheReportSections) {
+    // A click on an item's text only selects it; the space bar then ticks it.
+    TCheckListBox* triangle = form->clbTriangle;
+    QTest::mouseClick(triangle->viewport(), Qt::LeftButton, {}, triangle->visualItemRect(triangle->item(2)).center());
+    EXPECT_TRUE(triangle->Checked(2));
+    EXPECT_EQ(triangle->currentRow(), 2);
+    QTest::keyClick(triangle->viewport(), Qt::Key_Space);
+    EXPECT_FALSE(triangle->Checked(2));
+
+    // Only "Медиана из B": the medians section has its heading and B's block.
+    for (int i : {0, 1, 3, 4}) Toggle(triangle, i);
+    ClickHeader(form->CategoryPanel3);
+    Toggle(form->clbMedian, 1);
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    const QStringList report = Report();
+    ASSERT_EQ(report.size(), 5 + 2 + 3);
+    EXPECT_EQ(report[6], QStringLiteral("МЕДИАНЫ ТРЕУГОЛЬНИКА"));
+    EXPECT_EQ(report[7], QStringLiteral(" Медиана BM2 из вершины B:"));
+}
+
+// ---------------------------------------------------------------------------
+// Menu
+
+TEST_F(MainWindow, AboutOpensTheSameWindowModallyEachTime) {
+    auto about = std::make_unique<TForm2>(form.get());
+    Form2 = about.get();
+    int opened = 0;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(50, form.get(), [&] {
+            if (QApplication::activeModalWidget() == about.get()) ++opened;
+            about->reject();
+        });
+        form->N3->trigger();
+    }
+    Form2 = nullptr;
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(about->isVisible());
+}
+
+TEST_F(MainWindow, ExitClosesTheWindowAndReleasesTheScene) {
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    Run();
+    ASSERT_NE(form->Scene(), nullptr);
+    form->N1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Scene(), nullptr);
+    // Nothing draws any more, and a late paint does not fail.
+    form->PaintBox1->Invalidate();
+    EXPECT_TRUE(AllWhite(Picture()));
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and the default exception handler
+
+TEST(StartUp, CreatesBothWindowsAndEndsWithZeroWhenTheMainWindowCloses) {
+    TApplication& app = App();
+    app.Initialize();
+    EXPECT_EQ(QString::fromStdString(FormatSettings().DecimalSeparator), QLocale::system().decimalPoint());
+    if (QLocale::system().language() == QLocale::Russian) {
+        EXPECT_EQ(FormatSettings().DecimalSeparator, ",");
+    }
+
+    TBoxRecorder boxes;
+    Form1 = app.CreateForm<TForm1>();
+    Form2 = app.CreateForm<TForm2>();
+    EXPECT_EQ(app.MainForm(), Form1);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(static_cast<QWidget*>(Form2)->isVisible());
+    EXPECT_NE(Form1->Scene(), nullptr);  // FormCreate ran
+
+    QWidget* main = Form1;
+    bool shownCentred = false;
+    QTimer::singleShot(0, main, [&] {
+        const QRect screen = main->screen()->availableGeometry();
+        shownCentred = main->isVisible() &&
+                       std::abs(main->frameGeometry().center().x() - screen.center().x()) <= 1 &&
+                       std::abs(main->frameGeometry().center().y() - screen.center().y()) <= 1;
+        Form1->N1->trigger();
+    });
+    QTimer::singleShot(10000, &app, [&] { app.exit(3); });  // a watchdog
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(shownCentred);
+    EXPECT_EQ(Form1->Scene(), nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST(DefaultExceptionHandler, ShowsTheMessageOfWhatEscapedAndGoesOn) {
+    App();
+    TBoxRecorder boxes;
+    struct Case {
+        const char* what;
+        std::function<void()> body;
+        QString message;
+    };
+    const Case cases[] = {
+        {"fault", [] { throw EZeroDivide(); }, QStringLiteral("Floating point division by zero")},
+        {"conversion", [] { throw EConvertError("'x' is not a valid floating point value"); },
+         QStringLiteral("'x' is not a valid floating point value")},
+        {"standard", [] { throw std::runtime_error("disk on fire"); }, QStringLiteral("disk on fire")},
+        {"anything", [] { throw 42; }, QStringLiteral("Неизвестная ошибка")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.Forget();
+        Guard(c.body);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Error);
+        EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Геомер"));
+        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
+    }
+
+    // An event handler that throws past its own code is caught at delivery.
+    class TThrowing : public QObject {
+    public:
+        bool event(QEvent* e) override {
+            if (e->type() == QEvent::User) throw EOverflow();
+            return QObject::event(e);
+        }
+    } throwing;
+    boxes.Forget();
+    QEvent user(QEvent::User);
+    QCoreApplication::sendEvent(&throwing, &user);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Floating point overflow"));
+}
+
+}  // namespace
+}  // namespace geomer::test

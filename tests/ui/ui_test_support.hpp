@@ -1,0 +1,134 @@
+#pragma once
+// What the window tests share: one application object on the offscreen
+// platform, a recorder in place of the message boxes, and a shown main
+// window to drive.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "numeric/numtext.hpp"
+#include "numeric/random.hpp"
+#include "ui/application.hpp"
+#include "ui/form1.hpp"
+#include "ui/paint_box.hpp"
+
+namespace geomer::test {
+
+// The application object of the test process, created on first use.
+inline TApplication& App() {
+    static TApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "geomer-ui-test";
+        static char* argv[] = {name, nullptr};
+        auto* created = new TApplication(argc, argv);  // lives until the process ends
+        created->Initialize();
+        return created;
+    }();
+    return *app;
+}
+
+// Records every box instead of showing it; an optional action runs while
+// the "box" is open, as a person would act before pressing OK.
+class TRecordedBoxes : public TMessageBoxes {
+public:
+    struct TLog {
+        std::vector<TMessageBox> boxes;
+    };
+    explicit TRecordedBoxes(std::shared_ptr<TLog> log) : FLog(std::move(log)) {}
+    void Show(const TMessageBox& box) override { FLog->boxes.push_back(box); }
+
+private:
+    std::shared_ptr<TLog> FLog;
+};
+
+// Installs the recorder for the lifetime of the object.
+class TBoxRecorder {
+public:
+    TBoxRecorder() : FLog(std::make_shared<TRecordedBoxes::TLog>()) {
+        FPrevious = SetMessageBoxes(std::make_unique<TRecordedBoxes>(FLog));
+    }
+    ~TBoxRecorder() { SetMessageBoxes(std::move(FPrevious)); }
+
+    const std::vector<TMessageBox>& Boxes() const { return FLog->boxes; }
+    void Forget() { FLog->boxes.clear(); }
+
+private:
+    std::shared_ptr<TRecordedBoxes::TLog> FLog;
+    std::unique_ptr<TMessageBoxes> FPrevious;
+};
+
+// Lines of a memo as a person reads them.
+inline QStringList Lines(const QPlainTextEdit* memo) {
+    if (memo->document()->isEmpty()) return {};
+    return memo->toPlainText().split(QLatin1Char('\n'));
+}
+
+// Replaces an edit's text by typing, as a person does.
+inline void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+// Clicks the tab of a page.
+inline void ShowPage(QTabWidget* pages, QWidget* page) {
+    QTabBar* bar = pages->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(pages->indexOf(page)).center());
+}
+
+inline bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
+inline bool IsBlack(QRgb c) { return (c & 0xFFFFFF) == 0; }
+
+// Every pixel of the image is white.
+inline bool AllWhite(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (!IsWhite(rgb.pixel(x, y))) return false;
+    return true;
+}
+
+// A shown main window under a comma separator, with a fresh demo sequence
+// and the message boxes recorded.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        FormatSettings().DecimalSeparator = ",";
+        SetRandSeed(0);
+        form = std::make_unique<TForm1>();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        FormatSettings().DecimalSeparator = ".";
+    }
+
+    // A click on the button, as a person presses it.
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // The drawing area as it is on the screen.
+    QImage Picture() const { return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    TBoxRecorder boxes;
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace geomer::test
