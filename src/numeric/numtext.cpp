@@ -1,6 +1,7 @@
 #include "numeric/numtext.hpp"
 
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -28,6 +29,15 @@ void AppendDecimal(std::string& out, long long value) {
     out.append(buf, res.ptr);
 }
 
+// Digits before the exponent of a to_chars scientific text: "1.25e-07" -> 3.
+int SignificantDigits(const char* begin, const char* end) {
+    int count = 0;
+    for (const char* p = begin; p != end && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::string FloatToStr(long double value) {
@@ -38,9 +48,26 @@ std::string FloatToStr(long double value) {
     // Correctly rounded to 18 significant digits: d.ddddddddddddddddde[+-]x.
     // to_chars ignores the C library's locale, but the digits are picked out
     // one by one anyway so that no separator is assumed.
+    //
+    // Most values written are normal doubles (stored results).  When the shortest
+    // text that reads back to such a double has at most 15 digits, those
+    // digits are the answer: the double lies within 0.12 units of the 15th
+    // digit of them, so rounding its exact value to 18 digits and then half-up
+    // to 15 lands on them again.  Other values take the exact 18-digit route.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, kExactDigits - 1);
+    const long double magnitude = std::fabs(value);
+    const double asDouble = static_cast<double>(magnitude);
+    std::to_chars_result res{};
+    if (static_cast<long double>(asDouble) == magnitude && asDouble >= DBL_MIN) {
+        res = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific);
+        if (SignificantDigits(buf, res.ptr) > kShownDigits) {
+            res = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific,
+                                kExactDigits - 1);
+        }
+    } else {
+        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                            kExactDigits - 1);
+    }
     const char* p = buf;
     const char* const end = res.ptr;
     char digits[kExactDigits + 1];

@@ -4,6 +4,13 @@
 #include <climits>
 #include <clocale>
 #include <string>
+#include <cstdint>
+#include <cmath>
+#include <vector>
+#include <random>
+#include <cstring>
+#include <cstdlib>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +170,60 @@ TEST(FloatToStr, IgnoresTheProcessLocale) {
         EXPECT_THROW(StrToFloat("1,5"), EConvertError);
     }
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+// Digits of a double written by the exact route: its value rounded by the C
+// library to 18 significant digits, then half-up to 15.  The result is the
+// decimal read back as a long double, so two texts compare by value.
+long double ReferenceValue(double d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(std::fabs(d)));
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') digits += *p;
+    }
+    int exp10 = std::atoi(p + 1);
+    std::string shown = digits.substr(0, 15);
+    if (digits[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && shown[i] == '9') shown[i--] = '0';
+        if (i < 0) {
+            shown.insert(shown.begin(), '1');
+            shown.pop_back();
+            ++exp10;
+        } else {
+            ++shown[i];
+        }
+    }
+    const std::string text = shown.substr(0, 1) + "." + shown.substr(1) + "e" + std::to_string(exp10);
+    const long double value = std::strtold(text.c_str(), nullptr);
+    return d < 0 ? -value : value;
+}
+
+// Doubles take a fast route when their shortest text has at most 15 digits;
+// it must agree with the exact route everywhere, denormals and powers of ten
+// included.
+TEST(FloatToStr, DoublesAgreeWithTheExactDecimalRoute) {
+    const SeparatorGuard guard(".");
+    std::mt19937_64 rng(20261215);
+    std::vector<double> values = {1e23, 1e22, 0.1, 0.3, 5e-324, 2.2250738585072014e-308,
+                                  1.7976931348623157e308, 999999999999999.0, 0.15, 1e15};
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) values.push_back(d);
+        // Short decimals, the common case of the report: k / 10^j.
+        values.push_back(static_cast<double>(static_cast<long long>(rng() % 100000000000ULL)) /
+                         std::pow(10.0, static_cast<double>(rng() % 30)));
+    }
+    for (const double d : values) {
+        if (d == 0) continue;
+        const std::string text = FloatToStr(d);
+        const long double shown = std::strtold(text.c_str(), nullptr);
+        ASSERT_EQ(shown, ReferenceValue(d)) << text << " for " << std::hexfloat << d;
+    }
 }
 
 TEST(IntToStr, WritesPlainDecimalDigits) {
