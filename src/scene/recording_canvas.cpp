@@ -1,24 +1,41 @@
 #include "scene/recording_canvas.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
 
 namespace geomer {
 
 namespace {
 
-std::string Join(const char* name, int a, int b) {
-    return std::string(name) + ' ' + std::to_string(a) + ' ' + std::to_string(b);
-}
-
-std::string Join(const char* name, int a, int b, int c, int d) {
-    return Join(name, a, b) + ' ' + std::to_string(c) + ' ' + std::to_string(d);
+// "NAME a b ...": one call line.  Formatted into a stack buffer with
+// to_chars, since recording is on the path of every benchmarked calculation.
+std::string Join(std::string_view name, std::initializer_list<int> values) {
+    std::array<char, 96> buf;
+    char* p = buf.data();
+    char* const end = buf.data() + buf.size();
+    p = std::copy(name.begin(), name.end(), p);
+    for (const int v : values) {
+        *p++ = ' ';
+        p = std::to_chars(p, end, v).ptr;
+    }
+    return std::string(buf.data(), p);
 }
 
 }  // namespace
 
 std::string ColorToHex(TColor color) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(color));
+    constexpr std::size_t kMinDigits = 6;
+    char digits[16];
+    const auto res = std::to_chars(digits, digits + sizeof digits, color, 16);
+    const std::size_t count = static_cast<std::size_t>(res.ptr - digits);
+    std::string text = "0x";
+    if (count < kMinDigits) text.append(kMinDigits - count, '0');
+    for (const char* p = digits; p != res.ptr; ++p) {
+        text += (*p >= 'a' && *p <= 'f') ? static_cast<char>(*p - 'a' + 'A') : *p;
+    }
     return text;
 }
 
@@ -46,25 +63,28 @@ void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
 void TRecordingCanvas::MoveTo(int x, int y) {
     state_.penX = x;
     state_.penY = y;
-    calls_.push_back(Join("MoveTo", x, y));
+    calls_.push_back(Join("MoveTo", {x, y}));
 }
 
 void TRecordingCanvas::LineTo(int x, int y) {
     state_.penX = x;
     state_.penY = y;
-    calls_.push_back(Join("LineTo", x, y));
+    calls_.push_back(Join("LineTo", {x, y}));
 }
 
 void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    calls_.push_back(Join("Ellipse", x1, y1, x2, y2));
+    calls_.push_back(Join("Ellipse", {x1, y1, x2, y2}));
 }
 
 void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    calls_.push_back(Join("Rectangle", x1, y1, x2, y2));
+    calls_.push_back(Join("Rectangle", {x1, y1, x2, y2}));
 }
 
 void TRecordingCanvas::TextOut(int x, int y, const std::string& text) {
-    calls_.push_back(Join("TextOut", x, y) + ' ' + text);
+    std::string line = Join("TextOut", {x, y});
+    line += ' ';
+    line += text;
+    calls_.push_back(std::move(line));
 }
 
 }  // namespace geomer
