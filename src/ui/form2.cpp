@@ -154,21 +154,32 @@ TForm2::TForm2(QWidget* owner)
 }
 
 // Measuring a text loads its face and size, a few milliseconds each for the
-// bold, italic and link fonts.  Done once, when the window is polished just
-// before it is first shown, so that starting the program does not pay for a
-// window that may never be opened.
+// bold, italic and link fonts.  Done once, just before the window is first
+// shown (or when it is polished on its own), so that starting the program does
+// not pay for a window that may never be opened.
 void TForm2::FitTexts() {
+    if (FTextsFitted) return;
+    FTextsFitted = true;
     for (QLabel* label : {Label1, Label2, Label4, Label3}) FitFont(label, label->width());
     FitFont(Label5, kClientWidth - kMargin - Label5->x());
     Label5->adjustSize();
 }
 
 bool TForm2::event(QEvent* event) {
-    if (event->type() == QEvent::Polish && !FTextsFitted) {
-        FTextsFitted = true;
-        FitTexts();
+    // An owner polishes all its children, this window among them, when it is
+    // shown itself; while the owner has not been shown yet, such a polish says
+    // nothing about this window being opened, and the fitting waits for
+    // setVisible().
+    if (event->type() == QEvent::Polish) {
+        const QWidget* owner = parentWidget();
+        if (owner == nullptr || owner->isVisible()) FitTexts();
     }
     return QDialog::event(event);
+}
+
+void TForm2::setVisible(bool visible) {
+    if (visible) FitTexts();
+    QDialog::setVisible(visible);
 }
 
 int TForm2::ShowModal() {

@@ -48,6 +48,9 @@ public:
 
     int ShowModal();
 
+    // Fits the texts (once) before the window is first shown.
+    void setVisible(bool visible) override;
+
     void SetUrlOpener(TUrlOpener opener) { FOpenUrl = std::move(opener); }
     const QString& SiteAddress() const { return FSiteAddress; }
 

@@ -10,12 +10,15 @@
 //   - ToDouble of the value overflows exactly when the value is beyond the
 //     double range;
 //   - FloatToStr of the value is a number text of at most 15 significant
-//     digits that reads back within half a unit of its 15th digit.
+//     digits that reads back within half a unit of its 15th digit, and it is
+//     the text that the rule gives, worked out here the long way: the exact
+//     value to 18 digits, half-up to 15, fixed or exponent notation.
 // The round trip of doubles: for the double read from the text and for the
 // double made of the first eight input bytes, when its shortest round-trip
 // form has 15 or fewer significant digits, FloatToStr, StrToFloat and
 // ToDouble give back the same double -- except where the text's extended
-// value is a tie between two doubles (see CheckDoubleRoundTrip).
+// value is a tie between two doubles (see CheckDoubleRoundTrip) -- and any
+// finite double is written as the rule says.
 
 #include <cfloat>
 #include <charconv>
@@ -107,6 +110,57 @@ int ShortestDigits(double d) {
     int count = 0;
     for (const char* p = buf; p != res.ptr && *p != 'e'; ++p) count += IsDigit(*p);
     return count;
+}
+
+// FloatToStr by its rule, without shortcuts: the exact value rounded to 18
+// significant digits, these half-up to 15, trailing zeros dropped; fixed
+// notation for -3 <= E <= 15 (value 0.d1d2... x 10^E), else exponent notation.
+std::string RuleFloatToStr(long double v, const std::string& sep) {
+    if (v == 0) return "0";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 17);
+    std::string digits;
+    const char* p = buf;
+    for (; p != res.ptr && *p != 'e'; ++p) {
+        if (IsDigit(*p)) digits += *p;
+    }
+    FUZZ_REQUIRE(digits.size() == 18 && p != res.ptr, std::string(buf, res.ptr));
+    int e = std::atoi(p + 1) + 1;
+    std::string d = digits.substr(0, 15);
+    if (digits[15] >= '5') {
+        int i = 14;
+        while (i >= 0 && d[i] == '9') d[i--] = '0';
+        if (i >= 0) {
+            ++d[i];
+        } else {
+            d = "1";
+            ++e;
+        }
+    }
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    const int n = static_cast<int>(d.size());
+    std::string out = v < 0 ? "-" : "";
+    if (e >= -3 && e <= 15) {
+        if (e > 0) {
+            out += n <= e ? d + std::string(e - n, '0') : d.substr(0, e) + sep + d.substr(e);
+        } else {
+            out += "0" + sep + std::string(-e, '0') + d;
+        }
+    } else {
+        out += d.substr(0, 1);
+        if (n > 1) out += sep + d.substr(1);
+        out += "E" + std::to_string(e - 1);
+    }
+    return out;
+}
+
+void CheckRule(long double v, const std::string& sep) {
+    if (!std::isfinite(v)) return;
+    const std::string got = FloatToStr(v);
+    const std::string want = RuleFloatToStr(v, sep);
+    char value[48];
+    std::snprintf(value, sizeof value, "%.21Lg", v);
+    FUZZ_REQUIRE(got == want, std::string("FloatToStr(") + value + ") = \"" + got + "\", the rule gives \"" + want + "\"");
 }
 
 // FloatToStr's text must be a number text of at most 15 significant digits
@@ -207,6 +261,8 @@ void CheckText(std::string_view text, const std::string& sep) {
     }
 
     // The written form of the extended value, and how close it reads back.
+    CheckRule(v, sep);
+    if (d) CheckRule(*d, sep);
     const std::string s = FloatToStr(*got);
     CheckWrittenForm(s, sep, v);
     long double back = 0;
@@ -245,6 +301,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const double d = reader.RawDouble();
         for (const char* sep : separators) {
             FormatSettings().DecimalSeparator = sep;
+            CheckRule(d, sep);
             CheckDoubleRoundTrip(d);
         }
     }
