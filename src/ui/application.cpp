@@ -1,10 +1,14 @@
 #include "ui/application.hpp"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include "numeric/errors.hpp"
 #include "numeric/numtext.hpp"
@@ -46,6 +50,47 @@ void ShowNow(const TMessageBox& box) noexcept {
         // A box that cannot be shown is dropped; nothing may leave a handler.
     }
 }
+
+// The platform's own style, with one difference: the arrow of a menu bar's
+// overflow button (shown only when the menus do not fit the bar's width) is
+// loaded when the button is first shown, not when the menu bar is made.
+// Loading it reads a PNG, and the image reader first loads every image
+// format plugin installed, which is the larger part of a menu bar's cost.
+class TApplicationStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override {
+        if (pixmap == SP_ToolBarHorizontalExtensionButton && option == nullptr &&
+            qobject_cast<const QMenuBar*>(widget) != nullptr)
+            return QIcon();  // filled in by eventFilter() once the button shows
+        return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+
+    void polish(QWidget* widget) override {
+        QProxyStyle::polish(widget);
+        if (IsMenuBarOverflowButton(widget)) widget->installEventFilter(this);
+    }
+    using QProxyStyle::polish;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* button = qobject_cast<QToolButton*>(watched);
+            if (button != nullptr && IsMenuBarOverflowButton(button)) {
+                button->removeEventFilter(this);
+                if (button->icon().isNull())
+                    button->setIcon(QProxyStyle::standardIcon(SP_ToolBarHorizontalExtensionButton, nullptr,
+                                                              button->parentWidget()));
+            }
+        }
+        return QProxyStyle::eventFilter(watched, event);
+    }
+
+private:
+    static bool IsMenuBarOverflowButton(const QWidget* widget) {
+        return qobject_cast<const QToolButton*>(widget) != nullptr &&
+               qobject_cast<const QMenuBar*>(widget->parentWidget()) != nullptr &&
+               widget->objectName() == QLatin1String("qt_menubar_ext_button");
+    }
+};
 
 }  // namespace
 
@@ -102,6 +147,7 @@ void TApplication::Initialize() {
     // Numbers are written and read with the user's decimal separator.
     FormatSettings().DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     setApplicationName(ApplicationTitle());
+    setStyle(new TApplicationStyle);
 }
 
 void TApplication::Adopt(QWidget* form) {

@@ -108,7 +108,8 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;  // releases the forms, the last created first
 
-    // Takes the decimal separator from the user's locale and names the program.
+    // Takes the decimal separator from the user's locale, names the program
+    // and installs its style (the platform's, see application.cpp).
     void Initialize();
 
     // Kept for the start-up's sake: on this platform the main window always has

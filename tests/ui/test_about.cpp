@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "ui/form2.hpp"
@@ -273,6 +274,37 @@ TEST_F(AboutWindow, EveryTextFitsItsBox) {
         EXPECT_LE(label->sizeHint().width(), label->width()) << "line cut off at the right";
     }
     EXPECT_TRUE(form.rect().contains(form.Label5->geometry())) << "the link runs out of the window";
+}
+
+// The texts are fitted the same way however the window comes to be shown:
+// on its own, or owned by a main window that was shown (and so polished all
+// its children, this window among them) before or after it was made.
+TEST_F(AboutWindow, TextsFitTheSameOverAnOwnerShownBeforeOrAfter) {
+    TForm2 alone;
+    alone.ensurePolished();
+    struct Case {
+        const char* what;
+        bool ownerShownFirst;
+    };
+    for (const Case c : {Case{"owner shown first", true}, Case{"owner shown after", false}}) {
+        SCOPED_TRACE(c.what);
+        QWidget owner;
+        owner.resize(700, 452);
+        std::unique_ptr<TForm2> form;
+        if (!c.ownerShownFirst) form = std::make_unique<TForm2>(&owner);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        if (c.ownerShownFirst) form = std::make_unique<TForm2>(&owner);
+        RunModal(*form, [] {});
+        for (QLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const auto* same = alone.findChild<QLabel*>(label->objectName());
+            ASSERT_NE(same, nullptr);
+            EXPECT_EQ(label->font(), same->font());
+            EXPECT_EQ(label->geometry(), same->geometry());
+        }
+        EXPECT_EQ(form->Label5->size(), form->Label5->sizeHint());
+    }
 }
 
 TEST_F(AboutWindow, LinkTurnsRedUnderTheMouseAndBlueWhenLeft) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -763,6 +764,61 @@ TEST(DefaultExceptionHandler, ShowsTheMessageOfWhatEscapedAndGoesOn) {
     QCoreApplication::sendEvent(&throwing, &user);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Floating point overflow"));
+}
+
+// The application's style defers the arrow of a menu bar's overflow button
+// until the button shows; once shown it must be the platform style's own
+// arrow, whether the menus overflowed from the start or only after a resize.
+TEST(ApplicationStyle, MenuBarOverflowButtonShowsThePlatformArrow) {
+    App();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr) << "the application's style wraps the platform's";
+    struct Case {
+        const char* what;
+        int startWidth;  // the bar's width when shown
+    };
+    const Case cases[] = {{"overflowing when shown", 150}, {"narrowed after showing", 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMenuBar bar;
+        for (int i = 0; i < 8; ++i) bar.addMenu(QStringLiteral("Меню %1").arg(i));
+        bar.resize(c.startWidth, 25);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        bar.resize(150, 25);
+        auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 2000)) << "the menus do not overflow";
+
+        const QIcon expected =
+            style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+        ASSERT_FALSE(button->icon().isNull());
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
+            for (int size : {16, 32}) {
+                EXPECT_EQ(button->icon().pixmap(QSize(size, size), 1.0, mode).toImage(),
+                          expected.pixmap(QSize(size, size), 1.0, mode).toImage())
+                    << "mode " << mode << ", " << size << " px";
+            }
+        }
+    }
+}
+
+// Every other standard icon is the platform style's, untouched.
+TEST(ApplicationStyle, OtherStandardIconsAreThePlatformOnes) {
+    App();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    QMenuBar bar;
+    for (QStyle::StandardPixmap icon : {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
+                                         QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(static_cast<int>(icon));
+        const QImage got = style->standardIcon(icon, nullptr, &bar).pixmap(32).toImage();
+        EXPECT_FALSE(got.isNull());
+        EXPECT_EQ(got, style->baseStyle()->standardIcon(icon, nullptr, &bar).pixmap(32).toImage());
+    }
+    // Without a menu bar to serve, the overflow arrow itself comes at once.
+    EXPECT_EQ(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
+              style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
 }
 
 }  // namespace
