@@ -23,6 +23,7 @@
 #include "ui/form2.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/updown.hpp"
+#include "../calc/calc_test_support.hpp"
 #include "ui_test_support.hpp"
 
 namespace geomer::test {
@@ -37,40 +38,14 @@ QStringList Utf8List(std::initializer_list<const char*> lines) {
 }
 
 // The report of the right triangle (0, 0), (4, 0), (0, 3) with the five
-// items of "Треугольник" ticked, under a comma separator.  The "С" in
-// "BС" and "AС" is the Cyrillic Es.
-const QStringList kRightTriangleReport = Utf8List({
-    "ГЕОМЕР",
-    "заданного координатами вершин:",
-    " Вершина 1: A(0; 0)",
-    " Вершина 2: B(4; 0)",
-    " Вершина 3: C(0; 3)",
-    " ",
-    "ДЛИНЫ СТОРОН ТРЕУГОЛЬНИКА",
-    " Длина B\u0421 (a) = 5",
-    " Длина A\u0421 (b) = 3",
-    " Длина AB (c) = 4",
-    " ",
-    "ПЕРИМЕТР ТРЕУГОЛЬНИКА",
-    " Периметр = 12",
-    " ",
-    "ПЛОЩАДЬ ТРЕУГОЛЬНИКА",
-    " Площадь = 6",
-    " ",
-    "УГЛЫ ТРЕУГОЛЬНИКА",
-    " Угол BAC при 1 вершине A:",
-    "   в радианах = 1,5707963267949",
-    "   в градусах = 90",
-    " Угол ABC при 2 вершине B:",
-    "   в радианах = 0,643501108793284",
-    "   в градусах = 36,869897645844",
-    " Угол BCA при 3 вершине C:",
-    "   в радианах = 0,927295218001612",
-    "   в градусах = 53,130102354156",
-    " ",
-    "ЦЕНТР ТЯЖЕСТИ",
-    " Координаты Om(1,33333333333333; 1)",
-});
+// items of "Треугольник" ticked, under a comma separator: the same lines the
+// calculation tests expect, as the memo shows them.
+QStringList RightTriangleMemo() {
+    QStringList list;
+    for (const std::string& line : RightTriangleReport()) list << QString::fromStdString(line);
+    return list;
+}
+const QStringList kRightTriangleReport = RightTriangleMemo();
 
 class MainWindow : public MainWindowTest {
 protected:
