@@ -125,7 +125,9 @@ std::string RuleFloatToStr(long double v, const std::string& sep) {
         if (IsDigit(*p)) digits += *p;
     }
     FUZZ_REQUIRE(digits.size() == 18 && p != res.ptr, std::string(buf, res.ptr));
-    int e = std::atoi(p + 1) + 1;
+    // to_chars writes no terminator: read the exponent within its result.
+    const std::string exponentText(p + 1, static_cast<const char*>(res.ptr));
+    int e = std::atoi(exponentText.c_str()) + 1;
     std::string d = digits.substr(0, 15);
     if (digits[15] >= '5') {
         int i = 14;
