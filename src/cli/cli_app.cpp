@@ -44,7 +44,7 @@ constexpr const char* kUsage =
     "\n"
     "Options:\n"
     "  --radians        the angle BAC is in radians (default: degrees)\n"
-    "  --tick SPEC      ticked items: all, none, or a comma-separated list of\n"
+    "  --tick TICKS     ticked items: all, none, or a comma-separated list of\n"
     "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
     "                   circle (0-1), median (0-2), height (0-2)\n"
     "                   (default: triangle:01234)\n"
@@ -133,14 +133,14 @@ std::optional<TSize> ParseSize(std::string_view text) {
     return TSize{*w, *h};
 }
 
-// Applies a --tick SPEC to the four check lists; false when malformed.
-bool ParseTicks(std::string_view spec, TCalcInput& input) {
+// Applies a --tick list to the four check lists; false when malformed.
+bool ParseTicks(std::string_view ticks, TCalcInput& input) {
     input.clbTriangle.fill(false);
     input.clbCircle.fill(false);
     input.clbMedian.fill(false);
     input.clbHeight.fill(false);
-    if (spec == "none") return true;
-    if (spec == "all") {
+    if (ticks == "none") return true;
+    if (ticks == "all") {
         input.clbTriangle.fill(true);
         input.clbCircle.fill(true);
         input.clbMedian.fill(true);
@@ -161,8 +161,8 @@ bool ParseTicks(std::string_view spec, TCalcInput& input) {
     };
 
     while (true) {
-        const auto comma = spec.find(',');
-        const std::string_view item = spec.substr(0, comma);
+        const auto comma = ticks.find(',');
+        const std::string_view item = ticks.substr(0, comma);
         const auto colon = item.find(':');
         if (colon == std::string_view::npos) return false;
         const std::string_view name = item.substr(0, colon);
@@ -182,7 +182,7 @@ bool ParseTicks(std::string_view spec, TCalcInput& input) {
         }
 
         if (comma == std::string_view::npos) return true;
-        spec.remove_prefix(comma + 1);
+        ticks.remove_prefix(comma + 1);
     }
 }
 

@@ -79,6 +79,18 @@ std::string XmlText(const std::string& text) {
     return out;
 }
 
+// A shape's box, corners in either order, and whether pen and brush paint it.
+struct TShapeBox {
+    bool pen;
+    bool brush;
+    long long left, right, top, bottom;
+};
+
+TShapeBox ShapeBox(const TCanvasState& state, int x1, int y1, int x2, int y2) {
+    return {state.penStyle == TPenStyle::psSolid, state.brushStyle == TBrushStyle::bsSolid,
+            std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+}
+
 }  // namespace
 
 TSvgCanvas::TSvgCanvas(int width, int height) : width_(width), height_(height) {
@@ -107,35 +119,29 @@ void TSvgCanvas::LineTo(int x, int y) {
 }
 
 void TSvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const bool pen = state_.penStyle == TPenStyle::psSolid;
-    const bool brush = state_.brushStyle == TBrushStyle::bsSolid;
-    if (!pen && !brush) return;
-    const long long left = std::min(x1, x2), right = std::max(x1, x2);
-    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const TShapeBox box = ShapeBox(state_, x1, y1, x2, y2);
+    if (!box.pen && !box.brush) return;
     // With an outline the ellipse runs through the centres of the box's outer pixels.
-    const long long inset = pen ? 1 : 0;
-    body_ << "<ellipse" << Attr("cx", Halves(left + right)) << Attr("cy", Halves(top + bottom))
-          << Attr("rx", Halves(std::max(0LL, right - left - inset)))
-          << Attr("ry", Halves(std::max(0LL, bottom - top - inset)))
-          << Attr("fill", brush ? CssColor(state_.brushColor) : "none")
-          << Attr("stroke", pen ? CssColor(state_.penColor) : "none");
-    if (pen) body_ << Attr("stroke-width", "1");
+    const long long inset = box.pen ? 1 : 0;
+    body_ << "<ellipse" << Attr("cx", Halves(box.left + box.right)) << Attr("cy", Halves(box.top + box.bottom))
+          << Attr("rx", Halves(std::max(0LL, box.right - box.left - inset)))
+          << Attr("ry", Halves(std::max(0LL, box.bottom - box.top - inset)))
+          << Attr("fill", box.brush ? CssColor(state_.brushColor) : "none")
+          << Attr("stroke", box.pen ? CssColor(state_.penColor) : "none");
+    if (box.pen) body_ << Attr("stroke-width", "1");
     body_ << "/>\n";
 }
 
 void TSvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const bool pen = state_.penStyle == TPenStyle::psSolid;
-    const bool brush = state_.brushStyle == TBrushStyle::bsSolid;
-    if (!pen && !brush) return;
-    const long long left = std::min(x1, x2), right = std::max(x1, x2);
-    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const long long inset = pen ? 1 : 0;
-    body_ << "<rect" << Attr("x", Halves(2 * left + inset)) << Attr("y", Halves(2 * top + inset))
-          << Attr("width", Halves(2 * std::max(0LL, right - left - inset)))
-          << Attr("height", Halves(2 * std::max(0LL, bottom - top - inset)))
-          << Attr("fill", brush ? CssColor(state_.brushColor) : "none")
-          << Attr("stroke", pen ? CssColor(state_.penColor) : "none");
-    if (pen) body_ << Attr("stroke-width", "1");
+    const TShapeBox box = ShapeBox(state_, x1, y1, x2, y2);
+    if (!box.pen && !box.brush) return;
+    const long long inset = box.pen ? 1 : 0;
+    body_ << "<rect" << Attr("x", Halves(2 * box.left + inset)) << Attr("y", Halves(2 * box.top + inset))
+          << Attr("width", Halves(2 * std::max(0LL, box.right - box.left - inset)))
+          << Attr("height", Halves(2 * std::max(0LL, box.bottom - box.top - inset)))
+          << Attr("fill", box.brush ? CssColor(state_.brushColor) : "none")
+          << Attr("stroke", box.pen ? CssColor(state_.penColor) : "none");
+    if (box.pen) body_ << Attr("stroke-width", "1");
     body_ << "/>\n";
 }
 

@@ -293,9 +293,9 @@ TEST(Cli, UnwritableOutputIsAFault) {
     EXPECT_EQ(err.str(), "geomer-calc: cannot write the standard output\n");
 }
 
-TEST(Cli, TickSpecChoosesTheSections) {
+TEST(Cli, TickListChoosesTheSections) {
     struct {
-        const char* spec;
+        const char* ticks;
         std::size_t lines;
     } const cases[] = {
         {"none", 5},
@@ -307,8 +307,8 @@ TEST(Cli, TickSpecChoosesTheSections) {
         {"all", 30 + 8 + 2 + 9 + 2 + 9},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const TOutcome r = Cli(Args({"--tick", c.spec}, kRight));
+        SCOPED_TRACE(c.ticks);
+        const TOutcome r = Cli(Args({"--tick", c.ticks}, kRight));
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(SplitLines(r.out).size(), c.lines);
     }

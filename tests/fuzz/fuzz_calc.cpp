@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "../calc/calc_test_support.hpp"
 #include "calc/calc_command.hpp"
 #include "fuzz_support.hpp"
 #include "numeric/numtext.hpp"
@@ -41,18 +42,6 @@
 using namespace geomer;
 
 namespace {
-
-class RecordingSink : public TReportSink {
-public:
-    void Clear() override {
-        lines.clear();
-        ++clears;
-    }
-    void Add(const std::string& line) override { lines.push_back(line); }
-
-    std::vector<std::string> lines;
-    int clears = 0;
-};
 
 struct NodeCopy {
     double x, y;
@@ -225,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Expect expect = Expected(in, values);
 
     // The state a previous calculation left.
-    RecordingSink sink;
+    test::TVectorSink sink;
     sink.Add("sentinel");
     TRecordingCanvas previous(100, 100);
     TRecordingCanvas canvas(353, 450);
