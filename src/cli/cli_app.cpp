@@ -16,10 +16,7 @@
 #include "numeric/numtext.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
-
-#ifndef GEOMER_VERSION
-#define GEOMER_VERSION "1.5.0"
-#endif
+#include "geomer/version.hpp"
 
 namespace geomer {
 
@@ -416,7 +413,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitCompleted;
     }
     if (options.version) {
-        out << "geomer-calc " GEOMER_VERSION "\n";
+        out << "geomer-calc " << kVersion << "\n";
         return kExitCompleted;
     }
     if (error) {

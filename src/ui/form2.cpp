@@ -1,5 +1,7 @@
 #include "ui/form2.hpp"
 
+#include "geomer/version.hpp"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFont>
@@ -13,9 +15,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#ifndef GEOMER_WEBSITE
-#define GEOMER_WEBSITE "https://geomer.example.org"
-#endif
 
 namespace geomer {
 
@@ -107,7 +106,7 @@ TForm2::TForm2(QWidget* owner)
     : QDialog(owner,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                   Qt::MSWindowsFixedSizeDialogHint),
-      FSiteAddress(QStringLiteral(GEOMER_WEBSITE)),
+      FSiteAddress(QString::fromUtf8(kWebsite)),
       FOpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("О программе"));
@@ -128,7 +127,7 @@ TForm2::TForm2(QWidget* owner)
                        QStringLiteral("Программа предназначена для расчета основных элементов треугольника"),
                        {201, 26, 138, 39}, Qt::AlignHCenter, true);
 
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Версия 1.5"), {244, 69, 73, 13}, Qt::AlignLeft, false);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Версия ") + QString::fromUtf8(kVersionShort), {244, 69, 73, 13}, Qt::AlignLeft, false);
     QFont versionFont = AboutFont(11);
     versionFont.setItalic(true);
     Label4->setFont(versionFont);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "geomer/version.hpp"
 #include "ui/form2.hpp"
 #include "ui/whirl.hpp"
 
@@ -223,7 +224,7 @@ TEST_F(AboutWindow, LinkShowsTheAddressAndSizesToIt) {
     TForm2 form;
     form.ensurePolished();  // texts are measured just before the first show
     EXPECT_EQ(form.Label5->objectName(), QStringLiteral("Label5"));
-    EXPECT_EQ(form.Label5->text(), QStringLiteral(GEOMER_WEBSITE));
+    EXPECT_EQ(form.Label5->text(), QString::fromUtf8(geomer::kWebsite));
     EXPECT_EQ(form.Label5->pos(), QPoint(204, 160));
     EXPECT_EQ(form.Label5->size(), form.Label5->sizeHint());
     EXPECT_EQ(form.Label5->cursor().shape(), Qt::PointingHandCursor);
@@ -333,8 +334,8 @@ TEST_F(AboutWindow, ClickOpensTheAddressWithASlash) {
 
     QTest::mouseClick(form.Label5, Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl(QStringLiteral(GEOMER_WEBSITE "/")));
-    EXPECT_EQ(opened[0].toString(), QStringLiteral(GEOMER_WEBSITE) + "/");
+    EXPECT_EQ(opened[0], QUrl(QString::fromUtf8(geomer::kWebsite) + "/"));
+    EXPECT_EQ(opened[0].toString(), QString::fromUtf8(geomer::kWebsite) + "/");
 
     // The handler keeps its own copy of the address.
     form.Label5->setText(QStringLiteral("https://elsewhere.example.net"));
