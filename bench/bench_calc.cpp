@@ -31,7 +31,9 @@ TCalcInput AllTicked(TCalcInput input) {
 }
 
 // Moved in whole: GCC 12 warns falsely (-Wrestrict) about assigning a literal.
-void SetSeparator(std::string separator) { FormatSettings().DecimalSeparator = std::move(separator); }
+void SetSeparator(std::string separator) {
+    FormatSettings().DecimalSeparator = std::move(separator);
+}
 
 void FullCalculation(benchmark::State& state, TCalcInput input) {
     SetSeparator(",");
@@ -73,9 +75,11 @@ TCalcInput Sides() {
 }
 
 BENCHMARK_CAPTURE(FullCalculation, coord_right, Coord({"0", "0", "4", "0", "0", "3"}))
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, coord_obtuse, Coord({"-10", "-10", "6", "-7", "-5", "2"}))
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -101,7 +105,9 @@ void StrToFloatBench(benchmark::State& state, const char* text) {
 }
 BENCHMARK_CAPTURE(StrToFloatBench, integer, "-10")->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(StrToFloatBench, half_pi, "1,5707963267949")->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(StrToFloatBench, long_fraction, "0,5000000000000001")->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StrToFloatBench, long_fraction, "0,5000000000000001")
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(StrToFloatBench, exponent, "1E-400")->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

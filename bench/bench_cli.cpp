@@ -42,10 +42,16 @@ void RunProgram(benchmark::State& state, std::vector<std::string> args) {
 }
 
 BENCHMARK_CAPTURE(RunProgram, report, std::vector<std::string>{"coord", "0", "0", "4", "0", "0", "3"})
-    ->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(RunProgram, everything,
                   std::vector<std::string>{"--tick", "all", "--scene", "--canvas", "353x450", "--svg",
                                            "/dev/null", "coord", "-10", "-10", "6", "-7", "-5", "2"})
-    ->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 
 }  // namespace

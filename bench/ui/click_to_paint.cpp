@@ -89,8 +89,7 @@ void BM_RunClickToPaint(benchmark::State& state) {
     if (!Window->ClickAndWait() || Window->boxes->count != 0) {
         state.SkipWithError(Window->boxes->count != 0 ? "the calculation raised a message box"
                                                       : "the click painted nothing");
-        for (auto _ : state) {
-        }
+        for (auto _ : state) {}
         return;
     }
     for (auto _ : state) {
@@ -124,9 +123,10 @@ int main(int argc, char** argv) {
         std::sort(Times.begin(), Times.end());
         const double median = Times[Times.size() / 2];
         const double p90 = Times[Times.size() * 9 / 10];
-        std::printf("click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
-                    "over %zu clicks (target < %.0f ms) %s\n",
-                    median, p90, Times.back(), Times.size(), kTargetMs, p90 < kTargetMs ? "ok" : "MISSED");
+        std::printf(
+                "click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
+                "over %zu clicks (target < %.0f ms) %s\n",
+                median, p90, Times.back(), Times.size(), kTargetMs, p90 < kTargetMs ? "ok" : "MISSED");
     }
     return 0;
 }

@@ -57,8 +57,8 @@ long long NowNs() {
 }
 
 struct Sample {
-    double ms;        // spawn to first paint
-    double maxRssMiB; // peak resident set of the child
+    double ms;         // spawn to first paint
+    double maxRssMiB;  // peak resident set of the child
 };
 
 // Runs `program` once; nothing when it did not report its window in time.
@@ -108,8 +108,7 @@ std::optional<Sample> RunOnce(const char* program, const std::vector<std::string
 
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
     if (shown < 0) return std::nullopt;
     return Sample{(shown - start) / 1e6, usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
 }
@@ -129,9 +128,10 @@ struct Series {
 };
 
 void Print(const Series& s) {
-    std::printf("%-8s start-up ms: min %7.1f  median %7.1f  p90 %7.1f   peak RSS MiB: median %6.1f  max %6.1f\n",
-                s.name, Quantile(s.ms, 0), Quantile(s.ms, 0.5), Quantile(s.ms, 0.9), Quantile(s.mib, 0.5),
-                Quantile(s.mib, 1));
+    std::printf(
+            "%-8s start-up ms: min %7.1f  median %7.1f  p90 %7.1f   peak RSS MiB: median %6.1f  max %6.1f\n",
+            s.name, Quantile(s.ms, 0), Quantile(s.ms, 0.5), Quantile(s.ms, 0.9), Quantile(s.mib, 0.5),
+            Quantile(s.mib, 1));
 }
 
 }  // namespace
@@ -151,14 +151,16 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--floor") == 0 && i + 1 < argc) {
             floor.program = argv[++i];
         } else if (std::strncmp(argv[i], "--benchmark", 11) != 0) {
-            std::fprintf(stderr, "usage: %s [--runs N] [--qpa PLATFORM] [--program PATH] [--floor PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--qpa PLATFORM] [--program PATH] [--floor PATH]\n",
+                         argv[0]);
             return 64;
         }
     }
 
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "GEOMER_EXIT_AFTER_SHOW=", 23) != 0)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 &&
+            std::strncmp(*e, "GEOMER_EXIT_AFTER_SHOW=", 23) != 0)
             env.emplace_back(*e);
     }
     env.push_back("QT_QPA_PLATFORM=" + qpa);
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
     // One unmeasured start of each: font caches, page cache.
     for (Series* s : {&floor, &geomer}) {
         if (!RunOnce(s->program, env)) {
-            std::fprintf(stderr, "%s did not report its window within %d ms (is GEOMER_EXIT_AFTER_SHOW hooked up?)\n",
+            std::fprintf(stderr,
+                         "%s did not report its window within %d ms (is GEOMER_EXIT_AFTER_SHOW hooked up?)\n",
                          s->program, kTimeoutMs);
             return 2;
         }
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
     const double rss = Quantile(geomer.mib, 1);
     std::printf("geomer/floor median start-up: %.2f (target <= %.1f) %s\n", ratio, kMaxRatio,
                 ratio <= kMaxRatio ? "ok" : "MISSED");
-    std::printf("geomer peak RSS: %.1f MiB (target < %.0f) %s\n", rss, kMaxMiB, rss < kMaxMiB ? "ok" : "MISSED");
+    std::printf("geomer peak RSS: %.1f MiB (target < %.0f) %s\n", rss, kMaxMiB,
+                rss < kMaxMiB ? "ok" : "MISSED");
     return 0;
 }

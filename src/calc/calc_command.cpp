@@ -40,72 +40,72 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
     warning.clear();
 
     switch (input.page) {
-    case TInputPage::tbsCoord: {
-        const auto& t = input.coord;
-        std::array<double, 6> v{};
-        if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, v)) {
-            warning = kWarnCoordText;
-            return nullptr;
+        case TInputPage::tbsCoord: {
+            const auto& t = input.coord;
+            std::array<double, 6> v{};
+            if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, v)) {
+                warning = kWarnCoordText;
+                return nullptr;
+            }
+            auto triangle = std::make_unique<TTriangle>(v[0], v[1], v[2], v[3], v[4], v[5]);
+            if (triangle->IsDegenerate()) {
+                warning = kWarnNotTriangle;
+                return nullptr;
+            }
+            return triangle;
         }
-        auto triangle = std::make_unique<TTriangle>(v[0], v[1], v[2], v[3], v[4], v[5]);
-        if (triangle->IsDegenerate()) {
-            warning = kWarnNotTriangle;
-            return nullptr;
-        }
-        return triangle;
-    }
 
-    case TInputPage::tbsDist: {
-        const auto& t = input.sides;
-        std::array<double, 3> v{};
-        if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, v)) {
-            warning = kWarnSidesText;
-            return nullptr;
+        case TInputPage::tbsDist: {
+            const auto& t = input.sides;
+            std::array<double, 3> v{};
+            if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, v)) {
+                warning = kWarnSidesText;
+                return nullptr;
+            }
+            const double a = v[0];
+            const double b = v[1];
+            const double c = v[2];
+            // Each sum stays in extended precision: rounding it to a double could
+            // turn a valid triangle (1, 0.5, the double just above 0.5) into a
+            // flat one.  The three strict tests also force every side above 0.
+            if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) {
+                warning = kWarnSideLengths;
+                return nullptr;
+            }
+            return std::make_unique<TTriangle>(a, b, c);
         }
-        const double a = v[0];
-        const double b = v[1];
-        const double c = v[2];
-        // Each sum stays in extended precision: rounding it to a double could
-        // turn a valid triangle (1, 0.5, the double just above 0.5) into a
-        // flat one.  The three strict tests also force every side above 0.
-        if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) {
-            warning = kWarnSideLengths;
-            return nullptr;
-        }
-        return std::make_unique<TTriangle>(a, b, c);
-    }
 
-    case TInputPage::tbsAngle: {
-        // edAB is side c, edAC side b; every text is read before any check.
-        std::array<double, 3> v{};
-        if (!ReadNumbers<3>({&input.edAB, &input.edAC, &input.edBAC}, v)) {
-            warning = kWarnAngleParams;
-            return nullptr;
-        }
-        const double c = v[0];
-        const double b = v[1];
-        double alpha = v[2];
-        if (!(c > 0) || !(b > 0)) {
-            warning = kWarnSideLengths;
-            return nullptr;
-        }
-        // Tested as typed, before any change of unit.
-        if (alpha == 0) {
-            warning = kWarnAngleZero;
-            return nullptr;
-        }
-        if (input.degrees) alpha = ToDouble((kPi * alpha) / 180);
+        case TInputPage::tbsAngle: {
+            // edAB is side c, edAC side b; every text is read before any check.
+            std::array<double, 3> v{};
+            if (!ReadNumbers<3>({&input.edAB, &input.edAC, &input.edBAC}, v)) {
+                warning = kWarnAngleParams;
+                return nullptr;
+            }
+            const double c = v[0];
+            const double b = v[1];
+            double alpha = v[2];
+            if (!(c > 0) || !(b > 0)) {
+                warning = kWarnSideLengths;
+                return nullptr;
+            }
+            // Tested as typed, before any change of unit.
+            if (alpha == 0) {
+                warning = kWarnAngleZero;
+                return nullptr;
+            }
+            if (input.degrees) alpha = ToDouble((kPi * alpha) / 180);
 
-        const Extended eb(b);
-        const double cx = ToDouble(eb * Cos(alpha));
-        const double cy = ToDouble(eb * Sin(alpha));
-        auto triangle = std::make_unique<TTriangle>(0.0, 0.0, c, 0.0, cx, cy);
-        if (triangle->IsDegenerate()) {
-            warning = kWarnNotTriangle;
-            return nullptr;
+            const Extended eb(b);
+            const double cx = ToDouble(eb * Cos(alpha));
+            const double cy = ToDouble(eb * Sin(alpha));
+            auto triangle = std::make_unique<TTriangle>(0.0, 0.0, c, 0.0, cx, cy);
+            if (triangle->IsDegenerate()) {
+                warning = kWarnNotTriangle;
+                return nullptr;
+            }
+            return triangle;
         }
-        return triangle;
-    }
     }
     return nullptr;
 }

@@ -52,9 +52,11 @@ struct TCalcResult {
 inline constexpr const char* kWarnCoordText = "Некорректно заданы значения координат вершин треугольника";
 inline constexpr const char* kWarnNotTriangle = "Точки не образуют треугольник";
 inline constexpr const char* kWarnSidesText = "Некорректно заданы значения сторон треугольника";
-inline constexpr const char* kWarnSideLengths = "Некорректно заданы длины сторон треугольника.\rТреугольник не может быть построен";
+inline constexpr const char* kWarnSideLengths =
+        "Некорректно заданы длины сторон треугольника.\rТреугольник не может быть построен";
 inline constexpr const char* kWarnAngleParams = "Некорректно заданы параметры треугольника";
-inline constexpr const char* kWarnAngleZero = "Некорректно задан угол треугольника.\rТреугольник не может быть построен";
+inline constexpr const char* kWarnAngleZero =
+        "Некорректно задан угол треугольника.\rТреугольник не может быть построен";
 
 class TCalcCommand {
 public:
@@ -70,8 +72,7 @@ public:
                         TDrawScene& scene, TCanvas* picture);
 
     // Both halves.  Faults propagate; the triangle is released on every path.
-    static TCalcResult Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                           TCanvas* picture);
+    static TCalcResult Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture);
 };
 
 }  // namespace geomer

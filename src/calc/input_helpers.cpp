@@ -7,9 +7,13 @@
 
 namespace geomer {
 
-std::array<std::string, 6> ResetCoordTexts() { return {"0", "0", "0", "0", "0", "0"}; }
+std::array<std::string, 6> ResetCoordTexts() {
+    return {"0", "0", "0", "0", "0", "0"};
+}
 
-std::array<std::string, 3> ResetSideTexts() { return {"1", "1", "1"}; }
+std::array<std::string, 3> ResetSideTexts() {
+    return {"1", "1", "1"};
+}
 
 std::string ResetAngleText(bool degrees) {
     if (degrees) return "90";

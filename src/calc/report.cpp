@@ -14,14 +14,22 @@ namespace geomer {
 
 namespace {
 
-std::string Num(double value) { return FloatToStr(value); }
-std::string Num(Extended value) { return FloatToStr(value); }
+std::string Num(double value) {
+    return FloatToStr(value);
+}
+std::string Num(Extended value) {
+    return FloatToStr(value);
+}
 
 // A point as the report writes it: "x; y)".
-std::string PointText(const TFPoint& p) { return Num(p.x) + "; " + Num(p.y) + ")"; }
+std::string PointText(const TFPoint& p) {
+    return Num(p.x) + "; " + Num(p.y) + ")";
+}
 
 // Radians to degrees, multiplying first; the result stays in extended.
-Extended Degrees(double angle) { return (Extended(angle) * 180) / kPi; }
+Extended Degrees(double angle) {
+    return (Extended(angle) * 180) / kPi;
+}
 
 struct TVertex {
     double x;
@@ -40,22 +48,21 @@ struct TFootBlock {
 
 // The first А of the first heading is the Cyrillic letter (U+0410).
 constexpr TFootBlock kMedians[3] = {
-    {&TTriangle::MedianeA, 0, "M1", " Медиана АM1 из вершины A:", "   Координаты M1(", "   Длина AM1 = "},
-    {&TTriangle::MedianeB, 1, "M2", " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
-    {&TTriangle::MedianeC, 2, "M3", " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
+        {&TTriangle::MedianeA, 0, "M1", " Медиана АM1 из вершины A:", "   Координаты M1(", "   Длина AM1 = "},
+        {&TTriangle::MedianeB, 1, "M2", " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
+        {&TTriangle::MedianeC, 2, "M3", " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
-    {&TTriangle::HeightA, 0, "H1", " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
-    {&TTriangle::HeightB, 1, "H2", " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
-    {&TTriangle::HeightC, 2, "H3", " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
+        {&TTriangle::HeightA, 0, "H1", " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
+        {&TTriangle::HeightB, 1, "H2", " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
+        {&TTriangle::HeightC, 2, "H3", " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
 };
 
 class TComposer {
 public:
     TComposer(const TTriangle& t, TReportSink& report, TDrawScene& scene)
-        : t_(t), report_(report), scene_(scene),
-          v_{{{t.X1(), t.Y1()}, {t.X2(), t.Y2()}, {t.X3(), t.Y3()}}} {}
+        : t_(t), report_(report), scene_(scene), v_{{{t.X1(), t.Y1()}, {t.X2(), t.Y2()}, {t.X3(), t.Y3()}}} {}
 
     void Header() {
         Add("ГЕОМЕР");
@@ -206,7 +213,9 @@ private:
     std::array<TVertex, 3> v_;
 };
 
-bool Any(const std::array<bool, 3>& items) { return items[0] || items[1] || items[2]; }
+bool Any(const std::array<bool, 3>& items) {
+    return items[0] || items[1] || items[2];
+}
 
 }  // namespace
 

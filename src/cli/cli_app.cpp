@@ -2,21 +2,21 @@
 
 #include "cli/cli_app.hpp"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
-#include <locale.h>
-#include <langinfo.h>
 #include <optional>
 #include <ostream>
 #include <string_view>
 #include <utility>
 
 #include "calc/calc_command.hpp"
+#include "geomer/version.hpp"
 #include "numeric/numtext.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
-#include "geomer/version.hpp"
 
 namespace geomer {
 
@@ -31,31 +31,31 @@ constexpr int kExitUsage = 64;
 constexpr int kMaxAreaSide = 100000;
 
 constexpr const char* kUsage =
-    "Usage: geomer-calc [OPTIONS] coord X1 Y1 X2 Y2 X3 Y3\n"
-    "       geomer-calc [OPTIONS] sides A B C\n"
-    "       geomer-calc [OPTIONS] angle AB AC BAC\n"
-    "\n"
-    "Runs the triangle calculation on the given texts and writes the report.\n"
-    "Every argument after the page word is a value, so negative numbers need\n"
-    "no quoting; \"--\" ends the options.\n"
-    "\n"
-    "Options:\n"
-    "  --radians        the angle BAC is in radians (default: degrees)\n"
-    "  --tick TICKS     ticked items: all, none, or a comma-separated list of\n"
-    "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
-    "                   circle (0-1), median (0-2), height (0-2)\n"
-    "                   (default: triangle:01234)\n"
-    "  --separator C    decimal separator, one character (default: the locale's)\n"
-    "  --scene          after the report, print the display list\n"
-    "  --canvas WxH     after the report, print the drawing calls made on a\n"
-    "                   W x H drawing area\n"
-    "  --svg FILE       write the figure as an SVG file\n"
-    "  --size WxH       drawing area of --svg (default: 353x450)\n"
-    "  --help           print this help and exit\n"
-    "  --version        print the version and exit\n"
-    "\n"
-    "Exit status: 0 completed, 1 input rejected with a warning, 2 a fault\n"
-    "ended the calculation, 64 malformed arguments.\n";
+        "Usage: geomer-calc [OPTIONS] coord X1 Y1 X2 Y2 X3 Y3\n"
+        "       geomer-calc [OPTIONS] sides A B C\n"
+        "       geomer-calc [OPTIONS] angle AB AC BAC\n"
+        "\n"
+        "Runs the triangle calculation on the given texts and writes the report.\n"
+        "Every argument after the page word is a value, so negative numbers need\n"
+        "no quoting; \"--\" ends the options.\n"
+        "\n"
+        "Options:\n"
+        "  --radians        the angle BAC is in radians (default: degrees)\n"
+        "  --tick TICKS     ticked items: all, none, or a comma-separated list of\n"
+        "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
+        "                   circle (0-1), median (0-2), height (0-2)\n"
+        "                   (default: triangle:01234)\n"
+        "  --separator C    decimal separator, one character (default: the locale's)\n"
+        "  --scene          after the report, print the display list\n"
+        "  --canvas WxH     after the report, print the drawing calls made on a\n"
+        "                   W x H drawing area\n"
+        "  --svg FILE       write the figure as an SVG file\n"
+        "  --size WxH       drawing area of --svg (default: 353x450)\n"
+        "  --help           print this help and exit\n"
+        "  --version        print the version and exit\n"
+        "\n"
+        "Exit status: 0 completed, 1 input rejected with a warning, 2 a fault\n"
+        "ended the calculation, 64 malformed arguments.\n";
 
 struct TSize {
     int width = 353;
@@ -151,10 +151,10 @@ bool ParseTicks(std::string_view ticks, TCalcInput& input) {
         std::size_t count;
     };
     const TList lists[] = {
-        {"triangle", input.clbTriangle.data(), input.clbTriangle.size()},
-        {"circle", input.clbCircle.data(), input.clbCircle.size()},
-        {"median", input.clbMedian.data(), input.clbMedian.size()},
-        {"height", input.clbHeight.data(), input.clbHeight.size()},
+            {"triangle", input.clbTriangle.data(), input.clbTriangle.size()},
+            {"circle", input.clbCircle.data(), input.clbCircle.size()},
+            {"median", input.clbMedian.data(), input.clbMedian.size()},
+            {"height", input.clbHeight.data(), input.clbHeight.size()},
     };
 
     while (true) {
@@ -279,8 +279,7 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
         return "unknown page word '" + page + "' (coord, sides or angle)";
     }
     if (count != expected) {
-        return page + " takes " + std::to_string(expected) + " values, " + std::to_string(count) +
-               " given";
+        return page + " takes " + std::to_string(expected) + " values, " + std::to_string(count) + " given";
     }
     return std::nullopt;
 }
@@ -333,13 +332,13 @@ private:
 
 const char* KindName(TTypeNode kind) {
     switch (kind) {
-    case TTypeNode::bl: return "bl";
-    case TTypeNode::el: return "el";
-    case TTypeNode::bc: return "bc";
-    case TTypeNode::ec: return "ec";
-    case TTypeNode::br: return "br";
-    case TTypeNode::er: return "er";
-    case TTypeNode::tx: return "tx";
+        case TTypeNode::bl: return "bl";
+        case TTypeNode::el: return "el";
+        case TTypeNode::bc: return "bc";
+        case TTypeNode::ec: return "ec";
+        case TTypeNode::br: return "br";
+        case TTypeNode::er: return "er";
+        case TTypeNode::tx: return "tx";
     }
     return "??";
 }
@@ -347,8 +346,7 @@ const char* KindName(TTypeNode kind) {
 // %.17g, independent of the C library's locale.
 void WriteNumber(std::ostream& out, double value) {
     char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
     out.write(buffer, result.ptr - buffer);
 }
 

@@ -64,8 +64,8 @@ TFPoint AltitudeFoot(double h, const TAltitude& a) {
     const Extended dy = Extended(a.yp) - a.yq;
     const Extended t = (dx * dx) / (dy * dy) + 1;
     const double x = ToDouble(Extended(h) / Sqrt(t) + a.xv);
-    const double y = ToDouble(Extended(a.yv) - ((Extended(x) - a.xv) * (Extended(a.xp) - a.xq)) /
-                                                   (Extended(a.yp) - a.yq));
+    const double y = ToDouble(Extended(a.yv) -
+                              ((Extended(x) - a.xv) * (Extended(a.xp) - a.xq)) / (Extended(a.yp) - a.yq));
 
     const Extended e = Abs(a.line.Offset(x, y));
     if (e <= kOnLineBound) return TFPoint{x, y};
@@ -116,17 +116,15 @@ TFPoint TTriangle::CenterIn() const {
     const double qx = ToDouble((Extended(k1) * fx1 + fx3) / (Extended(k1) + 1));
     const double qy = ToDouble((Extended(k1) * fy1 + fy3) / (Extended(k1) + 1));
 
-    const double m1 = px == fx3 ? kVerticalSlopeIn
-                                : ToDouble((Extended(py) - fy3) / (Extended(px) - fx3));
-    const double m2 = qx == fx2 ? kVerticalSlopeIn
-                                : ToDouble((Extended(qy) - fy2) / (Extended(qx) - fx2));
+    const double m1 = px == fx3 ? kVerticalSlopeIn : ToDouble((Extended(py) - fy3) / (Extended(px) - fx3));
+    const double m2 = qx == fx2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - fy2) / (Extended(qx) - fx2));
 
     const double x = ToDouble(((Extended(m1) * fx3 - Extended(m2) * fx2) + (Extended(fy2) - fy3)) /
                               (Extended(m1) - m2));
     // y from the rounded x, on CP unless x is exactly C's, where CP may be
     // the vertical one.
-    const double y = x != fx3 ? ToDouble((Extended(x) - fx3) * m1 + fy3)
-                              : ToDouble((Extended(x) - fx2) * m2 + fy2);
+    const double y =
+            x != fx3 ? ToDouble((Extended(x) - fx3) * m1 + fy3) : ToDouble((Extended(x) - fx2) * m2 + fy2);
     return TFPoint{x, y};
 }
 
@@ -135,14 +133,14 @@ TFPoint TTriangle::CenterIn() const {
 // instead of 0.  Collinear vertices make the two slopes equal and divide by
 // zero (or 0/0 on a horizontal line).
 TFPoint TTriangle::CenterOut() const {
-    const double ma = fx2 == fx1 ? kVerticalSlopeOut
-                                 : ToDouble((Extended(fy2) - fy1) / (Extended(fx2) - fx1));
-    const double mb = fx3 == fx2 ? kVerticalSlopeOut
-                                 : ToDouble((Extended(fy3) - fy2) / (Extended(fx3) - fx2));
+    const double ma =
+            fx2 == fx1 ? kVerticalSlopeOut : ToDouble((Extended(fy2) - fy1) / (Extended(fx2) - fx1));
+    const double mb =
+            fx3 == fx2 ? kVerticalSlopeOut : ToDouble((Extended(fy3) - fy2) / (Extended(fx3) - fx2));
 
     const Extended ema(ma), emb(mb);
-    const Extended numerator = ((ema * emb) * (Extended(fy1) - fy3) + (Extended(fx1) + fx2) * emb) -
-                               (Extended(fx2) + fx3) * ema;
+    const Extended numerator =
+            ((ema * emb) * (Extended(fy1) - fy3) + (Extended(fx1) + fx2) * emb) - (Extended(fx2) + fx3) * ema;
     const double x = ToDouble(numerator / ((emb - ema) * 2));
 
     // y from the rounded x, on the bisector of AB unless AB is horizontal.
@@ -163,8 +161,12 @@ TFPoint TTriangle::CenterOut() const {
 TFPoint TTriangle::HeightA() const {
     const Extended sine = Sin(AngleB());
     const double h = ToDouble(Extended(DistAB()) * sine);
-    return AltitudeFoot(h, {.xv = fx1, .yv = fy1,
-                            .xp = fx2, .yp = fy2, .xq = fx3, .yq = fy3,
+    return AltitudeFoot(h, {.xv = fx1,
+                            .yv = fy1,
+                            .xp = fx2,
+                            .yp = fy2,
+                            .xq = fx3,
+                            .yq = fy3,
                             .horizontal_y = fy3,
                             .line = {.xs = fx2, .ys = fy2, .xd1 = fx2, .xd2 = fx3, .yd1 = fy2, .yd2 = fy3}});
 }
@@ -172,8 +174,12 @@ TFPoint TTriangle::HeightA() const {
 TFPoint TTriangle::HeightB() const {
     const Extended sine = Sin(AngleA());
     const double h = ToDouble(Extended(DistAB()) * sine);
-    return AltitudeFoot(h, {.xv = fx2, .yv = fy2,
-                            .xp = fx1, .yp = fy1, .xq = fx3, .yq = fy3,
+    return AltitudeFoot(h, {.xv = fx2,
+                            .yv = fy2,
+                            .xp = fx1,
+                            .yp = fy1,
+                            .xq = fx3,
+                            .yq = fy3,
                             .horizontal_y = fy1,
                             .line = {.xs = fx1, .ys = fy1, .xd1 = fx3, .xd2 = fx1, .yd1 = fy3, .yd2 = fy1}});
 }
@@ -181,8 +187,12 @@ TFPoint TTriangle::HeightB() const {
 TFPoint TTriangle::HeightC() const {
     const Extended sine = Sin(AngleB());
     const double h = ToDouble(Extended(DistBC()) * sine);
-    return AltitudeFoot(h, {.xv = fx3, .yv = fy3,
-                            .xp = fx1, .yp = fy1, .xq = fx2, .yq = fy2,
+    return AltitudeFoot(h, {.xv = fx3,
+                            .yv = fy3,
+                            .xp = fx1,
+                            .yp = fy1,
+                            .xq = fx2,
+                            .yq = fy2,
                             .horizontal_y = fy2,
                             .line = {.xs = fx1, .ys = fy1, .xd1 = fx2, .xd2 = fx1, .yd1 = fy2, .yd2 = fy1}});
 }

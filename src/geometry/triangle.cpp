@@ -23,10 +23,10 @@ namespace {
 // arc cosine of that double, which faults when rounding has carried the
 // quotient beyond +-1 or when a side at V has zero length (0/0).
 template <class FirstSide, class SecondSide>
-double AngleAt(double xv, double yv, double xp, double yp, double xq, double yq,
-               FirstSide first_side, SecondSide second_side) {
-    const double d = ToDouble((Extended(xp) - xv) * (Extended(xq) - xv) +
-                              (Extended(yp) - yv) * (Extended(yq) - yv));
+double AngleAt(double xv, double yv, double xp, double yp, double xq, double yq, FirstSide first_side,
+               SecondSide second_side) {
+    const double d =
+            ToDouble((Extended(xp) - xv) * (Extended(xq) - xv) + (Extended(yp) - yv) * (Extended(yq) - yv));
     const double first = first_side();
     const double second = second_side();
     const double q = ToDouble((Extended(d) / first) / second);
@@ -66,9 +66,15 @@ double TTriangle::Det(double ax1, double ay1, double ax2, double ay2, double ax3
                     (Extended(ax3) - ax1) * (Extended(ay2) - ay1));
 }
 
-double TTriangle::DistAB() const { return Dist(fx1, fy1, fx2, fy2); }
-double TTriangle::DistBC() const { return Dist(fx2, fy2, fx3, fy3); }
-double TTriangle::DistAC() const { return Dist(fx1, fy1, fx3, fy3); }
+double TTriangle::DistAB() const {
+    return Dist(fx1, fy1, fx2, fy2);
+}
+double TTriangle::DistBC() const {
+    return Dist(fx2, fy2, fx3, fy3);
+}
+double TTriangle::DistAC() const {
+    return Dist(fx1, fy1, fx3, fy3);
+}
 
 double TTriangle::Perimeter() const {
     const double ab = DistAB();
@@ -95,18 +101,18 @@ double TTriangle::Area() const {
 }
 
 double TTriangle::AngleA() const {
-    return AngleAt(fx1, fy1, fx2, fy2, fx3, fy3,
-                   [this] { return DistAB(); }, [this] { return DistAC(); });
+    return AngleAt(
+            fx1, fy1, fx2, fy2, fx3, fy3, [this] { return DistAB(); }, [this] { return DistAC(); });
 }
 
 double TTriangle::AngleB() const {
-    return AngleAt(fx2, fy2, fx1, fy1, fx3, fy3,
-                   [this] { return DistAB(); }, [this] { return DistBC(); });
+    return AngleAt(
+            fx2, fy2, fx1, fy1, fx3, fy3, [this] { return DistAB(); }, [this] { return DistBC(); });
 }
 
 double TTriangle::AngleC() const {
-    return AngleAt(fx3, fy3, fx2, fy2, fx1, fy1,
-                   [this] { return DistBC(); }, [this] { return DistAC(); });
+    return AngleAt(
+            fx3, fy3, fx2, fy2, fx1, fy1, [this] { return DistBC(); }, [this] { return DistAC(); });
 }
 
 // A degenerate triangle gets the same formula as any other: a tiny triangle

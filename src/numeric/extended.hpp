@@ -45,7 +45,11 @@ public:
     // Exact: every double and every int is representable in extended.
     constexpr Extended(double v) : v_(v) {}  // NOLINT(google-explicit-constructor)
     constexpr Extended(int v) : v_(v) {}     // NOLINT(google-explicit-constructor)
-    static constexpr Extended FromRaw(long double v) { Extended e; e.v_ = v; return e; }
+    static constexpr Extended FromRaw(long double v) {
+        Extended e;
+        e.v_ = v;
+        return e;
+    }
 
     constexpr long double Raw() const { return v_; }
 
@@ -97,6 +101,8 @@ Extended ArcTan2(Extended y, Extended x);
 // arccos(q) = atan2(sqrt((1 + q) * (1 - q)), q); EInvalidOp when |q| > 1.
 // ArcCos(1) = 0, ArcCos(0) = pi/2, ArcCos(-1) = pi.
 Extended ArcCos(Extended q);
-inline Extended Abs(Extended x) { return x < Extended(0) ? -x : x; }
+inline Extended Abs(Extended x) {
+    return x < Extended(0) ? -x : x;
+}
 
 }  // namespace geomer

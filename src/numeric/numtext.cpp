@@ -1,10 +1,10 @@
 #include "numeric/numtext.hpp"
 
-#include <charconv>
+#include <locale.h>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace geomer {
 
@@ -153,7 +153,9 @@ locale_t CLocale() {
     throw EConvertError(std::move(message));
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The exponent is read until it reaches this value.
 constexpr int kExponentStop = 500;

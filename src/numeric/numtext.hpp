@@ -40,7 +40,9 @@ TFormatSettings& FormatSettings();
 //   1.5707963267948966 (double nearest pi/2) -> "1,5707963267949"
 //   12345678901234567890    -> "1,23456789012346E19"
 std::string FloatToStr(long double value);
-inline std::string FloatToStr(Extended value) { return FloatToStr(value.Raw()); }
+inline std::string FloatToStr(Extended value) {
+    return FloatToStr(value.Raw());
+}
 
 // Reads a number typed by a person; EConvertError when the text is not one.
 //

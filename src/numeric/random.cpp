@@ -11,7 +11,11 @@ std::uint32_t Random(std::uint32_t n) {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_seed) * n) >> 32);
 }
 
-std::uint32_t RandSeed() { return g_seed; }
-void SetRandSeed(std::uint32_t seed) { g_seed = seed; }
+std::uint32_t RandSeed() {
+    return g_seed;
+}
+void SetRandSeed(std::uint32_t seed) {
+    g_seed = seed;
+}
 
 }  // namespace geomer

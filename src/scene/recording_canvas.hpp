@@ -18,7 +18,10 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
-    void Resize(int width, int height) { width_ = width; height_ = height; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     void SetPenColor(TColor color) override;
     void SetPenStyle(TPenStyle style) override;

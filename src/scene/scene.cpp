@@ -12,8 +12,7 @@ void TDrawScene::AddNode(TTypeNode kind, TColor Color, double x, double y, std::
     FList.push_back(std::move(node));
 }
 
-void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3,
-                          TColor Color) {
+void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor Color) {
     AddNode(TTypeNode::bl, Color, x1, y1, {});
     AddNode(TTypeNode::el, Color, x2, y2, {});
     AddNode(TTypeNode::bl, Color, x2, y2, {});

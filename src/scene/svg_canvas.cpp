@@ -30,8 +30,7 @@ constexpr int kFontAscent = 10;
 std::string CssColor(TColor color) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(color & 0xFF),
-                  static_cast<unsigned>((color >> 8) & 0xFF),
-                  static_cast<unsigned>((color >> 16) & 0xFF));
+                  static_cast<unsigned>((color >> 8) & 0xFF), static_cast<unsigned>((color >> 16) & 0xFF));
     return text;
 }
 
@@ -63,9 +62,8 @@ std::string XmlText(const std::string& text) {
             case '"': out += "&quot;"; break;
             case '\'': out += "&apos;"; break;
             default: {
-                const bool allowed = cp == '\t' || cp == '\n' || cp == '\r' ||
-                                     (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
-                                     (cp >= 0x10000 && cp <= 0x10FFFF);
+                const bool allowed = cp == '\t' || cp == '\n' || cp == '\r' || (cp >= 0x20 && cp <= 0xD7FF) ||
+                                     (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
                 if (allowed) {
                     utf8::Append(out, cp);
                 } else if (cp < 0x20) {
@@ -87,8 +85,12 @@ struct TShapeBox {
 };
 
 TShapeBox ShapeBox(const TCanvasState& state, int x1, int y1, int x2, int y2) {
-    return {state.penStyle == TPenStyle::psSolid, state.brushStyle == TBrushStyle::bsSolid,
-            std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2)};
+    return {state.penStyle == TPenStyle::psSolid,
+            state.brushStyle == TBrushStyle::bsSolid,
+            std::min(x1, x2),
+            std::max(x1, x2),
+            std::min(y1, y2),
+            std::max(y1, y2)};
 }
 
 }  // namespace
@@ -97,10 +99,18 @@ TSvgCanvas::TSvgCanvas(int width, int height) : width_(width), height_(height) {
     body_.imbue(std::locale::classic());
 }
 
-void TSvgCanvas::SetPenColor(TColor color) { state_.penColor = color; }
-void TSvgCanvas::SetPenStyle(TPenStyle style) { state_.penStyle = style; }
-void TSvgCanvas::SetBrushColor(TColor color) { state_.SetBrushColor(color); }
-void TSvgCanvas::SetBrushStyle(TBrushStyle style) { state_.brushStyle = style; }
+void TSvgCanvas::SetPenColor(TColor color) {
+    state_.penColor = color;
+}
+void TSvgCanvas::SetPenStyle(TPenStyle style) {
+    state_.penStyle = style;
+}
+void TSvgCanvas::SetBrushColor(TColor color) {
+    state_.SetBrushColor(color);
+}
+void TSvgCanvas::SetBrushStyle(TBrushStyle style) {
+    state_.brushStyle = style;
+}
 
 void TSvgCanvas::MoveTo(int x, int y) {
     state_.penX = x;
@@ -123,7 +133,8 @@ void TSvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (!box.pen && !box.brush) return;
     // With an outline the ellipse runs through the centres of the box's outer pixels.
     const long long inset = box.pen ? 1 : 0;
-    body_ << "<ellipse" << Attr("cx", Halves(box.left + box.right)) << Attr("cy", Halves(box.top + box.bottom))
+    body_ << "<ellipse" << Attr("cx", Halves(box.left + box.right))
+          << Attr("cy", Halves(box.top + box.bottom))
           << Attr("rx", Halves(std::max(0LL, box.right - box.left - inset)))
           << Attr("ry", Halves(std::max(0LL, box.bottom - box.top - inset)))
           << Attr("fill", box.brush ? CssColor(state_.brushColor) : "none")
@@ -149,8 +160,8 @@ void TSvgCanvas::TextOut(int x, int y, const std::string& text) {
     body_ << "<text" << Attr("x", std::to_string(x))
           << Attr("y", std::to_string(static_cast<long long>(y) + kFontAscent))
           << Attr("font-family", "sans-serif") << Attr("font-size", std::to_string(kFontSize))
-          << Attr("fill", CssColor(clBlack)) << Attr("xml:space", "preserve") << '>'
-          << XmlText(text) << "</text>\n";
+          << Attr("fill", CssColor(clBlack)) << Attr("xml:space", "preserve") << '>' << XmlText(text)
+          << "</text>\n";
 }
 
 std::string TSvgCanvas::Document() const {
@@ -158,8 +169,7 @@ std::string TSvgCanvas::Document() const {
     const std::string height = std::to_string(std::max(0, height_));
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     doc += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", width) + Attr("height", height) +
-           Attr("viewBox", "0 0 " + width + ' ' + height) + Attr("shape-rendering", "crispEdges") +
-           ">\n";
+           Attr("viewBox", "0 0 " + width + ' ' + height) + Attr("shape-rendering", "crispEdges") + ">\n";
     doc += "<rect x=\"0\" y=\"0\"" + Attr("width", width) + Attr("height", height) +
            Attr("fill", CssColor(clWhite)) + "/>\n";
     doc += body_.str();

@@ -1,9 +1,9 @@
 #include "ui/align_layout.hpp"
 
+#include <qdrawutil.h>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -13,7 +13,9 @@ namespace geomer {
 
 namespace {
 
-bool IsHorizontal(TAlign align) { return align == TAlign::alLeft || align == TAlign::alRight; }
+bool IsHorizontal(TAlign align) {
+    return align == TAlign::alLeft || align == TAlign::alRight;
+}
 
 }  // namespace
 
@@ -83,7 +85,9 @@ int TAlignLayout::ClientMinimum(const QWidget* widget) const {
     return ClientMinimumAlong(entry != nullptr && IsHorizontal(entry->align));
 }
 
-void TAlignLayout::addItem(QLayoutItem* item) { FEntries.push_back({item, TAlign::alClient, 0, 0}); }
+void TAlignLayout::addItem(QLayoutItem* item) {
+    FEntries.push_back({item, TAlign::alClient, 0, 0});
+}
 
 QLayoutItem* TAlignLayout::itemAt(int index) const {
     return index >= 0 && index < static_cast<int>(FEntries.size()) ? FEntries[index].item : nullptr;
@@ -96,7 +100,9 @@ QLayoutItem* TAlignLayout::takeAt(int index) {
     return item;
 }
 
-int TAlignLayout::count() const { return static_cast<int>(FEntries.size()); }
+int TAlignLayout::count() const {
+    return static_cast<int>(FEntries.size());
+}
 
 QSize TAlignLayout::minimumSize() const {
     int width = ClientMinimumAlong(true);
@@ -177,8 +183,7 @@ void TAlignLayout::setGeometry(const QRect& rect) {
                     r = QRect(rest.right() + 1 - e, rest.top(), e, rest.height());
                     rest.setRight(rest.right() - e);
                     break;
-                case TAlign::alClient:
-                    break;
+                case TAlign::alClient: break;
             }
             FEntries[i].item->setGeometry(r);
         }
@@ -200,7 +205,9 @@ int TSplitter::Along(const QPointF& global) const {
     return qRound(Horizontal() ? global.x() : global.y());
 }
 
-int TSplitter::Sign() const { return (FAlign == TAlign::alRight || FAlign == TAlign::alBottom) ? -1 : 1; }
+int TSplitter::Sign() const {
+    return (FAlign == TAlign::alRight || FAlign == TAlign::alBottom) ? -1 : 1;
+}
 
 void TSplitter::SetControlExtent(int wanted) {
     if (!FControl) return;
@@ -231,7 +238,8 @@ void TSplitter::mousePressEvent(QMouseEvent* event) {
 
 void TSplitter::mouseMoveEvent(QMouseEvent* event) {
     Guard([&] {
-        if (FDragging) SetControlExtent(FExtentAtStart + Sign() * (Along(event->globalPosition()) - FDragStart));
+        if (FDragging)
+            SetControlExtent(FExtentAtStart + Sign() * (Along(event->globalPosition()) - FDragStart));
     });
 }
 

@@ -58,7 +58,8 @@ void ShowNow(const TMessageBox& box) noexcept {
 // format plugin installed, which is the larger part of a menu bar's cost.
 class TApplicationStyle : public QProxyStyle {
 public:
-    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const override {
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option,
+                       const QWidget* widget) const override {
         if (pixmap == SP_ToolBarHorizontalExtensionButton && option == nullptr &&
             qobject_cast<const QMenuBar*>(widget) != nullptr)
             return QIcon();  // filled in by eventFilter() once the button shows
@@ -96,12 +97,14 @@ private:
 
 void TQtMessageBoxes::Show(const TMessageBox& box) {
     const QMessageBox::Icon icon =
-        box.kind == TMessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
+            box.kind == TMessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
     QMessageBox dialog(icon, box.title, box.text, QMessageBox::Ok, QApplication::activeWindow());
     dialog.exec();
 }
 
-TMessageBoxes& MessageBoxes() { return *SeamSlot(); }
+TMessageBoxes& MessageBoxes() {
+    return *SeamSlot();
+}
 
 std::unique_ptr<TMessageBoxes> SetMessageBoxes(std::unique_ptr<TMessageBoxes> boxes) {
     if (!boxes) boxes = std::make_unique<TQtMessageBoxes>();
@@ -109,7 +112,9 @@ std::unique_ptr<TMessageBoxes> SetMessageBoxes(std::unique_ptr<TMessageBoxes> bo
     return boxes;
 }
 
-QString ApplicationTitle() { return QStringLiteral("Геомер"); }
+QString ApplicationTitle() {
+    return QStringLiteral("Геомер");
+}
 
 void ShowWarning(const std::string& message) {
     QString text = QString::fromStdString(message);
@@ -125,12 +130,15 @@ void HandleException(std::exception_ptr error) noexcept {
         } else {
             ShowNow(box);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
-TDeferMessageBoxes::TDeferMessageBoxes() { ++DeferDepth(); }
-TDeferMessageBoxes::~TDeferMessageBoxes() { --DeferDepth(); }
+TDeferMessageBoxes::TDeferMessageBoxes() {
+    ++DeferDepth();
+}
+TDeferMessageBoxes::~TDeferMessageBoxes() {
+    --DeferDepth();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -170,7 +178,9 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return handled;
 }
 
-TApplication* Application() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+TApplication* Application() {
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
 
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen();

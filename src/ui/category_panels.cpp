@@ -31,7 +31,8 @@ public:
         return size;
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
         const QWidget* widget = opt.widget;
@@ -78,8 +79,7 @@ public:
                 toggle = key == Qt::Key_Space || key == Qt::Key_Select;
                 break;
             }
-            default:
-                break;
+            default: break;
         }
         if (!toggle) return false;
         const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
@@ -137,7 +137,9 @@ TCategoryHeader::TCategoryHeader(TCategoryPanel* panel) : QWidget(panel), FPanel
     setCursor(Qt::PointingHandCursor);
 }
 
-QSize TCategoryHeader::sizeHint() const { return QSize(100, kHeight); }
+QSize TCategoryHeader::sizeHint() const {
+    return QSize(100, kHeight);
+}
 
 void TCategoryHeader::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -179,7 +181,8 @@ void TCategoryHeader::mousePressEvent(QMouseEvent* event) {
 
 void TCategoryHeader::mouseReleaseEvent(QMouseEvent* event) {
     Guard([&] {
-        const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+        const bool click =
+                FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
         FPressed = false;
         if (click) FPanel->Toggle();
     });
@@ -189,7 +192,10 @@ void TCategoryHeader::mouseReleaseEvent(QMouseEvent* event) {
 // TCategoryPanel
 
 TCategoryPanel::TCategoryPanel(const QString& caption, int expandedHeight, QWidget* parent)
-    : QWidget(parent), FCaption(caption), FExpandedHeight(expandedHeight), FHeader(new TCategoryHeader(this)) {
+    : QWidget(parent),
+      FCaption(caption),
+      FExpandedHeight(expandedHeight),
+      FHeader(new TCategoryHeader(this)) {
     setAutoFillBackground(true);
     UpdateHeight();
 }
@@ -223,7 +229,8 @@ void TCategoryPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FHeader->setGeometry(0, 0, width(), TCategoryHeader::kHeight);
     if (FList != nullptr)
-        FList->setGeometry(0, TCategoryHeader::kHeight, width(), std::max(0, height() - TCategoryHeader::kHeight));
+        FList->setGeometry(0, TCategoryHeader::kHeight, width(),
+                           std::max(0, height() - TCategoryHeader::kHeight));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,15 +5,15 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
-#include <QTabBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QLineEdit>
 
 #include "calc/input_helpers.hpp"
 #include "numeric/errors.hpp"
@@ -41,8 +41,12 @@ private:
     QPlainTextEdit& FMemo;
 };
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
 
 template <std::size_t N>
 void WriteTexts(const std::array<std::string, N>& texts, const std::array<QLineEdit*, N>& edits) {
@@ -95,7 +99,8 @@ QFont WindowFont() {
         int stretch = 100 * kRoom / width;
         font.setStretch(std::max(stretch, 62));
         // Rounding in the face may leave it a pixel too wide; step down.
-        while (stretch > 62 && QFontMetrics(font).horizontalAdvance(widest) > kRoom) font.setStretch(--stretch);
+        while (stretch > 62 && QFontMetrics(font).horizontalAdvance(widest) > kRoom)
+            font.setStretch(--stretch);
     }
     return font;
 }
@@ -207,19 +212,35 @@ void TForm1::BuildPanel2() {
         TCheckListBox** listField;
     };
     const TPanelDesign designs[] = {
-        {"CategoryPanel1", "clbTriangle", QStringLiteral("Треугольник"), 84,
-         {QStringLiteral("Длины сторон"), QStringLiteral("Периметр"), QStringLiteral("Площадь"),
-          QStringLiteral("Углы"), QStringLiteral("Центр тяжести")},
-         &CategoryPanel1, &clbTriangle},
-        {"CategoryPanel2", "clbCircle", QStringLiteral("Окружности"), 46,
-         {QStringLiteral("Вписанная окружность"), QStringLiteral("Описанная окружность")}, &CategoryPanel2,
-         &clbCircle},
-        {"CategoryPanel3", "clbMedian", QStringLiteral("Медианы"), 58,
-         {QStringLiteral("Медиана из A"), QStringLiteral("Медиана из B"), QStringLiteral("Медиана из C")},
-         &CategoryPanel3, &clbMedian},
-        {"CategoryPanel4", "clbHeight", QStringLiteral("Высоты"), 58,
-         {QStringLiteral("Высота из A"), QStringLiteral("Высота из B"), QStringLiteral("Высота из C")},
-         &CategoryPanel4, &clbHeight},
+            {"CategoryPanel1",
+             "clbTriangle",
+             QStringLiteral("Треугольник"),
+             84,
+             {QStringLiteral("Длины сторон"), QStringLiteral("Периметр"), QStringLiteral("Площадь"),
+              QStringLiteral("Углы"), QStringLiteral("Центр тяжести")},
+             &CategoryPanel1,
+             &clbTriangle},
+            {"CategoryPanel2",
+             "clbCircle",
+             QStringLiteral("Окружности"),
+             46,
+             {QStringLiteral("Вписанная окружность"), QStringLiteral("Описанная окружность")},
+             &CategoryPanel2,
+             &clbCircle},
+            {"CategoryPanel3",
+             "clbMedian",
+             QStringLiteral("Медианы"),
+             58,
+             {QStringLiteral("Медиана из A"), QStringLiteral("Медиана из B"), QStringLiteral("Медиана из C")},
+             &CategoryPanel3,
+             &clbMedian},
+            {"CategoryPanel4",
+             "clbHeight",
+             QStringLiteral("Высоты"),
+             58,
+             {QStringLiteral("Высота из A"), QStringLiteral("Высота из B"), QStringLiteral("Высота из C")},
+             &CategoryPanel4,
+             &clbHeight},
     };
     for (const TPanelDesign& d : designs) {
         TCategoryPanel* panel = CategoryPanelGroup1->AddPanel(d.caption, d.height);
@@ -304,7 +325,8 @@ void TForm1::showEvent(QShowEvent* event) {
     FShownOnce = true;
     // The smallest size counts the frame, which is known only now.
     const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(std::max(0, kMinOuterWidth - frame.width()), std::max(0, kMinOuterHeight - frame.height()));
+    setMinimumSize(std::max(0, kMinOuterWidth - frame.width()),
+                   std::max(0, kMinOuterHeight - frame.height()));
 }
 
 // ---------------------------------------------------------------------------
@@ -315,13 +337,17 @@ void TForm1::FormCreate(QObject*) {
     clbTriangle->CheckAll(true);
 }
 
-void TForm1::FormClose(QObject*) { DrawScene.reset(); }
+void TForm1::FormClose(QObject*) {
+    DrawScene.reset();
+}
 
 void TForm1::PaintBox1Paint(QObject*) {
     if (DrawScene && DrawScene->Visible()) DrawScene->Draw();
 }
 
-void TForm1::N1Click(QObject*) { close(); }
+void TForm1::N1Click(QObject*) {
+    close();
+}
 
 void TForm1::N3Click(QObject*) {
     if (Form2 != nullptr) Form2->ShowModal();
@@ -357,12 +383,12 @@ void TForm1::btRunClick(QObject*) {
 
 void TForm1::BitBtn1Click(QObject*) {
     WriteTexts(ResetCoordTexts(), std::array<QLineEdit*, 6>{tbsCoord->edX1, tbsCoord->edY1, tbsCoord->edX2,
-                                                             tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
+                                                            tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
 }
 
 void TForm1::BitBtn2Click(QObject*) {
     WriteTexts(DemoCoordTexts(), std::array<QLineEdit*, 6>{tbsCoord->edX1, tbsCoord->edY1, tbsCoord->edX2,
-                                                            tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
+                                                           tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
 }
 
 void TForm1::BitBtn3Click(QObject*) {
@@ -397,7 +423,11 @@ void TForm1::ConvertAngle(bool toDegrees) {
     if (converted) tbsAngle->edBAC->setText(Text(*converted));
 }
 
-void TForm1::rbtGrdClick(QObject*) { ConvertAngle(true); }
-void TForm1::rbtRadClick(QObject*) { ConvertAngle(false); }
+void TForm1::rbtGrdClick(QObject*) {
+    ConvertAngle(true);
+}
+void TForm1::rbtRadClick(QObject*) {
+    ConvertAngle(false);
+}
 
 }  // namespace geomer

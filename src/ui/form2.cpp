@@ -15,7 +15,6 @@
 #include <QShowEvent>
 #include <QTimer>
 
-
 namespace geomer {
 
 TWhirlPhase WhirlPhase;
@@ -103,9 +102,8 @@ void TImage::paintEvent(QPaintEvent*) {
 // --- TForm2 -----------------------------------------------------------------
 
 TForm2::TForm2(QWidget* owner)
-    : QDialog(owner,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                  Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
       FSiteAddress(QString::fromUtf8(kWebsite)),
       FOpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("Form2"));
@@ -127,7 +125,8 @@ TForm2::TForm2(QWidget* owner)
                        QStringLiteral("Программа предназначена для расчета основных элементов треугольника"),
                        {201, 26, 138, 39}, Qt::AlignHCenter, true);
 
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Версия ") + QString::fromUtf8(kVersionShort), {244, 69, 73, 13}, Qt::AlignLeft, false);
+    Label4 = MakeLabel(this, "Label4", QStringLiteral("Версия ") + QString::fromUtf8(kVersionShort),
+                       {244, 69, 73, 13}, Qt::AlignLeft, false);
     QFont versionFont = AboutFont(11);
     versionFont.setItalic(true);
     Label4->setFont(versionFont);
@@ -188,12 +187,8 @@ int TForm2::ShowModal() {
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label5) {
         switch (event->type()) {
-            case QEvent::Enter:
-                Label5MouseEnter(Label5);
-                break;
-            case QEvent::Leave:
-                Label5MouseLeave(Label5);
-                break;
+            case QEvent::Enter: Label5MouseEnter(Label5); break;
+            case QEvent::Leave: Label5MouseLeave(Label5); break;
             case QEvent::MouseButtonRelease: {
                 // A click: the left button let go over the link.
                 const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -201,8 +196,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
                     Label5Click(Label5);
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
     return QDialog::eventFilter(watched, event);

@@ -27,7 +27,7 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    QImage& Picture();                    // creates the bitmap on first use
+    QImage& Picture();                                 // creates the bitmap on first use
     const QImage& Bitmap() const { return FPicture; }  // null until first drawn
 
 protected:

@@ -40,7 +40,7 @@ QLineEdit* TInputSheet::MakeEdit(const char* name, const QString& text, QRect re
 }
 
 TUpDown* TInputSheet::MakeUpDown(const char* name, QLineEdit* edit, QRect rect, unsigned anchors, int min,
-                                int max, int position) {
+                                 int max, int position) {
     auto* updown = new TUpDown(this);
     updown->setObjectName(QString::fromLatin1(name));
     updown->SetRange(min, max);
@@ -91,7 +91,9 @@ TCoordPage::TCoordPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsCo
     BitBtn2 = MakeButton("BitBtn2", QStringLiteral("Демо"), {246, 44, 73, 35}, kRightBottom);
 }
 
-QList<QWidget*> TCoordPage::TabOrder() const { return {edX1, edY1, edX2, edY2, edX3, edY3, BitBtn1, BitBtn2}; }
+QList<QWidget*> TCoordPage::TabOrder() const {
+    return {edX1, edY1, edX2, edY2, edX3, edY3, BitBtn1, BitBtn2};
+}
 
 TDistPage::TDistPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsDist", reference, parent) {
     Label9 = MakeLabel("Label9", QStringLiteral("Сторона BC (a) ="), {4, 6, 87, 13});
@@ -107,7 +109,9 @@ TDistPage::TDistPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsDist
     BitBtn4 = MakeButton("BitBtn4", QStringLiteral("Демо"), {245, 44, 73, 35}, kRightBottom);
 }
 
-QList<QWidget*> TDistPage::TabOrder() const { return {edA, edB, edC, BitBtn3, BitBtn4}; }
+QList<QWidget*> TDistPage::TabOrder() const {
+    return {edA, edB, edC, BitBtn3, BitBtn4};
+}
 
 TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAngle", reference, parent) {
     Label11 = MakeLabel("Label11", QStringLiteral("Угол  A  (BAC)   ="), {4, 6, 88, 13});
@@ -129,6 +133,8 @@ TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAn
     BitBtn6 = MakeButton("BitBtn6", QStringLiteral("Демо"), {245, 44, 73, 35}, kRightBottom);
 }
 
-QList<QWidget*> TAnglePage::TabOrder() const { return {edBAC, edAC, edAB, BitBtn5, BitBtn6, rbtGrd, rbtRad}; }
+QList<QWidget*> TAnglePage::TabOrder() const {
+    return {edBAC, edAC, edAB, BitBtn5, BitBtn6, rbtGrd, rbtRad};
+}
 
 }  // namespace geomer

@@ -36,8 +36,12 @@ QRectF OutlineRect(int x1, int y1, int x2, int y2) {
 // ---------------------------------------------------------------------------
 // TQtCanvas
 
-int TQtCanvas::Width() const { return FBox.width(); }
-int TQtCanvas::Height() const { return FBox.height(); }
+int TQtCanvas::Width() const {
+    return FBox.width();
+}
+int TQtCanvas::Height() const {
+    return FBox.height();
+}
 
 void TQtCanvas::Paint(const std::function<void(QPainter&)>& draw) {
     if (!FBox.EnsureBacking()) return;

@@ -24,7 +24,7 @@ bool ParseWholeNumber(const QString& text, long long& value) {
     if (i == s.size()) return false;
     unsigned long long magnitude = 0;
     const unsigned long long limit =
-        static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + (negative ? 1 : 0);
+            static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + (negative ? 1 : 0);
     for (; i < s.size(); ++i) {
         const QChar c = s[i];
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
@@ -69,7 +69,9 @@ void TUpDown::SetRange(int min, int max) {
     FPosition = std::clamp(FPosition, FMin, FMax);
 }
 
-void TUpDown::SetPosition(int position) { FPosition = std::clamp(position, FMin, FMax); }
+void TUpDown::SetPosition(int position) {
+    FPosition = std::clamp(position, FMin, FMax);
+}
 
 void TUpDown::Step(int delta) {
     long long base = FPosition;
@@ -79,8 +81,8 @@ void TUpDown::Step(int delta) {
     }
     // Saturating: a typed number far outside the range lands on its end.
     const long long wanted =
-        delta > 0 ? (base > std::numeric_limits<long long>::max() - delta ? base : base + delta)
-                  : (base < std::numeric_limits<long long>::min() - delta ? base : base + delta);
+            delta > 0 ? (base > std::numeric_limits<long long>::max() - delta ? base : base + delta)
+                      : (base < std::numeric_limits<long long>::min() - delta ? base : base + delta);
     const long long next = std::clamp<long long>(wanted, FMin, FMax);
     FPosition = static_cast<int>(next);
     if (next == base) return;  // already at the end of the range

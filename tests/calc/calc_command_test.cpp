@@ -46,35 +46,35 @@ struct TWarningCase {
 TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
     TSeparatorGuard comma(kComma);
     const TWarningCase cases[] = {
-        {"fresh start: six zeros", TCalcInput{}, kWarnNotTriangle},
-        {"collinear points", CoordInput({"0", "0", "1", "1", "2", "2"}), kWarnNotTriangle},
-        {"full stop under a comma", CoordInput({"1.5", "0", "4", "0", "0", "3"}), kWarnCoordText},
-        {"empty text", CoordInput({"0", "0", "4", "", "0", "3"}), kWarnCoordText},
-        {"blanks only", CoordInput({"0", "0", "4", "0", "0", "   "}), kWarnCoordText},
-        {"digit groups", CoordInput({"1 000", "0", "4", "0", "0", "3"}), kWarnCoordText},
-        // The texts after the failing one are never read, so 1E400 does not overflow.
-        {"stops at the first bad text", CoordInput({"0", "x", "1E400", "0", "0", "3"}), kWarnCoordText},
-        {"sides do not convert", SidesInput({"3", "4,5.", "5"}), kWarnSidesText},
-        {"sides stop at the first bad text", SidesInput({"x", "1E400", "1"}), kWarnSidesText},
-        {"sides 1 2 3: equality is not enough", SidesInput({"1", "2", "3"}), kWarnSideLengths},
-        {"sides 3 1 1", SidesInput({"3", "1", "1"}), kWarnSideLengths},
-        {"sides 1 3 1", SidesInput({"1", "3", "1"}), kWarnSideLengths},
-        {"sides -1 1 1", SidesInput({"-1", "1", "1"}), kWarnSideLengths},
-        {"sides 0 0 0", SidesInput({"0", "0", "0"}), kWarnSideLengths},
-        {"angle text does not convert", AngleInput("1", "1", "abc"), kWarnAngleParams},
-        // Every text is read before any check: the bad angle wins over AB = 0.
-        {"conversion before checks", AngleInput("0", "1", "abc"), kWarnAngleParams},
-        {"angle stops at the first bad text", AngleInput("x", "1", "1E400"), kWarnAngleParams},
-        // Sides are checked before the angle.
-        {"AB = 0 with angle 0", AngleInput("0", "1", "0"), kWarnSideLengths},
-        {"AC = 0", AngleInput("1", "0", "90"), kWarnSideLengths},
-        {"AC negative", AngleInput("1", "-1", "90"), kWarnSideLengths},
-        {"angle 0", AngleInput("1", "1", "0"), kWarnAngleZero},
-        {"angle -0", AngleInput("1", "1", "-0"), kWarnAngleZero},
-        {"angle 0 in radians", AngleInput("1", "1", "0", false), kWarnAngleZero},
-        {"angle too small for a double reads as 0", AngleInput("1", "1", "1E-400"), kWarnAngleZero},
-        {"180 degrees is flat", AngleInput("1", "1", "180"), kWarnNotTriangle},
-        {"360 degrees is flat", AngleInput("1", "1", "360"), kWarnNotTriangle},
+            {"fresh start: six zeros", TCalcInput{}, kWarnNotTriangle},
+            {"collinear points", CoordInput({"0", "0", "1", "1", "2", "2"}), kWarnNotTriangle},
+            {"full stop under a comma", CoordInput({"1.5", "0", "4", "0", "0", "3"}), kWarnCoordText},
+            {"empty text", CoordInput({"0", "0", "4", "", "0", "3"}), kWarnCoordText},
+            {"blanks only", CoordInput({"0", "0", "4", "0", "0", "   "}), kWarnCoordText},
+            {"digit groups", CoordInput({"1 000", "0", "4", "0", "0", "3"}), kWarnCoordText},
+            // The texts after the failing one are never read, so 1E400 does not overflow.
+            {"stops at the first bad text", CoordInput({"0", "x", "1E400", "0", "0", "3"}), kWarnCoordText},
+            {"sides do not convert", SidesInput({"3", "4,5.", "5"}), kWarnSidesText},
+            {"sides stop at the first bad text", SidesInput({"x", "1E400", "1"}), kWarnSidesText},
+            {"sides 1 2 3: equality is not enough", SidesInput({"1", "2", "3"}), kWarnSideLengths},
+            {"sides 3 1 1", SidesInput({"3", "1", "1"}), kWarnSideLengths},
+            {"sides 1 3 1", SidesInput({"1", "3", "1"}), kWarnSideLengths},
+            {"sides -1 1 1", SidesInput({"-1", "1", "1"}), kWarnSideLengths},
+            {"sides 0 0 0", SidesInput({"0", "0", "0"}), kWarnSideLengths},
+            {"angle text does not convert", AngleInput("1", "1", "abc"), kWarnAngleParams},
+            // Every text is read before any check: the bad angle wins over AB = 0.
+            {"conversion before checks", AngleInput("0", "1", "abc"), kWarnAngleParams},
+            {"angle stops at the first bad text", AngleInput("x", "1", "1E400"), kWarnAngleParams},
+            // Sides are checked before the angle.
+            {"AB = 0 with angle 0", AngleInput("0", "1", "0"), kWarnSideLengths},
+            {"AC = 0", AngleInput("1", "0", "90"), kWarnSideLengths},
+            {"AC negative", AngleInput("1", "-1", "90"), kWarnSideLengths},
+            {"angle 0", AngleInput("1", "1", "0"), kWarnAngleZero},
+            {"angle -0", AngleInput("1", "1", "-0"), kWarnAngleZero},
+            {"angle 0 in radians", AngleInput("1", "1", "0", false), kWarnAngleZero},
+            {"angle too small for a double reads as 0", AngleInput("1", "1", "1E-400"), kWarnAngleZero},
+            {"180 degrees is flat", AngleInput("1", "1", "180"), kWarnNotTriangle},
+            {"360 degrees is flat", AngleInput("1", "1", "360"), kWarnNotTriangle},
     };
     for (const TWarningCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,8 +93,7 @@ TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
 TEST(CalcCommandWarnings, TwoSentenceWarningsAreJoinedByOneCarriageReturn) {
     EXPECT_STREQ(kWarnSideLengths,
                  "Некорректно заданы длины сторон треугольника.\rТреугольник не может быть построен");
-    EXPECT_STREQ(kWarnAngleZero,
-                 "Некорректно задан угол треугольника.\rТреугольник не может быть построен");
+    EXPECT_STREQ(kWarnAngleZero, "Некорректно задан угол треугольника.\rТреугольник не может быть построен");
 }
 
 struct TFaultCase {
@@ -107,12 +106,12 @@ struct TFaultCase {
 TEST(CalcCommandFaults, OverflowingTextEscapesBeforeAnythingIsWritten) {
     TSeparatorGuard comma(kComma);
     const TFaultCase cases[] = {
-        {"first coordinate", CoordInput({"1E400", "0", "4", "0", "0", "3"})},
-        {"last coordinate", CoordInput({"0", "0", "4", "0", "0", "-1E400"})},
-        {"second side", SidesInput({"1", "1E400", "1"})},
-        {"angle", AngleInput("1", "1", "1E400")},
-        // All conversions come before the checks, so AB = 0 does not warn first.
-        {"angle after a zero side", AngleInput("0", "1", "1e400")},
+            {"first coordinate", CoordInput({"1E400", "0", "4", "0", "0", "3"})},
+            {"last coordinate", CoordInput({"0", "0", "4", "0", "0", "-1E400"})},
+            {"second side", SidesInput({"1", "1E400", "1"})},
+            {"angle", AngleInput("1", "1", "1E400")},
+            // All conversions come before the checks, so AB = 0 does not warn first.
+            {"angle after a zero side", AngleInput("0", "1", "1e400")},
     };
     for (const TFaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,12 +130,20 @@ struct TBuildCase {
 TEST(CalcCommandBuild, AcceptedInputsPlaceTheVertices) {
     TSeparatorGuard comma(kComma);
     const TBuildCase cases[] = {
-        {"number texts", CoordInput({"1,5", "+3", "1E3", " 2 ", ",", "1E-400"}), {1.5, 3}, {1000, 2}, {0, 0}},
-        {"plain coordinates", CoordInput({"0", "0", "4", "0", "0", "3"}), {0, 0}, {4, 0}, {0, 3}},
-        {"sides 5 3 4", SidesInput({"5", "3", "4"}), {0, 0}, {0, 4}, {3, 0}},
-        {"angle 60 degrees", AngleInput("2", "3", "60"), {0, 0}, {2, 0}, {1.5, 2.598076211353316}},
-        // 90 taken as radians: cos 90 < 0, sin 90 > 0.
-        {"90 radians", AngleInput("1", "2", "90", false), {0, 0}, {1, 0}, {-0.8961472322583402, 1.7879933272011158}},
+            {"number texts",
+             CoordInput({"1,5", "+3", "1E3", " 2 ", ",", "1E-400"}),
+             {1.5, 3},
+             {1000, 2},
+             {0, 0}},
+            {"plain coordinates", CoordInput({"0", "0", "4", "0", "0", "3"}), {0, 0}, {4, 0}, {0, 3}},
+            {"sides 5 3 4", SidesInput({"5", "3", "4"}), {0, 0}, {0, 4}, {3, 0}},
+            {"angle 60 degrees", AngleInput("2", "3", "60"), {0, 0}, {2, 0}, {1.5, 2.598076211353316}},
+            // 90 taken as radians: cos 90 < 0, sin 90 > 0.
+            {"90 radians",
+             AngleInput("1", "2", "90", false),
+             {0, 0},
+             {1, 0},
+             {-0.8961472322583402, 1.7879933272011158}},
     };
     for (const TBuildCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,9 +199,11 @@ TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
 // flat one way round and a triangle the other way round.
 TEST(CalcCommandBuild, DegeneracyBandIsAskedOfTheGivenOrder) {
     std::string warning;
-    EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}), warning), nullptr);
+    EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}), warning),
+              nullptr);
     EXPECT_EQ(warning, kWarnNotTriangle);
-    EXPECT_NE(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}), warning), nullptr);
+    EXPECT_NE(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}), warning),
+              nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "calc/calc_command.hpp"
 #include "calc/input_helpers.hpp"
 #include "calc_test_support.hpp"
@@ -129,20 +128,20 @@ struct TSwitchCase {
 
 TEST_F(InputHelpers, UnitSwitchConvertsTheAngleText) {
     const TSwitchCase cases[] = {
-        {"90", false, "1,5707963267949"},
-        // Back again the 15-digit text is not exactly pi/2.
-        {"1,5707963267949", true, "90,0000000000002"},
-        {"1", false, "0,0174532925199433"},
-        {"1", true, "57,2957795130823"},
-        // Multiplication before division, in both directions.
-        {"35597", false, "621,284853832421"},
-        {"16709", true, "957355,179884092"},
-        {"-180", false, "-3,14159265358979"},
-        {" 45 ", false, "0,785398163397448"},
-        {"0", true, "0"},
-        {"1E-400", true, "0"},
-        {"", true, std::nullopt},
-        {"", false, std::nullopt},
+            {"90", false, "1,5707963267949"},
+            // Back again the 15-digit text is not exactly pi/2.
+            {"1,5707963267949", true, "90,0000000000002"},
+            {"1", false, "0,0174532925199433"},
+            {"1", true, "57,2957795130823"},
+            // Multiplication before division, in both directions.
+            {"35597", false, "621,284853832421"},
+            {"16709", true, "957355,179884092"},
+            {"-180", false, "-3,14159265358979"},
+            {" 45 ", false, "0,785398163397448"},
+            {"0", true, "0"},
+            {"1E-400", true, "0"},
+            {"", true, std::nullopt},
+            {"", false, std::nullopt},
     };
     for (const TSwitchCase& c : cases) {
         SCOPED_TRACE("'" + c.text + "' to " + (c.toDegrees ? "degrees" : "radians"));

@@ -24,8 +24,8 @@ struct TNode {
 };
 
 void PrintTo(const TNode& n, std::ostream* os) {
-    *os << static_cast<int>(n.kind) << ' ' << n.x << ' ' << n.y << " 0x" << std::hex << n.color
-        << std::dec << " '" << n.label << "'";
+    *os << static_cast<int>(n.kind) << ' ' << n.x << ' ' << n.y << " 0x" << std::hex << n.color << std::dec
+        << " '" << n.label << "'";
 }
 
 bool operator==(const TNode& a, const TNode& b) {
@@ -47,8 +47,8 @@ constexpr auto tx = TTypeNode::tx;
 
 // The black sides and the vertex labels that close every figure.
 std::vector<TNode> TriangleNodes(TFPoint a, TFPoint b, TFPoint c) {
-    return {{bl, a.x, a.y, clBlack, ""}, {el, b.x, b.y, clBlack, ""}, {bl, b.x, b.y, clBlack, ""},
-            {el, c.x, c.y, clBlack, ""}, {bl, c.x, c.y, clBlack, ""}, {el, a.x, a.y, clBlack, ""},
+    return {{bl, a.x, a.y, clBlack, ""},  {el, b.x, b.y, clBlack, ""},  {bl, b.x, b.y, clBlack, ""},
+            {el, c.x, c.y, clBlack, ""},  {bl, c.x, c.y, clBlack, ""},  {el, a.x, a.y, clBlack, ""},
             {tx, a.x, a.y, clBlack, "A"}, {tx, b.x, b.y, clBlack, "B"}, {tx, c.x, c.y, clBlack, "C"}};
 }
 
@@ -74,7 +74,8 @@ TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
     TVectorSink report;
     TDrawScene scene;
     TRecordingCanvas picture(353, 450);
-    const TCalcResult result = TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
+    const TCalcResult result =
+            TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
 
     EXPECT_TRUE(result.completed);
     EXPECT_EQ(result.warning, "");
@@ -83,10 +84,9 @@ TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
 
     // Three grey medians from the midpoints, the centroid, then the triangle.
     const std::vector<TNode> centroid = {
-        {bl, 2, 1.5, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-        {bl, 0, 1.5, clLightGrey, ""}, {el, 4, 0, clLightGrey, ""},
-        {bl, 2, 0, clLightGrey, ""},   {el, 0, 3, clLightGrey, ""},
-        {tx, 4.0 / 3.0, 1, clBlack, "Om"},
+            {bl, 2, 1.5, clLightGrey, ""},     {el, 0, 0, clLightGrey, ""}, {bl, 0, 1.5, clLightGrey, ""},
+            {el, 4, 0, clLightGrey, ""},       {bl, 2, 0, clLightGrey, ""}, {el, 0, 3, clLightGrey, ""},
+            {tx, 4.0 / 3.0, 1, clBlack, "Om"},
     };
     EXPECT_EQ(NodesOf(scene), Concat(centroid, TriangleNodes(kA, kB, kC)));
     EXPECT_EQ(scene.Nodes()[6]->x, 4.0 / 3.0);  // the centroid is drawn rounded to a double
@@ -111,7 +111,7 @@ TEST(Report, NumbersUseTheCurrentSeparator) {
 
 struct TSectionCase {
     const char* name;
-    TCalcInput input;  // on the triangle A(0, 0), B(4, 0), C(0, 3)
+    TCalcInput input;                // on the triangle A(0, 0), B(4, 0), C(0, 3)
     std::vector<std::string> lines;  // after the header
     std::vector<TNode> nodes;        // before the triangle
 };
@@ -126,73 +126,104 @@ TEST(Report, SectionsFollowTheTicks) {
     };
 
     const std::vector<TSectionCase> cases = {
-        {"nothing ticked", base, {}, {}},
-        {"perimeter and area only",
-         with([](TCalcInput& i) { i.clbTriangle[1] = i.clbTriangle[2] = true; }),
-         {" ", "ПЕРИМЕТР ТРЕУГОЛЬНИКА", " Периметр = 12", " ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6"},
-         {}},
-        {"both circles",
-         with([](TCalcInput& i) { i.clbCircle = {true, true}; }),
-         {" ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1",
-          " ", "ОПИСАННАЯ ОКРУЖНОСТЬ", " Центр Co(2; 1,5)", " Радиус = 2,5"},
-         {{bc, 0, 0, clLime, ""}, {ec, 2, 2, clLime, ""}, {tx, 1, 1, clBlack, "Ci"},
-          {bc, -0.5, -1, clLime, ""}, {ec, 4.5, 4, clLime, ""}, {tx, 2, 1.5, clBlack, "Co"}}},
-        {"only the median from B",
-         with([](TCalcInput& i) { i.clbMedian[1] = true; }),
-         {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
-          "   Длина BM2 = 4,27200187265877"},
-         {{bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"}}},
-        {"all medians",
-         with([](TCalcInput& i) { i.clbMedian = {true, true, true}; }),
-         {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА",
-          " Медиана \u0410M1 из вершины A:", "   Координаты M1(2; 1,5)", "   Длина AM1 = 2,5",
-          " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)", "   Длина BM2 = 4,27200187265877",
-          " Медиана CM3 из вершины C:", "   Координаты M3(2; 0)", "   Длина CM3 = 3,60555127546399"},
-         {{bl, 2, 1.5, clBlue, ""}, {el, 0, 0, clBlue, ""}, {tx, 2, 1.5, clBlack, "M1"},
-          {bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"},
-          {bl, 2, 0, clBlue, ""}, {el, 0, 3, clBlue, ""}, {tx, 2, 0, clBlack, "M3"}}},
-        // One heading, two blocks without a separator; red from the altitude's
-        // own vertex, grey from the other two.
-        {"altitudes from A and C",
-         with([](TCalcInput& i) { i.clbHeight = {true, false, true}; }),
-         {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА",
-          " Высота AH1 из вершины A:", "   Координаты H1(1,44; 1,92)", "   Длина AH1 = 2,4",
-          " Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"},
-         {{bl, 0, 0, clRed, ""}, {el, 1.44, 1.92, clRed, ""},
-          {bl, 4, 0, clLightGrey, ""}, {el, 1.44, 1.92, clLightGrey, ""},
-          {bl, 0, 3, clLightGrey, ""}, {el, 1.44, 1.92, clLightGrey, ""},
-          {tx, 1.44, 1.92, clBlack, "H1"},
-          {bl, 0, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-          {bl, 4, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-          {bl, 0, 3, clRed, ""}, {el, 0, 0, clRed, ""},
-          {tx, 0, 0, clBlack, "H3"}}},
-        {"altitude from B",
-         with([](TCalcInput& i) { i.clbHeight[1] = true; }),
-         {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА",
-          " Высота BH2 из вершины B:", "   Координаты H2(0; 0)", "   Длина BH2 = 4"},
-         {{bl, 0, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-          {bl, 4, 0, clRed, ""}, {el, 0, 0, clRed, ""},
-          {bl, 0, 3, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-          {tx, 0, 0, clBlack, "H2"}}},
-        // The fixed order: triangle items, circles, medians, altitudes.
-        {"sections in their fixed order",
-         with([](TCalcInput& i) {
-             i.clbHeight[2] = true;
-             i.clbMedian[2] = true;
-             i.clbCircle[0] = true;
-             i.clbTriangle[2] = true;
-         }),
-         {" ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6",
-          " ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1",
-          " ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана CM3 из вершины C:", "   Координаты M3(2; 0)",
-          "   Длина CM3 = 3,60555127546399",
-          " ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"},
-         {{bc, 0, 0, clLime, ""}, {ec, 2, 2, clLime, ""}, {tx, 1, 1, clBlack, "Ci"},
-          {bl, 2, 0, clBlue, ""}, {el, 0, 3, clBlue, ""}, {tx, 2, 0, clBlack, "M3"},
-          {bl, 0, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-          {bl, 4, 0, clLightGrey, ""}, {el, 0, 0, clLightGrey, ""},
-          {bl, 0, 3, clRed, ""}, {el, 0, 0, clRed, ""},
-          {tx, 0, 0, clBlack, "H3"}}},
+            {"nothing ticked", base, {}, {}},
+            {"perimeter and area only",
+             with([](TCalcInput& i) { i.clbTriangle[1] = i.clbTriangle[2] = true; }),
+             {" ", "ПЕРИМЕТР ТРЕУГОЛЬНИКА", " Периметр = 12", " ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6"},
+             {}},
+            {"both circles",
+             with([](TCalcInput& i) {
+                 i.clbCircle = {true, true};
+             }),
+             {" ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1", " ", "ОПИСАННАЯ ОКРУЖНОСТЬ",
+              " Центр Co(2; 1,5)", " Радиус = 2,5"},
+             {{bc, 0, 0, clLime, ""},
+              {ec, 2, 2, clLime, ""},
+              {tx, 1, 1, clBlack, "Ci"},
+              {bc, -0.5, -1, clLime, ""},
+              {ec, 4.5, 4, clLime, ""},
+              {tx, 2, 1.5, clBlack, "Co"}}},
+            {"only the median from B",
+             with([](TCalcInput& i) { i.clbMedian[1] = true; }),
+             {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
+              "   Длина BM2 = 4,27200187265877"},
+             {{bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"}}},
+            {"all medians",
+             with([](TCalcInput& i) {
+                 i.clbMedian = {true, true, true};
+             }),
+             {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана \u0410M1 из вершины A:", "   Координаты M1(2; 1,5)",
+              "   Длина AM1 = 2,5", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
+              "   Длина BM2 = 4,27200187265877", " Медиана CM3 из вершины C:", "   Координаты M3(2; 0)",
+              "   Длина CM3 = 3,60555127546399"},
+             {{bl, 2, 1.5, clBlue, ""},
+              {el, 0, 0, clBlue, ""},
+              {tx, 2, 1.5, clBlack, "M1"},
+              {bl, 0, 1.5, clBlue, ""},
+              {el, 4, 0, clBlue, ""},
+              {tx, 0, 1.5, clBlack, "M2"},
+              {bl, 2, 0, clBlue, ""},
+              {el, 0, 3, clBlue, ""},
+              {tx, 2, 0, clBlack, "M3"}}},
+            // One heading, two blocks without a separator; red from the altitude's
+            // own vertex, grey from the other two.
+            {"altitudes from A and C",
+             with([](TCalcInput& i) {
+                 i.clbHeight = {true, false, true};
+             }),
+             {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота AH1 из вершины A:", "   Координаты H1(1,44; 1,92)",
+              "   Длина AH1 = 2,4", " Высота CH3 из вершины C:", "   Координаты H3(0; 0)",
+              "   Длина CH3 = 3"},
+             {{bl, 0, 0, clRed, ""},
+              {el, 1.44, 1.92, clRed, ""},
+              {bl, 4, 0, clLightGrey, ""},
+              {el, 1.44, 1.92, clLightGrey, ""},
+              {bl, 0, 3, clLightGrey, ""},
+              {el, 1.44, 1.92, clLightGrey, ""},
+              {tx, 1.44, 1.92, clBlack, "H1"},
+              {bl, 0, 0, clLightGrey, ""},
+              {el, 0, 0, clLightGrey, ""},
+              {bl, 4, 0, clLightGrey, ""},
+              {el, 0, 0, clLightGrey, ""},
+              {bl, 0, 3, clRed, ""},
+              {el, 0, 0, clRed, ""},
+              {tx, 0, 0, clBlack, "H3"}}},
+            {"altitude from B",
+             with([](TCalcInput& i) { i.clbHeight[1] = true; }),
+             {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота BH2 из вершины B:", "   Координаты H2(0; 0)",
+              "   Длина BH2 = 4"},
+             {{bl, 0, 0, clLightGrey, ""},
+              {el, 0, 0, clLightGrey, ""},
+              {bl, 4, 0, clRed, ""},
+              {el, 0, 0, clRed, ""},
+              {bl, 0, 3, clLightGrey, ""},
+              {el, 0, 0, clLightGrey, ""},
+              {tx, 0, 0, clBlack, "H2"}}},
+            // The fixed order: triangle items, circles, medians, altitudes.
+            {"sections in their fixed order",
+             with([](TCalcInput& i) {
+                 i.clbHeight[2] = true;
+                 i.clbMedian[2] = true;
+                 i.clbCircle[0] = true;
+                 i.clbTriangle[2] = true;
+             }),
+             {" ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6", " ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)",
+              " Радиус = 1", " ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана CM3 из вершины C:",
+              "   Координаты M3(2; 0)", "   Длина CM3 = 3,60555127546399", " ", "ВЫСОТЫ ТРЕУГОЛЬНИКА",
+              " Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"},
+             {{bc, 0, 0, clLime, ""},
+              {ec, 2, 2, clLime, ""},
+              {tx, 1, 1, clBlack, "Ci"},
+              {bl, 2, 0, clBlue, ""},
+              {el, 0, 3, clBlue, ""},
+              {tx, 2, 0, clBlack, "M3"},
+              {bl, 0, 0, clLightGrey, ""},
+              {el, 0, 0, clLightGrey, ""},
+              {bl, 4, 0, clLightGrey, ""},
+              {el, 0, 0, clLightGrey, ""},
+              {bl, 0, 3, clRed, ""},
+              {el, 0, 0, clRed, ""},
+              {tx, 0, 0, clBlack, "H3"}}},
     };
 
     for (const TSectionCase& c : cases) {
@@ -241,17 +272,22 @@ TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
         TCalcInput input;
         std::vector<std::string> vertexLines;
     } const cases[] = {
-        {"sides 5 3 4", SidesInput({"5", "3", "4"}),
-         {" Вершина 1: A(0; 0)", " Вершина 2: B(0; 4)", " Вершина 3: C(3; 0)"}},
-        // The double nearest pi/2 lies below pi/2: x is tiny, not 0.
-        {"start-up angle page", AngleInput("1", "1", "90"),
-         {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(6,12323399573677E-17; 1)"}},
-        // Far from zero the last bit of the radian value shows: pi times the
-        // degrees first, then divided by 180 (265 degrees after whole turns).
-        {"large angle in degrees", AngleInput("1", "1", "-177215"),
-         {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(-0,0871557427478848; -0,996194698091726)"}},
-        {"negative coordinates", CoordInput({"-10", "-10", "6", "-7", "-5", "2,25"}),
-         {" Вершина 1: A(-10; -10)", " Вершина 2: B(6; -7)", " Вершина 3: C(-5; 2,25)"}},
+            {"sides 5 3 4",
+             SidesInput({"5", "3", "4"}),
+             {" Вершина 1: A(0; 0)", " Вершина 2: B(0; 4)", " Вершина 3: C(3; 0)"}},
+            // The double nearest pi/2 lies below pi/2: x is tiny, not 0.
+            {"start-up angle page",
+             AngleInput("1", "1", "90"),
+             {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(6,12323399573677E-17; 1)"}},
+            // Far from zero the last bit of the radian value shows: pi times the
+            // degrees first, then divided by 180 (265 degrees after whole turns).
+            {"large angle in degrees",
+             AngleInput("1", "1", "-177215"),
+             {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)",
+              " Вершина 3: C(-0,0871557427478848; -0,996194698091726)"}},
+            {"negative coordinates",
+             CoordInput({"-10", "-10", "6", "-7", "-5", "2,25"}),
+             {" Вершина 1: A(-10; -10)", " Вершина 2: B(6; -7)", " Вершина 3: C(-5; 2,25)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,8 +322,8 @@ TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
     EXPECT_EQ(report.clears, 1);
     EXPECT_EQ(report.lines.size(), 5u);
     EXPECT_EQ(scene.Nodes().size(), 9u);
-    const std::vector<std::string> blanking = {"PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450",
-                                               "PenStyle solid", "BrushStyle clear"};
+    const std::vector<std::string> blanking = {"PenStyle clear", "BrushColor 0xFFFFFF",
+                                               "Rectangle 0 0 353 450", "PenStyle solid", "BrushStyle clear"};
     const auto& calls = picture.Calls();
     ASSERT_GT(calls.size(), blanking.size());
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5), blanking);
@@ -314,10 +350,11 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
         const char* lastLine;  // the last of them, or its start
         std::size_t nodes;     // added before the fault
     } const cases[] = {
-        // header, area, centroid, and the circumscribed circle up to its radius
-        {"circumscribed radius of a zero area", zeroArea, true, 5 + 3 + 3 + 3, " Центр Co(", 7},
-        // header, the blocks of A and B, and the heading of C
-        {"angle C beyond the arc cosine", flatAngle, false, 5 + 2 + 3 + 3 + 1, " Угол BCA при 3 вершине C:", 0},
+            // header, area, centroid, and the circumscribed circle up to its radius
+            {"circumscribed radius of a zero area", zeroArea, true, 5 + 3 + 3 + 3, " Центр Co(", 7},
+            // header, the blocks of A and B, and the heading of C
+            {"angle C beyond the arc cosine", flatAngle, false, 5 + 2 + 3 + 3 + 1,
+             " Угол BCA при 3 вершине C:", 0},
     };
 
     for (const auto& c : cases) {

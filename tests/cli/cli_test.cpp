@@ -97,11 +97,11 @@ TEST(Cli, SeparatorIsOneCharacterAndOnlyForTheRun) {
         std::string locale;
         std::string lastLine;
     } const cases[] = {
-        {{}, ".", " Координаты Om(1.33333333333333; 1)"},
-        {{"--separator", "\u00B7"}, ",", " Координаты Om(1\u00B733333333333333; 1)"},
-        // A locale separator that is no single character falls back to a full stop.
-        {{}, "", " Координаты Om(1.33333333333333; 1)"},
-        {{}, ",,", " Координаты Om(1.33333333333333; 1)"},
+            {{}, ".", " Координаты Om(1.33333333333333; 1)"},
+            {{"--separator", "\u00B7"}, ",", " Координаты Om(1\u00B733333333333333; 1)"},
+            // A locale separator that is no single character falls back to a full stop.
+            {{}, "", " Координаты Om(1.33333333333333; 1)"},
+            {{}, ",,", " Координаты Om(1.33333333333333; 1)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("locale '" + c.locale + "'");
@@ -125,30 +125,59 @@ struct TStatusCase {
 
 TEST(Cli, ExitStatusesAndTheirStreams) {
     const TStatusCase cases[] = {
-        {"completed", kRight, 0, 30, ""},
-        {"fresh coordinate page", {"coord", "0", "0", "0", "0", "0", "0"}, 1, 0, "Точки не образуют треугольник\n"},
-        {"bad coordinate text", {"coord", "1,5", "0", "4", "0", "0", "3"}, 1, 0,
-         "Некорректно заданы значения координат вершин треугольника\n"},
-        // The carriage return between the two sentences becomes a line break.
-        {"flat sides", {"sides", "1", "2", "3"}, 1, 0,
-         "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n"},
-        {"bad side text", {"sides", "", "1", "1"}, 1, 0, "Некорректно заданы значения сторон треугольника\n"},
-        {"bad angle text", {"angle", "1", "1", "x"}, 1, 0, "Некорректно заданы параметры треугольника\n"},
-        {"zero angle", {"angle", "1", "1", "0"}, 1, 0,
-         "Некорректно задан угол треугольника.\nТреугольник не может быть построен\n"},
-        {"180 degrees", {"angle", "1", "1", "180"}, 1, 0, "Точки не образуют треугольник\n"},
-        // Faults before the figure is cleared leave standard output empty.
-        {"text beyond the double range", {"coord", "0", "0", "4", "0", "0", "1E400"}, 2, 0,
-         "Floating point overflow\n"},
-        {"angle beyond the double range", {"angle", "0", "1", "-1e400"}, 2, 0, "Floating point overflow\n"},
-        // Faults after it keep the lines written so far: the header, the blocks
-        // of A and B and the heading of C.
-        {"flat triangle, angle C", {"--tick", "triangle:3", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
-         2, 14, "Invalid floating point operation\n"},
-        {"zero area, circumscribed radius",
-         {"--tick", "circle:1", "coord", "0", "0", "2585", "147", "13857", "788"}, 2, 8,
-         "Floating point division by zero\n"},
-        {"angle page, radians", {"--radians", "angle", "1", "1", "90"}, 0, 30, ""},
+            {"completed", kRight, 0, 30, ""},
+            {"fresh coordinate page",
+             {"coord", "0", "0", "0", "0", "0", "0"},
+             1,
+             0,
+             "Точки не образуют треугольник\n"},
+            {"bad coordinate text",
+             {"coord", "1,5", "0", "4", "0", "0", "3"},
+             1,
+             0,
+             "Некорректно заданы значения координат вершин треугольника\n"},
+            // The carriage return between the two sentences becomes a line break.
+            {"flat sides",
+             {"sides", "1", "2", "3"},
+             1,
+             0,
+             "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n"},
+            {"bad side text",
+             {"sides", "", "1", "1"},
+             1,
+             0,
+             "Некорректно заданы значения сторон треугольника\n"},
+            {"bad angle text", {"angle", "1", "1", "x"}, 1, 0, "Некорректно заданы параметры треугольника\n"},
+            {"zero angle",
+             {"angle", "1", "1", "0"},
+             1,
+             0,
+             "Некорректно задан угол треугольника.\nТреугольник не может быть построен\n"},
+            {"180 degrees", {"angle", "1", "1", "180"}, 1, 0, "Точки не образуют треугольник\n"},
+            // Faults before the figure is cleared leave standard output empty.
+            {"text beyond the double range",
+             {"coord", "0", "0", "4", "0", "0", "1E400"},
+             2,
+             0,
+             "Floating point overflow\n"},
+            {"angle beyond the double range",
+             {"angle", "0", "1", "-1e400"},
+             2,
+             0,
+             "Floating point overflow\n"},
+            // Faults after it keep the lines written so far: the header, the blocks
+            // of A and B and the heading of C.
+            {"flat triangle, angle C",
+             {"--tick", "triangle:3", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
+             2,
+             14,
+             "Invalid floating point operation\n"},
+            {"zero area, circumscribed radius",
+             {"--tick", "circle:1", "coord", "0", "0", "2585", "147", "13857", "788"},
+             2,
+             8,
+             "Floating point division by zero\n"},
+            {"angle page, radians", {"--radians", "angle", "1", "1", "90"}, 0, 30, ""},
     };
     for (const TStatusCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,15 +198,15 @@ TEST(Cli, SceneListsTheNodesInTheCLocale) {
     ASSERT_EQ(lines.size(), 30u + 1 + 16);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 30), RightTriangleReport());
     const std::vector<std::string> scene = {
-        "--- scene",
-        "bl 2 1.5 0xE6E6E6", "el 0 0 0xE6E6E6",
-        "bl 0 1.5 0xE6E6E6", "el 4 0 0xE6E6E6",
-        "bl 2 0 0xE6E6E6", "el 0 3 0xE6E6E6",
-        "tx 1.3333333333333333 1 0x000000 Om",
-        "bl 0 0 0x000000", "el 4 0 0x000000",
-        "bl 4 0 0x000000", "el 0 3 0x000000",
-        "bl 0 3 0x000000", "el 0 0 0x000000",
-        "tx 0 0 0x000000 A", "tx 4 0 0x000000 B", "tx 0 3 0x000000 C",
+            "--- scene",         "bl 2 1.5 0xE6E6E6",
+            "el 0 0 0xE6E6E6",   "bl 0 1.5 0xE6E6E6",
+            "el 4 0 0xE6E6E6",   "bl 2 0 0xE6E6E6",
+            "el 0 3 0xE6E6E6",   "tx 1.3333333333333333 1 0x000000 Om",
+            "bl 0 0 0x000000",   "el 4 0 0x000000",
+            "bl 4 0 0x000000",   "el 0 3 0x000000",
+            "bl 0 3 0x000000",   "el 0 0 0x000000",
+            "tx 0 0 0x000000 A", "tx 4 0 0x000000 B",
+            "tx 0 3 0x000000 C",
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 30, lines.end()), scene);
 }
@@ -199,16 +228,42 @@ TEST(Cli, CanvasListsEveryDrawingCall) {
     std::vector<std::string> expected = RightTriangleReport();
     expected.resize(5);
     const std::vector<std::string> canvas = {
-        "--- canvas 353x450",
-        "PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450", "PenStyle solid", "BrushStyle clear",
-        "BrushStyle clear", "PenColor 0x000000",
-        "TextOut 1 1 ^ Y", "MoveTo 5 10", "LineTo 5 14", "TextOut 323 430  -> X",
-        "PenColor 0x000000", "MoveTo 29 335", "LineTo 324 335",
-        "PenColor 0x000000", "MoveTo 324 335", "LineTo 29 115",
-        "PenColor 0x000000", "MoveTo 29 115", "LineTo 29 335",
-        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 27 333 31 337", "BrushStyle clear", "TextOut 19 337 A",
-        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 322 333 326 337", "BrushStyle clear", "TextOut 326 337 B",
-        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 27 113 31 117", "BrushStyle clear", "TextOut 19 101 C",
+            "--- canvas 353x450",
+            "PenStyle clear",
+            "BrushColor 0xFFFFFF",
+            "Rectangle 0 0 353 450",
+            "PenStyle solid",
+            "BrushStyle clear",
+            "BrushStyle clear",
+            "PenColor 0x000000",
+            "TextOut 1 1 ^ Y",
+            "MoveTo 5 10",
+            "LineTo 5 14",
+            "TextOut 323 430  -> X",
+            "PenColor 0x000000",
+            "MoveTo 29 335",
+            "LineTo 324 335",
+            "PenColor 0x000000",
+            "MoveTo 324 335",
+            "LineTo 29 115",
+            "PenColor 0x000000",
+            "MoveTo 29 115",
+            "LineTo 29 335",
+            "PenColor 0x000000",
+            "BrushColor 0x000000",
+            "Ellipse 27 333 31 337",
+            "BrushStyle clear",
+            "TextOut 19 337 A",
+            "PenColor 0x000000",
+            "BrushColor 0x000000",
+            "Ellipse 322 333 326 337",
+            "BrushStyle clear",
+            "TextOut 326 337 B",
+            "PenColor 0x000000",
+            "BrushColor 0x000000",
+            "Ellipse 27 113 31 117",
+            "BrushStyle clear",
+            "TextOut 19 101 C",
     };
     expected.insert(expected.end(), canvas.begin(), canvas.end());
     EXPECT_EQ(SplitLines(r.out), expected);
@@ -218,8 +273,8 @@ TEST(Cli, CanvasListsEveryDrawingCall) {
 // After a fault: the report so far, then the scene so far, then the calls so
 // far (the blanking only, since Draw never ran).
 TEST(Cli, FaultKeepsThePartsWrittenSoFar) {
-    const TOutcome r = Cli({"--tick", "triangle:24,circle:1", "--scene", "--canvas", "40x30", "--separator", ",",
-                            "coord", "0", "0", "2585", "147", "13857", "788"});
+    const TOutcome r = Cli({"--tick", "triangle:24,circle:1", "--scene", "--canvas", "40x30", "--separator",
+                            ",", "coord", "0", "0", "2585", "147", "13857", "788"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Floating point division by zero\n");
     const std::vector<std::string> lines = SplitLines(r.out);
@@ -298,13 +353,13 @@ TEST(Cli, TickListChoosesTheSections) {
         const char* ticks;
         std::size_t lines;
     } const cases[] = {
-        {"none", 5},
-        {"triangle:01234", 30},
-        {"triangle:4,triangle:0", 5 + 5 + 3},
-        {"median:1", 5 + 2 + 3},
-        {"height:02", 5 + 2 + 6},
-        {"circle:0,median:012,height:1", 5 + 4 + 2 + 9 + 2 + 3},
-        {"all", 30 + 8 + 2 + 9 + 2 + 9},
+            {"none", 5},
+            {"triangle:01234", 30},
+            {"triangle:4,triangle:0", 5 + 5 + 3},
+            {"median:1", 5 + 2 + 3},
+            {"height:02", 5 + 2 + 6},
+            {"circle:0,median:012,height:1", 5 + 4 + 2 + 9 + 2 + 3},
+            {"all", 30 + 8 + 2 + 9 + 2 + 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
@@ -334,44 +389,44 @@ TEST(Cli, EverythingAfterThePageWordIsAValue) {
 
 TEST(Cli, MalformedArgumentsAreAUsageError) {
     const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"--"},
-        {"--radians"},
-        {"square", "1", "2", "3"},
-        {"coord", "0", "0", "4", "0", "0"},
-        {"coord", "0", "0", "4", "0", "0", "3", "1"},
-        {"sides", "1", "1"},
-        {"angle", "1", "1", "1", "1"},
-        Args({"--bogus"}, kRight),
-        Args({"-x"}, kRight),
-        Args({"--radians=yes"}, kRight),
-        {"--tick"},
-        Args({"--tick", ""}, kRight),
-        Args({"--tick", "triangle"}, kRight),
-        Args({"--tick", "triangle:"}, kRight),
-        Args({"--tick", "triangle:5"}, kRight),
-        Args({"--tick", "circle:2"}, kRight),
-        Args({"--tick", "median:3"}, kRight),
-        Args({"--tick", "height:0a"}, kRight),
-        Args({"--tick", "triangle:-1"}, kRight),
-        Args({"--tick", "square:0"}, kRight),
-        Args({"--tick", "triangle:0,"}, kRight),
-        Args({"--tick", "all,triangle:0"}, kRight),
-        Args({"--separator", ""}, kRight),
-        Args({"--separator", ",,"}, kRight),
-        Args({"--separator", "\xD0"}, kRight),   // a broken UTF-8 sequence
-        Args({"--separator", "\xC0\xAC"}, kRight),  // an overlong comma
-        Args({"--separator", "\n"}, kRight),
-        Args({"--canvas", "353"}, kRight),
-        Args({"--canvas", "0x450"}, kRight),
-        Args({"--canvas", "353x"}, kRight),
-        Args({"--canvas", "-353x450"}, kRight),
-        Args({"--canvas", "353x450x2"}, kRight),
-        Args({"--canvas", "353X450"}, kRight),
-        Args({"--canvas", "100001x450"}, kRight),
-        Args({"--size", "1.5x2"}, kRight),
-        Args({"--svg", ""}, kRight),
-        {"--svg"},
+            {},
+            {"--"},
+            {"--radians"},
+            {"square", "1", "2", "3"},
+            {"coord", "0", "0", "4", "0", "0"},
+            {"coord", "0", "0", "4", "0", "0", "3", "1"},
+            {"sides", "1", "1"},
+            {"angle", "1", "1", "1", "1"},
+            Args({"--bogus"}, kRight),
+            Args({"-x"}, kRight),
+            Args({"--radians=yes"}, kRight),
+            {"--tick"},
+            Args({"--tick", ""}, kRight),
+            Args({"--tick", "triangle"}, kRight),
+            Args({"--tick", "triangle:"}, kRight),
+            Args({"--tick", "triangle:5"}, kRight),
+            Args({"--tick", "circle:2"}, kRight),
+            Args({"--tick", "median:3"}, kRight),
+            Args({"--tick", "height:0a"}, kRight),
+            Args({"--tick", "triangle:-1"}, kRight),
+            Args({"--tick", "square:0"}, kRight),
+            Args({"--tick", "triangle:0,"}, kRight),
+            Args({"--tick", "all,triangle:0"}, kRight),
+            Args({"--separator", ""}, kRight),
+            Args({"--separator", ",,"}, kRight),
+            Args({"--separator", "\xD0"}, kRight),      // a broken UTF-8 sequence
+            Args({"--separator", "\xC0\xAC"}, kRight),  // an overlong comma
+            Args({"--separator", "\n"}, kRight),
+            Args({"--canvas", "353"}, kRight),
+            Args({"--canvas", "0x450"}, kRight),
+            Args({"--canvas", "353x"}, kRight),
+            Args({"--canvas", "-353x450"}, kRight),
+            Args({"--canvas", "353x450x2"}, kRight),
+            Args({"--canvas", "353X450"}, kRight),
+            Args({"--canvas", "100001x450"}, kRight),
+            Args({"--size", "1.5x2"}, kRight),
+            Args({"--svg", ""}, kRight),
+            {"--svg"},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -417,14 +472,18 @@ public:
         for (const auto& [name, value] : vars) {
             const char* old = std::getenv(name.c_str());
             saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            if (value.empty()) ::unsetenv(name.c_str());
-            else ::setenv(name.c_str(), value.c_str(), 1);
+            if (value.empty())
+                ::unsetenv(name.c_str());
+            else
+                ::setenv(name.c_str(), value.c_str(), 1);
         }
     }
     ~TEnvironment() {
         for (const auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -442,21 +501,22 @@ struct TLocaleCase {
 
 // LC_ALL, then LC_NUMERIC, then LANG: the first that is set and not empty.
 const TLocaleCase kLocaleCases[] = {
-    {"", "", "", ".", false},
-    {"C", "", "", ".", false},
-    {"", "", "no_SUCH.locale", ".", false},
-    {"", "", "ru_RU.UTF-8", ",", true},
-    {"", "ru_RU.UTF-8", "C", ",", true},
-    {"ru_RU.UTF-8", "C", "C", ",", true},
-    {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", ".", true},
-    {"no_SUCH.locale", "", "ru_RU.UTF-8", ".", true},
+        {"", "", "", ".", false},
+        {"C", "", "", ".", false},
+        {"", "", "no_SUCH.locale", ".", false},
+        {"", "", "ru_RU.UTF-8", ",", true},
+        {"", "ru_RU.UTF-8", "C", ",", true},
+        {"ru_RU.UTF-8", "C", "C", ",", true},
+        {"C", "ru_RU.UTF-8", "ru_RU.UTF-8", ".", true},
+        {"no_SUCH.locale", "", "ru_RU.UTF-8", ".", true},
 };
 
 TEST(CliLocale, DecimalSeparatorOfTheUsersLocale) {
     for (const TLocaleCase& c : kLocaleCases) {
         SCOPED_TRACE(std::string(c.lcAll) + " / " + c.lcNumeric + " / " + c.lang);
         if (c.needsRussian && !HaveRussianLocale()) continue;
-        TEnvironment env({{"LOCPATH", kLocPath}, {"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}});
+        TEnvironment env(
+                {{"LOCPATH", kLocPath}, {"LC_ALL", c.lcAll}, {"LC_NUMERIC", c.lcNumeric}, {"LANG", c.lang}});
         EXPECT_EQ(LocaleDecimalSeparator(), c.separator);
     }
     if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
@@ -515,7 +575,8 @@ TEST(CliProgram, ExitStatusesOfTheProcess) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n");
 
-    r = RunProgram({"--tick", "triangle:3", "--scene", "coord", "0", "0", "1805", "1129", "-7479", "-4678"}, {});
+    r = RunProgram({"--tick", "triangle:3", "--scene", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
+                   {});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(SplitLines(r.out).size(), 15u);
     EXPECT_EQ(SplitLines(r.out).back(), "--- scene");
@@ -538,7 +599,8 @@ TEST(CliProgram, SeparatorFromTheEnvironment) {
         if (*c.lang) env.push_back(std::string("LANG=") + c.lang);
         const TOutcome r = RunProgram(kRight, env);
         ASSERT_EQ(r.status, 0);
-        EXPECT_EQ(SplitLines(r.out).back(), std::string(" Координаты Om(1") + c.separator + "33333333333333; 1)");
+        EXPECT_EQ(SplitLines(r.out).back(),
+                  std::string(" Координаты Om(1") + c.separator + "33333333333333; 1)");
     }
     if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
 }

@@ -80,8 +80,10 @@ Parsed Parse(const std::uint8_t* data, std::size_t size, const std::string& sepa
             char buf[64];
             const auto res = std::to_chars(buf, buf + sizeof buf, d);
             for (const char* c = buf; c != res.ptr; ++c) {
-                if (*c == '.') text += separator;
-                else text += (*c == 'e' ? 'E' : *c);
+                if (*c == '.')
+                    text += separator;
+                else
+                    text += (*c == 'e' ? 'E' : *c);
             }
             while (i < size && data[i] != '\n') ++i;  // the rest of the line is ignored
         } else {
@@ -93,10 +95,20 @@ Parsed Parse(const std::uint8_t* data, std::size_t size, const std::string& sepa
     return p;
 }
 
-bool Setting(const std::string& s, std::size_t i, char on) { return i < s.size() && s[i] == on; }
+bool Setting(const std::string& s, std::size_t i, char on) {
+    return i < s.size() && s[i] == on;
+}
 
 // What the input reading must conclude, worked out here independently.
-enum class Expect { ConvertWarning, Overflow, SideWarning, AngleWarning, NotTriangle, Proceed, ProceedOrNotTriangle };
+enum class Expect {
+    ConvertWarning,
+    Overflow,
+    SideWarning,
+    AngleWarning,
+    NotTriangle,
+    Proceed,
+    ProceedOrNotTriangle
+};
 
 // Converts texts in order: the first that is not a number gives the page's
 // warning, the first beyond the double range the overflow fault.
@@ -174,10 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TCalcInput in;
     const char pageChar = settings.empty() ? 'c' : settings[0];
-    in.page = pageChar == 'c' ? TInputPage::tbsCoord
-            : pageChar == 'd' ? TInputPage::tbsDist
-            : pageChar == 'a' ? TInputPage::tbsAngle
-                              : static_cast<TInputPage>(static_cast<unsigned char>(pageChar) % 3);
+    in.page = pageChar == 'c'   ? TInputPage::tbsCoord
+              : pageChar == 'd' ? TInputPage::tbsDist
+              : pageChar == 'a' ? TInputPage::tbsAngle
+                                : static_cast<TInputPage>(static_cast<unsigned char>(pageChar) % 3);
     const std::string separator = Setting(settings, 1, ',') ? "," : ".";
     FormatSettings().DecimalSeparator = separator;
     in.degrees = !Setting(settings, 2, 'r');
@@ -195,7 +207,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (in.page) {
             case TInputPage::tbsCoord: in.coord[k] = parsed.texts[k]; break;
             case TInputPage::tbsDist: in.sides[k] = parsed.texts[k]; break;
-            case TInputPage::tbsAngle: (k == 0 ? in.edAB : k == 1 ? in.edAC : in.edBAC) = parsed.texts[k]; break;
+            case TInputPage::tbsAngle:
+                (k == 0 ? in.edAB : k == 1 ? in.edAC : in.edBAC) = parsed.texts[k];
+                break;
         }
     }
 
@@ -207,8 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   11 * in.clbTriangle[3] + 3 * in.clbTriangle[4] + 4 * in.clbCircle[0] +
                                   4 * in.clbCircle[1] + (medians ? 2 + 3 * medians : 0) +
                                   (heights ? 2 + 3 * heights : 0);
-    const std::size_t fullNodes = 9 + 7 * in.clbTriangle[4] + 3 * in.clbCircle[0] + 3 * in.clbCircle[1] +
-                                  3 * medians + 7 * heights;
+    const std::size_t fullNodes =
+            9 + 7 * in.clbTriangle[4] + 3 * in.clbCircle[0] + 3 * in.clbCircle[1] + 3 * medians + 7 * heights;
 
     std::vector<double> values;
     const Expect expect = Expected(in, values);
@@ -252,26 +266,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result = TCalcCommand::Run(in, sink, scene, &canvas);
     } catch (const EMathError& e) {
         FUZZ_REQUIRE(!e.Message().empty(), page);
-        FUZZ_REQUIRE(expect == Expect::Overflow || expect == Expect::Proceed || expect == Expect::ProceedOrNotTriangle,
-                     "page " + page + ": a fault where the input reading should have stopped: " + e.Message());
+        FUZZ_REQUIRE(
+                expect == Expect::Overflow || expect == Expect::Proceed ||
+                        expect == Expect::ProceedOrNotTriangle,
+                "page " + page + ": a fault where the input reading should have stopped: " + e.Message());
         if (sink.clears == 0) {
             FUZZ_REQUIRE(expect != Expect::Proceed || in.page != TInputPage::tbsCoord,
                          "coordinates that pass the test faulted before the report: " + e.Message());
             FUZZ_REQUIRE(untouched(), "page " + page + ": a fault before the report changed the window");
         } else {
-            FUZZ_REQUIRE(expect != Expect::Overflow, "page " + page + ": overflow in the input reached the report");
+            FUZZ_REQUIRE(expect != Expect::Overflow,
+                         "page " + page + ": overflow in the input reached the report");
             FUZZ_REQUIRE(headerWritten(), "page " + page + ": fault after the clear without the header");
             FUZZ_REQUIRE(sink.lines.size() <= fullLines && scene.Nodes().size() <= fullNodes, page);
-            FUZZ_REQUIRE(scene.Visible() == visibleBefore, "page " + page + ": Visible changed by a failed run");
+            FUZZ_REQUIRE(scene.Visible() == visibleBefore,
+                         "page " + page + ": Visible changed by a failed run");
             FUZZ_REQUIRE(scene.Picture() == &canvas && previous.Calls().empty(), page);
-            FUZZ_REQUIRE(blankedFirst() && drawCount() == 0, "page " + page + ": failed run drew on the surface");
+            FUZZ_REQUIRE(blankedFirst() && drawCount() == 0,
+                         "page " + page + ": failed run drew on the surface");
         }
         return 0;
     }
 
     if (!result.completed) {
         FUZZ_REQUIRE(!result.warning.empty(), "page " + page + ": neither completed nor a warning");
-        FUZZ_REQUIRE(untouched(), "page " + page + ": the warning \"" + result.warning + "\" changed the window");
+        FUZZ_REQUIRE(untouched(),
+                     "page " + page + ": the warning \"" + result.warning + "\" changed the window");
         std::string want;
         switch (expect) {
             case Expect::ConvertWarning: want = ConvertWarning(in.page); break;
@@ -282,7 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Expect::Overflow:
             case Expect::Proceed: want = "(no warning)"; break;
         }
-        FUZZ_REQUIRE(result.warning == want, "page " + page + ": warning \"" + result.warning + "\", expected \"" + want + "\"");
+        FUZZ_REQUIRE(result.warning == want,
+                     "page " + page + ": warning \"" + result.warning + "\", expected \"" + want + "\"");
         return 0;
     }
 
@@ -290,12 +311,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(expect == Expect::Proceed || expect == Expect::ProceedOrNotTriangle,
                  "page " + page + ": completed an input that should have been stopped");
     FUZZ_REQUIRE(sink.clears == 1 && headerWritten(), "page " + page + ": completed without the header");
-    FUZZ_REQUIRE(sink.lines.size() == fullLines,
-                 "page " + page + ": " + std::to_string(sink.lines.size()) + " report lines for " +
-                     std::to_string(fullLines) + " expected by the ticks");
+    FUZZ_REQUIRE(sink.lines.size() == fullLines, "page " + page + ": " + std::to_string(sink.lines.size()) +
+                                                         " report lines for " + std::to_string(fullLines) +
+                                                         " expected by the ticks");
     const auto& nodes = scene.Nodes();
     FUZZ_REQUIRE(nodes.size() == fullNodes, "page " + page + ": " + std::to_string(nodes.size()) +
-                                                " nodes for " + std::to_string(fullNodes) + " expected");
+                                                    " nodes for " + std::to_string(fullNodes) + " expected");
     FUZZ_REQUIRE(scene.Visible() && scene.Picture() == &canvas && previous.Calls().empty(), page);
     FUZZ_REQUIRE(blankedFirst() && drawCount() == 1, "page " + page + ": the figure was not drawn once");
 
@@ -316,22 +337,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(nodes[t + k]->x == corners[k]->x && nodes[t + k]->y == corners[k]->y,
                      "page " + page + ": triangle side node " + std::to_string(k) + " off its vertex");
     }
-    FUZZ_REQUIRE(sink.lines[2] == Point(" Вершина 1: A(", A.x, A.y) && sink.lines[3] == Point(" Вершина 2: B(", B.x, B.y) &&
-                     sink.lines[4] == Point(" Вершина 3: C(", C.x, C.y),
+    FUZZ_REQUIRE(sink.lines[2] == Point(" Вершина 1: A(", A.x, A.y) &&
+                         sink.lines[3] == Point(" Вершина 2: B(", B.x, B.y) &&
+                         sink.lines[4] == Point(" Вершина 3: C(", C.x, C.y),
                  "page " + page + ": header and figure disagree on the vertices");
 
     // Vertices the input fixes.
     switch (in.page) {
         case TInputPage::tbsCoord:
             FUZZ_REQUIRE(A.x == values[0] && A.y == values[1] && B.x == values[2] && B.y == values[3] &&
-                             C.x == values[4] && C.y == values[5],
+                                 C.x == values[4] && C.y == values[5],
                          "coordinates page: vertices differ from the input");
             break;
         case TInputPage::tbsDist:
-            FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == 0 && B.y == values[2], "sides page: A or B misplaced");
+            FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == 0 && B.y == values[2],
+                         "sides page: A or B misplaced");
             break;
         case TInputPage::tbsAngle:
-            FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == values[0] && B.y == 0, "angle page: A or B misplaced");
+            FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == values[0] && B.y == 0,
+                         "angle page: A or B misplaced");
             break;
     }
     return 0;

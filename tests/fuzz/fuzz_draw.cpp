@@ -36,9 +36,9 @@ namespace {
 
 constexpr std::size_t kMaxNodes = 50;
 
-const double kPalette[] = {0,       1,       -1,      0.5,     1e308,  -1e308, DBL_MAX, -DBL_MAX,
-                           1e-320,  -1e-320, 5e-324,  2e-320,  1e-300, 1e300,  123.456, -7,
-                           DBL_MIN, 4.5,     -0.125,  1e-5,    1e6,    -1e-308, 3e307,  17};
+const double kPalette[] = {0,       1,       -1,     0.5,    1e308,  -1e308,  DBL_MAX, -DBL_MAX,
+                           1e-320,  -1e-320, 5e-324, 2e-320, 1e-300, 1e300,   123.456, -7,
+                           DBL_MIN, 4.5,     -0.125, 1e-5,   1e6,    -1e-308, 3e307,   17};
 
 class CoordSource {
 public:
@@ -89,7 +89,8 @@ public:
     const std::string& Next(const char* expectedName) {
         FUZZ_REQUIRE(pos_ < calls_.size(), std::string("missing call ") + expectedName);
         const std::string& c = calls_[pos_++];
-        FUZZ_REQUIRE(c.rfind(expectedName, 0) == 0 && (c.size() == std::strlen(expectedName) || c[std::strlen(expectedName)] == ' '),
+        FUZZ_REQUIRE(c.rfind(expectedName, 0) == 0 &&
+                             (c.size() == std::strlen(expectedName) || c[std::strlen(expectedName)] == ' '),
                      "call " + std::to_string(pos_ - 1) + " is \"" + c + "\", expected " + expectedName);
         return c;
     }
@@ -115,8 +116,9 @@ public:
 
     void Exactly(const std::string& call) {
         FUZZ_REQUIRE(pos_ < calls_.size() && calls_[pos_] == call,
-                     "call " + std::to_string(pos_) + " is \"" + (pos_ < calls_.size() ? calls_[pos_] : "(none)") +
-                         "\", expected \"" + call + "\"");
+                     "call " + std::to_string(pos_) + " is \"" +
+                             (pos_ < calls_.size() ? calls_[pos_] : "(none)") + "\", expected \"" + call +
+                             "\"");
         ++pos_;
     }
 
@@ -227,8 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (n.node) {
             case TTypeNode::bl:
             case TTypeNode::bc:
-            case TTypeNode::br:
-                break;
+            case TTypeNode::br: break;
             case TTypeNode::el: {
                 calls.Exactly(color);
                 const auto a = calls.Ints("MoveTo", 2);
@@ -278,14 +279,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(sx) || !std::isfinite(sy)) return 0;
 
     char box[160];
-    std::snprintf(box, sizeof box, "box x %.17g..%.17g y %.17g..%.17g on %dx%d", xmin, xmax, ymin, ymax, W, H);
+    std::snprintf(box, sizeof box, "box x %.17g..%.17g y %.17g..%.17g on %dx%d", xmin, xmax, ymin, ymax, W,
+                  H);
     long long pxmin = pixel[0].x, pxmax = pxmin, pymin = pixel[0].y, pymax = pymin;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const Pixel p = pixel[i];
         char where[96];
-        std::snprintf(where, sizeof where, "node %zu (%.17g, %.17g) -> (%lld, %lld); ", i, nodes[i]->x, nodes[i]->y, p.x, p.y);
+        std::snprintf(where, sizeof where, "node %zu (%.17g, %.17g) -> (%lld, %lld); ", i, nodes[i]->x,
+                      nodes[i]->y, p.x, p.y);
         FUZZ_REQUIRE(p.x >= 0 && p.x <= W && p.y >= 0 && p.y <= H, std::string(where) + box);
-        FUZZ_REQUIRE(12 * p.x >= W - 12 && 12 * p.x <= 11 * W + 12 && 12 * p.y >= H - 12 && 12 * p.y <= 11 * H + 12,
+        FUZZ_REQUIRE(12 * p.x >= W - 12 && 12 * p.x <= 11 * W + 12 && 12 * p.y >= H - 12 &&
+                             12 * p.y <= 11 * H + 12,
                      std::string("outside the inner 5/6: ") + where + box);
         pxmin = std::min(pxmin, p.x);
         pxmax = std::max(pxmax, p.x);
@@ -294,9 +298,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t j = 0; j < nodes.size(); ++j) {
             const TPointScene &a = *nodes[i], &b = *nodes[j];
             if (a.x < b.x) FUZZ_REQUIRE(p.x <= pixel[j].x, std::string("x order lost at ") + where + box);
-            if (a.x == b.x) FUZZ_REQUIRE(p.x == pixel[j].x, std::string("equal x mapped apart at ") + where + box);
+            if (a.x == b.x)
+                FUZZ_REQUIRE(p.x == pixel[j].x, std::string("equal x mapped apart at ") + where + box);
             if (a.y < b.y) FUZZ_REQUIRE(p.y >= pixel[j].y, std::string("y order lost at ") + where + box);
-            if (a.y == b.y) FUZZ_REQUIRE(p.y == pixel[j].y, std::string("equal y mapped apart at ") + where + box);
+            if (a.y == b.y)
+                FUZZ_REQUIRE(p.y == pixel[j].y, std::string("equal y mapped apart at ") + where + box);
         }
     }
     // The governing axis (the vertical one on a tie) spans 1/12 .. 11/12 of its side.

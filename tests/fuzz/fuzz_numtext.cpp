@@ -20,11 +20,11 @@
 // value is a tie between two doubles (see CheckDoubleRoundTrip) -- and any
 // finite double is written as the rule says.
 
+#include <locale.h>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +42,9 @@ locale_t CLocale() {
     return loc;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string Quote(std::string_view text) {
     std::string out = "text \"";
@@ -162,7 +164,8 @@ void CheckRule(long double v, const std::string& sep) {
     const std::string want = RuleFloatToStr(v, sep);
     char value[48];
     std::snprintf(value, sizeof value, "%.21Lg", v);
-    FUZZ_REQUIRE(got == want, std::string("FloatToStr(") + value + ") = \"" + got + "\", the rule gives \"" + want + "\"");
+    FUZZ_REQUIRE(got == want,
+                 std::string("FloatToStr(") + value + ") = \"" + got + "\", the rule gives \"" + want + "\"");
 }
 
 // FloatToStr's text must be a number text of at most 15 significant digits
@@ -254,9 +257,9 @@ void CheckText(std::string_view text, const std::string& sep) {
     std::optional<double> d;
     try {
         d = ToDouble(*got);
-    } catch (const EOverflow&) {
-    }
-    FUZZ_REQUIRE(d.has_value() == !std::isinf(static_cast<double>(v)), Quote(text) + ": overflow of ToDouble");
+    } catch (const EOverflow&) {}
+    FUZZ_REQUIRE(d.has_value() == !std::isinf(static_cast<double>(v)),
+                 Quote(text) + ": overflow of ToDouble");
     if (d) {
         FUZZ_REQUIRE(*d == static_cast<double>(v), Quote(text));
         CheckDoubleRoundTrip(*d);
@@ -289,8 +292,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckText(text, separators[k]);
         try {
             values[k] = StrToFloat(text).Raw();
-        } catch (const EConvertError&) {
-        }
+        } catch (const EConvertError&) {}
     }
     if (text.find(',') == std::string_view::npos && text.find('.') == std::string_view::npos) {
         FUZZ_REQUIRE(values[0].has_value() == values[1].has_value(), Quote(text));

@@ -19,8 +19,12 @@ struct TExpected {
     const char* text = nullptr;  // when set, the value is compared as printed
 };
 
-constexpr TExpected Exact(double v) { return TExpected{v, nullptr}; }
-constexpr TExpected Prints(const char* text) { return TExpected{0, text}; }
+constexpr TExpected Exact(double v) {
+    return TExpected{v, nullptr};
+}
+constexpr TExpected Prints(const char* text) {
+    return TExpected{0, text};
+}
 
 // The value as the report writes it, always with a full stop.
 inline std::string Printed(double v) {

@@ -47,59 +47,59 @@ void CheckCases(const std::vector<TPointCase>& cases) {
 
 TEST(SpecialPoints, RightAndEquilateralTriangles) {
     const std::vector<TPointCase> cases = {
-        {"right angle at A, A(0,0) B(4,0) C(0,3)",
-         TTriangle(0, 0, 4, 0, 0, 3),
-         {
-             {"CenterIn", &TTriangle::CenterIn, Exact(1), Exact(1)},
-             {"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(1.5)},
-             {"MedianeA", &TTriangle::MedianeA, Exact(2), Exact(1.5)},
-             {"MedianeB", &TTriangle::MedianeB, Exact(0), Exact(1.5)},
-             {"MedianeC", &TTriangle::MedianeC, Exact(2), Exact(0)},
-             // The first candidate lies on BC.
-             {"HeightA", &TTriangle::HeightA, Prints("1.44"), Prints("1.92")},
-             // The first candidate (8, 0) is off AC and is reflected through B.
-             {"HeightB", &TTriangle::HeightB, Exact(0), Exact(0)},
-             // AB is horizontal: the foot is (x3, y2) at once.
-             {"HeightC", &TTriangle::HeightC, Exact(0), Exact(0)},
-         }},
-        {"from sides 5, 3, 4: A(0,0) B(0,4) C(3,0)",
-         TTriangle(5.0, 3.0, 4.0),
-         {
-             {"CenterIn", &TTriangle::CenterIn, Exact(1), Exact(1)},
-             // AB is vertical and gets the slope 1e95.
-             {"CenterOut", &TTriangle::CenterOut, Exact(1.5), Exact(2)},
-             {"MedianeA", &TTriangle::MedianeA, Exact(1.5), Exact(2)},
-             {"MedianeB", &TTriangle::MedianeB, Exact(1.5), Exact(0)},
-             {"MedianeC", &TTriangle::MedianeC, Exact(0), Exact(2)},
-             {"HeightA", &TTriangle::HeightA, Prints("1.92"), Prints("1.44")},
-             {"HeightB", &TTriangle::HeightB, Exact(0), Exact(0)},
-             {"HeightC", &TTriangle::HeightC, Exact(0), Exact(0)},
-         }},
-        {"from sides 1, 1, 1",
-         TTriangle(1.0, 1.0, 1.0),
-         {
-             {"CenterIn", &TTriangle::CenterIn, Prints("0.288675134594813"), Prints("0.5")},
-             {"CenterOut", &TTriangle::CenterOut, Prints("0.288675134594813"), Prints("0.5")},
-             {"HeightA", &TTriangle::HeightA, Prints("0.433012701892219"), Prints("0.75")},
-             {"MedianeA", &TTriangle::MedianeA, Prints("0.433012701892219"), Prints("0.75")},
-             {"HeightB", &TTriangle::HeightB, Prints("0.433012701892219"), Prints("0.25")},
-             {"MedianeB", &TTriangle::MedianeB, Prints("0.433012701892219"), Prints("0.25")},
-             {"HeightC", &TTriangle::HeightC, Prints("0"), Prints("0.5")},
-             {"MedianeC", &TTriangle::MedianeC, Prints("0"), Prints("0.5")},
-         }},
+            {"right angle at A, A(0,0) B(4,0) C(0,3)",
+             TTriangle(0, 0, 4, 0, 0, 3),
+             {
+                     {"CenterIn", &TTriangle::CenterIn, Exact(1), Exact(1)},
+                     {"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(1.5)},
+                     {"MedianeA", &TTriangle::MedianeA, Exact(2), Exact(1.5)},
+                     {"MedianeB", &TTriangle::MedianeB, Exact(0), Exact(1.5)},
+                     {"MedianeC", &TTriangle::MedianeC, Exact(2), Exact(0)},
+                     // The first candidate lies on BC.
+                     {"HeightA", &TTriangle::HeightA, Prints("1.44"), Prints("1.92")},
+                     // The first candidate (8, 0) is off AC and is reflected through B.
+                     {"HeightB", &TTriangle::HeightB, Exact(0), Exact(0)},
+                     // AB is horizontal: the foot is (x3, y2) at once.
+                     {"HeightC", &TTriangle::HeightC, Exact(0), Exact(0)},
+             }},
+            {"from sides 5, 3, 4: A(0,0) B(0,4) C(3,0)",
+             TTriangle(5.0, 3.0, 4.0),
+             {
+                     {"CenterIn", &TTriangle::CenterIn, Exact(1), Exact(1)},
+                     // AB is vertical and gets the slope 1e95.
+                     {"CenterOut", &TTriangle::CenterOut, Exact(1.5), Exact(2)},
+                     {"MedianeA", &TTriangle::MedianeA, Exact(1.5), Exact(2)},
+                     {"MedianeB", &TTriangle::MedianeB, Exact(1.5), Exact(0)},
+                     {"MedianeC", &TTriangle::MedianeC, Exact(0), Exact(2)},
+                     {"HeightA", &TTriangle::HeightA, Prints("1.92"), Prints("1.44")},
+                     {"HeightB", &TTriangle::HeightB, Exact(0), Exact(0)},
+                     {"HeightC", &TTriangle::HeightC, Exact(0), Exact(0)},
+             }},
+            {"from sides 1, 1, 1",
+             TTriangle(1.0, 1.0, 1.0),
+             {
+                     {"CenterIn", &TTriangle::CenterIn, Prints("0.288675134594813"), Prints("0.5")},
+                     {"CenterOut", &TTriangle::CenterOut, Prints("0.288675134594813"), Prints("0.5")},
+                     {"HeightA", &TTriangle::HeightA, Prints("0.433012701892219"), Prints("0.75")},
+                     {"MedianeA", &TTriangle::MedianeA, Prints("0.433012701892219"), Prints("0.75")},
+                     {"HeightB", &TTriangle::HeightB, Prints("0.433012701892219"), Prints("0.25")},
+                     {"MedianeB", &TTriangle::MedianeB, Prints("0.433012701892219"), Prints("0.25")},
+                     {"HeightC", &TTriangle::HeightC, Prints("0"), Prints("0.5")},
+                     {"MedianeC", &TTriangle::MedianeC, Prints("0"), Prints("0.5")},
+             }},
     };
     CheckCases(cases);
 }
 
 TEST(SpecialPoints, ObtuseTriangleHasFeetOutsideItsSides) {
     CheckCases({
-        {"A(0,0) B(4,0) C(5,2)",
-         TTriangle(0, 0, 4, 0, 5, 2),
-         {
-             {"HeightA beyond B on BC", &TTriangle::HeightA, Prints("3.2"), Prints("-1.6")},
-             {"HeightC beyond B on AB", &TTriangle::HeightC, Exact(5), Exact(0)},
-             {"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(2.25)},
-         }},
+            {"A(0,0) B(4,0) C(5,2)",
+             TTriangle(0, 0, 4, 0, 5, 2),
+             {
+                     {"HeightA beyond B on BC", &TTriangle::HeightA, Prints("3.2"), Prints("-1.6")},
+                     {"HeightC beyond B on AB", &TTriangle::HeightC, Exact(5), Exact(0)},
+                     {"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(2.25)},
+             }},
     });
 }
 
@@ -107,24 +107,24 @@ TEST(SpecialPoints, ObtuseTriangleHasFeetOutsideItsSides) {
 // x = 0 the intersection then leaves a tiny x instead of 0.
 TEST(SpecialPoints, VerticalLinesInTheCentres) {
     CheckCases({
-        {"bisector from C vertical at x = 1",
-         TTriangle(0, 0, 2, 0, 1, 1),
-         {{"CenterIn", &TTriangle::CenterIn, Exact(1), Prints("0.414213562373095")}}},
-        {"bisector from C vertical at x = 0",
-         TTriangle(-1, 0, 1, 0, 0, 1),
-         {{"CenterIn", &TTriangle::CenterIn, Prints("-5.85786437626905E-97"),
-           Prints("0.414213562373095")}}},
-        {"bisector from B vertical at x = 0",
-         TTriangle(-1, 0, 0, 2, 1, 0),
-         {{"CenterIn", &TTriangle::CenterIn, Prints("-1.38196601125011E-96"),
-           Prints("0.618033988749895")}}},
-        {"AB vertical, its bisector at y = 0",
-         TTriangle(0, -2, 0, 2, 3, 0),
-         {{"CenterOut", &TTriangle::CenterOut, Prints("0.833333333333333"),
-           Prints("-8.33333333333333E-96")}}},
-        {"AB horizontal, BC vertical",
-         TTriangle(0, 0, 4, 0, 4, 3),
-         {{"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(1.5)}}},
+            {"bisector from C vertical at x = 1",
+             TTriangle(0, 0, 2, 0, 1, 1),
+             {{"CenterIn", &TTriangle::CenterIn, Exact(1), Prints("0.414213562373095")}}},
+            {"bisector from C vertical at x = 0",
+             TTriangle(-1, 0, 1, 0, 0, 1),
+             {{"CenterIn", &TTriangle::CenterIn, Prints("-5.85786437626905E-97"),
+               Prints("0.414213562373095")}}},
+            {"bisector from B vertical at x = 0",
+             TTriangle(-1, 0, 0, 2, 1, 0),
+             {{"CenterIn", &TTriangle::CenterIn, Prints("-1.38196601125011E-96"),
+               Prints("0.618033988749895")}}},
+            {"AB vertical, its bisector at y = 0",
+             TTriangle(0, -2, 0, 2, 3, 0),
+             {{"CenterOut", &TTriangle::CenterOut, Prints("0.833333333333333"),
+               Prints("-8.33333333333333E-96")}}},
+            {"AB horizontal, BC vertical",
+             TTriangle(0, 0, 4, 0, 4, 3),
+             {{"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(1.5)}}},
     });
 }
 
@@ -135,15 +135,15 @@ TEST(SpecialPoints, MedianFeetStepHalfwayFromTheFirstEnd) {
     constexpr double second = 0x1.5311b70575056p+0;
     constexpr double foot = 0x1.5317e6deda2d6p-1;  // (first + second) / 2 gives ...d7p-1
     CheckCases({
-        {"MedianeA from B to C",
-         TTriangle(0, 7, first, first, second, second),
-         {{"MedianeA", &TTriangle::MedianeA, Exact(foot), Exact(foot)}}},
-        {"MedianeB from A to C",
-         TTriangle(first, first, 0, 7, second, second),
-         {{"MedianeB", &TTriangle::MedianeB, Exact(foot), Exact(foot)}}},
-        {"MedianeC from A to B",
-         TTriangle(first, first, second, second, 0, 7),
-         {{"MedianeC", &TTriangle::MedianeC, Exact(foot), Exact(foot)}}},
+            {"MedianeA from B to C",
+             TTriangle(0, 7, first, first, second, second),
+             {{"MedianeA", &TTriangle::MedianeA, Exact(foot), Exact(foot)}}},
+            {"MedianeB from A to C",
+             TTriangle(first, first, 0, 7, second, second),
+             {{"MedianeB", &TTriangle::MedianeB, Exact(foot), Exact(foot)}}},
+            {"MedianeC from A to B",
+             TTriangle(first, first, second, second, 0, 7),
+             {{"MedianeC", &TTriangle::MedianeC, Exact(foot), Exact(foot)}}},
     });
 }
 
@@ -155,22 +155,21 @@ TEST(SpecialPoints, FaultsPropagate) {
         TFault fault;
     };
     const TRow rows[] = {
-        {"CenterOut, collinear on a horizontal line (0/0)", TTriangle(0, 0, 2, 0, 4, 0),
-         &TTriangle::CenterOut, TFault::InvalidOp},
-        {"CenterOut, collinear on a diagonal", TTriangle(0, 0, 1, 1, 2, 2), &TTriangle::CenterOut,
-         TFault::ZeroDivide},
-        {"CenterIn, A on B", TTriangle(1, 1, 1, 1, 4, 5), &TTriangle::CenterIn,
-         TFault::ZeroDivide},
-        {"CenterIn, all three on one point", TTriangle(2, 3, 2, 3, 2, 3), &TTriangle::CenterIn,
-         TFault::InvalidOp},
-        // The altitude length is read before the horizontal shortcut.
-        {"HeightC, A on B on a horizontal side", TTriangle(0, 0, 0, 0, 3, 0), &TTriangle::HeightC,
-         TFault::InvalidOp},
-        // A flat triangle whose cosine quotient at A rounds beyond -1.
-        {"HeightB reads that angle", TTriangle(-7479, -4678, 1805, 1129, 0, 0),
-         &TTriangle::HeightB, TFault::InvalidOp},
-        {"HeightA reads another angle", TTriangle(-7479, -4678, 1805, 1129, 0, 0),
-         &TTriangle::HeightA, TFault::None},
+            {"CenterOut, collinear on a horizontal line (0/0)", TTriangle(0, 0, 2, 0, 4, 0),
+             &TTriangle::CenterOut, TFault::InvalidOp},
+            {"CenterOut, collinear on a diagonal", TTriangle(0, 0, 1, 1, 2, 2), &TTriangle::CenterOut,
+             TFault::ZeroDivide},
+            {"CenterIn, A on B", TTriangle(1, 1, 1, 1, 4, 5), &TTriangle::CenterIn, TFault::ZeroDivide},
+            {"CenterIn, all three on one point", TTriangle(2, 3, 2, 3, 2, 3), &TTriangle::CenterIn,
+             TFault::InvalidOp},
+            // The altitude length is read before the horizontal shortcut.
+            {"HeightC, A on B on a horizontal side", TTriangle(0, 0, 0, 0, 3, 0), &TTriangle::HeightC,
+             TFault::InvalidOp},
+            // A flat triangle whose cosine quotient at A rounds beyond -1.
+            {"HeightB reads that angle", TTriangle(-7479, -4678, 1805, 1129, 0, 0), &TTriangle::HeightB,
+             TFault::InvalidOp},
+            {"HeightA reads another angle", TTriangle(-7479, -4678, 1805, 1129, 0, 0), &TTriangle::HeightA,
+             TFault::None},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -195,9 +194,9 @@ TEST(SpecialPoints, AltitudeFeetOfLargeTrianglesAreTrueFeet) {
         int vertex, from, to;  // the vertex and the ends of the opposite side
     };
     const TAltitude altitudes[] = {
-        {"HeightA", &TTriangle::HeightA, 0, 1, 2},
-        {"HeightB", &TTriangle::HeightB, 1, 0, 2},
-        {"HeightC", &TTriangle::HeightC, 2, 0, 1},
+            {"HeightA", &TTriangle::HeightA, 0, 1, 2},
+            {"HeightB", &TTriangle::HeightB, 1, 0, 2},
+            {"HeightC", &TTriangle::HeightC, 2, 0, 1},
     };
     int feet_left_of_vertex = 0;
     int feet_right_of_vertex = 0;
@@ -213,24 +212,23 @@ TEST(SpecialPoints, AltitudeFeetOfLargeTrianglesAreTrueFeet) {
         const long double tolerance = 1e-9L * scale;
 
         for (const TAltitude& a : altitudes) {
-            SCOPED_TRACE(testing::Message() << "triangle " << n << ", " << a.name << ", A(" << x[0]
-                                            << ", " << y[0] << ") B(" << x[1] << ", " << y[1]
-                                            << ") C(" << x[2] << ", " << y[2] << ")");
+            SCOPED_TRACE(testing::Message()
+                         << "triangle " << n << ", " << a.name << ", A(" << x[0] << ", " << y[0] << ") B("
+                         << x[1] << ", " << y[1] << ") C(" << x[2] << ", " << y[2] << ")");
             const TFPoint foot = (t.*a.read)();
             // The true foot: the vertex projected onto the line of the side.
             const long double px = x[a.from], py = y[a.from];
             const long double dx = x[a.to] - px, dy = y[a.to] - py;
             const long double length = std::hypot(dx, dy);
-            const long double along =
-                ((x[a.vertex] - px) * dx + (y[a.vertex] - py) * dy) / (length * length);
+            const long double along = ((x[a.vertex] - px) * dx + (y[a.vertex] - py) * dy) / (length * length);
             const long double true_x = px + along * dx;
             const long double true_y = py + along * dy;
 
             const long double off_line = ((foot.x - px) * dy - (foot.y - py) * dx) / length;
             EXPECT_LE(std::fabs(off_line), tolerance) << "foot (" << foot.x << ", " << foot.y << ")";
             EXPECT_LE(std::hypot(foot.x - true_x, foot.y - true_y), tolerance)
-                << "foot (" << foot.x << ", " << foot.y << "), true foot (" << true_x << ", "
-                << true_y << ")";
+                    << "foot (" << foot.x << ", " << foot.y << "), true foot (" << true_x << ", " << true_y
+                    << ")";
             if (foot.x < x[a.vertex]) ++feet_left_of_vertex;
             if (foot.x > x[a.vertex]) ++feet_right_of_vertex;
         }

@@ -47,16 +47,16 @@ TTriangle FromPoints(const std::array<double, 6>& p) {
 
 // The 3-4-5 right triangle, whichever way it is built.
 const std::vector<TMeasureRow> kRightTriangleMeasures = {
-    {"DistAB", &TTriangle::DistAB, Exact(4)},
-    {"DistBC", &TTriangle::DistBC, Exact(5)},
-    {"DistAC", &TTriangle::DistAC, Exact(3)},
-    {"Perimeter", &TTriangle::Perimeter, Exact(12)},
-    {"Area", &TTriangle::Area, Exact(6)},
-    {"AngleA", &TTriangle::AngleA, Prints("1.5707963267949")},
-    {"AngleB", &TTriangle::AngleB, Prints("0.643501108793284")},
-    {"AngleC", &TTriangle::AngleC, Prints("0.927295218001612")},
-    {"RadiusIn", &TTriangle::RadiusIn, Prints("1")},
-    {"RadiusOut", &TTriangle::RadiusOut, Prints("2.5")},
+        {"DistAB", &TTriangle::DistAB, Exact(4)},
+        {"DistBC", &TTriangle::DistBC, Exact(5)},
+        {"DistAC", &TTriangle::DistAC, Exact(3)},
+        {"Perimeter", &TTriangle::Perimeter, Exact(12)},
+        {"Area", &TTriangle::Area, Exact(6)},
+        {"AngleA", &TTriangle::AngleA, Prints("1.5707963267949")},
+        {"AngleB", &TTriangle::AngleB, Prints("0.643501108793284")},
+        {"AngleC", &TTriangle::AngleC, Prints("0.927295218001612")},
+        {"RadiusIn", &TTriangle::RadiusIn, Prints("1")},
+        {"RadiusOut", &TTriangle::RadiusOut, Prints("2.5")},
 };
 
 TEST(TriangleMeasures, RightTriangleFromCoordinates) {
@@ -81,12 +81,12 @@ TEST(TriangleMeasures, EquilateralFromSides) {
     // before taking the sine would give the next double up.
     EXPECT_EQ(t.X3(), 0x1.bb67ae8584caap-1);
     ExpectMeasures(t, {
-                          {"Area", &TTriangle::Area, Prints("0.433012701892219")},
-                          {"AngleA", &TTriangle::AngleA, Prints("1.0471975511966")},
-                          {"AngleB", &TTriangle::AngleB, Prints("1.0471975511966")},
-                          {"AngleC", &TTriangle::AngleC, Prints("1.0471975511966")},
-                          {"RadiusIn", &TTriangle::RadiusIn, Prints("0.288675134594813")},
-                          {"RadiusOut", &TTriangle::RadiusOut, Prints("0.577350269189626")},
+                              {"Area", &TTriangle::Area, Prints("0.433012701892219")},
+                              {"AngleA", &TTriangle::AngleA, Prints("1.0471975511966")},
+                              {"AngleB", &TTriangle::AngleB, Prints("1.0471975511966")},
+                              {"AngleC", &TTriangle::AngleC, Prints("1.0471975511966")},
+                              {"RadiusIn", &TTriangle::RadiusIn, Prints("0.288675134594813")},
+                              {"RadiusOut", &TTriangle::RadiusOut, Prints("0.577350269189626")},
                       });
 }
 
@@ -95,8 +95,8 @@ TEST(TriangleMeasures, TinyTriangleIsDegenerateButHasItsRadii) {
     const TTriangle t(0.0001, 0.0001, 0.0001);
     EXPECT_TRUE(TTriangleTestAccess::IsDegenerate(t));  // D is about -8.7e-9
     ExpectMeasures(t, {
-                          {"RadiusIn", &TTriangle::RadiusIn, Prints("2.88675134594813E-5")},
-                          {"RadiusOut", &TTriangle::RadiusOut, Prints("5.77350269189626E-5")},
+                              {"RadiusIn", &TTriangle::RadiusIn, Prints("2.88675134594813E-5")},
+                              {"RadiusOut", &TTriangle::RadiusOut, Prints("5.77350269189626E-5")},
                       });
 }
 
@@ -123,13 +123,13 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
         int index;
     };
     const TRow rows[] = {
-        {"X1", &TTriangle::SetX1, &TTriangle::X1, 0}, {"Y1", &TTriangle::SetY1, &TTriangle::Y1, 1},
-        {"X2", &TTriangle::SetX2, &TTriangle::X2, 2}, {"Y2", &TTriangle::SetY2, &TTriangle::Y2, 3},
-        {"X3", &TTriangle::SetX3, &TTriangle::X3, 4}, {"Y3", &TTriangle::SetY3, &TTriangle::Y3, 5},
+            {"X1", &TTriangle::SetX1, &TTriangle::X1, 0}, {"Y1", &TTriangle::SetY1, &TTriangle::Y1, 1},
+            {"X2", &TTriangle::SetX2, &TTriangle::X2, 2}, {"Y2", &TTriangle::SetY2, &TTriangle::Y2, 3},
+            {"X3", &TTriangle::SetX3, &TTriangle::X3, 4}, {"Y3", &TTriangle::SetY3, &TTriangle::Y3, 5},
     };
-    const TMeasure measures[] = {&TTriangle::DistAB,   &TTriangle::DistBC,   &TTriangle::DistAC,
-                                 &TTriangle::Perimeter, &TTriangle::Area,     &TTriangle::AngleA,
-                                 &TTriangle::AngleB,   &TTriangle::AngleC,   &TTriangle::RadiusIn,
+    const TMeasure measures[] = {&TTriangle::DistAB,    &TTriangle::DistBC, &TTriangle::DistAC,
+                                 &TTriangle::Perimeter, &TTriangle::Area,   &TTriangle::AngleA,
+                                 &TTriangle::AngleB,    &TTriangle::AngleC, &TTriangle::RadiusIn,
                                  &TTriangle::RadiusOut};
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -159,27 +159,29 @@ TEST(TriangleDegeneracy, BandAroundOneHundredMillionth) {
         bool degenerate;
     };
     const TRow rows[] = {
-        {"D = 1e-7", {0, 0, 0.001, 0, 0, 0.0001}, true},
-        {"same points, D = -1e-7", {0, 0, 0, 0.0001, 0.001, 0}, false},
-        {"D = 1e-8", {0, 0, 0.0001, 0, 0, 0.0001}, true},
-        {"same points, D = -1e-8", {0, 0, 0, 0.0001, 0.0001, 0}, true},
-        {"collinear", {0, 0, 1, 1, 2, 2}, true},
-        {"collinear on a horizontal line", {0, 0, 2, 0, 4, 0}, true},
-        {"A on B", {3, 4, 3, 4, 7, 1}, true},
-        {"B on C, large coordinates", {-987654.321, 12345.6789, 123456.789, 876543.21, 123456.789,
-                                      876543.21}, true},
-        {"A on C, large coordinates", {-555555.5, 333333.3, 999999.9, -777777.7, -555555.5,
-                                      333333.3}, true},
-        {"D about 1e-6", {0, 0, 1, 1, 2, 2.000001}, false},
-        {"right triangle", {0, 0, 4, 0, 0, 3}, false},
-        // With A at the origin and C at (0, 1), D is exactly B's x.  The band
-        // is -9e-8 < D < 1.1e-7 with its limits in extended precision, so the
-        // doubles next to the limits fall on the side they do only with both
-        // constants extended and a strict comparison.
-        {"last double below 1.1e-7", {0, 0, 0x1.d87247702c0cfp-24, 0, 0, 1}, true},
-        {"first double above 1.1e-7", {0, 0, 0x1.d87247702c0d0p-24, 0, 0, 1}, false},
-        {"first double above -9e-8", {0, 0, -0x1.828c0be769dc1p-24, 0, 0, 1}, true},
-        {"last double below -9e-8", {0, 0, -0x1.828c0be769dc2p-24, 0, 0, 1}, false},
+            {"D = 1e-7", {0, 0, 0.001, 0, 0, 0.0001}, true},
+            {"same points, D = -1e-7", {0, 0, 0, 0.0001, 0.001, 0}, false},
+            {"D = 1e-8", {0, 0, 0.0001, 0, 0, 0.0001}, true},
+            {"same points, D = -1e-8", {0, 0, 0, 0.0001, 0.0001, 0}, true},
+            {"collinear", {0, 0, 1, 1, 2, 2}, true},
+            {"collinear on a horizontal line", {0, 0, 2, 0, 4, 0}, true},
+            {"A on B", {3, 4, 3, 4, 7, 1}, true},
+            {"B on C, large coordinates",
+             {-987654.321, 12345.6789, 123456.789, 876543.21, 123456.789, 876543.21},
+             true},
+            {"A on C, large coordinates",
+             {-555555.5, 333333.3, 999999.9, -777777.7, -555555.5, 333333.3},
+             true},
+            {"D about 1e-6", {0, 0, 1, 1, 2, 2.000001}, false},
+            {"right triangle", {0, 0, 4, 0, 0, 3}, false},
+            // With A at the origin and C at (0, 1), D is exactly B's x.  The band
+            // is -9e-8 < D < 1.1e-7 with its limits in extended precision, so the
+            // doubles next to the limits fall on the side they do only with both
+            // constants extended and a strict comparison.
+            {"last double below 1.1e-7", {0, 0, 0x1.d87247702c0cfp-24, 0, 0, 1}, true},
+            {"first double above 1.1e-7", {0, 0, 0x1.d87247702c0d0p-24, 0, 0, 1}, false},
+            {"first double above -9e-8", {0, 0, -0x1.828c0be769dc1p-24, 0, 0, 1}, true},
+            {"last double below -9e-8", {0, 0, -0x1.828c0be769dc2p-24, 0, 0, 1}, false},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -210,29 +212,33 @@ TEST(TriangleFaults, MeasuresRaiseTheFaultOfTheirArithmetic) {
         TFault fault;
     };
     const TRow rows[] = {
-        // 0/0 in the cosine quotient.
-        {"angle at a vertex on another", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleA, TFault::InvalidOp},
-        {"angle next to coincident vertices", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleB,
-         TFault::InvalidOp},
-        // A flat triangle whose Heron product rounds below zero.
-        {"negative Heron product", {0, 0, 11095, 9502, -12878, -11029}, &TTriangle::Area,
-         TFault::InvalidOp},
-        {"RadiusIn reads that Area", {0, 0, 11095, 9502, -12878, -11029}, &TTriangle::RadiusIn,
-         TFault::InvalidOp},
-        // Degenerate triangles evaluate the radius formulas like any other.
-        {"RadiusIn of collinear points", {0, 0, 1, 0, 2, 0}, &TTriangle::RadiusIn, TFault::None},
-        {"RadiusOut of collinear points", {0, 0, 1, 0, 2, 0}, &TTriangle::RadiusOut,
-         TFault::ZeroDivide},
-        // The degeneracy test runs first; here its D is beyond the double
-        // range although the radii themselves would fit.
-        {"RadiusIn, D overflows", {0, 0, 1.4e154, 0, 0, 1.4e154}, &TTriangle::RadiusIn,
-         TFault::Overflow},
-        {"RadiusOut, D overflows", {0, 0, 1.4e154, 0, 0, 1.4e154}, &TTriangle::RadiusOut,
-         TFault::Overflow},
-        {"Area of that triangle fits", {0, 0, 1.4e154, 0, 0, 1.4e154}, &TTriangle::Area,
-         TFault::None},
-        {"side beyond the double range", {-1e308, 0, 1e308, 0, 0, 1}, &TTriangle::DistAB,
-         TFault::Overflow},
+            // 0/0 in the cosine quotient.
+            {"angle at a vertex on another", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleA, TFault::InvalidOp},
+            {"angle next to coincident vertices", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleB, TFault::InvalidOp},
+            // A flat triangle whose Heron product rounds below zero.
+            {"negative Heron product",
+             {0, 0, 11095, 9502, -12878, -11029},
+             &TTriangle::Area,
+             TFault::InvalidOp},
+            {"RadiusIn reads that Area",
+             {0, 0, 11095, 9502, -12878, -11029},
+             &TTriangle::RadiusIn,
+             TFault::InvalidOp},
+            // Degenerate triangles evaluate the radius formulas like any other.
+            {"RadiusIn of collinear points", {0, 0, 1, 0, 2, 0}, &TTriangle::RadiusIn, TFault::None},
+            {"RadiusOut of collinear points", {0, 0, 1, 0, 2, 0}, &TTriangle::RadiusOut, TFault::ZeroDivide},
+            // The degeneracy test runs first; here its D is beyond the double
+            // range although the radii themselves would fit.
+            {"RadiusIn, D overflows", {0, 0, 1.4e154, 0, 0, 1.4e154}, &TTriangle::RadiusIn, TFault::Overflow},
+            {"RadiusOut, D overflows",
+             {0, 0, 1.4e154, 0, 0, 1.4e154},
+             &TTriangle::RadiusOut,
+             TFault::Overflow},
+            {"Area of that triangle fits", {0, 0, 1.4e154, 0, 0, 1.4e154}, &TTriangle::Area, TFault::None},
+            {"side beyond the double range",
+             {-1e308, 0, 1e308, 0, 0, 1},
+             &TTriangle::DistAB,
+             TFault::Overflow},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -248,12 +254,12 @@ TEST(TriangleFaults, SidesThatFormNoTriangle) {
         TFault fault;
     };
     const TRow rows[] = {
-        {"b = 0 and a zero numerator", 1, 0, 1, TFault::InvalidOp},
-        {"b = 0", 2, 0, 1, TFault::ZeroDivide},
-        {"c = 0", 2, 1, 0, TFault::ZeroDivide},
-        {"a too long", 5, 1, 1, TFault::InvalidOp},
-        {"a too short", 0.5, 3, 1, TFault::InvalidOp},
-        {"flat: a = b + c", 2, 1, 1, TFault::None},
+            {"b = 0 and a zero numerator", 1, 0, 1, TFault::InvalidOp},
+            {"b = 0", 2, 0, 1, TFault::ZeroDivide},
+            {"c = 0", 2, 1, 0, TFault::ZeroDivide},
+            {"a too long", 5, 1, 1, TFault::InvalidOp},
+            {"a too short", 0.5, 3, 1, TFault::InvalidOp},
+            {"flat: a = b + c", 2, 1, 1, TFault::None},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -3,14 +3,14 @@
 #include <cfloat>
 #include <climits>
 #include <clocale>
-#include <string>
-#include <cstdint>
 #include <cmath>
-#include <vector>
-#include <random>
-#include <cstring>
-#include <cstdlib>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,60 +30,60 @@ struct OutputCase {
 };
 
 const OutputCase kOutputCases[] = {
-    // Zero of either sign.
-    {0.0L, "0"},
-    {-0.0L, "0"},
-    // Documented examples.
-    {0.0001, "0,0001"},
-    {0.00001, "1E-5"},
-    {1.0L / 3.0L, "0,333333333333333"},
-    {2.0L / 3.0L, "0,666666666666667"},
-    {999999999999999.0L, "999999999999999"},
-    {1e15L, "1E15"},
-    {-2.5e-7L, "-2,5E-7"},
-    {1.5707963267948966, "1,5707963267949"},  // the double nearest pi/2
-    {12345678901234567890.0L, "1,23456789012346E19"},
-    // Fixed notation from E = -3 to E = 15, exponent form outside.
-    {0.001, "0,001"},
-    {0.00012345, "0,00012345"},
-    {0.000099999, "9,9999E-5"},
-    {123456789012345.0L, "123456789012345"},
-    {1234567890123456.0L, "1,23456789012346E15"},
-    {123456789012345678.0L, "1,23456789012346E17"},
-    {100.0L, "100"},
-    {1e14L, "100000000000000"},
-    {123.456L, "123,456"},
-    {0.1, "0,1"},  // 0.1000000000000000055...
-    {0.3, "0,3"},  // 0.2999999999999999888...
-    {-1.0L, "-1"},
-    {-0.001L, "-0,001"},
-    {-123456789.125L, "-123456789,125"},
-    // A carry out of the first digit raises the exponent, across the border
-    // between the notations too.
-    {999999999999999.5L, "1E15"},
-    {0.99999999999999995L, "1"},
-    {9.9999999999999995e-4L, "0,001"},
-    {9.9999999999999995e-5L, "0,0001"},
-    {-9.99999999999999951e-5L, "-0,0001"},
-    // Half-up on the last shown digit, not half-even.
-    {1000000000000005.0L, "1,00000000000001E15"},
-    {1000000000000025.0L, "1,00000000000003E15"},
-    {123456789012344.5L, "123456789012345"},
-    {123456789012345.5L, "123456789012346"},
-    {-123456789012344.5L, "-123456789012345"},
-    // Rounded to 18 digits first: ...499|8 becomes ...500, then half-up to 15.
-    // Rounded straight to 15 digits the first would read "1".
-    {1.000000000000004998L, "1,00000000000001"},
-    {1.00000000000000499L, "1"},
-    {0.1234567890123454998L, "0,123456789012346"},
-    {0.123456789012345499L, "0,123456789012345"},
-    // The far ends of the extended range.
-    {1e400L, "1E400"},
-    {1e-400L, "1E-400"},
-    {-1e-400L, "-1E-400"},
-    {LDBL_MAX, "1,18973149535723E4932"},
-    {LDBL_TRUE_MIN, "3,64519953188247E-4951"},
-    {DBL_MAX, "1,79769313486232E308"},
+        // Zero of either sign.
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        // Documented examples.
+        {0.0001, "0,0001"},
+        {0.00001, "1E-5"},
+        {1.0L / 3.0L, "0,333333333333333"},
+        {2.0L / 3.0L, "0,666666666666667"},
+        {999999999999999.0L, "999999999999999"},
+        {1e15L, "1E15"},
+        {-2.5e-7L, "-2,5E-7"},
+        {1.5707963267948966, "1,5707963267949"},  // the double nearest pi/2
+        {12345678901234567890.0L, "1,23456789012346E19"},
+        // Fixed notation from E = -3 to E = 15, exponent form outside.
+        {0.001, "0,001"},
+        {0.00012345, "0,00012345"},
+        {0.000099999, "9,9999E-5"},
+        {123456789012345.0L, "123456789012345"},
+        {1234567890123456.0L, "1,23456789012346E15"},
+        {123456789012345678.0L, "1,23456789012346E17"},
+        {100.0L, "100"},
+        {1e14L, "100000000000000"},
+        {123.456L, "123,456"},
+        {0.1, "0,1"},  // 0.1000000000000000055...
+        {0.3, "0,3"},  // 0.2999999999999999888...
+        {-1.0L, "-1"},
+        {-0.001L, "-0,001"},
+        {-123456789.125L, "-123456789,125"},
+        // A carry out of the first digit raises the exponent, across the border
+        // between the notations too.
+        {999999999999999.5L, "1E15"},
+        {0.99999999999999995L, "1"},
+        {9.9999999999999995e-4L, "0,001"},
+        {9.9999999999999995e-5L, "0,0001"},
+        {-9.99999999999999951e-5L, "-0,0001"},
+        // Half-up on the last shown digit, not half-even.
+        {1000000000000005.0L, "1,00000000000001E15"},
+        {1000000000000025.0L, "1,00000000000003E15"},
+        {123456789012344.5L, "123456789012345"},
+        {123456789012345.5L, "123456789012346"},
+        {-123456789012344.5L, "-123456789012345"},
+        // Rounded to 18 digits first: ...499|8 becomes ...500, then half-up to 15.
+        // Rounded straight to 15 digits the first would read "1".
+        {1.000000000000004998L, "1,00000000000001"},
+        {1.00000000000000499L, "1"},
+        {0.1234567890123454998L, "0,123456789012346"},
+        {0.123456789012345499L, "0,123456789012345"},
+        // The far ends of the extended range.
+        {1e400L, "1E400"},
+        {1e-400L, "1E-400"},
+        {-1e-400L, "-1E-400"},
+        {LDBL_MAX, "1,18973149535723E4932"},
+        {LDBL_TRUE_MIN, "3,64519953188247E-4951"},
+        {DBL_MAX, "1,79769313486232E308"},
 };
 
 TEST(FloatToStr, WritesEachCaseUnderCommaAndFullStop) {
@@ -91,7 +91,7 @@ TEST(FloatToStr, WritesEachCaseUnderCommaAndFullStop) {
         SeparatorGuard guard(sep);
         for (const auto& c : kOutputCases) {
             EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text, sep))
-                << "value " << static_cast<double>(c.value) << " under '" << sep << "'";
+                    << "value " << static_cast<double>(c.value) << " under '" << sep << "'";
         }
     }
 }
@@ -207,8 +207,9 @@ long double ReferenceValue(double d) {
 TEST(FloatToStr, DoublesAgreeWithTheExactDecimalRoute) {
     const SeparatorGuard guard(".");
     std::mt19937_64 rng(20261215);
-    std::vector<double> values = {1e23, 1e22, 0.1, 0.3, 5e-324, 2.2250738585072014e-308,
-                                  1.7976931348623157e308, 999999999999999.0, 0.15, 1e15};
+    std::vector<double> values = {
+            1e23, 1e22, 0.1, 0.3, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 999999999999999.0,
+            0.15, 1e15};
     for (int i = 0; i < 20000; ++i) {
         std::uint64_t bits = rng();
         double d;
@@ -231,12 +232,12 @@ TEST(IntToStr, WritesPlainDecimalDigits) {
         long long value;
         const char* text;
     } cases[] = {
-        {0, "0"},
-        {7, "7"},
-        {-42, "-42"},
-        {1000000, "1000000"},
-        {LLONG_MAX, "9223372036854775807"},
-        {LLONG_MIN, "-9223372036854775808"},
+            {0, "0"},
+            {7, "7"},
+            {-42, "-42"},
+            {1000000, "1000000"},
+            {LLONG_MAX, "9223372036854775807"},
+            {LLONG_MIN, "-9223372036854775808"},
     };
     for (const auto& c : cases) EXPECT_EQ(IntToStr(c.value), c.text);
 }

@@ -25,8 +25,10 @@ private:
 inline std::string WithSeparator(std::string text, const std::string& separator) {
     std::string out;
     for (char c : text) {
-        if (c == ',') out += separator;
-        else out += c;
+        if (c == ',')
+            out += separator;
+        else
+            out += c;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // Reading numbers: StrToFloat under the process-wide decimal separator.
 
+#include <locale.h>
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <random>
 // GCC 12 sees uninitialised members inside std::regex when sanitizers are on;
 // a false alarm in the library, not in this file.
@@ -32,7 +32,9 @@ using test::WithSeparator;
 
 const char* const kSeparators[] = {",", "."};
 
-bool SameValue(long double a, long double b) { return a == b && std::signbit(a) == std::signbit(b); }
+bool SameValue(long double a, long double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
 
 struct AcceptCase {
     const char* text;  // written for a comma separator
@@ -41,42 +43,42 @@ struct AcceptCase {
 
 TEST(StrToFloat, AcceptsTheGrammarUnderEitherSeparator) {
     const AcceptCase cases[] = {
-        {"1,5", 1.5L},
-        {"+3", 3.0L},
-        {"-3", -3.0L},
-        {"1E3", 1000.0L},
-        {"1e3", 1000.0L},
-        {"1e+5", 1e5L},
-        {"1E-5", 1e-5L},
-        {" 2 ", 2.0L},
-        {"   -2,5   ", -2.5L},
-        {",", 0.0L},
-        {"-,", -0.0L},
-        {"-0", -0.0L},
-        {"5,", 5.0L},
-        {",5", 0.5L},
-        {",5E1", 5.0L},
-        {",E5", 0.0L},
-        {"00012,50", 12.5L},
-        {"0,1", 0.1L},
-        {"1,5707963267949", 1.5707963267949L},
-        {"-2,5E-7", -2.5e-7L},
-        {"123456789012345678901234567890", 123456789012345678901234567890.0L},
-        // The exponent is read until it reaches 500.
-        {"1E500", 1e500L},
-        {"1E0500", 1e500L},
-        {"1E600", 1e600L},
-        {"1E0000000000000000005", 1e5L},
-        {"0E499", 0.0L},
-        {"0,0001E500", 1e496L},
-        // Near the ends of the extended range.
-        {"1,1E4932", 1.1e4932L},
-        {"118973149535723176502E4912", LDBL_MAX},
-        {"1E-400", 1e-400L},
-        {"2E-4951", LDBL_TRUE_MIN},  // rounds up to the smallest denormal
-        {"1E-4951", 0.0L},           // below half of it: silently zero
-        {"1E-499", 1e-499L},
-        {"-0,1E-4950", -0.0L},
+            {"1,5", 1.5L},
+            {"+3", 3.0L},
+            {"-3", -3.0L},
+            {"1E3", 1000.0L},
+            {"1e3", 1000.0L},
+            {"1e+5", 1e5L},
+            {"1E-5", 1e-5L},
+            {" 2 ", 2.0L},
+            {"   -2,5   ", -2.5L},
+            {",", 0.0L},
+            {"-,", -0.0L},
+            {"-0", -0.0L},
+            {"5,", 5.0L},
+            {",5", 0.5L},
+            {",5E1", 5.0L},
+            {",E5", 0.0L},
+            {"00012,50", 12.5L},
+            {"0,1", 0.1L},
+            {"1,5707963267949", 1.5707963267949L},
+            {"-2,5E-7", -2.5e-7L},
+            {"123456789012345678901234567890", 123456789012345678901234567890.0L},
+            // The exponent is read until it reaches 500.
+            {"1E500", 1e500L},
+            {"1E0500", 1e500L},
+            {"1E600", 1e600L},
+            {"1E0000000000000000005", 1e5L},
+            {"0E499", 0.0L},
+            {"0,0001E500", 1e496L},
+            // Near the ends of the extended range.
+            {"1,1E4932", 1.1e4932L},
+            {"118973149535723176502E4912", LDBL_MAX},
+            {"1E-400", 1e-400L},
+            {"2E-4951", LDBL_TRUE_MIN},  // rounds up to the smallest denormal
+            {"1E-4951", 0.0L},           // below half of it: silently zero
+            {"1E-499", 1e-499L},
+            {"-0,1E-4950", -0.0L},
     };
     for (const char* sep : kSeparators) {
         SeparatorGuard guard(sep);
@@ -91,50 +93,52 @@ TEST(StrToFloat, AcceptsTheGrammarUnderEitherSeparator) {
 
 TEST(StrToFloat, RejectsTextsOutsideTheGrammar) {
     const std::vector<std::string> cases = {
-        "",
-        "   ",
-        "+",
-        "-",
-        "+ 1",
-        "- 1",
-        "1 000",
-        "1 ,5",
-        "1, 5",
-        "1,5,5",
-        "1,,5",
-        "--1",
-        "+-1",
-        "1-",
-        "1E",
-        "1E+",
-        "1E-",
-        "E5",
-        "e",
-        "1e 5",
-        "1E5E5",
-        "1E2,5",
-        "0x10",
-        "inf",
-        "nan",
-        "1,5 x",
-        "\t1",
-        "1\t",
-        "1\n",
-        "\xEF\xBC\x91",  // a full-width digit one
-        std::string("1\0", 2),
-        std::string("\0" "1", 2),
-        "\xFF",
-        "1\xC3",
-        // A digit left over once the exponent has reached 500.
-        "1E5000",
-        "1E-5000",
-        "1E5009",
-        "0E5000",
-        // Beyond the extended range.
-        "1E4999",
-        "1,2E4932",
-        "-1,2E4932",
-        "119E4930",
+            "",
+            "   ",
+            "+",
+            "-",
+            "+ 1",
+            "- 1",
+            "1 000",
+            "1 ,5",
+            "1, 5",
+            "1,5,5",
+            "1,,5",
+            "--1",
+            "+-1",
+            "1-",
+            "1E",
+            "1E+",
+            "1E-",
+            "E5",
+            "e",
+            "1e 5",
+            "1E5E5",
+            "1E2,5",
+            "0x10",
+            "inf",
+            "nan",
+            "1,5 x",
+            "\t1",
+            "1\t",
+            "1\n",
+            "\xEF\xBC\x91",  // a full-width digit one
+            std::string("1\0", 2),
+            std::string("\0"
+                        "1",
+                        2),
+            "\xFF",
+            "1\xC3",
+            // A digit left over once the exponent has reached 500.
+            "1E5000",
+            "1E-5000",
+            "1E5009",
+            "0E5000",
+            // Beyond the extended range.
+            "1E4999",
+            "1,2E4932",
+            "-1,2E4932",
+            "119E4930",
     };
     for (const char* sep : kSeparators) {
         SeparatorGuard guard(sep);
@@ -161,7 +165,9 @@ TEST(StrToFloat, OnlyTheCurrentSeparatorIsAccepted) {
         SeparatorGuard guard("\u066B");  // two bytes: D9 AB
         EXPECT_EQ(StrToFloat("1\u066B5").Raw(), 1.5L);
         EXPECT_EQ(StrToFloat("\u066B").Raw(), 0.0L);
-        EXPECT_THROW(StrToFloat("1\xD9" "5"), EConvertError);
+        EXPECT_THROW(StrToFloat("1\xD9"
+                                "5"),
+                     EConvertError);
         EXPECT_THROW(StrToFloat("1\xD9"), EConvertError);
         EXPECT_THROW(StrToFloat("1.5"), EConvertError);
         EXPECT_THROW(StrToFloat("1,5"), EConvertError);
@@ -181,13 +187,16 @@ TEST(StrToFloat, ValuesBeyondTheDoubleRangeFaultOnlyWhenRounded) {
 // tie, however far down in the digits, decides the other way.
 TEST(StrToFloat, RoundsCorrectlyToExtended) {
     SeparatorGuard guard(",");
-    const std::string halfUlpAboveOne = "1,0000000000000000000542101086242752217003726400434970855712890625";  // 1 + 2^-64
-    const std::string threeHalfUlps = "1,0000000000000000001626303258728256651011179201304912567138671875";    // 1 + 3 * 2^-64
+    const std::string halfUlpAboveOne =
+            "1,0000000000000000000542101086242752217003726400434970855712890625";  // 1 + 2^-64
+    const std::string threeHalfUlps =
+            "1,0000000000000000001626303258728256651011179201304912567138671875";  // 1 + 3 * 2^-64
     EXPECT_EQ(StrToFloat(halfUlpAboveOne).Raw(), 1.0L);
     EXPECT_EQ(StrToFloat(halfUlpAboveOne + "0000000000000000000001").Raw(), 1.0L + 0x1p-63L);
     EXPECT_EQ(StrToFloat(halfUlpAboveOne.substr(0, halfUlpAboveOne.size() - 1) + "4999999").Raw(), 1.0L);
     EXPECT_EQ(StrToFloat(threeHalfUlps).Raw(), 1.0L + 0x1p-62L);
-    EXPECT_EQ(StrToFloat(threeHalfUlps.substr(0, threeHalfUlps.size() - 1) + "4999999").Raw(), 1.0L + 0x1p-63L);
+    EXPECT_EQ(StrToFloat(threeHalfUlps.substr(0, threeHalfUlps.size() - 1) + "4999999").Raw(),
+              1.0L + 0x1p-63L);
 }
 
 TEST(StrToFloat, LongTextsAreReadWhole) {
@@ -253,8 +262,10 @@ TEST(StrToFloat, AgreesWithAnIndependentReaderOnRandomTexts) {
         ++accepted;
         std::string plain;
         for (char ch : text) {
-            if (ch == ',') plain += '.';
-            else if (ch != ' ') plain += ch;
+            if (ch == ',')
+                plain += '.';
+            else if (ch != ' ')
+                plain += ch;
         }
         // strtold wants a digit in the mantissa; "," and "-,E5" read as zero.
         const std::size_t mantissaEnd = std::min(plain.find_first_of("Ee"), plain.size());
@@ -295,7 +306,8 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
             const std::string text = FloatToStr(Extended(signedX));
             std::string shownDigits;
             for (std::size_t k = 0; k < text.size() && text[k] != 'E'; ++k) {
-                if (text[k] >= '0' && text[k] <= '9' && !(shownDigits.empty() && text[k] == '0')) shownDigits += text[k];
+                if (text[k] >= '0' && text[k] <= '9' && !(shownDigits.empty() && text[k] == '0'))
+                    shownDigits += text[k];
             }
             // Padding zeros of a large fixed number are no significant digits.
             while (!shownDigits.empty() && shownDigits.back() == '0') shownDigits.pop_back();
@@ -307,7 +319,7 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
             if (y != signedX) {
                 ASSERT_TRUE(HalfwayBetweenDoubles(back.Raw())) << decimal << " written as " << text;
                 ASSERT_TRUE(y == std::nextafter(signedX, 0.0) || y == std::nextafter(signedX, 2 * signedX))
-                    << decimal << " written as " << text;
+                        << decimal << " written as " << text;
             }
             ASSERT_EQ(FloatToStr(Extended(y)), text) << decimal;
         }

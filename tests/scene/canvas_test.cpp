@@ -12,9 +12,9 @@ namespace geomer {
 namespace {
 
 TEST(ColorToHex, SixUpperCaseDigitsOfTheStoredValue) {
-    const std::pair<TColor, const char*> cases[] = {
-        {clBlack, "0x000000"}, {clRed, "0x0000FF"}, {clBlue, "0xFF0000"},
-        {clLightGrey, "0xE6E6E6"}, {0xABCDEF, "0xABCDEF"}, {0x000A0B, "0x000A0B"}};
+    const std::pair<TColor, const char*> cases[] = {{clBlack, "0x000000"},  {clRed, "0x0000FF"},
+                                                    {clBlue, "0xFF0000"},   {clLightGrey, "0xE6E6E6"},
+                                                    {0xABCDEF, "0xABCDEF"}, {0x000A0B, "0x000A0B"}};
     for (const auto& [color, text] : cases) EXPECT_EQ(ColorToHex(color), text);
 }
 
@@ -33,9 +33,9 @@ TEST(RecordingCanvas, OneLinePerCall) {
     canvas.TextOut(1, 2, "");
     canvas.TextOut(3, 4, "Ом");
     const std::vector<std::string> expected = {
-        "PenColor 0x0000FF", "PenStyle clear",        "PenStyle solid",       "BrushColor 0xFFFFFF",
-        "BrushStyle clear",  "MoveTo 29 335",         "LineTo -1 0",          "Ellipse 27 333 31 337",
-        "Rectangle 0 0 353 450", "TextOut 323 430  -> X", "TextOut 1 2 ", "TextOut 3 4 Ом"};
+            "PenColor 0x0000FF",     "PenStyle clear",        "PenStyle solid", "BrushColor 0xFFFFFF",
+            "BrushStyle clear",      "MoveTo 29 335",         "LineTo -1 0",    "Ellipse 27 333 31 337",
+            "Rectangle 0 0 353 450", "TextOut 323 430  -> X", "TextOut 1 2 ",   "TextOut 3 4 Ом"};
     EXPECT_EQ(canvas.Calls(), expected);
 }
 
@@ -96,7 +96,8 @@ std::string XmlFault(const std::string& doc) {
         if (rootDone) return "second root element";
         std::size_t j = i + 1;
         std::string name;
-        while (j < doc.size() && (std::isalnum(static_cast<unsigned char>(doc[j])) || doc[j] == ':' || doc[j] == '-')) {
+        while (j < doc.size() &&
+               (std::isalnum(static_cast<unsigned char>(doc[j])) || doc[j] == ':' || doc[j] == '-')) {
             name += doc[j++];
         }
         if (name.empty()) return "tag without a name at " + std::to_string(i);
@@ -158,13 +159,16 @@ TEST(SvgCanvas, RightTriangleMakesACompletePicture) {
     const std::string doc = canvas.Document();
 
     EXPECT_EQ(XmlFault(doc), "");
-    EXPECT_EQ(doc.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                        "width=\"353\" height=\"450\" viewBox=\"0 0 353 450\"", 0),
-              0u);
+    EXPECT_EQ(
+            doc.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                      "width=\"353\" height=\"450\" viewBox=\"0 0 353 450\"",
+                      0),
+            0u);
     EXPECT_NE(doc.find("shape-rendering=\"crispEdges\""), std::string::npos);
     // The background, then the blanking by Clear.
     EXPECT_EQ(Count(doc, "<rect "), 2);
-    EXPECT_NE(doc.find("<rect x=\"0\" y=\"0\" width=\"353\" height=\"450\" fill=\"#FFFFFF\"/>"), std::string::npos);
+    EXPECT_NE(doc.find("<rect x=\"0\" y=\"0\" width=\"353\" height=\"450\" fill=\"#FFFFFF\"/>"),
+              std::string::npos);
     EXPECT_EQ(Count(doc, "<line "), 4);  // the axis stroke and three sides
     EXPECT_EQ(Count(doc, "<ellipse "), 3);
     EXPECT_EQ(Count(doc, "<text "), 5);
@@ -174,10 +178,12 @@ TEST(SvgCanvas, RightTriangleMakesACompletePicture) {
                        "stroke-width=\"1\""),
               std::string::npos);
     // The dot of A: box 27..31 x 333..337, outline through its outer pixels.
-    EXPECT_NE(doc.find("<ellipse cx=\"29\" cy=\"335\" rx=\"1.5\" ry=\"1.5\" fill=\"#000000\" stroke=\"#000000\""),
+    EXPECT_NE(doc.find("<ellipse cx=\"29\" cy=\"335\" rx=\"1.5\" ry=\"1.5\" fill=\"#000000\" "
+                       "stroke=\"#000000\""),
               std::string::npos);
     // Text hangs below its top edge; leading blanks are kept.
-    EXPECT_NE(doc.find("<text x=\"19\" y=\"347\" font-family=\"sans-serif\" font-size=\"11\""), std::string::npos);
+    EXPECT_NE(doc.find("<text x=\"19\" y=\"347\" font-family=\"sans-serif\" font-size=\"11\""),
+              std::string::npos);
     EXPECT_NE(doc.find("xml:space=\"preserve\"> -&gt; X</text>"), std::string::npos);
 }
 
@@ -194,8 +200,11 @@ TEST(SvgCanvas, TextIsEscaped) {
 }
 
 TEST(SvgCanvas, ColoursAreWrittenRedFirst) {
-    const std::pair<TColor, const char*> cases[] = {
-        {clRed, "#FF0000"}, {clBlue, "#0000FF"}, {clLime, "#00FF00"}, {clLightGrey, "#E6E6E6"}, {0x123456, "#563412"}};
+    const std::pair<TColor, const char*> cases[] = {{clRed, "#FF0000"},
+                                                    {clBlue, "#0000FF"},
+                                                    {clLime, "#00FF00"},
+                                                    {clLightGrey, "#E6E6E6"},
+                                                    {0x123456, "#563412"}};
     for (const auto& [color, css] : cases) {
         TSvgCanvas canvas(10, 10);
         canvas.SetPenColor(color);
@@ -226,8 +235,9 @@ TEST(SvgCanvas, PenAndBrushStylesDecideOutlineAndFill) {
 
     EXPECT_EQ(XmlFault(doc), "");
     EXPECT_EQ(Count(doc, "<line "), 0);
-    EXPECT_NE(doc.find("<rect x=\"0\" y=\"0\" width=\"353\" height=\"450\" fill=\"#FFFFFF\" stroke=\"none\"/>"),
-              std::string::npos);
+    EXPECT_NE(
+            doc.find("<rect x=\"0\" y=\"0\" width=\"353\" height=\"450\" fill=\"#FFFFFF\" stroke=\"none\"/>"),
+            std::string::npos);
     EXPECT_NE(doc.find("<rect x=\"0.5\" y=\"0.5\" width=\"9\" height=\"19\" fill=\"none\" stroke=\"#000000\" "
                        "stroke-width=\"1\"/>"),
               std::string::npos);

@@ -95,9 +95,9 @@ TEST(DisplayList, StartsEmptyUnboundAndHidden) {
     EXPECT_FALSE(scene.Visible());
 }
 
-const std::vector<std::string> kBlank353x450 = {
-    "PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450", "PenStyle solid",
-    "BrushStyle clear"};
+const std::vector<std::string> kBlank353x450 = {"PenStyle clear", "BrushColor 0xFFFFFF",
+                                                "Rectangle 0 0 353 450", "PenStyle solid",
+                                                "BrushStyle clear"};
 
 TEST(DisplayListClear, EmptiesTheListAndBlanksTheArea) {
     TRecordingCanvas canvas(353, 450);

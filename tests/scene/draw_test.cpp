@@ -23,9 +23,9 @@ using test::Render;
 
 using TDots = std::vector<std::pair<int, int>>;
 
-const std::vector<std::string> kAxisMarks353x450 = {
-    "BrushStyle clear", "PenColor 0x000000", "TextOut 1 1 ^ Y", "MoveTo 5 10", "LineTo 5 14",
-    "TextOut 323 430  -> X"};
+const std::vector<std::string> kAxisMarks353x450 = {"BrushStyle clear", "PenColor 0x000000",
+                                                    "TextOut 1 1 ^ Y",  "MoveTo 5 10",
+                                                    "LineTo 5 14",      "TextOut 323 430  -> X"};
 
 void FillRightTriangle(TDrawScene& scene) {
     scene.Triangle(0, 0, 4, 0, 0, 3, clBlack);
@@ -40,15 +40,14 @@ TEST(Draw, RightTriangleOn353x450PixelForPixel) {
 
     std::vector<std::string> expected = kAxisMarks353x450;
     const std::vector<std::string> figure = {
-        "PenColor 0x000000", "MoveTo 29 335",      "LineTo 324 335",
-        "PenColor 0x000000", "MoveTo 324 335",     "LineTo 29 115",
-        "PenColor 0x000000", "MoveTo 29 115",      "LineTo 29 335",
-        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 27 333 31 337",
-        "BrushStyle clear",  "TextOut 19 337 A",
-        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 322 333 326 337",
-        "BrushStyle clear",  "TextOut 326 337 B",
-        "PenColor 0x000000", "BrushColor 0x000000", "Ellipse 27 113 31 117",
-        "BrushStyle clear",  "TextOut 19 101 C"};
+            "PenColor 0x000000",     "MoveTo 29 335",           "LineTo 324 335",
+            "PenColor 0x000000",     "MoveTo 324 335",          "LineTo 29 115",
+            "PenColor 0x000000",     "MoveTo 29 115",           "LineTo 29 335",
+            "PenColor 0x000000",     "BrushColor 0x000000",     "Ellipse 27 333 31 337",
+            "BrushStyle clear",      "TextOut 19 337 A",        "PenColor 0x000000",
+            "BrushColor 0x000000",   "Ellipse 322 333 326 337", "BrushStyle clear",
+            "TextOut 326 337 B",     "PenColor 0x000000",       "BrushColor 0x000000",
+            "Ellipse 27 113 31 117", "BrushStyle clear",        "TextOut 19 101 C"};
     expected.insert(expected.end(), figure.begin(), figure.end());
 
     EXPECT_EQ(Render(scene, 353, 450), expected);
@@ -85,7 +84,9 @@ TEST(Draw, NothingIsCachedBetweenCalls) {
 // A frame in which the mapping is plain: on 353 x 450 the vertical fit gives
 // scale 1 (450 / (375 + 75)) and the box 171.5..181.5 x 0..375 makes
 // MapX(x) = x and MapY(y) = 412.5 - y, both rounded half to even.
-void AddUnitFrame(TDrawScene& scene) { scene.Line(171.5, 0, 181.5, 375, clLightGrey); }
+void AddUnitFrame(TDrawScene& scene) {
+    scene.Line(171.5, 0, 181.5, 375, clLightGrey);
+}
 
 TEST(DrawMapping, HalfwayValuesGoToTheEvenPixel) {
     struct TCase {
@@ -94,9 +95,8 @@ TEST(DrawMapping, HalfwayValuesGoToTheEvenPixel) {
         int column;
     };
     // On 354 the centre 177 replaces 176.5, so x maps to x + 0.5.
-    const TCase cases[] = {{353, 176.5, 176}, {353, 175.5, 176}, {353, 177.5, 178},
-                           {353, 176.25, 176}, {353, 176.75, 177}, {354, 176.5, 177},
-                           {354, 176, 176},    {354, 175, 176}};
+    const TCase cases[] = {{353, 176.5, 176},  {353, 175.5, 176}, {353, 177.5, 178}, {353, 176.25, 176},
+                           {353, 176.75, 177}, {354, 176.5, 177}, {354, 176, 176},   {354, 175, 176}};
     for (const TCase& c : cases) {
         TDrawScene scene;
         AddUnitFrame(scene);
@@ -126,11 +126,10 @@ TEST(DrawLabels, SideOfTheLabelFollowsTheHalfOfTheArea) {
     };
     // Middle column 176 (353 / 2), middle row 225: on them the label goes right / below.
     const TCase cases[] = {
-        {176, 187.5, "TextOut 178 227 P"},  // column 176, row 225
-        {175, 187.5, "TextOut 165 227 P"},  // column 175
-        {176, 188.5, "TextOut 178 210 P"},  // row 224
-        {175, 188.5, "TextOut 165 210 P"},
-        {176.5, 187.5, "TextOut 178 227 P"},  // 176.5 rounds to 176
+            {176, 187.5, "TextOut 178 227 P"},                                       // column 176, row 225
+            {175, 187.5, "TextOut 165 227 P"},                                       // column 175
+            {176, 188.5, "TextOut 178 210 P"},                                       // row 224
+            {175, 188.5, "TextOut 165 210 P"}, {176.5, 187.5, "TextOut 178 227 P"},  // 176.5 rounds to 176
     };
     for (const TCase& c : cases) {
         TDrawScene scene;
@@ -157,12 +156,12 @@ TEST(DrawScale, TighterDirectionGoverns) {
         int left, right, bottom, top;
     };
     const TCase cases[] = {
-        // 353 / 4.8 < 450 / 3.6: the width is filled to 5/6, the height less.
-        {"horizontal", 353, 450, 4, 3, 29, 324, 335, 115},
-        // 450 / 3.6 = 125 < 353 / 1.2: the height is filled to 5/6 (37.5..412.5).
-        {"vertical", 353, 450, 1, 3, 114, 239, 412, 38},
-        // Equal fits, 250 both ways: both directions filled to 5/6.
-        {"equal", 300, 600, 1, 2, 25, 275, 550, 50},
+            // 353 / 4.8 < 450 / 3.6: the width is filled to 5/6, the height less.
+            {"horizontal", 353, 450, 4, 3, 29, 324, 335, 115},
+            // 450 / 3.6 = 125 < 353 / 1.2: the height is filled to 5/6 (37.5..412.5).
+            {"vertical", 353, 450, 1, 3, 114, 239, 412, 38},
+            // Equal fits, 250 both ways: both directions filled to 5/6.
+            {"equal", 300, 600, 1, 2, 25, 275, 550, 50},
     };
     for (const TCase& c : cases) {
         TDrawScene scene;
@@ -253,7 +252,9 @@ struct TDomainCase {
     TDots dots;
 };
 
-void PrintTo(const TDomainCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TDomainCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DrawOutsideDomain : public testing::TestWithParam<TDomainCase> {};
 
@@ -269,36 +270,53 @@ TEST_P(DrawOutsideDomain, NeverFailsAndCentresWhatItCannotFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawOutsideDomain,
-    testing::Values(
-        TDomainCase{"one node", {{5, 7}}, 353, 450, {{176, 225}}},
-        TDomainCase{"one node on an even width", {{-5, 1e300}}, 354, 451, {{177, 226}}},
-        // Only the vertical fit exists: 450 / 3.6 = 125.
-        TDomainCase{"vertical line", {{2, 0}, {2, 3}, {2, 1.5}}, 353, 450, {{176, 412}, {176, 38}, {176, 225}}},
-        // Only the horizontal fit exists: 353 / 4.8.
-        TDomainCase{"horizontal line", {{0, 5}, {4, 5}}, 353, 450, {{29, 225}, {324, 225}}},
-        TDomainCase{"same point twice", {{1, 1}, {1, 1}}, 353, 450, {{176, 225}, {176, 225}}},
-        // 353 / 1.2e-320 is beyond the double range: no fit at all.
-        TDomainCase{"denormal extent", {{0, 0}, {1e-320, 1e-320}}, 353, 450, {{176, 225}, {176, 225}}},
-        TDomainCase{"denormal width, normal height", {{0, 0}, {1e-320, 3}}, 353, 450, {{176, 412}, {176, 38}}},
-        // Extents beyond the double range still fit: the same pixels as -1.7..1.7.
-        TDomainCase{"extent near the double limit",
-                    {{-1.7e308, -1.7e308}, {1.7e308, 1.7e308}, {0, 0}},
-                    353, 450,
-                    {{29, 372}, {324, 78}, {176, 225}}},
-        TDomainCase{"not a number alone", {{kNaN, kNaN}}, 353, 450, {{176, 225}}},
-        TDomainCase{"not a number among others", {{0, 0}, {kNaN, 1}, {4, 3}}, 353, 450,
-                    {{29, 335}, {176, 262}, {324, 115}}},
-        TDomainCase{"infinite coordinate", {{0, 0}, {kInf, 1}}, 353, 450, {{176, 225}, {176, 225}}},
-        TDomainCase{"opposite infinities", {{-kInf, -kInf}, {kInf, kInf}}, 353, 450, {{176, 225}, {176, 225}}},
-        TDomainCase{"empty area", {{0, 0}, {4, 3}}, 0, 0, {{0, 0}, {0, 0}}}),
-    [](const testing::TestParamInfo<TDomainCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+        Cases, DrawOutsideDomain,
+        testing::Values(
+                TDomainCase{"one node", {{5, 7}}, 353, 450, {{176, 225}}},
+                TDomainCase{"one node on an even width", {{-5, 1e300}}, 354, 451, {{177, 226}}},
+                // Only the vertical fit exists: 450 / 3.6 = 125.
+                TDomainCase{"vertical line",
+                            {{2, 0}, {2, 3}, {2, 1.5}},
+                            353,
+                            450,
+                            {{176, 412}, {176, 38}, {176, 225}}},
+                // Only the horizontal fit exists: 353 / 4.8.
+                TDomainCase{"horizontal line", {{0, 5}, {4, 5}}, 353, 450, {{29, 225}, {324, 225}}},
+                TDomainCase{"same point twice", {{1, 1}, {1, 1}}, 353, 450, {{176, 225}, {176, 225}}},
+                // 353 / 1.2e-320 is beyond the double range: no fit at all.
+                TDomainCase{
+                        "denormal extent", {{0, 0}, {1e-320, 1e-320}}, 353, 450, {{176, 225}, {176, 225}}},
+                TDomainCase{"denormal width, normal height",
+                            {{0, 0}, {1e-320, 3}},
+                            353,
+                            450,
+                            {{176, 412}, {176, 38}}},
+                // Extents beyond the double range still fit: the same pixels as -1.7..1.7.
+                TDomainCase{"extent near the double limit",
+                            {{-1.7e308, -1.7e308}, {1.7e308, 1.7e308}, {0, 0}},
+                            353,
+                            450,
+                            {{29, 372}, {324, 78}, {176, 225}}},
+                TDomainCase{"not a number alone", {{kNaN, kNaN}}, 353, 450, {{176, 225}}},
+                TDomainCase{"not a number among others",
+                            {{0, 0}, {kNaN, 1}, {4, 3}},
+                            353,
+                            450,
+                            {{29, 335}, {176, 262}, {324, 115}}},
+                TDomainCase{"infinite coordinate", {{0, 0}, {kInf, 1}}, 353, 450, {{176, 225}, {176, 225}}},
+                TDomainCase{"opposite infinities",
+                            {{-kInf, -kInf}, {kInf, kInf}},
+                            353,
+                            450,
+                            {{176, 225}, {176, 225}}},
+                TDomainCase{"empty area", {{0, 0}, {4, 3}}, 0, 0, {{0, 0}, {0, 0}}}),
+        [](const testing::TestParamInfo<TDomainCase>& info) {
+            std::string name = info.param.what;
+            for (char& ch : name) {
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            }
+            return name;
+        });
 
 TEST(DrawDomain, RepeatedDrawOfDegenerateSceneIsStable) {
     TDrawScene scene;

@@ -8,7 +8,9 @@
 namespace geomer {
 namespace {
 
-std::string Bytes(const TShortLabel& label) { return std::string(label.bytes.data(), label.length); }
+std::string Bytes(const TShortLabel& label) {
+    return std::string(label.bytes.data(), label.length);
+}
 
 TShortLabel Make(std::string_view bytes) {
     TShortLabel label;
@@ -23,7 +25,9 @@ struct TFromCase {
     std::string_view expected;  // Windows-1251 bytes
 };
 
-void PrintTo(const TFromCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TFromCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class LabelFromUtf8 : public testing::TestWithParam<TFromCase> {};
 
@@ -33,30 +37,27 @@ TEST_P(LabelFromUtf8, Converts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LabelFromUtf8,
-    testing::Values(
-        TFromCase{"ascii", "Om", "Om"},
-        TFromCase{"empty", "", ""},
-        TFromCase{"cut to five", "ABCDEFG", "ABCDE"},
-        TFromCase{"exactly five", "ABCDE", "ABCDE"},
-        TFromCase{"cyrillic", "Ом", "\xCE\xEC"},
-        TFromCase{"cyrillic cut to five characters", "Приветствие", "\xCF\xF0\xE8\xE2\xE5"},
-        TFromCase{"table ends", "Ђ€Яяё", "\x80\x88\xDF\xFF\xB8"},
-        TFromCase{"letters and signs apart from the alphabet", "Ё№", "\xA8\xB9"},
-        TFromCase{"punctuation of the high half", "«—»", "\xAB\x97\xBB"},
-        TFromCase{"outside the code page", "中", "?"},
-        TFromCase{"outside, mixed", "a中b", "a?b"},
-        TFromCase{"five unrepresentable", "中中中中中中", "?????"},
-        TFromCase{"four-byte character", "\xF0\x9F\x98\x80x", "?x"},
-        TFromCase{"U+0098 has no byte", "\xC2\x98", "?"},
-        TFromCase{"latin letter with accent", "é", "?"},
-        TFromCase{"stray continuation byte", "a\x80z", "a?z"},
-        TFromCase{"truncated sequence counts once", "a\xE4\xB8z", "a?z"},
-        TFromCase{"truncated at the end", "ab\xD0", "ab?"},
-        TFromCase{"overlong slash", "\xC0\xAF", "??"},
-        TFromCase{"encoded surrogate", "\xED\xA0\x80", "???"},
-        TFromCase{"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
-        TFromCase{"invalid lead byte", "\xFF", "?"}));
+        Cases, LabelFromUtf8,
+        testing::Values(TFromCase{"ascii", "Om", "Om"}, TFromCase{"empty", "", ""},
+                        TFromCase{"cut to five", "ABCDEFG", "ABCDE"},
+                        TFromCase{"exactly five", "ABCDE", "ABCDE"}, TFromCase{"cyrillic", "Ом", "\xCE\xEC"},
+                        TFromCase{"cyrillic cut to five characters", "Приветствие", "\xCF\xF0\xE8\xE2\xE5"},
+                        TFromCase{"table ends", "Ђ€Яяё", "\x80\x88\xDF\xFF\xB8"},
+                        TFromCase{"letters and signs apart from the alphabet", "Ё№", "\xA8\xB9"},
+                        TFromCase{"punctuation of the high half", "«—»", "\xAB\x97\xBB"},
+                        TFromCase{"outside the code page", "中", "?"},
+                        TFromCase{"outside, mixed", "a中b", "a?b"},
+                        TFromCase{"five unrepresentable", "中中中中中中", "?????"},
+                        TFromCase{"four-byte character", "\xF0\x9F\x98\x80x", "?x"},
+                        TFromCase{"U+0098 has no byte", "\xC2\x98", "?"},
+                        TFromCase{"latin letter with accent", "é", "?"},
+                        TFromCase{"stray continuation byte", "a\x80z", "a?z"},
+                        TFromCase{"truncated sequence counts once", "a\xE4\xB8z", "a?z"},
+                        TFromCase{"truncated at the end", "ab\xD0", "ab?"},
+                        TFromCase{"overlong slash", "\xC0\xAF", "??"},
+                        TFromCase{"encoded surrogate", "\xED\xA0\x80", "???"},
+                        TFromCase{"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
+                        TFromCase{"invalid lead byte", "\xFF", "?"}));
 
 TEST(LabelToUtf8, ConvertsBack) {
     EXPECT_EQ(Make("\xCE\xEC").ToUtf8(), "Ом");

@@ -58,9 +58,9 @@ TEST(WhirlFrame, FirstThreeFramesFromProgramStart) {
         TWhirlPhase after;
     };
     const Case frames[] = {
-        {Concat(Steps(250, 0, -5), Steps(5, 25, 5)), {255, -1}},
-        {Concat(Steps(255, 0, -5), Steps(5, 20, 5)), {250, +1}},
-        {Concat({250, 255}, Concat(Steps(250, 0, -5), Steps(5, 15, 5))), {245, +1}},
+            {Concat(Steps(250, 0, -5), Steps(5, 25, 5)), {255, -1}},
+            {Concat(Steps(255, 0, -5), Steps(5, 20, 5)), {250, +1}},
+            {Concat({250, 255}, Concat(Steps(250, 0, -5), Steps(5, 15, 5))), {245, +1}},
     };
     TWhirlPhase phase;
     ASSERT_EQ(phase, (TWhirlPhase{250, -1}));
@@ -157,9 +157,13 @@ protected:
 
     void SetUp() override { geomer::WhirlPhase = TWhirlPhase{}; }
 
-    static QRgb Pixel(const TForm2& form, int x, int y) { return form.Image1->Bitmap().pixel(x, y) & 0xFFFFFF; }
+    static QRgb Pixel(const TForm2& form, int x, int y) {
+        return form.Image1->Bitmap().pixel(x, y) & 0xFFFFFF;
+    }
     static QRgb Purple(int shade) { return qRgb(shade, 0, shade) & 0xFFFFFF; }
-    static QColor LinkColour(const TForm2& form) { return form.Label5->palette().color(QPalette::WindowText); }
+    static QColor LinkColour(const TForm2& form) {
+        return form.Label5->palette().color(QPalette::WindowText);
+    }
 
     // Shows the window modally, runs `inside` once it is up, then closes it.
     static int RunModal(TForm2& form, const std::function<void()>& inside) {
@@ -194,14 +198,17 @@ TEST_F(AboutWindow, LabelsTextsPlacesAndWrapping) {
         bool centredAndWrapped;
     };
     const Case cases[] = {
-        {"Label1", QStringLiteral("ГЕОМЕР"), {194, 8, 155, 13}, false},
-        {"Label2", QStringLiteral("Программа предназначена для расчета основных элементов треугольника"),
-         {201, 26, 138, 39}, true},
-        {"Label4", QStringLiteral("Версия 1.5"), {244, 69, 73, 13}, false},
-        {"Label3",
-         QStringLiteral("Найти подобные программы, а также оставить комментарии и предложения по данной "
-                        "программе можно  на сайте разработки "),
-         {199, 91, 151, 65}, true},
+            {"Label1", QStringLiteral("ГЕОМЕР"), {194, 8, 155, 13}, false},
+            {"Label2",
+             QStringLiteral("Программа предназначена для расчета основных элементов треугольника"),
+             {201, 26, 138, 39},
+             true},
+            {"Label4", QStringLiteral("Версия 1.5"), {244, 69, 73, 13}, false},
+            {"Label3",
+             QStringLiteral("Найти подобные программы, а также оставить комментарии и предложения по данной "
+                            "программе можно  на сайте разработки "),
+             {199, 91, 151, 65},
+             true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -242,8 +249,8 @@ TEST_F(AboutWindow, Fonts) {
         bool bold, italic;
     };
     const Case cases[] = {
-        {&form, 11, false, false},       {form.Label2, 11, false, false}, {form.Label3, 11, false, false},
-        {form.Label1, 13, true, false},  {form.Label4, 11, false, true},  {form.Label5, 16, false, false},
+            {&form, 11, false, false},      {form.Label2, 11, false, false}, {form.Label3, 11, false, false},
+            {form.Label1, 13, true, false}, {form.Label4, 11, false, true},  {form.Label5, 16, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
@@ -416,9 +423,9 @@ TEST_F(AboutWindow, EveryWayOfClosingStopsTheTimer) {
         std::function<void(TForm2&)> close;
     };
     const Case cases[] = {
-        {"Escape", [](TForm2& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        {"close button", [](TForm2& f) { f.close(); }},
-        {"reject", [](TForm2& f) { f.reject(); }},
+            {"Escape", [](TForm2& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+            {"close button", [](TForm2& f) { f.close(); }},
+            {"reject", [](TForm2& f) { f.reject(); }},
     };
     TForm2 form;
     for (const Case& c : cases) {
@@ -476,7 +483,7 @@ TEST_F(AboutWindow, CentredOverItsOwnerEachTimeShown) {
             ownerCentre = owner.frameGeometry().center();
         });
         EXPECT_LE((formCentre - ownerCentre).manhattanLength(), 2)
-            << "owner at " << ownerAt.x() << "," << ownerAt.y();
+                << "owner at " << ownerAt.x() << "," << ownerAt.y();
     }
 }
 

@@ -134,18 +134,26 @@ TEST_F(FaultPaths, FaultInTheReportLeavesWhatWasWrittenAndABlankArea) {
         QString message;
     };
     const std::vector<Case> cases = {
-        {"angle of a nearly flat triangle", false,
-         {{"edX2", "1805"}, {"edY2", "1129"}, {"edX3", "-7479"}, {"edY3", "-4678"}}, false,
-         QStringLiteral("Invalid floating point operation")},
-        {"circumscribed circle of a flat triangle of zero area", false,
-         {{"edX2", "2585"}, {"edY2", "147"}, {"edX3", "13857"}, {"edY3", "788"}}, true,
-         QStringLiteral("Floating point division by zero")},
-        {"area beyond the double range", true, {{"edA", "1E300"}, {"edB", "1E300"}, {"edC", "1E300"}}, false,
-         kOverflow},
+            {"angle of a nearly flat triangle",
+             false,
+             {{"edX2", "1805"}, {"edY2", "1129"}, {"edX3", "-7479"}, {"edY3", "-4678"}},
+             false,
+             QStringLiteral("Invalid floating point operation")},
+            {"circumscribed circle of a flat triangle of zero area",
+             false,
+             {{"edX2", "2585"}, {"edY2", "147"}, {"edX3", "13857"}, {"edY3", "788"}},
+             true,
+             QStringLiteral("Floating point division by zero")},
+            {"area beyond the double range",
+             true,
+             {{"edA", "1E300"}, {"edB", "1E300"}, {"edC", "1E300"}},
+             false,
+             kOverflow},
     };
     for (const Case& c : cases) {
         for (const bool earlier : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (earlier ? ", after a completed calculation" : ", as the first"));
+            SCOPED_TRACE(std::string(c.what) +
+                         (earlier ? ", after a completed calculation" : ", as the first"));
             NewWindow();
             if (earlier) CalculateRightTriangle();
             form->clbCircle->SetChecked(1, c.circumcircle);
@@ -186,15 +194,15 @@ TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
         std::vector<std::pair<const char*, const char*>> typed;
     };
     const std::vector<Case> cases = {
-        {"first coordinate", form->tbsCoord, false, {{"edX1", "1E400"}}},
-        {"last coordinate", form->tbsCoord, false, {{"edX2", "4"}, {"edY3", "-1E400"}}},
-        {"first side", form->tbsDist, false, {{"edA", "1E400"}}},
-        {"last side", form->tbsDist, false, {{"edC", "1e400"}}},
-        {"side AB", form->tbsAngle, false, {{"edAB", "1E400"}}},
-        {"side AC", form->tbsAngle, false, {{"edAC", "1E400"}}},
-        {"angle in degrees", form->tbsAngle, false, {{"edBAC", "1E400"}}},
-        // Every text is read before the sides are checked.
-        {"angle in radians, side AB 0", form->tbsAngle, true, {{"edAB", "0"}, {"edBAC", "1E400"}}},
+            {"first coordinate", form->tbsCoord, false, {{"edX1", "1E400"}}},
+            {"last coordinate", form->tbsCoord, false, {{"edX2", "4"}, {"edY3", "-1E400"}}},
+            {"first side", form->tbsDist, false, {{"edA", "1E400"}}},
+            {"last side", form->tbsDist, false, {{"edC", "1e400"}}},
+            {"side AB", form->tbsAngle, false, {{"edAB", "1E400"}}},
+            {"side AC", form->tbsAngle, false, {{"edAC", "1E400"}}},
+            {"angle in degrees", form->tbsAngle, false, {{"edBAC", "1E400"}}},
+            // Every text is read before the sides are checked.
+            {"angle in radians, side AB 0", form->tbsAngle, true, {{"edAB", "0"}, {"edBAC", "1E400"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,7 +224,8 @@ TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
     Run();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Warning);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Некорректно заданы значения координат вершин треугольника"));
+    EXPECT_EQ(boxes.Boxes()[0].text,
+              QStringLiteral("Некорректно заданы значения координат вершин треугольника"));
     boxes.Forget();
     EXPECT_EQ(Lines(form->mmResult), report);
 

@@ -18,12 +18,12 @@
 #include <cmath>
 #include <optional>
 
+#include "../calc/calc_test_support.hpp"
 #include "ui/align_layout.hpp"
 #include "ui/category_panels.hpp"
 #include "ui/form2.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/updown.hpp"
-#include "../calc/calc_test_support.hpp"
 #include "ui_test_support.hpp"
 
 namespace geomer::test {
@@ -129,10 +129,10 @@ TEST_F(MainWindow, StartStateIsTheDesignedOne) {
         bool collapsed;
     };
     const ListState lists[] = {
-        {"clbTriangle", "CategoryPanel1", {true, true, true, true, true}, false},
-        {"clbCircle", "CategoryPanel2", {false, false}, true},
-        {"clbMedian", "CategoryPanel3", {false, false, false}, true},
-        {"clbHeight", "CategoryPanel4", {false, false, false}, true},
+            {"clbTriangle", "CategoryPanel1", {true, true, true, true, true}, false},
+            {"clbCircle", "CategoryPanel2", {false, false}, true},
+            {"clbMedian", "CategoryPanel3", {false, false, false}, true},
+            {"clbHeight", "CategoryPanel4", {false, false, false}, true},
     };
     for (const ListState& s : lists) {
         SCOPED_TRACE(s.list);
@@ -159,23 +159,24 @@ TEST_F(MainWindow, StartLayoutHasTheDesignedSizes) {
         QRect rect;
     };
     const Place places[] = {
-        {"Panel3", {0, 0, 335, 452}},
-        {"PageControl1", {1, 1, 333, 115}},    {"Panel2", {1, 116, 333, 105}},
-        {"CategoryPanelGroup1", {0, 0, 242, 105}}, {"btRun", {250, 64, 73, 35}},
-        {"Splitter2", {1, 221, 333, 10}},      {"mmResult", {1, 231, 333, 220}},
-        {"Splitter1", {335, 0, 10, 452}},      {"Panel1", {345, 0, 355, 452}},
-        {"PaintBox1", {1, 1, 353, 450}},       {"edX1", {53, 3, 57, 21}},
-        {"UpDown1", {110, 3, 16, 21}},         {"edY3", {164, 58, 57, 21}},
-        {"UpDown6", {221, 58, 16, 21}},        {"BitBtn2", {246, 44, 73, 35}},
-        {"edA", {98, 3, 123, 21}},             {"BitBtn4", {245, 44, 73, 35}},
-        {"edBAC", {98, 3, 78, 21}},            {"UpDown10", {177, 3, 16, 21}},
+            {"Panel3", {0, 0, 335, 452}},     {"PageControl1", {1, 1, 333, 115}},
+            {"Panel2", {1, 116, 333, 105}},   {"CategoryPanelGroup1", {0, 0, 242, 105}},
+            {"btRun", {250, 64, 73, 35}},     {"Splitter2", {1, 221, 333, 10}},
+            {"mmResult", {1, 231, 333, 220}}, {"Splitter1", {335, 0, 10, 452}},
+            {"Panel1", {345, 0, 355, 452}},   {"PaintBox1", {1, 1, 353, 450}},
+            {"edX1", {53, 3, 57, 21}},        {"UpDown1", {110, 3, 16, 21}},
+            {"edY3", {164, 58, 57, 21}},      {"UpDown6", {221, 58, 16, 21}},
+            {"BitBtn2", {246, 44, 73, 35}},   {"edA", {98, 3, 123, 21}},
+            {"BitBtn4", {245, 44, 73, 35}},   {"edBAC", {98, 3, 78, 21}},
+            {"UpDown10", {177, 3, 16, 21}},
     };
     for (const Place& p : places) EXPECT_EQ(Find(p.name)->geometry(), p.rect) << p.name;
 
     EXPECT_EQ(form->Client->size(), QSize(700, 452));
     EXPECT_EQ(form->font().pointSize(), 8);
     // The smallest size counts the window's frame.
-    EXPECT_EQ(form->minimumSize() + (form->frameGeometry().size() - form->geometry().size()), QSize(480, 370));
+    EXPECT_EQ(form->minimumSize() + (form->frameGeometry().size() - form->geometry().size()),
+              QSize(480, 370));
 
     // Menu: "Программа" → "Выход", "Помощь" → "О программе".
     EXPECT_EQ(Find<QMenu>("Program1")->title(), QStringLiteral("Программа"));
@@ -192,14 +193,16 @@ TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
         for (int i = 0; i < steps; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
-            names << (focus->objectName().isEmpty() ? focus->parentWidget()->objectName() : focus->objectName());
+            names << (focus->objectName().isEmpty() ? focus->parentWidget()->objectName()
+                                                    : focus->objectName());
         }
         return names;
     };
-    EXPECT_EQ(walk(Edit("edX1"), 10), QStringList({"edY1", "edX2", "edY2", "edX3", "edY3", "BitBtn1", "BitBtn2",
-                                                    "clbTriangle", "btRun", "mmResult"}));
+    EXPECT_EQ(walk(Edit("edX1"), 10), QStringList({"edY1", "edX2", "edY2", "edX3", "edY3", "BitBtn1",
+                                                   "BitBtn2", "clbTriangle", "btRun", "mmResult"}));
     ShowPage(form->PageControl1, form->tbsAngle);
-    EXPECT_EQ(walk(Edit("edBAC"), 6), QStringList({"edAC", "edAB", "BitBtn5", "BitBtn6", "rbtGrd", "clbTriangle"}));
+    EXPECT_EQ(walk(Edit("edBAC"), 6),
+              QStringList({"edAC", "edAB", "BitBtn5", "BitBtn6", "rbtGrd", "clbTriangle"}));
 }
 
 TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
@@ -220,12 +223,14 @@ TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
         QRect rect;
     };
     const Moved moved[] = {
-        {"edX1", {53, 3, 57, 21}},     // left and top: stays
-        {"edY1", {164, 3, 117, 21}},   // all four: stretches
-        {"UpDown2", {281, 3, 16, 21}}, // right: moves
-        {"BitBtn1", {306, 3, 73, 35}}, {"edA", {98, 3, 183, 21}},
-        {"rbtGrd", {259, 1, Find("rbtGrd")->width(), Find("rbtGrd")->height()}},
-        {"btRun", {310, 64, 73, 35}},  {"CategoryPanelGroup1", {0, 0, 302, 105}},
+            {"edX1", {53, 3, 57, 21}},      // left and top: stays
+            {"edY1", {164, 3, 117, 21}},    // all four: stretches
+            {"UpDown2", {281, 3, 16, 21}},  // right: moves
+            {"BitBtn1", {306, 3, 73, 35}},
+            {"edA", {98, 3, 183, 21}},
+            {"rbtGrd", {259, 1, Find("rbtGrd")->width(), Find("rbtGrd")->height()}},
+            {"btRun", {310, 64, 73, 35}},
+            {"CategoryPanelGroup1", {0, 0, 302, 105}},
     };
     for (const Moved& m : moved) EXPECT_EQ(Find(m.name)->geometry(), m.rect) << m.name;
 
@@ -282,8 +287,8 @@ TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
     const QStringList report = Report();
     const QImage picture = Picture();
 
-    const QString sidesWarning =
-        QStringLiteral("Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен");
+    const QString sidesWarning = QStringLiteral(
+            "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен");
     struct Case {
         const char* what;
         QWidget* page;
@@ -291,21 +296,33 @@ TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
         QString message;
     };
     const std::vector<Case> cases = {
-        {"coordinate not a number", form->tbsCoord, {{"edY2", "abc"}},
-         QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
-        {"full stop under a comma", form->tbsCoord, {{"edX1", "1.5"}},
-         QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
-        {"collinear points", form->tbsCoord, {{"edX1", "0"}, {"edX2", "1"}, {"edY2", "1"}, {"edX3", "2"}, {"edY3", "2"}},
-         kNotTriangle},
-        {"side not a number", form->tbsDist, {{"edB", "x"}},
-         QStringLiteral("Некорректно заданы значения сторон треугольника")},
-        {"flat sides", form->tbsDist, {{"edA", "1"}, {"edB", "2"}, {"edC", "3"}}, sidesWarning},
-        {"angle page not a number", form->tbsAngle, {{"edAB", "q"}},
-         QStringLiteral("Некорректно заданы параметры треугольника")},
-        {"zero side before zero angle", form->tbsAngle, {{"edAB", "0"}, {"edBAC", "0"}}, sidesWarning},
-        {"zero angle", form->tbsAngle, {{"edBAC", "0"}},
-         QStringLiteral("Некорректно задан угол треугольника.\nТреугольник не может быть построен")},
-        {"straight angle", form->tbsAngle, {{"edBAC", "180"}}, kNotTriangle},
+            {"coordinate not a number",
+             form->tbsCoord,
+             {{"edY2", "abc"}},
+             QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
+            {"full stop under a comma",
+             form->tbsCoord,
+             {{"edX1", "1.5"}},
+             QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
+            {"collinear points",
+             form->tbsCoord,
+             {{"edX1", "0"}, {"edX2", "1"}, {"edY2", "1"}, {"edX3", "2"}, {"edY3", "2"}},
+             kNotTriangle},
+            {"side not a number",
+             form->tbsDist,
+             {{"edB", "x"}},
+             QStringLiteral("Некорректно заданы значения сторон треугольника")},
+            {"flat sides", form->tbsDist, {{"edA", "1"}, {"edB", "2"}, {"edC", "3"}}, sidesWarning},
+            {"angle page not a number",
+             form->tbsAngle,
+             {{"edAB", "q"}},
+             QStringLiteral("Некорректно заданы параметры треугольника")},
+            {"zero side before zero angle", form->tbsAngle, {{"edAB", "0"}, {"edBAC", "0"}}, sidesWarning},
+            {"zero angle",
+             form->tbsAngle,
+             {{"edBAC", "0"}},
+             QStringLiteral("Некорректно задан угол треугольника.\nТреугольник не может быть построен")},
+            {"straight angle", form->tbsAngle, {{"edBAC", "180"}}, kNotTriangle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,7 +347,8 @@ TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
     ASSERT_TRUE(form->clbCircle->Checked(1));
     TypeCoords("0", "0", "2585", "147", "13857", "788");
     Run();
-    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"), QStringLiteral("Floating point division by zero"));
+    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"),
+                 QStringLiteral("Floating point division by zero"));
 
     const QStringList report = Report();
     ASSERT_EQ(report.size(), 33);
@@ -375,7 +393,8 @@ TEST_F(MainWindow, ResizingRedrawsTheFigureFittedToTheNewArea) {
         std::optional<Box> box;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const bool axisMark = (x < 30 && y < 20) || (x >= image.width() - 32 && y >= image.height() - 22);
+                const bool axisMark =
+                        (x < 30 && y < 20) || (x >= image.width() - 32 && y >= image.height() - 22);
                 if (axisMark || !IsBlack(image.pixel(x, y))) continue;
                 if (!box) box = Box{x, y, x, y};
                 box->left = std::min(box->left, x);
@@ -465,8 +484,8 @@ TEST_F(MainWindow, AngleDemoAndResetFollowTheUnit) {
         QString resetAngle;
     };
     const Case cases[] = {
-        {false, QStringLiteral("155"), QStringLiteral("90")},
-        {true, QStringLiteral("2,71"), QStringLiteral("1,5707963267949")},
+            {false, QStringLiteral("155"), QStringLiteral("90")},
+            {true, QStringLiteral("2,71"), QStringLiteral("1,5707963267949")},
     };
     ShowPage(form->PageControl1, form->tbsAngle);
     for (const Case& c : cases) {
@@ -493,13 +512,13 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
         const char* expected;
     };
     const Step steps[] = {
-        {nullptr, rad, "1,5707963267949"},
-        {nullptr, grd, "90,0000000000002"},
-        {nullptr, grd, "90,0000000000002"},  // already selected: nothing
-        {"1", rad, "0,0174532925199433"},
-        {"1", grd, "57,2957795130823"},
-        {"", rad, ""},  // empty: nothing, no box
-        {"", grd, ""},
+            {nullptr, rad, "1,5707963267949"},
+            {nullptr, grd, "90,0000000000002"},
+            {nullptr, grd, "90,0000000000002"},  // already selected: nothing
+            {"1", rad, "0,0174532925199433"},
+            {"1", grd, "57,2957795130823"},
+            {"", rad, ""},  // empty: nothing, no box
+            {"", grd, ""},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.expected);
@@ -519,7 +538,8 @@ TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {
     Type(Edit("edBAC"), "abc");
     for (QRadioButton* button : {rad, grd}) {
         Click(button);
-        ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), QStringLiteral("Некорректно задан угол треугольника"));
+        ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"),
+                     QStringLiteral("Некорректно задан угол треугольника"));
         EXPECT_TRUE(button->isChecked());
         EXPECT_EQ(TextOf("edBAC"), "abc");
     }
@@ -543,24 +563,25 @@ TEST_F(MainWindow, SpinButtonsStepTheEditWithinTheRange) {
         const char* expected;
     };
     const Step steps[] = {
-        {"edX1", nullptr, Qt::Key_Up, "1"},
-        {"edX1", nullptr, Qt::Key_Down, "0"},
-        {"edX1", nullptr, Qt::Key_Down, "-1"},
-        {"edX1", nullptr, 0, "0"},
-        {"edX1", "41", Qt::Key_Up, "42"},          // from the typed number
-        {"edX1", " -7 ", Qt::Key_Down, "-8"},
-        {"edX1", "999", Qt::Key_Up, "1000"},       // no digit grouping
-        {"edX1", "49999", Qt::Key_Up, "50000"},
-        {"edX1", nullptr, Qt::Key_Up, "50000"},    // end of the range
-        {"edX1", "70000", Qt::Key_Down, "50000"},  // beyond it: back to the end
-        {"edY3", "-50000", Qt::Key_Down, "-50000"},
-        {"edX2", "abc", Qt::Key_Up, "1"},          // not a number: from the stored 0
-        {"edA", nullptr, Qt::Key_Down, "1"},       // sides start at 1
-        {"edA", nullptr, Qt::Key_Up, "2"},
-        {"edBAC", "1,57", Qt::Key_Up, "91"},       // a radian text: from the stored 90
+            {"edX1", nullptr, Qt::Key_Up, "1"},
+            {"edX1", nullptr, Qt::Key_Down, "0"},
+            {"edX1", nullptr, Qt::Key_Down, "-1"},
+            {"edX1", nullptr, 0, "0"},
+            {"edX1", "41", Qt::Key_Up, "42"},  // from the typed number
+            {"edX1", " -7 ", Qt::Key_Down, "-8"},
+            {"edX1", "999", Qt::Key_Up, "1000"},  // no digit grouping
+            {"edX1", "49999", Qt::Key_Up, "50000"},
+            {"edX1", nullptr, Qt::Key_Up, "50000"},    // end of the range
+            {"edX1", "70000", Qt::Key_Down, "50000"},  // beyond it: back to the end
+            {"edY3", "-50000", Qt::Key_Down, "-50000"},
+            {"edX2", "abc", Qt::Key_Up, "1"},     // not a number: from the stored 0
+            {"edA", nullptr, Qt::Key_Down, "1"},  // sides start at 1
+            {"edA", nullptr, Qt::Key_Up, "2"},
+            {"edBAC", "1,57", Qt::Key_Up, "91"},  // a radian text: from the stored 90
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(::testing::Message() << s.edit << " " << (s.typed ? s.typed : "-") << " -> " << s.expected);
+        SCOPED_TRACE(::testing::Message()
+                     << s.edit << " " << (s.typed ? s.typed : "-") << " -> " << s.expected);
         QLineEdit* edit = Edit(s.edit);
         QWidget* page = edit->parentWidget();
         ShowPage(form->PageControl1, page);
@@ -617,7 +638,8 @@ TEST_F(MainWindow, HeadersCollapseAndExpandTheirPanels) {
 TEST_F(MainWindow, TicksChooseTheReportSections) {
     // A click on an item's text only selects it; the space bar then ticks it.
     TCheckListBox* triangle = form->clbTriangle;
-    QTest::mouseClick(triangle->viewport(), Qt::LeftButton, {}, triangle->visualItemRect(triangle->item(2)).center());
+    QTest::mouseClick(triangle->viewport(), Qt::LeftButton, {},
+                      triangle->visualItemRect(triangle->item(2)).center());
     EXPECT_TRUE(triangle->Checked(2));
     EXPECT_EQ(triangle->currentRow(), 2);
     QTest::keyClick(triangle->viewport(), Qt::Key_Space);
@@ -710,11 +732,11 @@ TEST(DefaultExceptionHandler, ShowsTheMessageOfWhatEscapedAndGoesOn) {
         QString message;
     };
     const Case cases[] = {
-        {"fault", [] { throw EZeroDivide(); }, QStringLiteral("Floating point division by zero")},
-        {"conversion", [] { throw EConvertError("'x' is not a valid floating point value"); },
-         QStringLiteral("'x' is not a valid floating point value")},
-        {"standard", [] { throw std::runtime_error("disk on fire"); }, QStringLiteral("disk on fire")},
-        {"anything", [] { throw 42; }, QStringLiteral("Неизвестная ошибка")},
+            {"fault", [] { throw EZeroDivide(); }, QStringLiteral("Floating point division by zero")},
+            {"conversion", [] { throw EConvertError("'x' is not a valid floating point value"); },
+             QStringLiteral("'x' is not a valid floating point value")},
+            {"standard", [] { throw std::runtime_error("disk on fire"); }, QStringLiteral("disk on fire")},
+            {"anything", [] { throw 42; }, QStringLiteral("Неизвестная ошибка")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -763,16 +785,17 @@ TEST(ApplicationStyle, MenuBarOverflowButtonShowsThePlatformArrow) {
         bar.resize(150, 25);
         auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
         ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 2000)) << "the menus do not overflow";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 2000))
+                << "the menus do not overflow";
 
         const QIcon expected =
-            style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+                style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
         ASSERT_FALSE(button->icon().isNull());
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
             for (int size : {16, 32}) {
                 EXPECT_EQ(button->icon().pixmap(QSize(size, size), 1.0, mode).toImage(),
                           expected.pixmap(QSize(size, size), 1.0, mode).toImage())
-                    << "mode " << mode << ", " << size << " px";
+                        << "mode " << mode << ", " << size << " px";
             }
         }
     }
@@ -785,7 +808,7 @@ TEST(ApplicationStyle, OtherStandardIconsAreThePlatformOnes) {
     ASSERT_NE(style, nullptr);
     QMenuBar bar;
     for (QStyle::StandardPixmap icon : {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
-                                         QStyle::SP_ToolBarVerticalExtensionButton}) {
+                                        QStyle::SP_ToolBarVerticalExtensionButton}) {
         SCOPED_TRACE(static_cast<int>(icon));
         const QImage got = style->standardIcon(icon, nullptr, &bar).pixmap(32).toImage();
         EXPECT_FALSE(got.isNull());
@@ -793,7 +816,10 @@ TEST(ApplicationStyle, OtherStandardIconsAreThePlatformOnes) {
     }
     // Without a menu bar to serve, the overflow arrow itself comes at once.
     EXPECT_EQ(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
-              style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage());
+              style->baseStyle()
+                      ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                      .pixmap(16)
+                      .toImage());
 }
 
 }  // namespace

@@ -39,10 +39,12 @@ protected:
     // up with the drawing (repaints are delivered on a short timer).
     QImage Screen() {
         QImage shown;
-        const bool caughtUp = QTest::qWaitFor([&] {
-            shown = GrabScreen();
-            return shown == box->Backing().convertToFormat(QImage::Format_RGB32);
-        }, 2000);
+        const bool caughtUp = QTest::qWaitFor(
+                [&] {
+                    shown = GrabScreen();
+                    return shown == box->Backing().convertToFormat(QImage::Format_RGB32);
+                },
+                2000);
         EXPECT_TRUE(caughtUp) << "the screen does not show what was drawn";
         return shown;
     }
@@ -50,9 +52,9 @@ protected:
     QImage GrabScreen() const {
         const QPoint at = box->mapToGlobal(QPoint(0, 0));
         return box->screen()
-            ->grabWindow(0, at.x(), at.y(), box->width(), box->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+                ->grabWindow(0, at.x(), at.y(), box->width(), box->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
     }
 
     // The set of painted (non-white) pixels as "x,y" rows, for exact comparisons.
@@ -79,21 +81,24 @@ TEST_F(Canvas, LineToPaintsUpToButNotIncludingTheEndPoint) {
         std::vector<QPoint> expected;
     };
     const Case cases[] = {
-        {{2, 5}, {6, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
-        {{6, 5}, {2, 5}, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
-        {{3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
-        {{0, 0}, {4, 4}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
-        {{7, 7}, {7, 7}, {}},  // zero length: nothing
+            {{2, 5}, {6, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+            {{6, 5}, {2, 5}, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+            {{3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
+            {{0, 0}, {4, 4}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+            {{7, 7}, {7, 7}, {}},  // zero length: nothing
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << "," << c.to.y());
+        SCOPED_TRACE(::testing::Message()
+                     << c.from.x() << "," << c.from.y() << " -> " << c.to.x() << "," << c.to.y());
         Blank();
         canvas().SetPenColor(clBlack);
         canvas().MoveTo(c.from.x(), c.from.y());
         canvas().LineTo(c.to.x(), c.to.y());
         std::vector<QPoint> painted = Painted(Screen());
         std::vector<QPoint> expected = c.expected;
-        auto order = [](const QPoint& a, const QPoint& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); };
+        auto order = [](const QPoint& a, const QPoint& b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        };
         std::sort(painted.begin(), painted.end(), order);
         std::sort(expected.begin(), expected.end(), order);
         EXPECT_EQ(painted, expected);
@@ -109,11 +114,12 @@ TEST_F(Canvas, ShapesCoverTheirBoxWithoutItsRightAndBottomEdge) {
         QRect box;  // as passed: x1, y1 = left top; x2, y2 = right bottom
     };
     const Case cases[] = {
-        {"outlined rectangle", false, TPenStyle::psSolid, false, QRect(QPoint(5, 4), QPoint(15, 12))},
-        {"filled rectangle without pen", false, TPenStyle::psClear, true, QRect(QPoint(5, 4), QPoint(15, 12))},
-        {"outlined ellipse", true, TPenStyle::psSolid, false, QRect(QPoint(10, 6), QPoint(30, 20))},
-        {"filled ellipse", true, TPenStyle::psSolid, true, QRect(QPoint(10, 6), QPoint(30, 20))},
-        {"corners reversed", true, TPenStyle::psSolid, true, QRect(QPoint(30, 20), QPoint(10, 6))},
+            {"outlined rectangle", false, TPenStyle::psSolid, false, QRect(QPoint(5, 4), QPoint(15, 12))},
+            {"filled rectangle without pen", false, TPenStyle::psClear, true,
+             QRect(QPoint(5, 4), QPoint(15, 12))},
+            {"outlined ellipse", true, TPenStyle::psSolid, false, QRect(QPoint(10, 6), QPoint(30, 20))},
+            {"filled ellipse", true, TPenStyle::psSolid, true, QRect(QPoint(10, 6), QPoint(30, 20))},
+            {"corners reversed", true, TPenStyle::psSolid, true, QRect(QPoint(30, 20), QPoint(10, 6))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,7 +139,8 @@ TEST_F(Canvas, ShapesCoverTheirBoxWithoutItsRightAndBottomEdge) {
         }
         const QImage screen = Screen();
         // Painted exactly within min..max-1 on both axes, touching all four sides.
-        const QRect expected(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+        const QRect expected(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                             QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
         EXPECT_EQ(Bounds(Painted(screen)), expected);
         const QRgb centre = screen.pixel(expected.center());
         EXPECT_EQ(centre & 0xFFFFFF, c.filled ? 0x0000FFu : 0xFFFFFFu);
@@ -159,7 +166,8 @@ TEST_F(Canvas, TextIsBlackAtItsTopLeftCornerAndOnlyASolidBrushFillsBehindIt) {
         const QFontMetrics metrics(box->font());
         const QRect textBox(4, 6, metrics.horizontalAdvance("Om"), metrics.height());
         const QRect painted = Bounds(Painted(screen));
-        EXPECT_TRUE(textBox.contains(painted)) << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
+        EXPECT_TRUE(textBox.contains(painted))
+                << painted.x() << "," << painted.y() << " " << painted.width() << "x" << painted.height();
         bool black = false;
         for (const QPoint& p : Painted(screen)) black = black || IsBlack(screen.pixel(p));
         EXPECT_TRUE(black);

@@ -92,8 +92,12 @@ inline void ShowPage(QTabWidget* pages, QWidget* page) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(pages->indexOf(page)).center());
 }
 
-inline bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
-inline bool IsBlack(QRgb c) { return (c & 0xFFFFFF) == 0; }
+inline bool IsWhite(QRgb c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+inline bool IsBlack(QRgb c) {
+    return (c & 0xFFFFFF) == 0;
+}
 
 // Every pixel of the image is white.
 inline bool AllWhite(const QImage& image) {
