@@ -1,0 +1,293 @@
+// Orthocentre, bisectors, excircles, nine-point circle, Euler line and the
+// classical centres, in forms that stay accurate for thin and large triangles.
+//
+// Notation: D is twice the signed area, the cross product of B - A and C - A;
+// S at a vertex V is the dot product of the two sides from V (b c cos A at A,
+// "S_A" in the triangle centre literature); s is the semiperimeter.  Every
+// vector is formed from coordinates shifted to a vertex, so the position of
+// the triangle in the plane costs no digits, and every centre is its vertex A
+// plus a weighted sum of B - A and C - A divided by the sum of the weights.
+
+#include "geometry/extra_elements.hpp"
+
+#include <algorithm>
+
+namespace geomer {
+
+namespace {
+
+// sqrt(3) with the 64-bit significand 0xDDB3D742C265539E.
+constexpr Extended kSqrt3 = Extended::FromRaw(1.73205080756887729352744634150587237L);
+
+struct TVec {
+    Extended x;
+    Extended y;
+};
+
+TVec Between(double fromX, double fromY, double toX, double toY) {
+    return {Extended(toX) - fromX, Extended(toY) - fromY};
+}
+
+Extended Dot(const TVec& p, const TVec& q) {
+    return p.x * q.x + p.y * q.y;
+}
+
+Extended Cross(const TVec& p, const TVec& q) {
+    return p.x * q.y - p.y * q.x;
+}
+
+TVec Plus(const TVec& p, const TVec& q) {
+    return {p.x + q.x, p.y + q.y};
+}
+
+TVec Minus(const TVec& p, const TVec& q) {
+    return {p.x - q.x, p.y - q.y};
+}
+
+TVec Scaled(const TVec& p, Extended k) {
+    return {p.x * k, p.y * k};
+}
+
+TVec Divided(const TVec& p, Extended k) {
+    return {p.x / k, p.y / k};
+}
+
+// (x, y) moved by `offset`, each coordinate rounded to a double once.
+TFPoint Moved(double x, double y, const TVec& offset) {
+    const double px = ToDouble(Extended(x) + offset.x);
+    const double py = ToDouble(Extended(y) + offset.y);
+    return TFPoint{px, py};
+}
+
+// The triangle seen from its vertex V: u and v lead to the other two vertices
+// in cyclic order (from A to B and C, from B to C and A, from C to A and B),
+// so that the cross product of u and v is the same D from every vertex.
+struct TCorner {
+    double x, y;
+    TVec u, v;
+    Extended dot;  // S at V
+};
+
+TCorner MakeCorner(double vx, double vy, double px, double py, double qx, double qy) {
+    const TVec u = Between(vx, vy, px, py);
+    const TVec v = Between(vx, vy, qx, qy);
+    return TCorner{vx, vy, u, v, Dot(u, v)};
+}
+
+TCorner CornerA(const TTriangle& t) {
+    return MakeCorner(t.X1(), t.Y1(), t.X2(), t.Y2(), t.X3(), t.Y3());
+}
+TCorner CornerB(const TTriangle& t) {
+    return MakeCorner(t.X2(), t.Y2(), t.X3(), t.Y3(), t.X1(), t.Y1());
+}
+TCorner CornerC(const TTriangle& t) {
+    return MakeCorner(t.X3(), t.Y3(), t.X1(), t.Y1(), t.X2(), t.Y2());
+}
+
+// The side lengths as the triangle gives them, read in the order a, b, c,
+// and the semiperimeter.
+struct TSides {
+    Extended a, b, c;
+    Extended s;
+};
+
+TSides ReadSides(const TTriangle& t) {
+    const double a = t.DistBC();
+    const double b = t.DistAC();
+    const double c = t.DistAB();
+    return TSides{a, b, c, ((Extended(a) + b) + c) / 2};
+}
+
+// The two sides at a corner, in the order of its u and v.
+struct TAdjacent {
+    Extended lu, lv;
+};
+
+TAdjacent AtA(const TSides& s) {
+    return {s.c, s.b};
+}
+TAdjacent AtB(const TSides& s) {
+    return {s.a, s.c};
+}
+TAdjacent AtC(const TSides& s) {
+    return {s.b, s.a};
+}
+
+// The two sides at a corner less the opposite one: b + c - a = 2 (s - a) at
+// A.  Subtracting the lengths loses every digit that the sides share when the
+// angle is near 180 degrees; instead, with P = b c,
+//   b + c - a = 2 b c cos^2(A/2) / s = (P + S) / s,
+// and where S < 0 the sum P + S, which cancels, is D^2 / (P - S), since
+// (P + S)(P - S) = P^2 sin^2 A.  Neither form subtracts nearly equal numbers.
+// Zero only for a flat triangle whose corner lies between the other two.
+Extended Excess(const TCorner& k, const TAdjacent& sides, Extended s, Extended twiceArea) {
+    const Extended p = sides.lu * sides.lv;
+    if (k.dot >= Extended(0)) return (p + k.dot) / s;
+    return (twiceArea * twiceArea) / (s * (p - k.dot));
+}
+
+// Along the internal bisector at the corner: lv u + lu v, of length
+// 2 lu lv cos(V/2) (the sum of the two sides as unit vectors, times lu lv).
+TVec BisectorDirection(const TCorner& k, const TAdjacent& sides) {
+    return Plus(Scaled(k.u, sides.lv), Scaled(k.v, sides.lu));
+}
+
+// The foot divides the opposite side in the ratio of the sides at the corner:
+// V + (lv u + lu v) / (lu + lv).  The length is not measured from the rounded
+// foot but taken as |lv u + lu v| / (lu + lv), whose square is
+// 2 lu lv (lu lv + S) = 2 lu lv s Excess: exact to rounding however thin the
+// triangle.
+TBisector Bisector(const TCorner& k, const TAdjacent& sides, Extended s) {
+    const Extended sum = sides.lu + sides.lv;
+    const TFPoint foot = Moved(k.x, k.y, Divided(BisectorDirection(k, sides), sum));
+    const Extended q = Excess(k, sides, s, Abs(Cross(k.u, k.v)));
+    const double length = ToDouble(Sqrt(((Extended(2) * sides.lu) * sides.lv) * s * q) / sum);
+    return TBisector{foot, length};
+}
+
+// The excentre lies on the internal bisector, at V + (lv u + lu v) / Excess
+// (barycentrics -a : b : c at A); the exradius is |D| / Excess (area / (s - a)).
+std::optional<TCircle> Excircle(const TCorner& k, const TAdjacent& sides, Extended s) {
+    const Extended twiceArea = Abs(Cross(k.u, k.v));
+    const Extended q = Excess(k, sides, s, twiceArea);
+    if (q == Extended(0)) return std::nullopt;
+    const TFPoint center = Moved(k.x, k.y, Divided(BisectorDirection(k, sides), q));
+    const double radius = ToDouble(twiceArea / q);
+    return TCircle{center, radius};
+}
+
+// The point with barycentric weights wa : wb : wc: A + (wb u + wc v) / (wa + wb + wc)
+// with u, v taken from A.
+TFPoint FromBarycentrics(const TCorner& atA, Extended wa, Extended wb, Extended wc) {
+    const Extended sum = (wa + wb) + wc;
+    return Moved(atA.x, atA.y, Divided(Plus(Scaled(atA.u, wb), Scaled(atA.v, wc)), sum));
+}
+
+// H - A solves (H - A).u = (H - A).v = S_A: S_A (C - B) turned a quarter
+// clockwise, over D.  D is not zero.
+TVec OrthocenterFromA(const TCorner& atA, Extended d) {
+    const TVec bc = Minus(atA.v, atA.u);
+    return TVec{(atA.dot * bc.y) / d, -(atA.dot * bc.x) / d};
+}
+
+// O - A solves (O - A).u = |u|^2 / 2 and (O - A).v = |v|^2 / 2.  D is not zero.
+TVec CircumcenterFromA(const TCorner& atA, Extended d) {
+    const Extended uu = Dot(atA.u, atA.u);
+    const Extended vv = Dot(atA.v, atA.v);
+    const Extended twiceD = d * 2;
+    return TVec{(uu * atA.v.y - vv * atA.u.y) / twiceD, (vv * atA.u.x - uu * atA.v.x) / twiceD};
+}
+
+}  // namespace
+
+std::optional<TFPoint> Orthocenter(const TTriangle& t) {
+    const TCorner atA = CornerA(t);
+    const Extended d = Cross(atA.u, atA.v);
+    if (d == Extended(0)) return std::nullopt;
+    return Moved(atA.x, atA.y, OrthocenterFromA(atA, d));
+}
+
+TBisector BisectorA(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    return Bisector(CornerA(t), AtA(sides), sides.s);
+}
+TBisector BisectorB(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    return Bisector(CornerB(t), AtB(sides), sides.s);
+}
+TBisector BisectorC(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    return Bisector(CornerC(t), AtC(sides), sides.s);
+}
+
+std::optional<TCircle> ExcircleA(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    return Excircle(CornerA(t), AtA(sides), sides.s);
+}
+std::optional<TCircle> ExcircleB(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    return Excircle(CornerB(t), AtB(sides), sides.s);
+}
+std::optional<TCircle> ExcircleC(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    return Excircle(CornerC(t), AtC(sides), sides.s);
+}
+
+// N = (O + H) / 2, and the radius R / 2 = a b c / (4 |D|).
+std::optional<TCircle> NinePointCircle(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    const TCorner atA = CornerA(t);
+    const Extended d = Cross(atA.u, atA.v);
+    if (d == Extended(0)) return std::nullopt;
+    const TVec sum = Plus(CircumcenterFromA(atA, d), OrthocenterFromA(atA, d));
+    const TFPoint center = Moved(atA.x, atA.y, Divided(sum, 2));
+    const double radius = ToDouble(((sides.a * sides.b) * sides.c) / (Abs(d) * 4));
+    return TCircle{center, radius};
+}
+
+std::optional<TEulerLine> EulerLine(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    const TCorner atA = CornerA(t);
+    const Extended d = Cross(atA.u, atA.v);
+    if (d == Extended(0)) return std::nullopt;
+    const TVec toO = CircumcenterFromA(atA, d);
+    const TVec oh = Minus(OrthocenterFromA(atA, d), toO);
+    const Extended distance = Sqrt(Dot(oh, oh));
+    const Extended longest = std::max({sides.a, sides.b, sides.c});
+    if (distance <= longest * kEulerLineCoincidence) return std::nullopt;
+    const TFPoint first = Moved(atA.x, atA.y, toO);
+    const TFPoint second = Moved(atA.x, atA.y, Plus(toO, Scaled(oh, longest / distance)));
+    return TEulerLine{first, second};
+}
+
+// The squares come from the coordinates, not from the rounded sides.
+TFPoint SymmedianPoint(const TTriangle& t) {
+    const TCorner atA = CornerA(t);
+    const TVec bc = Minus(atA.v, atA.u);
+    return FromBarycentrics(atA, Dot(bc, bc), Dot(atA.v, atA.v), Dot(atA.u, atA.u));
+}
+
+// 1/(s-a) : 1/(s-b) : 1/(s-c), multiplied through by the product of the
+// three Excess values so that no weight is infinite.
+TFPoint GergonnePoint(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    const TCorner atA = CornerA(t);
+    const Extended twiceArea = Abs(Cross(atA.u, atA.v));
+    const Extended qa = Excess(atA, AtA(sides), sides.s, twiceArea);
+    const Extended qb = Excess(CornerB(t), AtB(sides), sides.s, twiceArea);
+    const Extended qc = Excess(CornerC(t), AtC(sides), sides.s, twiceArea);
+    return FromBarycentrics(atA, qb * qc, qa * qc, qa * qb);
+}
+
+TFPoint NagelPoint(const TTriangle& t) {
+    const TSides sides = ReadSides(t);
+    const TCorner atA = CornerA(t);
+    const Extended twiceArea = Abs(Cross(atA.u, atA.v));
+    const Extended qa = Excess(atA, AtA(sides), sides.s, twiceArea);
+    const Extended qb = Excess(CornerB(t), AtB(sides), sides.s, twiceArea);
+    const Extended qc = Excess(CornerC(t), AtC(sides), sides.s, twiceArea);
+    return FromBarycentrics(atA, qa, qb, qc);
+}
+
+// Trilinears csc(A + 60 degrees) : ..., that is barycentrics
+// a / sin(A + 60 degrees) : ..., and since
+// sin(A + 60 degrees) = (|D| + sqrt(3) S_A) / (2 b c), barycentrics
+// 1/E_A : 1/E_B : 1/E_C with E = |D| + sqrt(3) S.  E at a vertex is positive
+// exactly when its angle is below 120 degrees; otherwise the vertex itself is
+// the point.  The weights are multiplied through by E_A E_B E_C, so that an
+// angle near 120 degrees moves the point smoothly onto its vertex.
+TFPoint FermatPoint(const TTriangle& t) {
+    const TCorner atA = CornerA(t);
+    const TCorner atB = CornerB(t);
+    const TCorner atC = CornerC(t);
+    const Extended twiceArea = Abs(Cross(atA.u, atA.v));
+    const Extended ea = twiceArea + kSqrt3 * atA.dot;
+    const Extended eb = twiceArea + kSqrt3 * atB.dot;
+    const Extended ec = twiceArea + kSqrt3 * atC.dot;
+    if (ea <= Extended(0)) return TFPoint{t.X1(), t.Y1()};
+    if (eb <= Extended(0)) return TFPoint{t.X2(), t.Y2()};
+    if (ec <= Extended(0)) return TFPoint{t.X3(), t.Y3()};
+    return FromBarycentrics(atA, eb * ec, ea * ec, ea * eb);
+}
+
+}  // namespace geomer
