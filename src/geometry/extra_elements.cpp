@@ -126,10 +126,20 @@ Extended Excess(const TCorner& k, const TAdjacent& sides, Extended s, Extended t
     return (twiceArea * twiceArea) / (s * (p - k.dot));
 }
 
-// Along the internal bisector at the corner: lv u + lu v, of length
+// Along the internal bisector at the corner: w = lv u + lu v, of length
 // 2 lu lv cos(V/2) (the sum of the two sides as unit vectors, times lu lv).
+// Near 180 degrees that sum cancels, and the rounding of the two lengths
+// would turn its direction, which the far excentre magnifies.  For an obtuse
+// corner w is therefore taken at right angles to the external bisector
+// e = lv u - lu v, which does not cancel there: since |e| = 2 lu lv sin(V/2),
+// w is e turned a quarter counter-clockwise times cot(V/2) = (P + S) / D, and
+// (P + S) / D = D / (P - S), with the signed D.
 TVec BisectorDirection(const TCorner& k, const TAdjacent& sides) {
-    return Plus(Scaled(k.u, sides.lv), Scaled(k.v, sides.lu));
+    if (k.dot >= Extended(0)) return Plus(Scaled(k.u, sides.lv), Scaled(k.v, sides.lu));
+    const TVec e = Minus(Scaled(k.u, sides.lv), Scaled(k.v, sides.lu));
+    const Extended d = Cross(k.u, k.v);
+    const Extended cot = d / (sides.lu * sides.lv - k.dot);
+    return TVec{-(e.y * cot), e.x * cot};
 }
 
 // The foot divides the opposite side in the ratio of the sides at the corner:

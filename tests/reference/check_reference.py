@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks geomer-calc against an independent computation at 50 digits.
 
-    /usr/bin/python3 check_reference.py PATH/TO/geomer-calc [-v]
+    /usr/bin/python3 check_reference.py PATH/TO/geomer-calc [PATH/TO/extra_elements_values] [-v]
 
 A fixed set of random, well-conditioned triangles (angles between 3 and 177
 degrees, sides within a factor of 100 of each other) is given to geomer-calc
@@ -31,6 +31,27 @@ check recomputes the construction in 64-bit extended arithmetic (as the
 program does) and accepts a reflected foot only where that recomputation
 rejects the candidate too.  Anything else is a failure.
 
+With the second program, the orthocentre, the angle bisectors, the
+excircles, the nine-point circle, the Euler line and the symmedian, Gergonne,
+Nagel and first Fermat points are checked too, for the very triangle that
+geomer-calc built on each page (its vertices read exactly from the `--scene`
+dump) and for more triangles of the same shapes given by their vertices:
+huge (sides near 1e300), tiny (near 1e-300) and far from the origin (a
+million sides away).  Points must agree within 1e-13 times the longest side,
+lengths and radii within 1e-13 relative, and both points given for the Euler
+line must lie within 1e-13 times the longest side of the true line.  The
+reference takes each centre from a construction of its own where one is
+short: the Gergonne and Nagel points as where two lines from the vertices to
+the points of contact meet, the Fermat point as where two lines from the
+vertices to the apexes of the outer equilateral triangles meet.  A point's
+error is counted beyond half a unit in the last place of the double that
+reports it, which far from the origin is more than 1e-13 of the side.
+
+Thin triangles (smallest angle 1e-4 to 3 degrees, or largest angle 177 to
+179.9 degrees) are checked as well, where the values can lie far from the
+triangle: a point against 1e-13 times the longest side or its distance from
+vertex A, whichever is larger.
+
 The exit status is 0 when every value agrees or is explained, 1 otherwise.
 """
 
@@ -48,6 +69,7 @@ mp.dps = 50
 
 SEED = 20240607
 TOLERANCE = mpf("1e-12")
+EXTRA_TOLERANCE = mpf("1e-13")
 PI = mp.pi
 
 # --------------------------------------------------------------------------
@@ -358,13 +380,214 @@ def exact_vertices(page, texts, radians):
 # --------------------------------------------------------------------------
 
 
+# --------------------------------------------------------------------------
+# The extra elements: orthocentre, bisectors, excircles, nine-point circle,
+# Euler line and the classical centres
+
+
+def meet(p, d, q, e):
+    """Where the line p + t d meets the line q + u e."""
+    t = ((q[0] - p[0]) * e[1] - (q[1] - p[1]) * e[0]) / (d[0] * e[1] - d[1] * e[0])
+    return (p[0] + t * d[0], p[1] + t * d[1])
+
+
+def towards(p, q, k):
+    """The point k of the way from p to q."""
+    return (p[0] + k * (q[0] - p[0]), p[1] + k * (q[1] - p[1]))
+
+
+def through(p, q):
+    """The direction from p to q."""
+    return (q[0] - p[0], q[1] - p[1])
+
+
+def weighted(pts, ws):
+    total = sum(ws)
+    return (sum(w * p[0] for p, w in zip(pts, ws)) / total, sum(w * p[1] for p, w in zip(pts, ws)) / total)
+
+
+def outer_apex(p, q, opposite):
+    """The apex of the equilateral triangle on pq on the side away from `opposite`."""
+    m = midpoint(p, q)
+    n = (-(q[1] - p[1]), q[0] - p[0])  # pq turned a quarter
+    if (opposite[0] - m[0]) * n[0] + (opposite[1] - m[1]) * n[1] > 0:
+        n = (-n[0], -n[1])
+    k = mpmath.sqrt(3) / 2
+    return (m[0] + k * n[0], m[1] + k * n[1])
+
+
+def extra_reference(A, B, C):
+    a, b, c = dist(B, C), dist(A, C), dist(A, B)
+    s = (a + b + c) / 2
+    S = abs(cross(A, B, C)) / 2
+    d = 2 * cross(A, B, C)
+    sq = [P[0] ** 2 + P[1] ** 2 for P in (A, B, C)]
+    O = ((sq[0] * (B[1] - C[1]) + sq[1] * (C[1] - A[1]) + sq[2] * (A[1] - B[1])) / d,
+         (sq[0] * (C[0] - B[0]) + sq[1] * (A[0] - C[0]) + sq[2] * (B[0] - A[0])) / d)
+    H = (A[0] + B[0] + C[0] - 2 * O[0], A[1] + B[1] + C[1] - 2 * O[1])
+    R = a * b * c / (4 * S)
+    r = {"H": H, "N": midpoint(O, H), "Nr": R / 2, "O": O}
+    for name, V, P, Q, lp, lq in (("1", A, B, C, c, b), ("2", B, C, A, a, c), ("3", C, A, B, b, a)):
+        # The foot divides PQ as VP : VQ.
+        foot = towards(P, Q, lp / (lp + lq))
+        r["L" + name] = foot
+        r["L" + name + "len"] = dist(V, foot)
+    r["Ea"] = weighted((A, B, C), (-a, b, c))
+    r["Eb"] = weighted((A, B, C), (a, -b, c))
+    r["Ec"] = weighted((A, B, C), (a, b, -c))
+    r["Ear"], r["Ebr"], r["Ecr"] = S / (s - a), S / (s - b), S / (s - c)
+    r["K"] = weighted((A, B, C), (a * a, b * b, c * c))
+    # Points of contact on BC and CA: of the incircle s - b from B and s - c
+    # from C; of the excircles s - c from B and s - a from C.
+    r["Ge"] = meet(A, through(A, towards(B, C, (s - b) / a)), B, through(B, towards(C, A, (s - c) / b)))
+    r["Na"] = meet(A, through(A, towards(B, C, (s - c) / a)), B, through(B, towards(C, A, (s - a) / b)))
+    angles = {"A": angle_at(A, B, C), "B": angle_at(B, A, C), "C": angle_at(C, B, A)}
+    wide = [k for k, v in angles.items() if v >= 2 * PI / 3]
+    if wide:
+        r["F"] = {"A": A, "B": B, "C": C}[wide[0]]
+    else:
+        r["F"] = meet(A, through(A, outer_apex(B, C, A)), B, through(B, outer_apex(C, A, B)))
+    return r, max(a, b, c)
+
+
+EXTRA_POINTS = ["H", "K", "Ge", "Na", "F"]
+EXTRA_FEET = ["L1", "L2", "L3"]
+EXTRA_CIRCLES = ["Ea", "Eb", "Ec", "N"]
+
+
+def parse_extra(block):
+    """The driver's lines for one triangle -> {name: [numbers] or None}."""
+    got = {}
+    for line in block:
+        words = line.split()
+        if words[0] == "fault":
+            got["fault"] = line
+        else:
+            got[words[0]] = None if words[1:] == ["none"] else [mpf(float(w)) for w in words[1:]]
+    return got
+
+
+def run_extra(program, triangles):
+    """Runs the driver on vertex triples (exact doubles); one parsed block each."""
+    text = "".join(" ".join(repr(float(v)) for P in t for v in P) + "\n" for t in triangles)
+    run = subprocess.run([program], input=text, capture_output=True, text=True)
+    if run.returncode != 0:
+        raise RuntimeError(f"{program}: exit {run.returncode}: {run.stderr.strip()}")
+    blocks, block = [], []
+    for line in run.stdout.splitlines():
+        if line == "end":
+            blocks.append(parse_extra(block))
+            block = []
+        else:
+            block.append(line)
+    if len(blocks) != len(triangles):
+        raise RuntimeError(f"{program}: {len(blocks)} results for {len(triangles)} triangles")
+    return blocks
+
+
+def half_ulp(v):
+    """Half the spacing of the doubles around v."""
+    return mpf(math.ulp(float(v))) / 2
+
+
+def check_extra(vertices, got, group, what, record, failures, far_scale=False):
+    """Compares one driver block with the reference for the vertices."""
+    if "fault" in got:
+        failures.append(f"{got['fault']}: {what}")
+        return
+    ref, L = extra_reference(*vertices)
+    A = vertices[0]
+
+    def scale(p):
+        return max(L, dist(A, p)) if far_scale else L
+
+    def point(key, p, q):
+        # Beyond half a unit in the last place of the double reported.
+        err = max(abs(p[0] - q[0]) - half_ulp(p[0]), abs(p[1] - q[1]) - half_ulp(p[1]), 0) / scale(q)
+        if err > EXTRA_TOLERANCE:
+            failures.append(f"{key} = ({mpmath.nstr(p[0], 17)}; {mpmath.nstr(p[1], 17)}), "
+                            f"reference ({mpmath.nstr(q[0], 17)}; {mpmath.nstr(q[1], 17)}), "
+                            f"error {mpmath.nstr(err, 3)}: {what}")
+        record(group + ", points", err, key)
+
+    def length(key, v, w):
+        err = abs(v - w) / abs(w)
+        if err > EXTRA_TOLERANCE:
+            failures.append(f"{key} = {mpmath.nstr(v, 17)}, reference {mpmath.nstr(w, 17)}, "
+                            f"relative error {mpmath.nstr(err, 3)}: {what}")
+        record(group + ", lengths and radii", err, key)
+
+    for key in EXTRA_POINTS + EXTRA_FEET + EXTRA_CIRCLES + ["Euler"]:
+        if got.get(key) is None:
+            failures.append(f"{key} missing or undefined: {what}")
+            return
+    for key in EXTRA_POINTS:
+        point(key, got[key], ref[key])
+    for key in EXTRA_FEET:
+        point(key, got[key][:2], ref[key])
+        length(key + " length", got[key][2], ref[key + "len"])
+    for key in EXTRA_CIRCLES:
+        point(key, got[key][:2], ref[key])
+        length(key + " radius", got[key][2], ref[key + "r"])
+    # Both points on the line through O and H, and well apart.
+    O, H = ref["O"], ref["H"]
+    oh = dist(O, H)
+    e = got["Euler"]
+    for p in ((e[0], e[1]), (e[2], e[3])):
+        err = max(abs(cross(O, H, p)) / oh - half_ulp(max(abs(p[0]), abs(p[1]))), 0) / scale(p)
+        if err > EXTRA_TOLERANCE:
+            failures.append(f"Euler line point ({mpmath.nstr(p[0], 17)}; {mpmath.nstr(p[1], 17)}) "
+                            f"off the line by {mpmath.nstr(err, 3)}: {what}")
+        record(group + ", points", err, "Euler")
+    if dist((e[0], e[1]), (e[2], e[3])) < L / 2:
+        failures.append(f"Euler line points closer than half the longest side: {what}")
+
+
+def scene_vertices(lines):
+    """The vertices A, B, C from the labelled points of a --scene dump, exactly."""
+    found = {}
+    for line in lines:
+        words = line.split()
+        if len(words) == 5 and words[0] == "tx" and words[4] in ("A", "B", "C"):
+            found[words[4]] = (mpf(float(words[1])), mpf(float(words[2])))
+    return tuple(found.get(k) for k in "ABC")
+
+
+def extra_shapes(rng):
+    """More triangles of well-conditioned shapes given by their vertices: huge,
+    tiny and far off; and thin ones."""
+    out = []
+    for group, count in (("huge", 20), ("tiny", 20), ("far", 20)):
+        for _ in range(count):
+            pts = random_shape(rng)
+            if group == "huge":
+                scale, off = 10 ** rng.uniform(290, 307), (0, 0)
+            elif group == "tiny":
+                scale, off = 10 ** rng.uniform(-300, -290), (0, 0)
+            else:
+                scale = 10 ** rng.uniform(-2, 2)
+                off = (rng.uniform(-1e6, 1e6) * scale, rng.uniform(-1e6, 1e6) * scale)
+            out.append((group, [(off[0] + x * scale, off[1] + y * scale) for x, y in pts]))
+    for _ in range(40):
+        # A sharp angle or a nearly straight one, in any vertex order.
+        sharp = rng.random() < 0.5
+        deg = 10 ** rng.uniform(-4, math.log10(3)) if sharp else 180 - 10 ** rng.uniform(-1, math.log10(3))
+        b, c = rng.uniform(0.3, 3), rng.uniform(0.3, 3)
+        pts = [(0.0, 0.0), (c, 0.0), (b * math.cos(math.radians(deg)), b * math.sin(math.radians(deg)))]
+        rng.shuffle(pts)
+        out.append(("thin", pts))
+    return out
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "-v"]
     verbose = "-v" in sys.argv[1:]
-    if len(args) != 1:
+    if len(args) not in (1, 2):
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 64
     calc = args[0]
+    extra_program = args[1] if len(args) == 2 else None
+    calc_triangles = []  # (vertices of the triangle geomer-calc built, description)
 
     cases = make_cases()
     worst = {}          # group -> (error in units of its tolerance scale, case description)
@@ -374,13 +597,20 @@ def main():
     for page, texts, radians in cases:
         cmd = [calc, "--separator", ".", "--tick", "all"] + (["--radians"] if radians else []) + [page] + texts
         what = " ".join(cmd[1:])
-        run = subprocess.run(cmd, capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
+        run = subprocess.run([calc, "--scene"] + cmd[1:], capture_output=True, text=True, env=dict(os.environ, LC_ALL="C"))
         if run.returncode != 0:
             failures.append(f"{what}: exit {run.returncode}: {run.stderr.strip()}")
             continue
         lines = run.stdout.split("\n")
         if lines and lines[-1] == "":
             lines.pop()
+        scene = lines[lines.index("--- scene") + 1:] if "--- scene" in lines else []
+        lines = lines[:len(lines) - len(scene) - 1] if scene else lines
+        vertices = scene_vertices(scene)
+        if None in vertices:
+            failures.append(f"{what}: no vertices A, B, C in the scene")
+        else:
+            calc_triangles.append((vertices, what))
         got = parse_report(lines)
         if len(lines) != REPORT_LINES or len(got) != len(POINT_KEYS) + len(LENGTH_KEYS) + len(RELATIVE_KEYS):
             failures.append(f"{what}: report of {len(lines)} lines with {len(got)} values")
@@ -430,8 +660,31 @@ def main():
             group = "angles" if key.startswith(("rad", "deg")) else "area and radii"
             record(group, err, key)
 
+    extra_count = 0
+    if extra_program:
+        def record_extra(group, err, key, what):
+            if group not in worst or err > worst[group][0]:
+                worst[group] = (err, f"{key} in {what}")
+
+        shapes = extra_shapes(random.Random(SEED + 1))
+        triangles = [v for v, _ in calc_triangles] + [[(mpf(x), mpf(y)) for x, y in pts] for _, pts in shapes]
+        whats = [w for _, w in calc_triangles] + [f"{g}: " + " ".join(repr(v) for P in pts for v in P) for g, pts in shapes]
+        groups = ["extra"] * len(calc_triangles) + ["extra " + g for g, _ in shapes]
+        try:
+            blocks = run_extra(extra_program, triangles)
+        except RuntimeError as error:
+            failures.append(str(error))
+            blocks = []
+        for vertices, got, group, what in zip(triangles, blocks, groups, whats):
+            check_extra(vertices, got, group, what, lambda g, e, k, w=what: record_extra(g, e, k, w),
+                        failures, far_scale=group == "extra thin")
+        extra_count = len(blocks)
+
     print(f"{len(cases)} triangles checked against mpmath at {mp.dps} digits "
           f"(tolerance {mpmath.nstr(TOLERANCE, 3)})")
+    if extra_program:
+        print(f"{extra_count} triangles checked for the extra elements (tolerance "
+              f"{mpmath.nstr(EXTRA_TOLERANCE, 3)})")
     for group in sorted(worst):
         err, where = worst[group]
         print(f"  max error, {group}: {mpmath.nstr(err, 3)}" + (f"  ({where})" if verbose else ""))
