@@ -39,8 +39,10 @@ QFont WindowFont() {
     // system face is narrowed just enough that the longest caption keeps
     // clear of the edit beside it (a condensed face where the system has one,
     // else a horizontally scaled one).
-    constexpr int kRoom = 92;  // "Сторона AC (b) =" from x 4 up to the edit at x 98
-    const QString widest = QStringLiteral("Сторона AC (b) =");
+    // Latin letters inside Cyrillic texts are written as \u escapes (\u0041
+    // is Latin A), so that they cannot be taken for their Cyrillic twins.
+    constexpr int kRoom = 92;  // the caption of side AC (b), from x 4 up to the edit at x 98
+    const QString widest = QStringLiteral("Сторона \u0041\u0043 (b) =");
     const int width = QFontMetrics(font).horizontalAdvance(widest);
     if (width > kRoom) {
         int stretch = 100 * kRoom / width;

@@ -10,6 +10,9 @@
 #include "widgets/align_layout.hpp"
 #include "widgets/updown.hpp"
 
+// Latin letters inside Cyrillic captions are written as \u escapes (\u0041
+// is Latin A), so that they cannot be taken for their Cyrillic twins.
+
 namespace geomer {
 
 namespace {
@@ -34,7 +37,7 @@ TInputSheet::TInputSheet(const char* name, QWidget* reference, QWidget* parent)
 QLabel* TInputSheet::MakeLabel(const char* name, const QString& caption, QRect rect) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(name));
-    // Labels size themselves to their caption, as designed at their place.
+    // A label grows to fit its caption; its top left stays where it is put.
     rect.setSize(rect.size().expandedTo(label->sizeHint()));
     FAnchors->Add(label, rect, akLeftTop);
     return label;
@@ -122,9 +125,19 @@ TSidesPage::TSidesPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsDi
         const char* upDown;
     };
     const TRow rows[] = {
-            {"Label9", QStringLiteral("Сторона BC (a) ="), {4, 6, 87, 13}, "edA", 3, "UpDown9"},
-            {"Label8", QStringLiteral("Сторона AC (b) ="), {4, 30, 88, 13}, "edB", 30, "UpDown8"},
-            {"Label7", QStringLiteral("Сторона AB (c) ="), {4, 57, 86, 13}, "edC", 57, "UpDown7"},
+            {"Label9",
+             QStringLiteral("Сторона \u0042\u0043 (\u0061) ="),
+             {4, 6, 87, 13},
+             "edA",
+             3,
+             "UpDown9"},
+            {"Label8", QStringLiteral("Сторона \u0041\u0043 (b) ="), {4, 30, 88, 13}, "edB", 30, "UpDown8"},
+            {"Label7",
+             QStringLiteral("Сторона \u0041\u0042 (\u0063) ="),
+             {4, 57, 86, 13},
+             "edC",
+             57,
+             "UpDown7"},
     };
     std::size_t next = 0;
     for (const TRow& row : rows) {
@@ -143,7 +156,7 @@ QList<QWidget*> TSidesPage::TabOrder() const {
 }
 
 TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAngle", reference, parent) {
-    MakeLabel("Label11", QStringLiteral("Угол  A  (BAC)   ="), {4, 6, 88, 13});
+    MakeLabel("Label11", QStringLiteral("Угол  \u0041  (\u0042\u0041\u0043)   ="), {4, 6, 88, 13});
     FAngle = MakeEdit("edBAC", QStringLiteral("90"), {98, 3, 78, 21}, kLeftTopRight);
     MakeUpDown("UpDown10", FAngle, {177, 3, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 90);
     FDegrees = MakeRadio("rbtGrd", QStringLiteral("Грд"), {199, 1, 39, 12}, kTopRight);
@@ -152,10 +165,10 @@ TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAn
     // The hints of the unit switch; tooltips are not shown in this window.
     FDegrees->setAccessibleDescription(QStringLiteral("Градусы"));
     FRadians->setAccessibleDescription(QStringLiteral("Радианы"));
-    MakeLabel("Label10", QStringLiteral("Сторона AC (b) ="), {4, 30, 88, 13});
+    MakeLabel("Label10", QStringLiteral("Сторона \u0041\u0043 (b) ="), {4, 30, 88, 13});
     FSideAC = MakeEdit("edAC", QStringLiteral("1"), {98, 30, 123, 21}, kLeftTopRight);
     MakeUpDown("UpDown11", FSideAC, {221, 30, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
-    MakeLabel("Label12", QStringLiteral("Сторона AB (c) ="), {4, 57, 86, 13});
+    MakeLabel("Label12", QStringLiteral("Сторона \u0041\u0042 (\u0063) ="), {4, 57, 86, 13});
     FSideAB = MakeEdit("edAB", QStringLiteral("1"), {98, 57, 123, 21}, kLeftTopRight);
     MakeUpDown("UpDown12", FSideAB, {221, 57, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
     MakeResetAndDemo("BitBtn5", "BitBtn6", 245);

@@ -31,6 +31,9 @@
 #include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
 
+// Latin letters inside Cyrillic captions are written as \u escapes (\u0041
+// is Latin A), so that they cannot be taken for their Cyrillic twins.
+
 namespace geomer {
 
 namespace {
@@ -220,14 +223,16 @@ void TMainWindow::BuildSectionBand() {
              "clbMedian",
              QStringLiteral("Медианы"),
              58,
-             {QStringLiteral("Медиана из A"), QStringLiteral("Медиана из B"), QStringLiteral("Медиана из C")},
+             {QStringLiteral("Медиана из \u0041"), QStringLiteral("Медиана из \u0042"),
+              QStringLiteral("Медиана из \u0043")},
              true,
              &FMedianItems},
             {"CategoryPanel4",
              "clbHeight",
              QStringLiteral("Высоты"),
              58,
-             {QStringLiteral("Высота из A"), QStringLiteral("Высота из B"), QStringLiteral("Высота из C")},
+             {QStringLiteral("Высота из \u0041"), QStringLiteral("Высота из \u0042"),
+              QStringLiteral("Высота из \u0043")},
              true,
              &FHeightItems},
     };

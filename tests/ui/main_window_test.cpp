@@ -27,6 +27,9 @@
 #include "widgets/paint_box.hpp"
 #include "widgets/updown.hpp"
 
+// Latin letters inside Cyrillic texts are written as \u escapes (\u0041 is
+// Latin A), so that they cannot be taken for their Cyrillic twins.
+
 namespace geomer::test {
 namespace {
 
@@ -266,8 +269,8 @@ TEST_F(MainWindow, CalculationWritesTheReportAndDrawsTheFigure) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Report(), kRightTriangleReport);
 
-    // The worked example of the renderer on this 353 x 450 area: black
-    // sides along row 335 and column 29 (the dots sit on the vertices).
+    // Fitted to this 353 x 450 area, the legs lie black along row 335 and
+    // column 29 (the dots sit on the vertices).
     const QImage picture = Picture();
     ASSERT_EQ(picture.size(), QSize(353, 450));
     for (int x = 40; x < 320; x += 20) EXPECT_TRUE(IsBlack(picture.pixel(x, 335))) << x;
@@ -351,7 +354,8 @@ TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
     ASSERT_EQ(report.size(), 33);
     EXPECT_EQ(report.first(), QStringLiteral("ГЕОМЕР"));
     EXPECT_EQ(report[31], QStringLiteral("ОПИСАННАЯ ОКРУЖНОСТЬ"));
-    EXPECT_TRUE(report.last().startsWith(QStringLiteral(" Центр Co("))) << report.last().toStdString();
+    EXPECT_TRUE(report.last().startsWith(QStringLiteral(" Центр \u0043\u006F(")))
+            << report.last().toStdString();
     EXPECT_TRUE(AllWhite(Picture()));
 
     // The program goes on: a valid input replaces report and figure.
@@ -645,7 +649,7 @@ TEST_F(MainWindow, TicksChooseTheReportSections) {
     QTest::keyClick(triangle->viewport(), Qt::Key_Space);
     EXPECT_FALSE(triangle->Checked(2));
 
-    // Only "Медиана из B": the medians section has its heading and B's block.
+    // Only the median from B: the medians section has its heading and B's block.
     for (int i : {0, 1, 3, 4}) Toggle(triangle, i);
     ClickHeader(Find<TCategoryPanel>("CategoryPanel3"));
     Toggle(Find<TCheckListBox>("clbMedian"), 1);
@@ -654,7 +658,7 @@ TEST_F(MainWindow, TicksChooseTheReportSections) {
     const QStringList report = Report();
     ASSERT_EQ(report.size(), 5 + 2 + 3);
     EXPECT_EQ(report[6], QStringLiteral("МЕДИАНЫ ТРЕУГОЛЬНИКА"));
-    EXPECT_EQ(report[7], QStringLiteral(" Медиана BM2 из вершины B:"));
+    EXPECT_EQ(report[7], QStringLiteral(" Медиана \u0042\u004D2 из вершины \u0042:"));
 }
 
 // ---------------------------------------------------------------------------
