@@ -37,7 +37,7 @@ protected:
         if (QApplication::instance() == nullptr) {
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
             static int argc = 1;
-            static char name[] = "test_about";
+            static char name[] = "about_window_test";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);  // lives until the process ends
         }
