@@ -131,17 +131,11 @@ std::optional<TSize> ParseSize(std::string_view text) {
 }
 
 // Applies a --tick list to the four check lists; false when malformed.
-bool ParseTicks(std::string_view ticks, TCalcInput& input) {
-    input.clbTriangle.fill(false);
-    input.clbCircle.fill(false);
-    input.clbMedian.fill(false);
-    input.clbHeight.fill(false);
+bool ParseTicks(std::string_view ticks, TReportSections& sections) {
+    sections = TReportSections::None();
     if (ticks == "none") return true;
     if (ticks == "all") {
-        input.clbTriangle.fill(true);
-        input.clbCircle.fill(true);
-        input.clbMedian.fill(true);
-        input.clbHeight.fill(true);
+        sections = TReportSections::All();
         return true;
     }
 
@@ -151,10 +145,10 @@ bool ParseTicks(std::string_view ticks, TCalcInput& input) {
         std::size_t count;
     };
     const TList lists[] = {
-            {"triangle", input.clbTriangle.data(), input.clbTriangle.size()},
-            {"circle", input.clbCircle.data(), input.clbCircle.size()},
-            {"median", input.clbMedian.data(), input.clbMedian.size()},
-            {"height", input.clbHeight.data(), input.clbHeight.size()},
+            {"triangle", sections.triangle.data(), sections.triangle.size()},
+            {"circle", sections.circle.data(), sections.circle.size()},
+            {"median", sections.median.data(), sections.median.size()},
+            {"height", sections.height.data(), sections.height.size()},
     };
 
     while (true) {
@@ -222,14 +216,14 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
         } else if (name == "--version") {
             options.version = true;
         } else if (name == "--radians") {
-            options.input.degrees = false;
+            options.input.unit = TAngleUnit::Radians;
         } else if (name == "--scene") {
             options.scene = true;
         } else if (takesValue) {
             std::string_view v;
             if (auto error = value(name, inlined, v)) return error;
             if (name == "--tick") {
-                if (!ParseTicks(v, options.input)) return "bad tick list '" + std::string(v) + "'";
+                if (!ParseTicks(v, options.input.sections)) return "bad tick list '" + std::string(v) + "'";
             } else if (name == "--separator") {
                 if (!IsOneCharacter(v)) return "the separator must be one character";
                 options.separator = std::string(v);
@@ -256,24 +250,24 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
     TCalcInput& input = options.input;
     std::size_t expected = 0;
     if (page == "coord") {
-        input.page = TInputPage::tbsCoord;
-        expected = input.coord.size();
+        input.page = TInputPage::Vertices;
+        expected = input.vertices.size();
         if (count == expected) {
-            for (std::size_t k = 0; k < expected; ++k) input.coord[k] = args[i + k];
+            for (std::size_t k = 0; k < expected; ++k) input.vertices[k] = args[i + k];
         }
     } else if (page == "sides") {
-        input.page = TInputPage::tbsDist;
+        input.page = TInputPage::Sides;
         expected = input.sides.size();
         if (count == expected) {
             for (std::size_t k = 0; k < expected; ++k) input.sides[k] = args[i + k];
         }
     } else if (page == "angle") {
-        input.page = TInputPage::tbsAngle;
+        input.page = TInputPage::AngleAndSides;
         expected = 3;
         if (count == expected) {
-            input.edAB = args[i];
-            input.edAC = args[i + 1];
-            input.edBAC = args[i + 2];
+            input.angleSideAB = args[i];
+            input.angleSideAC = args[i + 1];
+            input.angle = args[i + 2];
         }
     } else {
         return "unknown page word '" + page + "' (coord, sides or angle)";
@@ -283,19 +277,6 @@ std::optional<std::string> ParseArguments(const std::vector<std::string>& args, 
     }
     return std::nullopt;
 }
-
-// Sets the process-wide decimal separator for one run and restores it.
-class TSeparatorScope {
-public:
-    explicit TSeparatorScope(std::string separator)
-        : saved_(std::exchange(FormatSettings().DecimalSeparator, std::move(separator))) {}
-    ~TSeparatorScope() { FormatSettings().DecimalSeparator = std::move(saved_); }
-    TSeparatorScope(const TSeparatorScope&) = delete;
-    TSeparatorScope& operator=(const TSeparatorScope&) = delete;
-
-private:
-    std::string saved_;
-};
 
 // The report goes straight to standard output, line by line, so that a
 // fault leaves the lines written before it.
@@ -419,13 +400,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitUsage;
     }
 
-    std::string separator = ".";
     if (options.separator) {
-        separator = *options.separator;
+        options.input.format.decimalSeparator = *options.separator;
     } else if (IsOneCharacter(localeSeparator)) {
-        separator = localeSeparator;
+        options.input.format.decimalSeparator = localeSeparator;
     }
-    const TSeparatorScope separatorScope(separator);
 
     // The drawing area of the command: recorded for --canvas, else silent.
     std::optional<TRecordingCanvas> recorder;
@@ -439,30 +418,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     TDrawScene scene;
     TStreamSink report(out);
-    bool composing = false;
-    bool completed = false;
-    std::optional<std::string> fault;
-    try {
-        std::string warning;
-        const std::unique_ptr<TTriangle> triangle = TCalcCommand::BuildTriangle(options.input, warning);
-        if (!triangle) {
-            err << WarningText(warning) << '\n';
-            return kExitWarning;
-        }
-        composing = true;
-        TCalcCommand::Compose(*triangle, options.input, report, scene, picture);
-        completed = true;
-    } catch (const std::exception& e) {
-        fault = e.what();
-    } catch (...) {
-        fault = "Unknown fault";
+    const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, picture);
+    switch (outcome.stage) {
+        case TCalcStage::Rejected: err << WarningText(outcome.message) << '\n'; return kExitWarning;
+        case TCalcStage::FaultBeforeClearing:
+            // Before the figure was cleared nothing is written at all.
+            err << outcome.message << '\n';
+            return kExitFault;
+        case TCalcStage::FaultAfterClearing:
+        case TCalcStage::Completed: break;
     }
-
-    // Before the figure was cleared nothing is written at all.
-    if (!composing) {
-        err << *fault << '\n';
-        return kExitFault;
-    }
+    const bool completed = outcome.stage == TCalcStage::Completed;
 
     if (options.scene) WriteScene(out, scene);
     if (recorder) WriteCanvas(out, *options.canvas, *recorder);
@@ -477,7 +443,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
     }
 
-    if (fault) err << *fault << '\n';
+    if (!completed) err << outcome.message << '\n';
     if (svgError) err << "geomer-calc: " << *svgError << '\n';
     if (!out) {
         err << "geomer-calc: cannot write the standard output\n";

@@ -490,7 +490,7 @@ TEST_F(MainWindow, AngleDemoAndResetFollowTheUnit) {
     ShowPage(form->PageControl1, form->tbsAngle);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radians ? "radians" : "degrees");
-        SetRandSeed(0);
+        form->DemoRandom().SetSeed(0);
         Click(c.radians ? form->tbsAngle->rbtRad : form->tbsAngle->rbtGrd);
         Click(form->tbsAngle->BitBtn6);
         EXPECT_EQ(Texts({"edAB", "edAC", "edBAC"}), QStringList({"1", "1", c.demoAngle}));
@@ -694,13 +694,14 @@ TEST_F(MainWindow, ExitClosesTheWindowAndReleasesTheScene) {
 TEST(StartUp, CreatesBothWindowsAndEndsWithZeroWhenTheMainWindowCloses) {
     TApplication& app = App();
     app.Initialize();
-    EXPECT_EQ(QString::fromStdString(FormatSettings().DecimalSeparator), QLocale::system().decimalPoint());
-    if (QLocale::system().language() == QLocale::Russian) {
-        EXPECT_EQ(FormatSettings().DecimalSeparator, ",");
-    }
 
     TBoxRecorder boxes;
     Form1 = app.CreateForm<TForm1>();
+    EXPECT_EQ(QString::fromStdString(Form1->NumberFormat().decimalSeparator),
+              QLocale::system().decimalPoint());
+    if (QLocale::system().language() == QLocale::Russian) {
+        EXPECT_EQ(Form1->NumberFormat().decimalSeparator, ",");
+    }
     Form2 = app.CreateForm<TForm2>();
     EXPECT_EQ(app.MainForm(), Form1);
     EXPECT_FALSE(Form1->isVisible());
