@@ -23,12 +23,12 @@ namespace {
 
 using test::WithSeparator;
 
-struct OutputCase {
+struct TOutputCase {
     long double value;
     const char* text;  // as written under a comma separator
 };
 
-const OutputCase kOutputCases[] = {
+const TOutputCase kOutputCases[] = {
         // Zero of either sign.
         {0.0L, "0"},
         {-0.0L, "0"},

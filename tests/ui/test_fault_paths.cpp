@@ -34,7 +34,7 @@ struct TNode {
 
 std::vector<TNode> NodesOf(const TDrawScene& scene) {
     std::vector<TNode> out;
-    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->Color, n->Text.ToUtf8()});
+    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
     return out;
 }
 
