@@ -41,8 +41,8 @@ struct TPointScene {
     double x = 0;
     double y = 0;
     TTypeNode node = TTypeNode::bl;
-    TColor Color = clBlack;
-    TShortLabel Text;
+    TColor color = clBlack;
+    TShortLabel label;
 };
 
 class TDrawScene {
@@ -51,18 +51,18 @@ public:
     TDrawScene(const TDrawScene&) = delete;
     TDrawScene& operator=(const TDrawScene&) = delete;
 
-    // Six nodes: bl(1) el(2) bl(2) el(3) bl(3) el(1), all with `Color`.
-    void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor Color);
+    // Six nodes: bl(1) el(2) bl(2) el(3) bl(3) el(1), all with `color`.
+    void Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor color);
     // bc at (x1, y1) then ec at (x2, y2): opposite corners of the bounding box.
-    void Circle(double x1, double y1, double x2, double y2, TColor Color);
+    void Circle(double x1, double y1, double x2, double y2, TColor color);
     // bl at (x1, y1) then el at (x2, y2).
-    void Line(double x1, double y1, double x2, double y2, TColor Color);
-    // One black tx node with the label made from `Text` (UTF-8).
-    void Point(double x, double y, std::string_view Text);
+    void Line(double x1, double y1, double x2, double y2, TColor color);
+    // One black tx node with the label made from `label` (UTF-8).
+    void Point(double x, double y, std::string_view label);
 
     // Renders the scene onto Picture(), fitted and centred.  Never fails:
     // without a picture it does nothing; outside the fitting domain it draws
-    // what it can (see the source).
+    // what it can (see scene/fit.hpp).
     void Draw() const;
     // Drops every node and blanks the drawing area white.
     void Clear();
@@ -75,7 +75,7 @@ public:
     const std::vector<std::unique_ptr<TPointScene>>& Nodes() const { return FList; }
 
 private:
-    void AddNode(TTypeNode kind, TColor Color, double x, double y, std::string_view Text);
+    void AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label);
 
     TCanvas* FPicture = nullptr;  // not owned
     std::vector<std::unique_ptr<TPointScene>> FList;

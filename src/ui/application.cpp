@@ -2,14 +2,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QToolButton>
 
 #include "numeric/errors.hpp"
-#include "numeric/numtext.hpp"
 #include "widgets/guard.hpp"
 
 namespace geomer {
@@ -93,8 +91,6 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // Numbers are written and read with the user's decimal separator.
-    FormatSettings().DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     setApplicationName(ApplicationTitle());
     setStyle(new TApplicationStyle);
 }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -62,6 +63,10 @@ QString Text(const std::string& s) {
 }
 std::string Text(const QLineEdit* edit) {
     return edit->text().toStdString();
+}
+
+TAngleUnit AngleUnit(const TAnglePage* page) {
+    return page->DegreesButton()->isChecked() ? TAngleUnit::Degrees : TAngleUnit::Radians;
 }
 
 template <std::size_t N>
@@ -327,6 +332,7 @@ void TMainWindow::showEvent(QShowEvent* event) {
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();
+    FNumberFormat.decimalSeparator = QLocale::system().decimalPoint().toStdString();
     FTriangleItems->CheckAll(true);
 }
 
@@ -349,22 +355,23 @@ void TMainWindow::ShowAbout() {
 TCalcInput TMainWindow::ReadInput() const {
     TCalcInput input;
     QWidget* front = FPages->currentWidget();
-    input.page = front == FSidesPage   ? TInputPage::tbsDist
-                 : front == FAnglePage ? TInputPage::tbsAngle
-                                       : TInputPage::tbsCoord;
+    input.page = front == FSidesPage   ? TInputPage::Sides
+                 : front == FAnglePage ? TInputPage::AngleAndSides
+                                       : TInputPage::Vertices;
     const std::array<QLineEdit*, 6>& coord = FCoordPage->VertexEdits();
-    input.coord = {Text(coord[0]), Text(coord[1]), Text(coord[2]),
+    input.vertices = {Text(coord[0]), Text(coord[1]), Text(coord[2]),
                    Text(coord[3]), Text(coord[4]), Text(coord[5])};
     const std::array<QLineEdit*, 3>& sides = FSidesPage->SideEdits();
     input.sides = {Text(sides[0]), Text(sides[1]), Text(sides[2])};
-    input.edAB = Text(FAnglePage->SideABEdit());
-    input.edAC = Text(FAnglePage->SideACEdit());
-    input.edBAC = Text(FAnglePage->AngleEdit());
-    input.degrees = FAnglePage->DegreesButton()->isChecked();
-    input.clbTriangle = Ticks<5>(FTriangleItems);
-    input.clbCircle = Ticks<2>(FCircleItems);
-    input.clbMedian = Ticks<3>(FMedianItems);
-    input.clbHeight = Ticks<3>(FHeightItems);
+    input.angleSideAB = Text(FAnglePage->SideABEdit());
+    input.angleSideAC = Text(FAnglePage->SideACEdit());
+    input.angle = Text(FAnglePage->AngleEdit());
+    input.unit = AngleUnit(FAnglePage);
+    input.sections.triangle = Ticks<5>(FTriangleItems);
+    input.sections.circle = Ticks<2>(FCircleItems);
+    input.sections.median = Ticks<3>(FMedianItems);
+    input.sections.height = Ticks<3>(FHeightItems);
+    input.format = FNumberFormat;
     return input;
 }
 
@@ -372,16 +379,18 @@ void TMainWindow::RunCalculation() {
     if (!FScene) return;
     const TCalcInput input = ReadInput();
     TMemoSink report(*FReport);
-    const TCalcResult result = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
-    if (!result.warning.empty()) ShowWarning(result.warning);
+    const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
+    if (outcome.stage == TCalcStage::Rejected) ShowWarning(outcome.message);
+    // A fault goes on to the error box, as any exception out of a handler.
+    if (outcome.fault) std::rethrow_exception(outcome.fault);
 }
 
 void TMainWindow::ResetVertices() {
-    WriteTexts(ResetCoordTexts(), FCoordPage->VertexEdits());
+    WriteTexts(ResetVertexTexts(), FCoordPage->VertexEdits());
 }
 
 void TMainWindow::FillDemoVertices() {
-    WriteTexts(DemoCoordTexts(), FCoordPage->VertexEdits());
+    WriteTexts(DemoVertexTexts(FDemoRandom), FCoordPage->VertexEdits());
 }
 
 void TMainWindow::ResetSides() {
@@ -389,26 +398,27 @@ void TMainWindow::ResetSides() {
 }
 
 void TMainWindow::FillDemoSides() {
-    WriteTexts(DemoSideTexts(), FSidesPage->SideEdits());
+    WriteTexts(DemoSideTexts(FDemoRandom), FSidesPage->SideEdits());
 }
 
 void TMainWindow::ResetAngle() {
-    FAnglePage->AngleEdit()->setText(Text(ResetAngleText(FAnglePage->DegreesButton()->isChecked())));
-    FAnglePage->SideACEdit()->setText(QStringLiteral("1"));
-    FAnglePage->SideABEdit()->setText(QStringLiteral("1"));
+    const TAngleTexts reset = ResetAngleTexts(AngleUnit(FAnglePage), FNumberFormat);
+    FAnglePage->AngleEdit()->setText(Text(reset.angle));
+    FAnglePage->SideACEdit()->setText(Text(reset.sideAC));
+    FAnglePage->SideABEdit()->setText(Text(reset.sideAB));
 }
 
 void TMainWindow::FillDemoAngle() {
-    const TAngleDemo demo = DemoAngleTexts(FAnglePage->DegreesButton()->isChecked());
-    FAnglePage->SideABEdit()->setText(Text(demo.edAB));
-    FAnglePage->SideACEdit()->setText(Text(demo.edAC));
-    FAnglePage->AngleEdit()->setText(Text(demo.edBAC));
+    const TAngleTexts demo = DemoAngleTexts(FDemoRandom, AngleUnit(FAnglePage), FNumberFormat);
+    FAnglePage->SideABEdit()->setText(Text(demo.sideAB));
+    FAnglePage->SideACEdit()->setText(Text(demo.sideAC));
+    FAnglePage->AngleEdit()->setText(Text(demo.angle));
 }
 
-void TMainWindow::ConvertAngle(bool toDegrees) {
+void TMainWindow::ConvertAngle(TAngleUnit to) {
     std::optional<std::string> converted;
     try {
-        converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), toDegrees);
+        converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), to, FNumberFormat);
     } catch (const EConvertError&) {
         ShowWarning(kWarnAngleUnit);
         return;
@@ -417,10 +427,10 @@ void TMainWindow::ConvertAngle(bool toDegrees) {
 }
 
 void TMainWindow::SwitchToDegrees() {
-    ConvertAngle(true);
+    ConvertAngle(TAngleUnit::Degrees);
 }
 void TMainWindow::SwitchToRadians() {
-    ConvertAngle(false);
+    ConvertAngle(TAngleUnit::Radians);
 }
 
 }  // namespace geomer

@@ -10,8 +10,11 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
 
 #include "calc/calc_command.hpp"
+#include "numeric/numtext.hpp"
+#include "numeric/random.hpp"
 #include "scene/scene.hpp"
 
 class QAction;
@@ -54,6 +57,12 @@ public:
     // What the calculation command reads of the window.
     TCalcInput ReadInput() const;
 
+    // How the window writes and reads numbers: the user's locale's at start.
+    const TFormatSettings& NumberFormat() const { return FNumberFormat; }
+    void SetNumberFormat(TFormatSettings format) { FNumberFormat = std::move(format); }
+    // The demo sequence that the Demo buttons of the three pages share.
+    TRandom& DemoRandom() { return FDemoRandom; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -81,7 +90,7 @@ private:
     void FillDemoAngle();
     void SwitchToDegrees();
     void SwitchToRadians();
-    void ConvertAngle(bool toDegrees);
+    void ConvertAngle(TAngleUnit to);
 
     QWidget* FClient = nullptr;      // Client: everything under the menu
     QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
@@ -105,6 +114,8 @@ private:
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
     bool FShownOnce = false;
+    TFormatSettings FNumberFormat;
+    TRandom FDemoRandom;
 };
 
 }  // namespace geomer

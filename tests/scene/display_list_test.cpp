@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/scene.hpp"
 
@@ -26,8 +27,8 @@ void ExpectNodes(const TDrawScene& scene, const std::vector<TExpectedNode>& expe
         EXPECT_EQ(node.node, expected[i].kind);
         EXPECT_EQ(node.x, expected[i].x);
         EXPECT_EQ(node.y, expected[i].y);
-        EXPECT_EQ(node.Color, expected[i].color);
-        EXPECT_EQ(node.Text.ToUtf8(), expected[i].label);
+        EXPECT_EQ(node.color, expected[i].color);
+        EXPECT_EQ(node.label.ToUtf8(), expected[i].label);
     }
 }
 
@@ -64,7 +65,7 @@ TEST(DisplayList, TriangleWithThreeLabelsHoldsNineNodes) {
     scene.Point(0, 3, "C");
     ASSERT_EQ(scene.Nodes().size(), 9u);
     EXPECT_EQ(scene.Nodes()[8]->node, tx);
-    EXPECT_EQ(scene.Nodes()[8]->Text.ToUtf8(), "C");
+    EXPECT_EQ(scene.Nodes()[8]->label.ToUtf8(), "C");
 }
 
 TEST(DisplayList, CircleKeepsItsCornersAsGiven) {
@@ -82,10 +83,10 @@ TEST(DisplayList, PointLabelIsCutAndConverted) {
     scene.Point(0, 0, "ABCDEFG");
     scene.Point(0, 0, "中");
     scene.Point(0, 0, "Ом");
-    EXPECT_EQ(scene.Nodes()[0]->Text.ToUtf8(), "ABCDE");
-    EXPECT_EQ(scene.Nodes()[1]->Text.ToUtf8(), "?");
-    EXPECT_EQ(scene.Nodes()[2]->Text.length, 2);
-    EXPECT_EQ(scene.Nodes()[2]->Text.ToUtf8(), "Ом");
+    EXPECT_EQ(scene.Nodes()[0]->label.ToUtf8(), "ABCDE");
+    EXPECT_EQ(scene.Nodes()[1]->label.ToUtf8(), "?");
+    EXPECT_EQ(scene.Nodes()[2]->label.length, 2);
+    EXPECT_EQ(scene.Nodes()[2]->label.ToUtf8(), "Ом");
 }
 
 TEST(DisplayList, StartsEmptyUnboundAndHidden) {
@@ -94,10 +95,6 @@ TEST(DisplayList, StartsEmptyUnboundAndHidden) {
     EXPECT_EQ(scene.Picture(), nullptr);
     EXPECT_FALSE(scene.Visible());
 }
-
-const std::vector<std::string> kBlank353x450 = {"PenStyle clear", "BrushColor 0xFFFFFF",
-                                                "Rectangle 0 0 353 450", "PenStyle solid",
-                                                "BrushStyle clear"};
 
 TEST(DisplayListClear, EmptiesTheListAndBlanksTheArea) {
     TRecordingCanvas canvas(353, 450);
@@ -110,7 +107,7 @@ TEST(DisplayListClear, EmptiesTheListAndBlanksTheArea) {
     scene.Clear();
 
     EXPECT_TRUE(scene.Nodes().empty());
-    EXPECT_EQ(canvas.Calls(), kBlank353x450);
+    EXPECT_EQ(canvas.Calls(), golden::kBlanking353x450);
     EXPECT_EQ(scene.Picture(), &canvas);
     EXPECT_TRUE(scene.Visible());
 }
@@ -124,7 +121,7 @@ TEST(DisplayListClear, EmptySceneStillBlanksAndLeavesSolidPenAndClearBrush) {
 
     scene.Clear();
 
-    EXPECT_EQ(canvas.Calls(), kBlank353x450);
+    EXPECT_EQ(canvas.Calls(), golden::kBlanking353x450);
     EXPECT_EQ(canvas.State().penStyle, TPenStyle::psSolid);
     EXPECT_EQ(canvas.State().penColor, clRed);  // untouched
     EXPECT_EQ(canvas.State().brushStyle, TBrushStyle::bsClear);

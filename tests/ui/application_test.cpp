@@ -27,13 +27,14 @@ namespace {
 TEST(StartUp, CreatesBothWindowsAndEndsWithZeroWhenTheMainWindowCloses) {
     TApplication& app = App();
     app.Initialize();
-    EXPECT_EQ(QString::fromStdString(FormatSettings().DecimalSeparator), QLocale::system().decimalPoint());
-    if (QLocale::system().language() == QLocale::Russian) {
-        EXPECT_EQ(FormatSettings().DecimalSeparator, ",");
-    }
 
     TBoxRecorder boxes;
     TMainWindow mainWindow;
+    EXPECT_EQ(QString::fromStdString(mainWindow.NumberFormat().decimalSeparator),
+              QLocale::system().decimalPoint());
+    if (QLocale::system().language() == QLocale::Russian) {
+        EXPECT_EQ(mainWindow.NumberFormat().decimalSeparator, ",");
+    }
     TAboutWindow aboutWindow(&mainWindow);
     mainWindow.SetAboutWindow(&aboutWindow);
     EXPECT_FALSE(mainWindow.isVisible());

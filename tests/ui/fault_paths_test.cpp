@@ -35,7 +35,7 @@ struct TNode {
 
 std::vector<TNode> NodesOf(const TDrawScene& scene) {
     std::vector<TNode> out;
-    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->Color, n->Text.ToUtf8()});
+    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
     return out;
 }
 
@@ -59,11 +59,8 @@ TLeft CommandAlone(const TCalcInput& input) {
     TLines report;
     TDrawScene scene;
     TRecordingCanvas canvas(353, 450);
-    try {
-        TCalcCommand::Run(input, report, scene, &canvas);
-    } catch (const EMathError& e) {
-        left.fault = e.Message();
-    }
+    const TCalcOutcome outcome = TCalcCommand::Run(input, report, scene, &canvas);
+    if (outcome.fault) left.fault = outcome.message;
     left.lines = report.lines;
     left.nodes = NodesOf(scene);
     return left;

@@ -123,16 +123,12 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
-        FormatSettings().DecimalSeparator = ",";
-        SetRandSeed(0);
         form = std::make_unique<TMainWindow>();
+        form->SetNumberFormat({","});
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
-    void TearDown() override {
-        form.reset();
-        FormatSettings().DecimalSeparator = std::string(".");
-    }
+    void TearDown() override { form.reset(); }
 
     // The main window's control named `name`.
     template <class T = QWidget>
