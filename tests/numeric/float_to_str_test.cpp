@@ -32,7 +32,7 @@ const TOutputCase kOutputCases[] = {
         // Zero of either sign.
         {0.0L, "0"},
         {-0.0L, "0"},
-        // Documented examples.
+        // The examples in numtext.hpp.
         {0.0001, "0,0001"},
         {0.00001, "1E-5"},
         {1.0L / 3.0L, "0,333333333333333"},

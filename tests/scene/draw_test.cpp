@@ -135,8 +135,8 @@ TEST(DrawLabels, SideOfTheLabelFollowsTheHalfOfTheArea) {
 TEST(DrawLabels, CyrillicLabelIsWrittenAsUtf8) {
     TDrawScene scene;
     AddUnitFrame(scene);
-    scene.Point(180, 300, "Ом");
-    EXPECT_EQ(Labels(Render(scene, 353, 450)).at(0), "TextOut 182 98 Ом");
+    scene.Point(180, 300, "\u041E\u043C");
+    EXPECT_EQ(Labels(Render(scene, 353, 450)).at(0), "TextOut 182 98 \u041E\u043C");
 }
 
 TEST(DrawScale, TighterDirectionGoverns) {
