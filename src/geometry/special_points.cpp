@@ -11,7 +11,11 @@ namespace geomer {
 namespace {
 
 // Slopes that stand in for a vertical line, so that the line intersections
-// need no special case.  The two constructions use different values.
+// need no special case.  The two constructions use different values on
+// purpose, and neither may be replaced by the other or by an exact vertical
+// case: each one shows in the last digits that the report prints for a
+// triangle with a vertical line (the incentre's x of order 1e-96 where it
+// would be 0, the circumcentre's bisector slope -1e-95 instead of 0).
 constexpr double kVerticalSlopeIn = 1e96;
 constexpr double kVerticalSlopeOut = 1e95;
 

@@ -9,7 +9,7 @@
 // returned double.  Where two such reads (or two operations) could each raise
 // a fault, they are made in separate statements, because C++ does not fix the
 // evaluation order of operands and function arguments: the first fault in
-// the documented order is the one that must come out.
+// the order written here is the one that must come out.
 
 #include "geometry/triangle.hpp"
 

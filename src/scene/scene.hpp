@@ -23,16 +23,20 @@ enum class TTypeNode : std::uint8_t {
     tx,  // labelled point
 };
 
-// A label of at most 5 bytes in Windows-1251.
+// A label of at most 5 bytes in Windows-1251.  The cap is part of what the
+// figure shows: a longer text is cut where the drawing has always cut it,
+// so that a figure draws the same labels in every version.  The labels the
+// program makes (A, B, C, Om, Ci, Co, M1..M3, H1..H3) all fit.
 struct TShortLabel {
     static constexpr std::size_t kCapacity = 5;
     std::uint8_t length = 0;
     std::array<char, kCapacity> bytes{};
 
     // UTF-8 text -> Windows-1251, unrepresentable characters as "?", cut to 5 bytes.
-    //   "Om" -> "Om";  "ABCDEFG" -> "ABCDE";  "Ом" -> bytes CE EC;  "€" -> 88;  "中" -> "?"
+    //   "Om" -> "Om";  "ABCDEFG" -> "ABCDE";  "\u041E\u043C" (Cyrillic) -> bytes CE EC;
+    //   "€" -> 88;  "中" -> "?"
     static TShortLabel FromUtf8(std::string_view text);
-    // Back to UTF-8: bytes CE EC -> "Ом".
+    // Back to UTF-8: bytes CE EC -> "\u041E\u043C".
     std::string ToUtf8() const;
 };
 
