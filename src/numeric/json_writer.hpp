@@ -46,7 +46,7 @@ public:
     // A number already written as JSON wants it, e.g. "2.5e-7".
     TJsonWriter& RawNumber(std::string_view text) {
         Separate();
-        FOut += text;
+        FOut.append(text.data(), text.size());
         return *this;
     }
 

@@ -18,7 +18,7 @@
 // only where two angles are known, or the triangle is isosceles on given
 // sides.  So the doubling ends.  As a last guard, a value still undecided at
 // kMaxPrecision bits lies within 2^-kMaxPrecision of a rounding boundary and
-// is taken to lie on it.
+// is taken to lie on it (TSolution::precision then shows kMaxPrecision).
 
 #include "solve/solver.hpp"
 
@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kTextDigits = 15;
 constexpr int kJsonDigits = 17;
-constexpr mpfr_prec_t kMaxPrecision = mpfr_prec_t{1} << 16;
+constexpr mpfr_prec_t kMaxPrecision = kSolvePrecisionLimit;
 constexpr long kStraightDegrees = 180;
 constexpr long kRightDegrees = 90;
 
@@ -158,12 +158,17 @@ void CompleteExact(TExact& e, TAngleUnit unit) {
 }
 
 // The exact values of the thirteen quantities that are known to be rational.
-std::array<std::optional<mpq_class>, kQuantityCount> ExactQuantities(const TExact& e) {
+std::array<std::optional<mpq_class>, kQuantityCount> ExactQuantities(const TExact& e, TAngleUnit unit) {
     std::array<std::optional<mpq_class>, kQuantityCount> q;
     const auto at = [&q](TQuantity which) -> std::optional<mpq_class>& {
         return q[static_cast<std::size_t>(which)];
     };
-    for (std::size_t k = 0; k < 3; ++k) q[k] = e.side[k];
+    const std::size_t firstAngle = unit == TAngleUnit::Degrees ? static_cast<std::size_t>(TQuantity::DegreesA)
+                                                               : static_cast<std::size_t>(TQuantity::AngleA);
+    for (std::size_t k = 0; k < 3; ++k) {
+        q[k] = e.side[k];
+        q[firstAngle + k] = e.angle[k];
+    }
     const bool sidesKnown = e.side[0] && e.side[1] && e.side[2];
     if (sidesKnown) at(TQuantity::Perimeter) = *e.side[0] + *e.side[1] + *e.side[2];
     at(TQuantity::Area) = e.area;
@@ -263,7 +268,7 @@ TRoundedValue RoundRational(const mpq_class& value) {
 
 TSolution RoundSolution(TModel& model, TAngleUnit unit) {
     CompleteExact(model.exact, unit);
-    const std::array<std::optional<mpq_class>, kQuantityCount> exact = ExactQuantities(model.exact);
+    const std::array<std::optional<mpq_class>, kQuantityCount> exact = ExactQuantities(model.exact, unit);
     std::array<std::optional<TRoundedValue>, kQuantityCount> rounded;
     std::size_t open = 0;
     for (std::size_t q = 0; q < kQuantityCount; ++q) {
@@ -273,7 +278,9 @@ TSolution RoundSolution(TModel& model, TAngleUnit unit) {
             ++open;
         }
     }
+    TSolution solution;
     for (mpfr_prec_t p = TInterval::kStartPrecision; open > 0; p *= 2) {
+        solution.precision = static_cast<long>(p);
         TEnclosures x(p);
         model.enclose(x);
         DeriveEnclosures(x, unit);
@@ -284,7 +291,6 @@ TSolution RoundSolution(TModel& model, TAngleUnit unit) {
             if (rounded[q]) --open;
         }
     }
-    TSolution solution;
     for (std::size_t q = 0; q < kQuantityCount; ++q) solution.values[q] = std::move(*rounded[q]);
     return solution;
 }

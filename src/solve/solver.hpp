@@ -44,8 +44,15 @@ struct TRoundedValue {
     double nearest;  // the double nearest the exact value (ties to even)
 };
 
+// The working precision at which a rounding still undecided is taken to lie
+// on a rounding boundary (see solver.cpp); no value met so far needs it.
+inline constexpr long kSolvePrecisionLimit = 1L << 16;
+
 struct TSolution {
     std::array<TRoundedValue, kQuantityCount> values;
+    // The largest working precision (bits) that the roundings needed; 0 when
+    // every value was rational.  kSolvePrecisionLimit means a guess.
+    long precision = 0;
     const TRoundedValue& operator[](TQuantity q) const { return values[static_cast<std::size_t>(q)]; }
 };
 

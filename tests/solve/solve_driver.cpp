@@ -9,7 +9,8 @@
 //   warning <tab> MESSAGE          (no triangle)
 //   ok <tab> N                     followed by N lines, one a solution:
 //   TEXT15 <tab> JSON17 <tab> DOUBLE, 13 times, tab-separated, in the order
-//   a b c A B C A_deg B_deg C_deg perimeter area inradius circumradius
+//   a b c A B C A_deg B_deg C_deg perimeter area inradius circumradius,
+//   then <tab> and the working precision in bits that the roundings needed
 //
 // TEXT15 as the report writes it with a full stop, JSON17 as the JSON does,
 // DOUBLE with %.17g.
@@ -69,7 +70,7 @@ int main() {
                 std::cout << (q ? "\t" : "") << ReportNumberText(v.text, ".") << '\t'
                           << JsonNumberText(v.json) << '\t' << nearest;
             }
-            std::cout << '\n';
+            std::cout << '\t' << s.precision << '\n';
         }
     }
     return 0;
