@@ -56,7 +56,7 @@ public:
         Separate();
         char buf[32];
         const auto res = std::to_chars(buf, buf + sizeof buf, value);
-        FOut.append(buf, res.ptr);
+        FOut.append(buf, static_cast<std::size_t>(res.ptr - buf));
         return *this;
     }
 
@@ -64,7 +64,7 @@ public:
         Separate();
         char buf[24];
         const auto res = std::to_chars(buf, buf + sizeof buf, value);
-        FOut.append(buf, res.ptr);
+        FOut.append(buf, static_cast<std::size_t>(res.ptr - buf));
         return *this;
     }
 
