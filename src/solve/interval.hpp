@@ -57,9 +57,13 @@ void Sqr(TInterval& r, const TInterval& x);
 void Sqrt(TInterval& r, const TInterval& x);
 // r = x * 2^e, exact.
 void MulPow2(TInterval& r, const TInterval& x, long e);
-// The sine and cosine of an angle in the unit.
+// The sine and cosine of an angle in the unit; SinCos costs about as much
+// as one of them.
 void Sin(TInterval& r, const TInterval& angle, TAngleUnit unit);
 void Cos(TInterval& r, const TInterval& angle, TAngleUnit unit);
+void SinCos(TInterval& sine, TInterval& cosine, const TInterval& angle, TAngleUnit unit);
+// The arctangent, as an angle in the unit.
+void Atan(TInterval& r, const TInterval& t, TAngleUnit unit);
 // The angle in (0, 180 degrees) or (0, pi) of the direction (x, y), y > 0.
 void AngleOfDirection(TInterval& r, const TInterval& y, const TInterval& x, TAngleUnit unit);
 // A straight angle in the unit: 180 or pi.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace geomer {
 
@@ -96,12 +97,33 @@ TLeadingDigits LeadingDigits(const mpq_class& value) {
 }
 
 TLeadingDigits LeadingDigits(mpfr_srcptr value) {
-    std::array<char, kLeadingCount + 2> buf{};
-    mpfr_exp_t exp10 = 0;
-    mpfr_get_str(buf.data(), &exp10, 10, kLeadingCount, value, MPFR_RNDD);
-    std::uint64_t digits = 0;
-    std::from_chars(buf.data(), buf.data() + kLeadingCount, digits);
-    return {digits, static_cast<long>(exp10) - 1};
+    // value = m 2^shift exactly; with value in [2^(e2 - 1), 2^e2) its decade
+    // is at least floor((e2 - 1) log10 2) - 1, and taking that estimate too
+    // low leaves whole digits to drop: floor(floor(y) / 10) = floor(y / 10).
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    mpz_class m;
+    const long shift = static_cast<long>(mpfr_get_z_2exp(m.get_mpz_t(), value));
+    const long e2 = static_cast<long>(mpfr_get_exp(value));
+    long e = static_cast<long>(std::floor(static_cast<double>(e2 - 1) * kLog10Of2)) - 1;
+    const long k = kLeadingCount - 1 - e;
+    constexpr long kSmallPowers = 19;  // 10^19 < 2^64
+    if (k > kSmallPowers) {
+        m *= PowerOfTenZ(k);
+    } else if (k > 0) {
+        mpz_mul_ui(m.get_mpz_t(), m.get_mpz_t(), PowerOfTen(static_cast<int>(k)));
+    }
+    if (shift >= 0) {
+        m <<= static_cast<mp_bitcnt_t>(shift);
+    } else {
+        mpz_fdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(-shift));
+    }
+    if (k < 0) mpz_fdiv_q(m.get_mpz_t(), m.get_mpz_t(), PowerOfTenZ(-k).get_mpz_t());
+    const mpz_class high(kLeadingHigh);
+    while (m >= high) {
+        mpz_fdiv_q_ui(m.get_mpz_t(), m.get_mpz_t(), 10);
+        ++e;
+    }
+    return {m.get_ui(), e};
 }
 
 TDecimal RoundDigits(const TLeadingDigits& leading, int n) {
@@ -123,8 +145,10 @@ TDecimal RoundDigits(const TLeadingDigits& leading, int n) {
 
 std::optional<TDecimal> RoundEnclosure(const TInterval& x, int n) {
     if (!x.IsBounded() || !x.IsPositive()) return std::nullopt;
-    const TLeadingDigits lo = LeadingDigits(x.Lo());
-    const TLeadingDigits hi = LeadingDigits(x.Hi());
+    return RoundBetween(LeadingDigits(x.Lo()), LeadingDigits(x.Hi()), n);
+}
+
+std::optional<TDecimal> RoundBetween(const TLeadingDigits& lo, const TLeadingDigits& hi, int n) {
     TDecimal rounded = RoundDigits(lo, n);
     if (!(hi == lo) && !(RoundDigits(hi, n) == rounded)) return std::nullopt;
     return rounded;
