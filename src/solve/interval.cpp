@@ -9,19 +9,6 @@ namespace {
 
 constexpr unsigned long kStraightDegrees = 180;
 
-// Scratch numbers of one precision, released at the end of the scope.
-class TScratch {
-public:
-    explicit TScratch(mpfr_prec_t precision) { mpfr_init2(FValue, precision); }
-    TScratch(const TScratch&) = delete;
-    TScratch& operator=(const TScratch&) = delete;
-    ~TScratch() { mpfr_clear(FValue); }
-    operator mpfr_ptr() { return FValue; }
-
-private:
-    mpfr_t FValue;
-};
-
 void SetWhole(TInterval& r) {
     mpfr_set_inf(r.Lo(), -1);
     mpfr_set_inf(r.Hi(), 1);
@@ -166,32 +153,63 @@ bool AtanFromGuess(TInterval& r, const TInterval& t) {
 
 }  // namespace
 
+namespace {
+
+// Points `value` at `limbs` (or at a new heap block when they are too few)
+// as an MPFR number of the precision, set to zero.
+void InitCustom(mpfr_ptr value, mpfr_prec_t precision, mp_limb_t* limbs, std::size_t inlineLimbs,
+                std::unique_ptr<mp_limb_t[]>& heap, std::size_t heapOffset) {
+    const std::size_t needed = mpfr_custom_get_size(precision);
+    mp_limb_t* significand = limbs;
+    if (needed > inlineLimbs * sizeof(mp_limb_t)) significand = heap.get() + heapOffset;
+    mpfr_custom_init(significand, precision);
+    mpfr_custom_init_set(value, MPFR_ZERO_KIND, 0, precision, significand);
+}
+
+std::size_t LimbsFor(mpfr_prec_t precision) {
+    return (mpfr_custom_get_size(precision) + sizeof(mp_limb_t) - 1) / sizeof(mp_limb_t);
+}
+
+}  // namespace
+
 TInterval::TInterval(mpfr_prec_t precision) {
-    mpfr_init2(FLo, precision);
-    mpfr_init2(FHi, precision);
+    Init(precision);
+}
+
+void TInterval::Init(mpfr_prec_t precision) {
+    const std::size_t limbs = LimbsFor(precision);
+    if (limbs > kInlineLimbs) {
+        FHeap = std::make_unique<mp_limb_t[]>(2 * limbs);
+    } else {
+        FHeap.reset();
+    }
+    InitCustom(FLo, precision, FInline[0], kInlineLimbs, FHeap, 0);
+    InitCustom(FHi, precision, FInline[1], kInlineLimbs, FHeap, limbs);
 }
 
 TInterval::TInterval(TInterval&& other) noexcept {
-    mpfr_init2(FLo, other.Precision());
-    mpfr_init2(FHi, other.Precision());
-    mpfr_swap(FLo, other.FLo);
-    mpfr_swap(FHi, other.FHi);
+    Init(other.Precision());
+    mpfr_set(FLo, other.FLo, MPFR_RNDN);
+    mpfr_set(FHi, other.FHi, MPFR_RNDN);
 }
 
 TInterval& TInterval::operator=(TInterval&& other) noexcept {
-    mpfr_swap(FLo, other.FLo);
-    mpfr_swap(FHi, other.FHi);
+    if (Precision() != other.Precision()) Init(other.Precision());
+    mpfr_set(FLo, other.FLo, MPFR_RNDN);
+    mpfr_set(FHi, other.FHi, MPFR_RNDN);
     return *this;
 }
 
-TInterval::~TInterval() {
-    mpfr_clear(FLo);
-    mpfr_clear(FHi);
-}
+TInterval::~TInterval() = default;
 
 void TInterval::SetPrecision(mpfr_prec_t precision) {
-    mpfr_set_prec(FLo, precision);
-    mpfr_set_prec(FHi, precision);
+    Init(precision);
+}
+
+TScratch::TScratch(mpfr_prec_t precision) {
+    const std::size_t limbs = LimbsFor(precision);
+    if (limbs > std::size(FInline)) FHeap = std::make_unique<mp_limb_t[]>(limbs);
+    InitCustom(FValue, precision, FInline, std::size(FInline), FHeap, 0);
 }
 
 bool TInterval::IsBounded() const {

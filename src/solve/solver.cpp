@@ -22,6 +22,7 @@
 
 #include "solve/solver.hpp"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -59,6 +60,8 @@ struct TExact {
     std::array<std::optional<mpq_class>, 3> angle;
     std::array<std::optional<mpq_class>, 3> sine;
     std::optional<mpq_class> area;
+    // The area is known to be irrational (area stays empty).
+    bool areaIrrational = false;
 };
 
 // Enclosures of every value of a solution at one precision.
@@ -97,14 +100,23 @@ mpq_class SixteenAreaSquared(const mpq_class& aa, const mpq_class& bb, const mpq
 }
 
 // The exact angle in degrees of a triangle whose cosine is
-// numerator / sqrt(product) (product > 0), when that angle is rational: by
-// Niven's theorem applied to the double angle, only where cos^2 is 0, 1/4,
-// 1/2 or 3/4, that is 4 numerator^2 = 0, 1, 2 or 3 times the product.
+// numerator / (2 sqrt(product)) (product > 0), when that angle is rational:
+// by Niven's theorem applied to the double angle, only where cos^2 is 0,
+// 1/4, 1/2 or 3/4, that is numerator^2 = 0, 1, 2 or 3 times the product.
 std::optional<mpq_class> AngleFromCosine(const mpq_class& numerator, const mpq_class& product) {
     constexpr long kAcute[] = {kRightDegrees, 60, 45, 30};
-    const mpq_class fourSquared = 4 * numerator * numerator;
+    // Doubles rule out most triangles at once: cos^2 far from each value.
+    constexpr double kClose = 1e-9;
+    const double n = numerator.get_d();
+    const double c2 = n * n / product.get_d();  // 4 cos^2
+    if (std::isfinite(c2) && std::isnormal(product.get_d())) {
+        bool near = false;
+        for (long m = 0; m < 4; ++m) near = near || std::fabs(c2 - static_cast<double>(m)) <= kClose;
+        if (!near) return std::nullopt;
+    }
+    const mpq_class squared = numerator * numerator;
     for (long m = 0; m < 4; ++m) {
-        if (fourSquared == m * product) {
+        if (squared == m * product) {
             const long acute = kAcute[m];
             return mpq_class(sgn(numerator) >= 0 ? acute : kStraightDegrees - acute);
         }
@@ -137,7 +149,7 @@ void CompleteExact(TExact& e, TAngleUnit unit) {
                 const mpq_class& ii = *e.sideSquared[Next(k)];
                 const mpq_class& jj = *e.sideSquared[Last(k)];
                 const mpq_class numerator = ii + jj - *e.sideSquared[k];
-                e.angle[k] = AngleFromCosine(numerator, mpq_class(4 * ii * jj));
+                e.angle[k] = AngleFromCosine(numerator, mpq_class(ii * jj));
             }
             ThirdAngle(e);
         }
@@ -145,7 +157,7 @@ void CompleteExact(TExact& e, TAngleUnit unit) {
             if (e.angle[k] && !e.sine[k]) e.sine[k] = RationalSin(*e.angle[k], unit);
         }
     }
-    if (!e.area && squaresKnown) {
+    if (!e.area && !e.areaIrrational && squaresKnown) {
         e.area = RationalSqrt(SixteenAreaSquared(*e.sideSquared[0], *e.sideSquared[1], *e.sideSquared[2]) /
                               16);
     }
@@ -359,6 +371,9 @@ TSolveOutcome SolveSss(const std::array<mpq_class, 3>& s, TAngleUnit unit) {
     // digits.
     const mpq_class semi = (s[0] + s[1] + s[2]) / 2;
     const std::array<mpq_class, 3> rest = {semi - s[0], semi - s[1], semi - s[2]};
+    // Heron, exactly: S^2 = s (s - a)(s - b)(s - c).
+    model.exact.area = RationalSqrt(semi * rest[0] * rest[1] * rest[2]);
+    model.exact.areaIrrational = !model.exact.area;
     // The largest angle (at least 60 degrees) is the straight angle less the
     // two others; the two smaller ones come from their half-angle tangents,
     // tan^2(A/2) = (s - b)(s - c) / (s (s - a)).
