@@ -13,11 +13,12 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 declare -A allowed=(
   [numeric]="numeric"
   [geometry]="geometry numeric"
+  [solve]="solve numeric"
   [scene]="scene numeric"
-  [calc]="calc geometry scene numeric"
-  [cli]="cli calc geometry scene numeric geomer"
+  [calc]="calc geometry solve scene numeric"
+  [cli]="cli calc geometry solve scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets calc geometry scene numeric geomer"
+  [ui]="ui widgets calc geometry solve scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 
