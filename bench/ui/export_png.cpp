@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,17 @@ public:
 
 TMainWindow* Window = nullptr;
 std::vector<double> Times;
+std::vector<double> CpuTimes;
+
+// CPU time of this thread in milliseconds: the export's own cost, whatever
+// else the machine runs.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    constexpr double kMsPerSecond = 1e3;
+    constexpr double kNsPerMs = 1e6;
+    return static_cast<double>(now.tv_sec) * kMsPerSecond + static_cast<double>(now.tv_nsec) / kNsPerMs;
+}
 
 TFigureArea Area() {
     const auto* box = Window->findChild<TPaintBox*>(QStringLiteral("PaintBox1"));
@@ -49,15 +61,14 @@ void BM_PngExportAt4x(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         const QByteArray png = PngBytes(FigureImage(*Window->Scene(), area, kScale));
         const auto end = std::chrono::steady_clock::now();
+        CpuTimes.push_back(ThreadCpuMs() - cpuStart);
         bytes = static_cast<std::size_t>(png.size());
         Times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     state.counters["png_bytes"] = static_cast<double>(bytes);
-    QImage decoded;
-    decoded.loadFromData(PngBytes(FigureImage(*Window->Scene(), area, kScale)), "PNG");
-    state.counters["palette_colours"] = static_cast<double>(decoded.colorCount());
 }
 BENCHMARK(BM_PngExportAt4x)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -106,6 +117,7 @@ int main(int argc, char** argv) {
 
     if (!Times.empty()) {
         std::sort(Times.begin(), Times.end());
+        std::sort(CpuTimes.begin(), CpuTimes.end());
         const double median = Times[Times.size() / 2];
         const double p90 = Times[Times.size() * 9 / 10];
         const QSize size = Area().size * kScale;

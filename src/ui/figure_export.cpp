@@ -1,19 +1,18 @@
 #include "ui/figure_export.hpp"
 
-#include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QHash>
-#include <QImageWriter>
-#include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <zlib.h>
 
 #include "scene/scene.hpp"
 #include "scene/svg_canvas.hpp"
@@ -30,12 +29,12 @@ constexpr double kPointsPerPixel = 72.0 / kScreenDpi;
 // Space between the figure and the report on the printed page, as a share
 // of the page's height.
 constexpr double kPrintGapShare = 0.02;
-// Qt's PNG writer turns a quality of 80 into zlib's fastest level (1): the
-// figure is mostly white and compresses well anyway, and the fast level
-// keeps a 4x export quick.  (90 and above store the image uncompressed.)
-constexpr int kPngQuality = 80;
-// The most colours a palette image holds.
-constexpr qsizetype kPaletteSize = 256;
+// The PNG is written here rather than by Qt's writer, which tries every
+// filter on every row and takes three times as long at 4x.  Each row is
+// stored as its difference from the row above (filter "Up"), which turns
+// the white background into zeros, and deflated at zlib's fastest level.
+constexpr unsigned char kPngFilterUp = 2;
+constexpr int kPngDeflateLevel = 1;
 
 // Puts the scene on `canvas` for one drawing and back on its own surface
 // afterwards, whatever happens.
@@ -82,37 +81,20 @@ void PaintFigure(QPainter& painter, const QRectF& target, TDrawScene& scene, con
     painter.restore();
 }
 
-// The image as an 8-bit palette image with exactly its own colours, when it
-// has no more than a palette holds; else a null image.  A figure has a few
-// dozen colours (the pens, the brushes, the shades of its antialiased
-// labels), and a third of the bytes makes its PNG three times quicker.
-QImage ExactPaletteImage(const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    QImage indexed(rgb.size(), QImage::Format_Indexed8);
-    QList<QRgb> table;
-    QHash<QRgb, uchar> indexOf;
-    const int width = rgb.width();
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* out = indexed.scanLine(y);
-        // Run by run: one lookup for each run of one colour.
-        int x = 0;
-        while (x < width) {
-            const QRgb colour = in[x];
-            auto found = indexOf.constFind(colour);
-            if (found == indexOf.constEnd()) {
-                if (table.size() == kPaletteSize) return QImage();
-                found = indexOf.insert(colour, static_cast<uchar>(table.size()));
-                table.append(colour);
-            }
-            int end = x + 1;
-            while (end < width && in[end] == colour) ++end;
-            std::memset(out + x, *found, static_cast<std::size_t>(end - x));
-            x = end;
-        }
-    }
-    indexed.setColorTable(table);
-    return indexed;
+// PNG pieces: big-endian 32-bit numbers and chunks (length, type, data, CRC).
+void AppendBigEndian(QByteArray& out, quint32 value) {
+    constexpr int kByteBits = 8;
+    for (int shift = 3 * kByteBits; shift >= 0; shift -= kByteBits)
+        out.append(static_cast<char>((value >> shift) & 0xFFU));
+}
+
+void AppendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data) {
+    AppendBigEndian(out, static_cast<quint32>(data.size()));
+    const qsizetype start = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(out.constData() + start);
+    AppendBigEndian(out, static_cast<quint32>(crc32(0, checked, static_cast<uInt>(out.size() - start))));
 }
 
 // The report's text from the top of `textBox`, made smaller until it fits.
@@ -150,14 +132,51 @@ QImage FigureImage(TDrawScene& scene, const TFigureArea& area, int scale) {
 }
 
 QByteArray PngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(kPngQuality);
-    const QImage palette = ExactPaletteImage(image);
-    writer.write(palette.isNull() ? image : palette);
-    return bytes;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const auto width = static_cast<std::size_t>(rgb.width());
+    const auto height = static_cast<std::size_t>(rgb.height());
+    constexpr std::size_t kChannels = 3;
+    const std::size_t rowBytes = kChannels * width;
+
+    z_stream zip{};
+    if (deflateInit(&zip, kPngDeflateLevel) != Z_OK) return {};
+    QByteArray pixels;
+    pixels.resize(static_cast<qsizetype>(deflateBound(&zip, static_cast<uLong>((1 + rowBytes) * height))));
+    zip.next_out = reinterpret_cast<Bytef*>(pixels.data());
+    zip.avail_out = static_cast<uInt>(pixels.size());
+    std::vector<unsigned char> filtered(1 + rowBytes);
+    std::vector<unsigned char> above(rowBytes, 0);
+    std::vector<unsigned char> row(rowBytes);
+    filtered[0] = kPngFilterUp;
+    for (std::size_t y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
+        for (std::size_t x = 0; x < width; ++x) {
+            row[kChannels * x] = static_cast<unsigned char>(qRed(in[x]));
+            row[kChannels * x + 1] = static_cast<unsigned char>(qGreen(in[x]));
+            row[kChannels * x + 2] = static_cast<unsigned char>(qBlue(in[x]));
+        }
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            filtered[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+        std::swap(above, row);
+        zip.next_in = filtered.data();
+        zip.avail_in = static_cast<uInt>(filtered.size());
+        deflate(&zip, y + 1 == height ? Z_FINISH : Z_NO_FLUSH);
+    }
+    if (height == 0) deflate(&zip, Z_FINISH);
+    pixels.resize(static_cast<qsizetype>(zip.total_out));
+    deflateEnd(&zip);
+
+    QByteArray header;
+    AppendBigEndian(header, static_cast<quint32>(width));
+    AppendBigEndian(header, static_cast<quint32>(height));
+    constexpr char kBitDepth = 8;
+    constexpr char kTrueColour = 2;
+    header.append(kBitDepth).append(kTrueColour).append(3, '\0');  // deflate, adaptive filters, no interlace
+    QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", pixels);
+    AppendChunk(png, "IEND", QByteArray());
+    return png;
 }
 
 QByteArray FigureSvg(TDrawScene& scene, const TFigureArea& area) {

@@ -33,7 +33,7 @@ inline constexpr int kMaxFigureScale = 4;
 // screen's.
 QImage FigureImage(TDrawScene& scene, const TFigureArea& area, int scale);
 
-// The image as PNG bytes.
+// The image as PNG bytes (8-bit RGB).
 QByteArray PngBytes(const QImage& image);
 
 // The area as an SVG document (UTF-8).
