@@ -22,29 +22,18 @@ public:
     std::vector<std::string> lines;
 };
 
-TCalcInput AllTicked(TCalcInput input) {
-    input.clbTriangle.fill(true);
-    input.clbCircle.fill(true);
-    input.clbMedian.fill(true);
-    input.clbHeight.fill(true);
-    return input;
-}
-
-// Moved in whole: GCC 12 warns falsely (-Wrestrict) about assigning a literal.
-void SetSeparator(std::string separator) {
-    FormatSettings().DecimalSeparator = std::move(separator);
-}
+const TFormatSettings kComma{","};
 
 void FullCalculation(benchmark::State& state, TCalcInput input) {
-    SetSeparator(",");
-    input = AllTicked(std::move(input));
+    input.sections = TReportSections::All();
+    input.format = kComma;
     TVectorSink report;
     TDrawScene scene;
     TRecordingCanvas picture(353, 450);
     for (auto _ : state) {
         picture.ClearCalls();
-        const TCalcResult result = TCalcCommand::Run(input, report, scene, &picture);
-        benchmark::DoNotOptimize(result.completed);
+        const TCalcOutcome outcome = TCalcCommand::Run(input, report, scene, &picture);
+        benchmark::DoNotOptimize(outcome.stage);
     }
     state.counters["lines"] = static_cast<double>(report.lines.size());
     state.counters["nodes"] = static_cast<double>(scene.Nodes().size());
@@ -53,23 +42,23 @@ void FullCalculation(benchmark::State& state, TCalcInput input) {
 
 TCalcInput Coord(std::array<std::string, 6> texts) {
     TCalcInput input;
-    input.page = TInputPage::tbsCoord;
-    input.coord = std::move(texts);
+    input.page = TInputPage::Vertices;
+    input.vertices = std::move(texts);
     return input;
 }
 
 TCalcInput Angle() {
     TCalcInput input;
-    input.page = TInputPage::tbsAngle;
-    input.edAB = std::string("7");
-    input.edAC = std::string("4");
-    input.edBAC = std::string("155");
+    input.page = TInputPage::AngleAndSides;
+    input.angleSideAB = std::string("7");
+    input.angleSideAC = std::string("4");
+    input.angle = std::string("155");
     return input;
 }
 
 TCalcInput Sides() {
     TCalcInput input;
-    input.page = TInputPage::tbsDist;
+    input.page = TInputPage::Sides;
     input.sides = {"4", "2", "4"};
     return input;
 }
@@ -84,9 +73,8 @@ BENCHMARK_CAPTURE(FullCalculation, sides, Sides())->Repetitions(5)->ReportAggreg
 BENCHMARK_CAPTURE(FullCalculation, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FloatToStrBench(benchmark::State& state, long double value) {
-    SetSeparator(",");
     for (auto _ : state) {
-        std::string text = FloatToStr(value);
+        std::string text = FloatToStr(value, kComma);
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -96,10 +84,9 @@ BENCHMARK_CAPTURE(FloatToStrBench, half_pi, 1.5707963267948966L)->Repetitions(5)
 BENCHMARK_CAPTURE(FloatToStrBench, tiny, 6.123233995736766e-17L)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void StrToFloatBench(benchmark::State& state, const char* text) {
-    SetSeparator(",");
     const std::string input = text;
     for (auto _ : state) {
-        Extended value = StrToFloat(input);
+        Extended value = StrToFloat(input, kComma);
         benchmark::DoNotOptimize(value);
     }
 }

@@ -1,4 +1,4 @@
-// First half of the calculation: the texts of the front page become doubles,
+// First half of the calculation: the texts of the chosen page become doubles,
 // are checked, and a triangle is built from them.  Nothing outside is
 // touched here; a rejected input ends with exactly one warning text.
 
@@ -13,10 +13,10 @@ namespace {
 // Reads one edit's text and rounds it to a double at once.  A text that is
 // not a number gives false; a number beyond the double range raises
 // EOverflow from the rounding, which is not ours to catch.
-bool ReadNumber(const std::string& text, double& value) {
+bool ReadNumber(const std::string& text, const TFormatSettings& format, double& value) {
     Extended read;
     try {
-        read = StrToFloat(text);
+        read = StrToFloat(text, format);
     } catch (const EConvertError&) {
         return false;
     }
@@ -27,9 +27,10 @@ bool ReadNumber(const std::string& text, double& value) {
 // Reads the texts in order; the first failure stops the reading, so the
 // texts after it are never converted.
 template <std::size_t N>
-bool ReadNumbers(const std::array<const std::string*, N>& texts, std::array<double, N>& values) {
+bool ReadNumbers(const std::array<const std::string*, N>& texts, const TFormatSettings& format,
+                 std::array<double, N>& values) {
     for (std::size_t i = 0; i < N; ++i) {
-        if (!ReadNumber(*texts[i], values[i])) return false;
+        if (!ReadNumber(*texts[i], format, values[i])) return false;
     }
     return true;
 }
@@ -40,10 +41,10 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
     warning.clear();
 
     switch (input.page) {
-        case TInputPage::tbsCoord: {
-            const auto& t = input.coord;
+        case TInputPage::Vertices: {
+            const auto& t = input.vertices;
             std::array<double, 6> v{};
-            if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, v)) {
+            if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format, v)) {
                 warning = kWarnCoordText;
                 return nullptr;
             }
@@ -55,10 +56,10 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
             return triangle;
         }
 
-        case TInputPage::tbsDist: {
+        case TInputPage::Sides: {
             const auto& t = input.sides;
             std::array<double, 3> v{};
-            if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, v)) {
+            if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format, v)) {
                 warning = kWarnSidesText;
                 return nullptr;
             }
@@ -75,10 +76,10 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
             return std::make_unique<TTriangle>(a, b, c);
         }
 
-        case TInputPage::tbsAngle: {
-            // edAB is side c, edAC side b; every text is read before any check.
+        case TInputPage::AngleAndSides: {
+            // AB is side c, AC side b; every text is read before any check.
             std::array<double, 3> v{};
-            if (!ReadNumbers<3>({&input.edAB, &input.edAC, &input.edBAC}, v)) {
+            if (!ReadNumbers<3>({&input.angleSideAB, &input.angleSideAC, &input.angle}, input.format, v)) {
                 warning = kWarnAngleParams;
                 return nullptr;
             }
@@ -94,7 +95,7 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
                 warning = kWarnAngleZero;
                 return nullptr;
             }
-            if (input.degrees) alpha = ToDouble((kPi * alpha) / 180);
+            if (input.unit == TAngleUnit::Degrees) alpha = ToDouble((kPi * alpha) / 180);
 
             const Extended eb(b);
             const double cx = ToDouble(eb * Cos(alpha));
@@ -110,14 +111,45 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
     return nullptr;
 }
 
-TCalcResult TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                              TCanvas* picture) {
-    TCalcResult result;
-    const std::unique_ptr<TTriangle> triangle = BuildTriangle(input, result.warning);
-    if (!triangle) return result;
-    Compose(*triangle, input, report, scene, picture);
-    result.completed = true;
-    return result;
+namespace {
+
+// The outcome of a fault caught at `stage`; call only inside a catch handler.
+TCalcOutcome CurrentFault(TCalcStage stage) {
+    TCalcOutcome outcome;
+    outcome.stage = stage;
+    outcome.fault = std::current_exception();
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        outcome.message = e.what();
+    } catch (...) {
+        outcome.message = kUnknownFault;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
+                               TCanvas* picture) {
+    TCalcOutcome outcome;
+    std::unique_ptr<TTriangle> triangle;
+    try {
+        triangle = BuildTriangle(input, outcome.message);
+    } catch (...) {
+        return CurrentFault(TCalcStage::FaultBeforeClearing);
+    }
+    if (!triangle) {
+        outcome.stage = TCalcStage::Rejected;
+        return outcome;
+    }
+    try {
+        Compose(*triangle, input.sections, input.format, report, scene, picture);
+    } catch (...) {
+        return CurrentFault(TCalcStage::FaultAfterClearing);
+    }
+    outcome.stage = TCalcStage::Completed;
+    return outcome;
 }
 
 }  // namespace geomer

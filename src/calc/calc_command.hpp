@@ -1,37 +1,18 @@
 #pragma once
-// The calculation command behind the button "Расчет": reads the front page's
-// texts, checks them, builds the triangle, writes the report and fills the
-// scene.  No window is needed: the input is a snapshot of the controls, the
-// report goes to a sink and the figure to a scene bound to a surface.
+// The calculation command behind the button "Расчет": reads the input texts,
+// checks them, builds the triangle, writes the report and fills the scene.
+// No window is needed: the input is a snapshot of the controls, the report
+// goes to a sink and the figure to a scene bound to a surface.
 
-#include <array>
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "calc/calc_input.hpp"
 #include "geometry/triangle.hpp"
 #include "scene/scene.hpp"
 
 namespace geomer {
-
-enum class TInputPage { tbsCoord, tbsDist, tbsAngle };
-
-// What the command reads of the main window.
-struct TCalcInput {
-    TInputPage page = TInputPage::tbsCoord;
-    // edX1, edY1, edX2, edY2, edX3, edY3
-    std::array<std::string, 6> coord{"0", "0", "0", "0", "0", "0"};
-    // edA, edB, edC
-    std::array<std::string, 3> sides{"1", "1", "1"};
-    std::string edAB = "1";
-    std::string edAC = "1";
-    std::string edBAC = "90";
-    bool degrees = true;  // rbtGrd checked
-
-    std::array<bool, 5> clbTriangle{true, true, true, true, true};
-    std::array<bool, 2> clbCircle{};
-    std::array<bool, 3> clbMedian{};
-    std::array<bool, 3> clbHeight{};
-};
 
 // Where the report lines go: the memo in the window, stdout in geomer-calc.
 class TReportSink {
@@ -41,11 +22,23 @@ public:
     virtual void Add(const std::string& line) = 0;  // UTF-8, no line end
 };
 
-// Outcome of a command that did not fault: completed, or one warning whose
-// text (UTF-8, sentences joined by "\r") the caller shows in a warning box.
-struct TCalcResult {
-    bool completed = false;
-    std::string warning;
+// How far a run came.  The report and the scene are cleared between the two
+// halves, so a fault before the clearing leaves the previous report and
+// figure in place, and a fault after it leaves what was written so far.
+enum class TCalcStage {
+    Rejected,             // the input was refused with a warning; nothing touched
+    FaultBeforeClearing,  // reading the input faulted (1E400, ...); nothing touched
+    FaultAfterClearing,   // writing the report or the figure faulted
+    Completed,
+};
+
+struct TCalcOutcome {
+    TCalcStage stage = TCalcStage::Completed;
+    // Rejected: the warning (UTF-8, sentences joined by "\r"), which the
+    // caller shows in a warning box.  A fault: its message.  Else empty.
+    std::string message;
+    // The fault itself, for a caller that hands it on to its own handler.
+    std::exception_ptr fault;
 };
 
 // Warning texts.
@@ -58,6 +51,9 @@ inline constexpr const char* kWarnAngleParams = "Некорректно зада
 inline constexpr const char* kWarnAngleZero =
         "Некорректно задан угол треугольника.\rТреугольник не может быть построен";
 
+// The message of a fault that is no std::exception.
+inline constexpr const char* kUnknownFault = "Unknown fault";
+
 class TCalcCommand {
 public:
     // Reads and checks the input and builds the triangle.  Returns nullptr and
@@ -68,11 +64,13 @@ public:
     // Binds the scene to `picture`, clears scene and report, writes the report
     // and the figure, draws it and sets the scene visible.  A fault propagates
     // with the lines and nodes written so far left in place.
-    static void Compose(const TTriangle& triangle, const TCalcInput& input, TReportSink& report,
-                        TDrawScene& scene, TCanvas* picture);
+    static void Compose(const TTriangle& triangle, const TReportSections& sections,
+                        const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
+                        TCanvas* picture);
 
-    // Both halves.  Faults propagate; the triangle is released on every path.
-    static TCalcResult Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture);
+    // Both halves; a fault ends the run and is returned, not thrown.
+    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
+                            TCanvas* picture);
 };
 
 }  // namespace geomer

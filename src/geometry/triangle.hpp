@@ -11,9 +11,6 @@
 
 namespace geomer {
 
-class TCalcCommand;
-struct TTriangleTestAccess;
-
 // A point of the model plane, y growing upwards.
 struct TFPoint {
     double x = 0;
@@ -68,13 +65,12 @@ public:
     // Twice the signed area of three points, positive counter-clockwise.
     static double Det(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
 
-private:
-    friend class TCalcCommand;
-    friend struct TTriangleTestAccess;
-
-    // True when twice the signed area D lies in the band |D - 1e-8| < 1e-7.
+    // True when twice the signed area D lies in the band |D - 1e-8| < 1e-7:
+    // the points are taken for collinear and the calculation refuses them.
+    // Faults (EOverflow) when D exceeds the double range.
     bool IsDegenerate() const;
 
+private:
     double fx1 = 0, fy1 = 0;
     double fx2 = 0, fy2 = 0;
     double fx3 = 0, fy3 = 0;

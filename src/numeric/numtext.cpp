@@ -8,11 +8,6 @@
 
 namespace geomer {
 
-TFormatSettings& FormatSettings() {
-    static TFormatSettings settings;
-    return settings;
-}
-
 namespace {
 
 // Digits kept before the final rounding, and digits finally shown.
@@ -40,7 +35,7 @@ int SignificantDigits(const char* begin, const char* end) {
 
 }  // namespace
 
-std::string FloatToStr(long double value) {
+std::string FloatToStr(long double value, const TFormatSettings& format) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0.0L) return "0";
@@ -102,7 +97,7 @@ std::string FloatToStr(long double value) {
     }
     while (n > 1 && digits[n - 1] == '0') --n;
 
-    const std::string& sep = FormatSettings().DecimalSeparator;
+    const std::string& sep = format.decimalSeparator;
     std::string out;
     out.reserve(32);
     if (value < 0) out += '-';
@@ -166,7 +161,7 @@ constexpr long long kDecadeLimit = 5000;
 
 }  // namespace
 
-Extended StrToFloat(std::string_view text) {
+Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ') ++i;
@@ -178,7 +173,7 @@ Extended StrToFloat(std::string_view text) {
     while (i < size && IsDigit(text[i])) ++i;
     const std::size_t intEnd = i;
 
-    const std::string& sep = FormatSettings().DecimalSeparator;
+    const std::string& sep = format.decimalSeparator;
     bool hasSep = false;
     std::size_t fracBegin = i;
     std::size_t fracEnd = i;

@@ -1,10 +1,10 @@
 #pragma once
 // Number text: how numbers are written for and read from a person.
 //
-// All texts are UTF-8.  The decimal separator is process-wide, held in
-// `FormatSettings()`; the window sets it from the user's locale at start-up,
-// and it is a full stop until someone sets it.  Neither routine consults the
-// C library's locale.
+// All texts are UTF-8.  The decimal separator travels with every call in a
+// `TFormatSettings` value, which its owner builds once (the window from the
+// user's locale, geomer-calc from --separator or the locale).  Neither routine
+// consults the C library's locale.
 
 #include <cstdint>
 #include <string>
@@ -14,13 +14,12 @@
 
 namespace geomer {
 
+// How numbers are written and read; a value handed to every call, like the
+// configuration of a converter object.
 struct TFormatSettings {
     // One character, UTF-8 encoded ("," or "." in practice).
-    std::string DecimalSeparator = ".";
+    std::string decimalSeparator = ".";
 };
-
-// The process-wide settings used by FloatToStr and StrToFloat.
-TFormatSettings& FormatSettings();
 
 // Writes a value in the general format with 15 significant digits.
 //
@@ -28,7 +27,7 @@ TFormatSettings& FormatSettings();
 // zeros are dropped.  With the value written as 0.d1d2...dn x 10^E, fixed
 // notation is used for -3 <= E <= 15, otherwise exponent notation.
 //
-// Examples under a comma separator:
+// Examples with the format {","} (a comma separator):
 //   0                       -> "0"         (also -0)
 //   0.0001                  -> "0,0001"
 //   0.00001                 -> "1E-5"
@@ -39,9 +38,9 @@ TFormatSettings& FormatSettings();
 //   -2.5e-7                 -> "-2,5E-7"
 //   1.5707963267948966 (double nearest pi/2) -> "1,5707963267949"
 //   12345678901234567890    -> "1,23456789012346E19"
-std::string FloatToStr(long double value);
-inline std::string FloatToStr(Extended value) {
-    return FloatToStr(value.Raw());
+std::string FloatToStr(long double value, const TFormatSettings& format);
+inline std::string FloatToStr(Extended value, const TFormatSettings& format) {
+    return FloatToStr(value.Raw(), format);
 }
 
 // Reads a number typed by a person; EConvertError when the text is not one.
@@ -52,7 +51,7 @@ inline std::string FloatToStr(Extended value) {
 // left over then makes the text fail.  The decimal value is rounded correctly
 // to extended precision; a value beyond the extended range fails.
 //
-// Examples under a comma separator:
+// Examples with the format {","} (a comma separator):
 //   "1,5"       -> 1.5          "1.5"     -> EConvertError
 //   "+3"        -> 3            "1E3"     -> 1000
 //   " 2 "       -> 2            ","       -> 0
@@ -61,7 +60,7 @@ inline std::string FloatToStr(Extended value) {
 //   "1E400"     -> 1e400 (extended; rounding it to double then overflows)
 //   "1E-400"    -> 1e-400 (extended; reads as 0 once rounded to double)
 //   "1E5000"    -> EConvertError (exponent digit left over after 500)
-Extended StrToFloat(std::string_view text);
+Extended StrToFloat(std::string_view text, const TFormatSettings& format);
 
 // Decimal digits with a leading minus sign, no grouping: -42 -> "-42".
 std::string IntToStr(long long value);

@@ -13,6 +13,22 @@ namespace geomer {
 // A colour as 0x00BBGGRR (red in the low byte).
 using TColor = std::uint32_t;
 
+// The three channels of a colour, 0 to 255 each.
+struct TRgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+};
+
+// 0x00BBGGRR -> its channels: clRed (0x0000FF) -> {255, 0, 0}, 0x123456 -> {0x56, 0x34, 0x12}.
+constexpr TRgb ColorToRgb(TColor color) {
+    constexpr int kChannelBits = 8;
+    constexpr TColor kChannelMask = 0xFF;
+    return {static_cast<std::uint8_t>(color & kChannelMask),
+            static_cast<std::uint8_t>((color >> kChannelBits) & kChannelMask),
+            static_cast<std::uint8_t>((color >> (2 * kChannelBits)) & kChannelMask)};
+}
+
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;

@@ -14,13 +14,13 @@ namespace geomer {
 
 class TRecordingCanvas : public TCanvas {
 public:
-    TRecordingCanvas(int width, int height) : width_(width), height_(height) {}
+    TRecordingCanvas(int width, int height) : FWidth(width), FHeight(height) {}
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override { return FWidth; }
+    int Height() const override { return FHeight; }
     void Resize(int width, int height) {
-        width_ = width;
-        height_ = height;
+        FWidth = width;
+        FHeight = height;
     }
 
     void SetPenColor(TColor color) override;
@@ -33,18 +33,15 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const std::string& text) override;
 
-    const std::vector<std::string>& Calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
-    const TCanvasState& State() const { return state_; }
+    const std::vector<std::string>& Calls() const { return FCalls; }
+    void ClearCalls() { FCalls.clear(); }
+    const TCanvasState& State() const { return FState; }
 
 private:
-    int width_;
-    int height_;
-    TCanvasState state_;
-    std::vector<std::string> calls_;
+    int FWidth;
+    int FHeight;
+    TCanvasState FState;
+    std::vector<std::string> FCalls;
 };
-
-// "0x" and six upper-case hex digits of the 0x00BBGGRR value: 0xFF -> "0x0000FF".
-std::string ColorToHex(TColor color);
 
 }  // namespace geomer

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <locale>
 
 #include "scene/utf8.hpp"
@@ -26,11 +27,12 @@ namespace {
 constexpr int kFontSize = 11;
 constexpr int kFontAscent = 10;
 
-// "#RRGGBB" from 0x00BBGGRR.
+// "#RRGGBB" from 0x00BBGGRR: clRed -> "#FF0000".
 std::string CssColor(TColor color) {
+    const TRgb rgb = ColorToRgb(color);
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(color & 0xFF),
-                  static_cast<unsigned>((color >> 8) & 0xFF), static_cast<unsigned>((color >> 16) & 0xFF));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(rgb.red),
+                  static_cast<unsigned>(rgb.green), static_cast<unsigned>(rgb.blue));
     return text;
 }
 
@@ -95,69 +97,69 @@ TShapeBox ShapeBox(const TCanvasState& state, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-TSvgCanvas::TSvgCanvas(int width, int height) : width_(width), height_(height) {
-    body_.imbue(std::locale::classic());
+TSvgCanvas::TSvgCanvas(int width, int height) : FWidth(width), FHeight(height) {
+    FBody.imbue(std::locale::classic());
 }
 
 void TSvgCanvas::SetPenColor(TColor color) {
-    state_.penColor = color;
+    FState.penColor = color;
 }
 void TSvgCanvas::SetPenStyle(TPenStyle style) {
-    state_.penStyle = style;
+    FState.penStyle = style;
 }
 void TSvgCanvas::SetBrushColor(TColor color) {
-    state_.SetBrushColor(color);
+    FState.SetBrushColor(color);
 }
 void TSvgCanvas::SetBrushStyle(TBrushStyle style) {
-    state_.brushStyle = style;
+    FState.brushStyle = style;
 }
 
 void TSvgCanvas::MoveTo(int x, int y) {
-    state_.penX = x;
-    state_.penY = y;
+    FState.penX = x;
+    FState.penY = y;
 }
 
 void TSvgCanvas::LineTo(int x, int y) {
-    if (state_.penStyle == TPenStyle::psSolid) {
-        body_ << "<line" << Attr("x1", Halves(2LL * state_.penX + 1))
-              << Attr("y1", Halves(2LL * state_.penY + 1)) << Attr("x2", Halves(2LL * x + 1))
-              << Attr("y2", Halves(2LL * y + 1)) << Attr("stroke", CssColor(state_.penColor))
+    if (FState.penStyle == TPenStyle::psSolid) {
+        FBody << "<line" << Attr("x1", Halves(2LL * FState.penX + 1))
+              << Attr("y1", Halves(2LL * FState.penY + 1)) << Attr("x2", Halves(2LL * x + 1))
+              << Attr("y2", Halves(2LL * y + 1)) << Attr("stroke", CssColor(FState.penColor))
               << Attr("stroke-width", "1") << Attr("stroke-linecap", "square") << "/>\n";
     }
-    state_.penX = x;
-    state_.penY = y;
+    FState.penX = x;
+    FState.penY = y;
 }
 
 void TSvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    const TShapeBox box = ShapeBox(state_, x1, y1, x2, y2);
+    const TShapeBox box = ShapeBox(FState, x1, y1, x2, y2);
     if (!box.pen && !box.brush) return;
     // With an outline the ellipse runs through the centres of the box's outer pixels.
     const long long inset = box.pen ? 1 : 0;
-    body_ << "<ellipse" << Attr("cx", Halves(box.left + box.right))
+    FBody << "<ellipse" << Attr("cx", Halves(box.left + box.right))
           << Attr("cy", Halves(box.top + box.bottom))
           << Attr("rx", Halves(std::max(0LL, box.right - box.left - inset)))
           << Attr("ry", Halves(std::max(0LL, box.bottom - box.top - inset)))
-          << Attr("fill", box.brush ? CssColor(state_.brushColor) : "none")
-          << Attr("stroke", box.pen ? CssColor(state_.penColor) : "none");
-    if (box.pen) body_ << Attr("stroke-width", "1");
-    body_ << "/>\n";
+          << Attr("fill", box.brush ? CssColor(FState.brushColor) : "none")
+          << Attr("stroke", box.pen ? CssColor(FState.penColor) : "none");
+    if (box.pen) FBody << Attr("stroke-width", "1");
+    FBody << "/>\n";
 }
 
 void TSvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    const TShapeBox box = ShapeBox(state_, x1, y1, x2, y2);
+    const TShapeBox box = ShapeBox(FState, x1, y1, x2, y2);
     if (!box.pen && !box.brush) return;
     const long long inset = box.pen ? 1 : 0;
-    body_ << "<rect" << Attr("x", Halves(2 * box.left + inset)) << Attr("y", Halves(2 * box.top + inset))
+    FBody << "<rect" << Attr("x", Halves(2 * box.left + inset)) << Attr("y", Halves(2 * box.top + inset))
           << Attr("width", Halves(2 * std::max(0LL, box.right - box.left - inset)))
           << Attr("height", Halves(2 * std::max(0LL, box.bottom - box.top - inset)))
-          << Attr("fill", box.brush ? CssColor(state_.brushColor) : "none")
-          << Attr("stroke", box.pen ? CssColor(state_.penColor) : "none");
-    if (box.pen) body_ << Attr("stroke-width", "1");
-    body_ << "/>\n";
+          << Attr("fill", box.brush ? CssColor(FState.brushColor) : "none")
+          << Attr("stroke", box.pen ? CssColor(FState.penColor) : "none");
+    if (box.pen) FBody << Attr("stroke-width", "1");
+    FBody << "/>\n";
 }
 
 void TSvgCanvas::TextOut(int x, int y, const std::string& text) {
-    body_ << "<text" << Attr("x", std::to_string(x))
+    FBody << "<text" << Attr("x", std::to_string(x))
           << Attr("y", std::to_string(static_cast<long long>(y) + kFontAscent))
           << Attr("font-family", "sans-serif") << Attr("font-size", std::to_string(kFontSize))
           << Attr("fill", CssColor(clBlack)) << Attr("xml:space", "preserve") << '>' << XmlText(text)
@@ -165,16 +167,38 @@ void TSvgCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 std::string TSvgCanvas::Document() const {
-    const std::string width = std::to_string(std::max(0, width_));
-    const std::string height = std::to_string(std::max(0, height_));
+    const std::string width = std::to_string(std::max(0, FWidth));
+    const std::string height = std::to_string(std::max(0, FHeight));
     std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     doc += "<svg xmlns=\"http://www.w3.org/2000/svg\"" + Attr("width", width) + Attr("height", height) +
            Attr("viewBox", "0 0 " + width + ' ' + height) + Attr("shape-rendering", "crispEdges") + ">\n";
     doc += "<rect x=\"0\" y=\"0\"" + Attr("width", width) + Attr("height", height) +
            Attr("fill", CssColor(clWhite)) + "/>\n";
-    doc += body_.str();
+    doc += FBody.str();
     doc += "</svg>\n";
     return doc;
+}
+
+std::optional<std::string> WriteSvgFile(const std::string& path, int width, int height, TDrawScene& scene,
+                                        bool drawn) {
+    TSvgCanvas svg(width, height);
+    {
+        TDrawScene blank;
+        blank.SetPicture(&svg);
+        blank.Clear();
+    }
+    if (drawn) {
+        TCanvas* const picture = scene.Picture();
+        scene.SetPicture(&svg);
+        scene.Draw();
+        scene.SetPicture(picture);
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) return "cannot write " + path;
+    file << svg.Document();
+    file.close();
+    if (!file) return "cannot write " + path;
+    return std::nullopt;
 }
 
 }  // namespace geomer

@@ -2,10 +2,12 @@
 // A surface that writes an SVG picture: white background, the same
 // primitives, colours and labels as the window draws.
 
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "scene/canvas.hpp"
+#include "scene/scene.hpp"
 
 namespace geomer {
 
@@ -13,8 +15,8 @@ class TSvgCanvas : public TCanvas {
 public:
     TSvgCanvas(int width, int height);
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
+    int Width() const override { return FWidth; }
+    int Height() const override { return FHeight; }
     void SetPenColor(TColor color) override;
     void SetPenStyle(TPenStyle style) override;
     void SetBrushColor(TColor color) override;
@@ -29,10 +31,16 @@ public:
     std::string Document() const;
 
 private:
-    int width_;
-    int height_;
-    TCanvasState state_;
-    std::ostringstream body_;
+    int FWidth;
+    int FHeight;
+    TCanvasState FState;
+    std::ostringstream FBody;
 };
+
+// Writes the figure to the file `path` as a width x height drawing area shows
+// it: blanked, then, when `drawn`, with the scene drawn on it (the scene's
+// own surface stays bound).  Returns why the file could not be written.
+std::optional<std::string> WriteSvgFile(const std::string& path, int width, int height, TDrawScene& scene,
+                                        bool drawn);
 
 }  // namespace geomer

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -11,7 +10,6 @@
 #include <QToolButton>
 
 #include "numeric/errors.hpp"
-#include "numeric/numtext.hpp"
 
 namespace geomer {
 
@@ -152,8 +150,6 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    // Numbers are written and read with the user's decimal separator.
-    FormatSettings().DecimalSeparator = QLocale::system().decimalPoint().toStdString();
     setApplicationName(ApplicationTitle());
     setStyle(new TApplicationStyle);
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -51,6 +52,10 @@ std::string Text(const QLineEdit* edit) {
 template <std::size_t N>
 void WriteTexts(const std::array<std::string, N>& texts, const std::array<QLineEdit*, N>& edits) {
     for (std::size_t i = 0; i < N; ++i) edits[i]->setText(Text(texts[i]));
+}
+
+TAngleUnit AngleUnit(const TAnglePage* page) {
+    return page->rbtGrd->isChecked() ? TAngleUnit::Degrees : TAngleUnit::Radians;
 }
 
 template <std::size_t N>
@@ -334,6 +339,7 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormCreate(QObject*) {
     DrawScene = std::make_unique<TDrawScene>();
+    FNumberFormat.decimalSeparator = QLocale::system().decimalPoint().toStdString();
     clbTriangle->CheckAll(true);
 }
 
@@ -356,20 +362,21 @@ void TForm1::N3Click(QObject*) {
 TCalcInput TForm1::ReadInput() const {
     TCalcInput input;
     QWidget* front = PageControl1->currentWidget();
-    input.page = front == tbsDist    ? TInputPage::tbsDist
-                 : front == tbsAngle ? TInputPage::tbsAngle
-                                     : TInputPage::tbsCoord;
-    input.coord = {Text(tbsCoord->edX1), Text(tbsCoord->edY1), Text(tbsCoord->edX2),
-                   Text(tbsCoord->edY2), Text(tbsCoord->edX3), Text(tbsCoord->edY3)};
+    input.page = front == tbsDist    ? TInputPage::Sides
+                 : front == tbsAngle ? TInputPage::AngleAndSides
+                                     : TInputPage::Vertices;
+    input.vertices = {Text(tbsCoord->edX1), Text(tbsCoord->edY1), Text(tbsCoord->edX2),
+                      Text(tbsCoord->edY2), Text(tbsCoord->edX3), Text(tbsCoord->edY3)};
     input.sides = {Text(tbsDist->edA), Text(tbsDist->edB), Text(tbsDist->edC)};
-    input.edAB = Text(tbsAngle->edAB);
-    input.edAC = Text(tbsAngle->edAC);
-    input.edBAC = Text(tbsAngle->edBAC);
-    input.degrees = tbsAngle->rbtGrd->isChecked();
-    input.clbTriangle = Ticks<5>(clbTriangle);
-    input.clbCircle = Ticks<2>(clbCircle);
-    input.clbMedian = Ticks<3>(clbMedian);
-    input.clbHeight = Ticks<3>(clbHeight);
+    input.angleSideAB = Text(tbsAngle->edAB);
+    input.angleSideAC = Text(tbsAngle->edAC);
+    input.angle = Text(tbsAngle->edBAC);
+    input.unit = AngleUnit(tbsAngle);
+    input.sections.triangle = Ticks<5>(clbTriangle);
+    input.sections.circle = Ticks<2>(clbCircle);
+    input.sections.median = Ticks<3>(clbMedian);
+    input.sections.height = Ticks<3>(clbHeight);
+    input.format = FNumberFormat;
     return input;
 }
 
@@ -377,18 +384,21 @@ void TForm1::btRunClick(QObject*) {
     if (!DrawScene) return;
     const TCalcInput input = ReadInput();
     TMemoSink report(*mmResult);
-    const TCalcResult result = TCalcCommand::Run(input, report, *DrawScene, &PaintBox1->Canvas());
-    if (!result.warning.empty()) ShowWarning(result.warning);
+    const TCalcOutcome outcome = TCalcCommand::Run(input, report, *DrawScene, &PaintBox1->Canvas());
+    if (outcome.stage == TCalcStage::Rejected) ShowWarning(outcome.message);
+    // A fault goes on to the error box, as any exception out of a handler.
+    if (outcome.fault) std::rethrow_exception(outcome.fault);
 }
 
 void TForm1::BitBtn1Click(QObject*) {
-    WriteTexts(ResetCoordTexts(), std::array<QLineEdit*, 6>{tbsCoord->edX1, tbsCoord->edY1, tbsCoord->edX2,
-                                                            tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
+    WriteTexts(ResetVertexTexts(), std::array<QLineEdit*, 6>{tbsCoord->edX1, tbsCoord->edY1, tbsCoord->edX2,
+                                                             tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
 }
 
 void TForm1::BitBtn2Click(QObject*) {
-    WriteTexts(DemoCoordTexts(), std::array<QLineEdit*, 6>{tbsCoord->edX1, tbsCoord->edY1, tbsCoord->edX2,
-                                                           tbsCoord->edY2, tbsCoord->edX3, tbsCoord->edY3});
+    WriteTexts(DemoVertexTexts(FDemoRandom),
+               std::array<QLineEdit*, 6>{tbsCoord->edX1, tbsCoord->edY1, tbsCoord->edX2, tbsCoord->edY2,
+                                         tbsCoord->edX3, tbsCoord->edY3});
 }
 
 void TForm1::BitBtn3Click(QObject*) {
@@ -396,26 +406,28 @@ void TForm1::BitBtn3Click(QObject*) {
 }
 
 void TForm1::BitBtn4Click(QObject*) {
-    WriteTexts(DemoSideTexts(), std::array<QLineEdit*, 3>{tbsDist->edA, tbsDist->edB, tbsDist->edC});
+    WriteTexts(DemoSideTexts(FDemoRandom),
+               std::array<QLineEdit*, 3>{tbsDist->edA, tbsDist->edB, tbsDist->edC});
 }
 
 void TForm1::BitBtn5Click(QObject*) {
-    tbsAngle->edBAC->setText(Text(ResetAngleText(tbsAngle->rbtGrd->isChecked())));
-    tbsAngle->edAC->setText(QStringLiteral("1"));
-    tbsAngle->edAB->setText(QStringLiteral("1"));
+    const TAngleTexts reset = ResetAngleTexts(AngleUnit(tbsAngle), FNumberFormat);
+    tbsAngle->edBAC->setText(Text(reset.angle));
+    tbsAngle->edAC->setText(Text(reset.sideAC));
+    tbsAngle->edAB->setText(Text(reset.sideAB));
 }
 
 void TForm1::BitBtn6Click(QObject*) {
-    const TAngleDemo demo = DemoAngleTexts(tbsAngle->rbtGrd->isChecked());
-    tbsAngle->edAB->setText(Text(demo.edAB));
-    tbsAngle->edAC->setText(Text(demo.edAC));
-    tbsAngle->edBAC->setText(Text(demo.edBAC));
+    const TAngleTexts demo = DemoAngleTexts(FDemoRandom, AngleUnit(tbsAngle), FNumberFormat);
+    tbsAngle->edAB->setText(Text(demo.sideAB));
+    tbsAngle->edAC->setText(Text(demo.sideAC));
+    tbsAngle->edBAC->setText(Text(demo.angle));
 }
 
-void TForm1::ConvertAngle(bool toDegrees) {
+void TForm1::ConvertAngle(TAngleUnit to) {
     std::optional<std::string> converted;
     try {
-        converted = ConvertAngleText(Text(tbsAngle->edBAC), toDegrees);
+        converted = ConvertAngleText(Text(tbsAngle->edBAC), to, FNumberFormat);
     } catch (const EConvertError&) {
         ShowWarning(kWarnAngleUnit);
         return;
@@ -424,10 +436,10 @@ void TForm1::ConvertAngle(bool toDegrees) {
 }
 
 void TForm1::rbtGrdClick(QObject*) {
-    ConvertAngle(true);
+    ConvertAngle(TAngleUnit::Degrees);
 }
 void TForm1::rbtRadClick(QObject*) {
-    ConvertAngle(false);
+    ConvertAngle(TAngleUnit::Radians);
 }
 
 }  // namespace geomer

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "calc/calc_command.hpp"
+#include "numeric/numtext.hpp"
+#include "numeric/random.hpp"
 #include "scene/scene.hpp"
 
 class QAction;
@@ -87,6 +89,12 @@ public:
     // What the calculation command reads of the window.
     TCalcInput ReadInput() const;
 
+    // How the window writes and reads numbers: the user's locale's at start.
+    const TFormatSettings& NumberFormat() const { return FNumberFormat; }
+    void SetNumberFormat(TFormatSettings format) { FNumberFormat = std::move(format); }
+    // The demo sequence that the Demo buttons of the three pages share.
+    TRandom& DemoRandom() { return FDemoRandom; }
+
     // Handlers.
     void FormCreate(QObject* Sender);
     void FormClose(QObject* Sender);
@@ -114,12 +122,14 @@ private:
     void BuildPanel1();
     void SetTabOrder();
     void Wire();
-    void ConvertAngle(bool toDegrees);
+    void ConvertAngle(TAngleUnit to);
 
     std::unique_ptr<TDrawScene> DrawScene;
     TAlignLayout* FClientLayout = nullptr;
     TAlignLayout* FPanel3Layout = nullptr;
     bool FShownOnce = false;
+    TFormatSettings FNumberFormat;
+    TRandom FDemoRandom;
 };
 
 // The window's font: Tahoma where the system has it, else the system's

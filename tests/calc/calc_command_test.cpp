@@ -12,8 +12,6 @@
 namespace geomer::test {
 namespace {
 
-const std::string kComma = ",";
-
 // A window that already shows a report and a figure from earlier.
 struct TPreviousState {
     TPreviousState() {
@@ -44,7 +42,6 @@ struct TWarningCase {
 };
 
 TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
-    TSeparatorGuard comma(kComma);
     const TWarningCase cases[] = {
             {"fresh start: six zeros", TCalcInput{}, kWarnNotTriangle},
             {"collinear points", CoordInput({"0", "0", "1", "1", "2", "2"}), kWarnNotTriangle},
@@ -71,7 +68,7 @@ TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
             {"AC negative", AngleInput("1", "-1", "90"), kWarnSideLengths},
             {"angle 0", AngleInput("1", "1", "0"), kWarnAngleZero},
             {"angle -0", AngleInput("1", "1", "-0"), kWarnAngleZero},
-            {"angle 0 in radians", AngleInput("1", "1", "0", false), kWarnAngleZero},
+            {"angle 0 in radians", AngleInput("1", "1", "0", TAngleUnit::Radians), kWarnAngleZero},
             {"angle too small for a double reads as 0", AngleInput("1", "1", "1E-400"), kWarnAngleZero},
             {"180 degrees is flat", AngleInput("1", "1", "180"), kWarnNotTriangle},
             {"360 degrees is flat", AngleInput("1", "1", "360"), kWarnNotTriangle},
@@ -83,9 +80,10 @@ TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
         EXPECT_EQ(warning, c.warning);
 
         TPreviousState window;
-        const TCalcResult result = TCalcCommand::Run(c.input, window.report, window.scene, &window.picture);
-        EXPECT_FALSE(result.completed);
-        EXPECT_EQ(result.warning, c.warning);
+        const TCalcOutcome outcome = TCalcCommand::Run(c.input, window.report, window.scene, &window.picture);
+        EXPECT_EQ(outcome.stage, TCalcStage::Rejected);
+        EXPECT_EQ(outcome.message, c.warning);
+        EXPECT_EQ(outcome.fault, nullptr);
         window.ExpectUntouched();
     }
 }
@@ -102,9 +100,8 @@ struct TFaultCase {
 };
 
 // A number beyond the double range converts, then overflows when it is
-// rounded: no warning, a fault, and nothing touched.
+// rounded: no warning, a fault before the clearing, and nothing touched.
 TEST(CalcCommandFaults, OverflowingTextEscapesBeforeAnythingIsWritten) {
-    TSeparatorGuard comma(kComma);
     const TFaultCase cases[] = {
             {"first coordinate", CoordInput({"1E400", "0", "4", "0", "0", "3"})},
             {"last coordinate", CoordInput({"0", "0", "4", "0", "0", "-1E400"})},
@@ -116,7 +113,10 @@ TEST(CalcCommandFaults, OverflowingTextEscapesBeforeAnythingIsWritten) {
     for (const TFaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         TPreviousState window;
-        EXPECT_THROW(TCalcCommand::Run(c.input, window.report, window.scene, &window.picture), EOverflow);
+        const TCalcOutcome outcome = TCalcCommand::Run(c.input, window.report, window.scene, &window.picture);
+        EXPECT_EQ(outcome.stage, TCalcStage::FaultBeforeClearing);
+        EXPECT_EQ(outcome.message, "Floating point overflow");
+        EXPECT_THROW(std::rethrow_exception(outcome.fault), EOverflow);
         window.ExpectUntouched();
     }
 }
@@ -128,7 +128,6 @@ struct TBuildCase {
 };
 
 TEST(CalcCommandBuild, AcceptedInputsPlaceTheVertices) {
-    TSeparatorGuard comma(kComma);
     const TBuildCase cases[] = {
             {"number texts",
              CoordInput({"1,5", "+3", "1E3", " 2 ", ",", "1E-400"}),
@@ -140,7 +139,7 @@ TEST(CalcCommandBuild, AcceptedInputsPlaceTheVertices) {
             {"angle 60 degrees", AngleInput("2", "3", "60"), {0, 0}, {2, 0}, {1.5, 2.598076211353316}},
             // 90 taken as radians: cos 90 < 0, sin 90 > 0.
             {"90 radians",
-             AngleInput("1", "2", "90", false),
+             AngleInput("1", "2", "90", TAngleUnit::Radians),
              {0, 0},
              {1, 0},
              {-0.8961472322583402, 1.7879933272011158}},
@@ -163,7 +162,6 @@ TEST(CalcCommandBuild, AcceptedInputsPlaceTheVertices) {
 // b + c is formed in extended: 0.5 plus the double just above 0.5 exceeds 1,
 // while the same sum rounded to a double would equal 1 and be rejected.
 TEST(CalcCommandBuild, TriangleInequalitySumsStayInExtended) {
-    TSeparatorGuard comma(kComma);
     ASSERT_EQ(0.5 + std::nextafter(0.5, 1.0), 1.0);
     for (const auto& sides : {std::array<std::string, 3>{"1", "0,5", "0,5000000000000001"},
                               std::array<std::string, 3>{"0,5000000000000001", "1", "0,5"},
@@ -199,10 +197,13 @@ TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
 // flat one way round and a triangle the other way round.
 TEST(CalcCommandBuild, DegeneracyBandIsAskedOfTheGivenOrder) {
     std::string warning;
-    EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}), warning),
+    const TFormatSettings fullStop{"."};
+    EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop),
+                                          warning),
               nullptr);
     EXPECT_EQ(warning, kWarnNotTriangle);
-    EXPECT_NE(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}), warning),
+    EXPECT_NE(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}, fullStop),
+                                          warning),
               nullptr);
 }
 

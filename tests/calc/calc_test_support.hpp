@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the calculation and command-line tests: a report sink that keeps
-// its lines, a decimal-separator guard, input builders and the reference
-// report of the right triangle A(0, 0), B(4, 0), C(0, 3).
+// its lines, input builders and the reference report of the right triangle
+// A(0, 0), B(4, 0), C(0, 3).
 
 #include <string>
 #include <utility>
@@ -24,48 +24,41 @@ public:
     int clears = 0;
 };
 
-// Sets the process-wide decimal separator for one test and restores it.
-class TSeparatorGuard {
-public:
-    explicit TSeparatorGuard(std::string separator)
-        : saved_(std::exchange(FormatSettings().DecimalSeparator, std::move(separator))) {}
-    ~TSeparatorGuard() { FormatSettings().DecimalSeparator = saved_; }
-    TSeparatorGuard(const TSeparatorGuard&) = delete;
-    TSeparatorGuard& operator=(const TSeparatorGuard&) = delete;
+// The separator of the window under a Russian locale, and the one of the
+// reference report.
+inline const TFormatSettings kComma{","};
 
-private:
-    std::string saved_;
-};
-
-inline TCalcInput CoordInput(std::array<std::string, 6> texts) {
+// Inputs with the start-up ticks and, unless given, a comma separator.
+inline TCalcInput CoordInput(std::array<std::string, 6> texts, const TFormatSettings& format = kComma) {
     TCalcInput input;
-    input.page = TInputPage::tbsCoord;
-    input.coord = std::move(texts);
+    input.page = TInputPage::Vertices;
+    input.vertices = std::move(texts);
+    input.format = format;
     return input;
 }
 
-inline TCalcInput SidesInput(std::array<std::string, 3> texts) {
+inline TCalcInput SidesInput(std::array<std::string, 3> texts, const TFormatSettings& format = kComma) {
     TCalcInput input;
-    input.page = TInputPage::tbsDist;
+    input.page = TInputPage::Sides;
     input.sides = std::move(texts);
+    input.format = format;
     return input;
 }
 
-inline TCalcInput AngleInput(std::string ab, std::string ac, std::string bac, bool degrees = true) {
+inline TCalcInput AngleInput(std::string ab, std::string ac, std::string bac,
+                             TAngleUnit unit = TAngleUnit::Degrees, const TFormatSettings& format = kComma) {
     TCalcInput input;
-    input.page = TInputPage::tbsAngle;
-    input.edAB = std::move(ab);
-    input.edAC = std::move(ac);
-    input.edBAC = std::move(bac);
-    input.degrees = degrees;
+    input.page = TInputPage::AngleAndSides;
+    input.angleSideAB = std::move(ab);
+    input.angleSideAC = std::move(ac);
+    input.angle = std::move(bac);
+    input.unit = unit;
+    input.format = format;
     return input;
 }
 
 inline TCalcInput NothingTicked(TCalcInput input) {
-    input.clbTriangle.fill(false);
-    input.clbCircle.fill(false);
-    input.clbMedian.fill(false);
-    input.clbHeight.fill(false);
+    input.sections = TReportSections::None();
     return input;
 }
 

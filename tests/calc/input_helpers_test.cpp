@@ -5,6 +5,7 @@
 #include "calc/calc_command.hpp"
 #include "calc/input_helpers.hpp"
 #include "calc_test_support.hpp"
+#include "golden_data.hpp"
 #include "numeric/random.hpp"
 
 namespace geomer::test {
@@ -13,19 +14,39 @@ namespace {
 using Six = std::array<std::string, 6>;
 using Three = std::array<std::string, 3>;
 
-// Every Demo case starts from the program's start-up seed.
+template <std::size_t N>
+std::array<std::string, N> Texts(const std::array<int, N>& values) {
+    std::array<std::string, N> texts;
+    for (std::size_t i = 0; i < N; ++i) texts[i] = std::to_string(values[i]);
+    return texts;
+}
+
+// Every Demo case starts from the program's start-up seed, as a fresh window does.
 class InputHelpers : public ::testing::Test {
 protected:
-    void SetUp() override { SetRandSeed(0); }
-    void TearDown() override { SetRandSeed(0); }
-    TSeparatorGuard comma_{","};
+    TRandom random;
 };
 
 TEST_F(InputHelpers, ResetWritesTheStartingTexts) {
-    EXPECT_EQ(ResetCoordTexts(), Six({"0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(ResetVertexTexts(), Six({"0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(ResetSideTexts(), Three({"1", "1", "1"}));
-    EXPECT_EQ(ResetAngleText(true), "90");
-    EXPECT_EQ(ResetAngleText(false), "1,5707963267949");
+    for (const TAngleUnit unit : {TAngleUnit::Degrees, TAngleUnit::Radians}) {
+        const TAngleTexts texts = ResetAngleTexts(unit, kComma);
+        EXPECT_EQ(texts.sideAB, "1");
+        EXPECT_EQ(texts.sideAC, "1");
+        EXPECT_EQ(texts.angle, unit == TAngleUnit::Degrees ? "90" : "1,5707963267949");
+    }
+}
+
+// The start texts of every page are the texts a fresh input holds.
+TEST_F(InputHelpers, ResetTextsAreTheTextsOfAFreshInput) {
+    const TCalcInput fresh;
+    EXPECT_EQ(ResetVertexTexts(), fresh.vertices);
+    EXPECT_EQ(ResetSideTexts(), fresh.sides);
+    const TAngleTexts angle = ResetAngleTexts(fresh.unit, fresh.format);
+    EXPECT_EQ(angle.sideAB, fresh.angleSideAB);
+    EXPECT_EQ(angle.sideAC, fresh.angleSideAC);
+    EXPECT_EQ(angle.angle, fresh.angle);
 }
 
 // The radian text follows the separator in use, so the calculation can read
@@ -33,24 +54,25 @@ TEST_F(InputHelpers, ResetWritesTheStartingTexts) {
 TEST_F(InputHelpers, ResetRadianTextReadsBackUnderAnySeparator) {
     for (const std::string sep : {",", "."}) {
         SCOPED_TRACE(sep);
-        TSeparatorGuard guard(sep);
-        const std::string text = ResetAngleText(false);
+        const TFormatSettings format{sep};
+        const std::string text = ResetAngleTexts(TAngleUnit::Radians, format).angle;
         EXPECT_EQ(text, "1" + sep + "5707963267949");
         std::string warning;
-        EXPECT_NE(TCalcCommand::BuildTriangle(AngleInput("1", "1", text, false), warning), nullptr);
+        EXPECT_NE(
+                TCalcCommand::BuildTriangle(AngleInput("1", "1", text, TAngleUnit::Radians, format), warning),
+                nullptr);
         EXPECT_EQ(warning, "");
     }
 }
 
 TEST_F(InputHelpers, CoordinateDemoFollowsTheSharedSequence) {
-    EXPECT_EQ(DemoCoordTexts(), Six({"-10", "-10", "6", "-7", "-5", "2"}));
-    EXPECT_EQ(DemoCoordTexts(), Six({"-4", "-7", "-3", "-2", "-9", "-1"}));
+    for (const auto& demo : golden::kFirstVertexDemos) EXPECT_EQ(DemoVertexTexts(random), Texts(demo));
 }
 
 TEST_F(InputHelpers, SeventiethCoordinateDemoGivesCollinearPoints) {
     Six texts;
-    for (int press = 1; press <= 70; ++press) texts = DemoCoordTexts();
-    EXPECT_EQ(texts, Six({"-9", "1", "5", "-6", "-1", "-3"}));
+    for (int press = 1; press <= golden::kCollinearVertexDemoPress; ++press) texts = DemoVertexTexts(random);
+    EXPECT_EQ(texts, Texts(golden::kCollinearVertexDemo));
     // The calculation then rejects them.
     std::string warning;
     EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput(texts), warning), nullptr);
@@ -59,7 +81,7 @@ TEST_F(InputHelpers, SeventiethCoordinateDemoGivesCollinearPoints) {
 
 TEST_F(InputHelpers, CoordinateDemoStaysInItsRange) {
     for (int press = 0; press < 500; ++press) {
-        for (const std::string& text : DemoCoordTexts()) {
+        for (const std::string& text : DemoVertexTexts(random)) {
             const int v = std::stoi(text);
             ASSERT_GE(v, -10);
             ASSERT_LE(v, 8);
@@ -70,13 +92,13 @@ TEST_F(InputHelpers, CoordinateDemoStaysInItsRange) {
 // (1, 1, 9) and (3, 3, 7) are drawn and rejected first: nine draws in all,
 // which the next coordinate press continues from.
 TEST_F(InputHelpers, SideDemoRedrawsFlatTriplesAndSharesTheSequence) {
-    EXPECT_EQ(DemoSideTexts(), Three({"4", "2", "4"}));
-    EXPECT_EQ(DemoCoordTexts(), Six({"-2", "-9", "-1", "-9", "5", "-9"}));
+    EXPECT_EQ(DemoSideTexts(random), Texts(golden::kFirstSideDemo));
+    EXPECT_EQ(DemoVertexTexts(random), Texts(golden::kVertexDemoAfterSideDemo));
 }
 
 TEST_F(InputHelpers, SideDemoAlwaysGivesAProperTriangle) {
     for (int press = 0; press < 500; ++press) {
-        const Three t = DemoSideTexts();
+        const Three t = DemoSideTexts(random);
         const int a = std::stoi(t[0]), b = std::stoi(t[1]), c = std::stoi(t[2]);
         ASSERT_TRUE(a >= 1 && a <= 10 && b >= 1 && b <= 10 && c >= 1 && c <= 10);
         ASSERT_TRUE(b + c > a && a + c > b && a + b > c) << a << ' ' << b << ' ' << c;
@@ -84,16 +106,17 @@ TEST_F(InputHelpers, SideDemoAlwaysGivesAProperTriangle) {
 }
 
 TEST_F(InputHelpers, AngleDemoFirstPress) {
-    const TAngleDemo degrees = DemoAngleTexts(true);
-    EXPECT_EQ(degrees.edAB, "1");
-    EXPECT_EQ(degrees.edAC, "1");
-    EXPECT_EQ(degrees.edBAC, "155");
+    const auto sides = Texts(golden::kFirstAngleDemoSides);
+    const TAngleTexts degrees = DemoAngleTexts(random, TAngleUnit::Degrees, kComma);
+    EXPECT_EQ(degrees.sideAB, sides[0]);
+    EXPECT_EQ(degrees.sideAC, sides[1]);
+    EXPECT_EQ(degrees.angle, std::to_string(golden::kFirstAngleDemoDegrees));
 
-    SetRandSeed(0);
-    const TAngleDemo radians = DemoAngleTexts(false);
-    EXPECT_EQ(radians.edAB, "1");
-    EXPECT_EQ(radians.edAC, "1");
-    EXPECT_EQ(radians.edBAC, "2,71");  // k = 266
+    TRandom fresh;
+    const TAngleTexts radians = DemoAngleTexts(fresh, TAngleUnit::Radians, kComma);
+    EXPECT_EQ(radians.sideAB, sides[0]);
+    EXPECT_EQ(radians.sideAC, sides[1]);
+    EXPECT_EQ(radians.angle, golden::kFirstAngleDemoRadiansText);
 }
 
 // k / 100 + 0.05: from 0.05 to 3.14 in hundredths, written with at most two
@@ -101,7 +124,7 @@ TEST_F(InputHelpers, AngleDemoFirstPress) {
 TEST_F(InputHelpers, RadianDemoHasAtMostTwoDecimals) {
     std::array<bool, 315> seen{};
     for (int press = 0; press < 3000; ++press) {
-        const std::string text = DemoAngleTexts(false).edBAC;
+        const std::string text = DemoAngleTexts(random, TAngleUnit::Radians, kComma).angle;
         SCOPED_TRACE(text);
         ASSERT_TRUE(text.size() == 1 || (text.size() >= 3 && text.size() <= 4 && text[1] == ','));
         const std::string fraction = text.size() == 1 ? "" : text.substr(2);
@@ -127,12 +150,12 @@ struct TSwitchCase {
 };
 
 TEST_F(InputHelpers, UnitSwitchConvertsTheAngleText) {
+    for (const golden::TAngleConversion& c : golden::kAngleConversions) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ConvertAngleText(c.text, c.toDegrees ? TAngleUnit::Degrees : TAngleUnit::Radians, kComma),
+                  c.result);
+    }
     const TSwitchCase cases[] = {
-            {"90", false, "1,5707963267949"},
-            // Back again the 15-digit text is not exactly pi/2.
-            {"1,5707963267949", true, "90,0000000000002"},
-            {"1", false, "0,0174532925199433"},
-            {"1", true, "57,2957795130823"},
             // Multiplication before division, in both directions.
             {"35597", false, "621,284853832421"},
             {"16709", true, "957355,179884092"},
@@ -145,16 +168,17 @@ TEST_F(InputHelpers, UnitSwitchConvertsTheAngleText) {
     };
     for (const TSwitchCase& c : cases) {
         SCOPED_TRACE("'" + c.text + "' to " + (c.toDegrees ? "degrees" : "radians"));
-        EXPECT_EQ(ConvertAngleText(c.text, c.toDegrees), c.result);
+        EXPECT_EQ(ConvertAngleText(c.text, c.toDegrees ? TAngleUnit::Degrees : TAngleUnit::Radians, kComma),
+                  c.result);
     }
 }
 
 TEST_F(InputHelpers, UnitSwitchFaultsOnTextsThatAreNoNumber) {
-    for (const bool toDegrees : {true, false}) {
-        EXPECT_THROW(ConvertAngleText("abc", toDegrees), EConvertError);
-        EXPECT_THROW(ConvertAngleText("1.5", toDegrees), EConvertError);  // full stop under a comma
-        EXPECT_THROW(ConvertAngleText("   ", toDegrees), EConvertError);
-        EXPECT_THROW(ConvertAngleText("1e400", toDegrees), EOverflow);
+    for (const TAngleUnit to : {TAngleUnit::Degrees, TAngleUnit::Radians}) {
+        EXPECT_THROW(ConvertAngleText("abc", to, kComma), EConvertError);
+        EXPECT_THROW(ConvertAngleText("1.5", to, kComma), EConvertError);  // full stop under a comma
+        EXPECT_THROW(ConvertAngleText("   ", to, kComma), EConvertError);
+        EXPECT_THROW(ConvertAngleText("1e400", to, kComma), EOverflow);
     }
     EXPECT_STREQ(kWarnAngleUnit, "Некорректно задан угол треугольника");
 }

@@ -8,12 +8,11 @@
 
 #include "calc/calc_command.hpp"
 #include "calc_test_support.hpp"
+#include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
 
 namespace geomer::test {
 namespace {
-
-const std::string kComma = ",";
 
 struct TNode {
     TTypeNode kind;
@@ -70,15 +69,14 @@ std::vector<std::string> RightHeader() {
 }
 
 TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
-    TSeparatorGuard comma(kComma);
     TVectorSink report;
     TDrawScene scene;
     TRecordingCanvas picture(353, 450);
-    const TCalcResult result =
+    const TCalcOutcome outcome =
             TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
 
-    EXPECT_TRUE(result.completed);
-    EXPECT_EQ(result.warning, "");
+    EXPECT_EQ(outcome.stage, TCalcStage::Completed);
+    EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(report.lines, RightTriangleReport());
     EXPECT_EQ(report.clears, 1);
 
@@ -94,15 +92,15 @@ TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
     EXPECT_TRUE(scene.Visible());
 }
 
-// Every number follows the separator in use.
-TEST(Report, NumbersUseTheCurrentSeparator) {
+// Every number follows the separator of the input's format.
+TEST(Report, NumbersUseTheInputsSeparator) {
     for (const std::string sep : {",", ".", "\u00B7"}) {
         SCOPED_TRACE(sep);
-        TSeparatorGuard guard(sep);
         TVectorSink report;
         TDrawScene scene;
         TRecordingCanvas picture(353, 450);
-        TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
+        TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}, TFormatSettings{sep}), report, scene,
+                          &picture);
         ASSERT_EQ(report.lines.size(), 30u);
         EXPECT_EQ(report.lines[19], "   в радианах = 1" + sep + "5707963267949");
         EXPECT_EQ(report.lines[29], " Координаты Om(1" + sep + "33333333333333; 1)");
@@ -117,7 +115,6 @@ struct TSectionCase {
 };
 
 TEST(Report, SectionsFollowTheTicks) {
-    TSeparatorGuard comma(kComma);
     const TCalcInput base = NothingTicked(CoordInput({"0", "0", "4", "0", "0", "3"}));
     const auto with = [&](auto tick) {
         TCalcInput input = base;
@@ -128,12 +125,12 @@ TEST(Report, SectionsFollowTheTicks) {
     const std::vector<TSectionCase> cases = {
             {"nothing ticked", base, {}, {}},
             {"perimeter and area only",
-             with([](TCalcInput& i) { i.clbTriangle[1] = i.clbTriangle[2] = true; }),
+             with([](TCalcInput& i) { i.sections.triangle[1] = i.sections.triangle[2] = true; }),
              {" ", "ПЕРИМЕТР ТРЕУГОЛЬНИКА", " Периметр = 12", " ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6"},
              {}},
             {"both circles",
              with([](TCalcInput& i) {
-                 i.clbCircle = {true, true};
+                 i.sections.circle = {true, true};
              }),
              {" ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1", " ", "ОПИСАННАЯ ОКРУЖНОСТЬ",
               " Центр Co(2; 1,5)", " Радиус = 2,5"},
@@ -144,13 +141,13 @@ TEST(Report, SectionsFollowTheTicks) {
               {ec, 4.5, 4, clLime, ""},
               {tx, 2, 1.5, clBlack, "Co"}}},
             {"only the median from B",
-             with([](TCalcInput& i) { i.clbMedian[1] = true; }),
+             with([](TCalcInput& i) { i.sections.median[1] = true; }),
              {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
               "   Длина BM2 = 4,27200187265877"},
              {{bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"}}},
             {"all medians",
              with([](TCalcInput& i) {
-                 i.clbMedian = {true, true, true};
+                 i.sections.median = {true, true, true};
              }),
              {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана \u0410M1 из вершины A:", "   Координаты M1(2; 1,5)",
               "   Длина AM1 = 2,5", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
@@ -169,7 +166,7 @@ TEST(Report, SectionsFollowTheTicks) {
             // own vertex, grey from the other two.
             {"altitudes from A and C",
              with([](TCalcInput& i) {
-                 i.clbHeight = {true, false, true};
+                 i.sections.height = {true, false, true};
              }),
              {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота AH1 из вершины A:", "   Координаты H1(1,44; 1,92)",
               "   Длина AH1 = 2,4", " Высота CH3 из вершины C:", "   Координаты H3(0; 0)",
@@ -189,7 +186,7 @@ TEST(Report, SectionsFollowTheTicks) {
               {el, 0, 0, clRed, ""},
               {tx, 0, 0, clBlack, "H3"}}},
             {"altitude from B",
-             with([](TCalcInput& i) { i.clbHeight[1] = true; }),
+             with([](TCalcInput& i) { i.sections.height[1] = true; }),
              {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота BH2 из вершины B:", "   Координаты H2(0; 0)",
               "   Длина BH2 = 4"},
              {{bl, 0, 0, clLightGrey, ""},
@@ -202,10 +199,10 @@ TEST(Report, SectionsFollowTheTicks) {
             // The fixed order: triangle items, circles, medians, altitudes.
             {"sections in their fixed order",
              with([](TCalcInput& i) {
-                 i.clbHeight[2] = true;
-                 i.clbMedian[2] = true;
-                 i.clbCircle[0] = true;
-                 i.clbTriangle[2] = true;
+                 i.sections.height[2] = true;
+                 i.sections.median[2] = true;
+                 i.sections.circle[0] = true;
+                 i.sections.triangle[2] = true;
              }),
              {" ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6", " ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)",
               " Радиус = 1", " ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана CM3 из вершины C:",
@@ -231,7 +228,7 @@ TEST(Report, SectionsFollowTheTicks) {
         TVectorSink report;
         TDrawScene scene;
         TRecordingCanvas picture(353, 450);
-        ASSERT_TRUE(TCalcCommand::Run(c.input, report, scene, &picture).completed);
+        ASSERT_TRUE(TCalcCommand::Run(c.input, report, scene, &picture).stage == TCalcStage::Completed);
         EXPECT_EQ(report.lines, Concat(RightHeader(), c.lines));
         EXPECT_EQ(NodesOf(scene), Concat(c.nodes, TriangleNodes(kA, kB, kC)));
     }
@@ -241,20 +238,19 @@ TEST(Report, SectionsFollowTheTicks) {
 // to a double first, these cases would print a different last digit
 // (8,49437578980899 and 0,703333333333333).
 TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
-    TSeparatorGuard comma(kComma);
     TCalcInput angles = NothingTicked(CoordInput({"-8", "-2", "10", "5", "6", "6"}));
-    angles.clbTriangle[3] = true;
+    angles.sections.triangle[3] = true;
     TCalcInput centroid = NothingTicked(CoordInput({"0,97", "0", "-6,99", "1", "8,13", "5"}));
-    centroid.clbTriangle[4] = true;
+    centroid.sections.triangle[4] = true;
 
     TVectorSink report;
     TDrawScene scene;
     TRecordingCanvas picture(353, 450);
-    ASSERT_TRUE(TCalcCommand::Run(angles, report, scene, &picture).completed);
+    ASSERT_TRUE(TCalcCommand::Run(angles, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 2 + 9);
     EXPECT_EQ(report.lines[9], "   в градусах = 8,494375789809");
 
-    ASSERT_TRUE(TCalcCommand::Run(centroid, report, scene, &picture).completed);
+    ASSERT_TRUE(TCalcCommand::Run(centroid, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 3);
     EXPECT_EQ(report.lines[7], " Координаты Om(0,703333333333334; 2)");
     // The label is drawn at the centroid rounded to a double.
@@ -266,7 +262,6 @@ TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
 // Triangles from the other pages still get the coordinate header, with the
 // vertices the triangle computed.
 TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
-    TSeparatorGuard comma(kComma);
     struct {
         const char* name;
         TCalcInput input;
@@ -294,7 +289,8 @@ TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
         TVectorSink report;
         TDrawScene scene;
         TRecordingCanvas picture(353, 450);
-        ASSERT_TRUE(TCalcCommand::Run(NothingTicked(c.input), report, scene, &picture).completed);
+        ASSERT_TRUE(TCalcCommand::Run(NothingTicked(c.input), report, scene, &picture).stage ==
+                    TCalcStage::Completed);
         ASSERT_EQ(report.lines.size(), 5u);
         EXPECT_EQ(report.lines[0], "ГЕОМЕР");
         EXPECT_EQ(report.lines[1], "заданного координатами вершин:");
@@ -316,31 +312,29 @@ TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
     std::string warning;
     const auto t = TCalcCommand::BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}), warning);
     ASSERT_NE(t, nullptr);
-    TCalcCommand::Compose(*t, NothingTicked(TCalcInput{}), report, scene, &picture);
+    TCalcCommand::Compose(*t, TReportSections::None(), kComma, report, scene, &picture);
 
     EXPECT_TRUE(old.Calls().empty());
     EXPECT_EQ(report.clears, 1);
     EXPECT_EQ(report.lines.size(), 5u);
     EXPECT_EQ(scene.Nodes().size(), 9u);
-    const std::vector<std::string> blanking = {"PenStyle clear", "BrushColor 0xFFFFFF",
-                                               "Rectangle 0 0 353 450", "PenStyle solid", "BrushStyle clear"};
+    const std::vector<std::string>& blanking = golden::kBlanking353x450;
     const auto& calls = picture.Calls();
     ASSERT_GT(calls.size(), blanking.size());
     EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 5), blanking);
-    EXPECT_EQ(calls.back(), "TextOut 19 101 C");
+    EXPECT_EQ(calls.back(), golden::kRightTriangleFigure353x450.back());
     EXPECT_TRUE(scene.Visible());
 }
 
 // Flat triangles that the degeneracy test lets through fault inside a
 // measure: the lines and nodes before the fault stay, nothing is drawn.
 TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
-    TSeparatorGuard comma(kComma);
     TCalcInput zeroArea = NothingTicked(CoordInput({"0", "0", "2585", "147", "13857", "788"}));
-    zeroArea.clbTriangle[2] = true;  // area 0
-    zeroArea.clbTriangle[4] = true;  // centroid: three grey lines and a label
-    zeroArea.clbCircle[1] = true;    // radius: division by zero
+    zeroArea.sections.triangle[2] = true;  // area 0
+    zeroArea.sections.triangle[4] = true;  // centroid: three grey lines and a label
+    zeroArea.sections.circle[1] = true;    // radius: division by zero
     TCalcInput flatAngle = NothingTicked(CoordInput({"0", "0", "1805", "1129", "-7479", "-4678"}));
-    flatAngle.clbTriangle[3] = true;  // angle C: invalid operation
+    flatAngle.sections.triangle[3] = true;  // angle C: invalid operation
 
     struct {
         const char* name;
@@ -370,10 +364,14 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
             if (earlierRun) TCalcCommand::Run(valid, report, scene, &picture);
             picture.ClearCalls();
 
+            const TCalcOutcome outcome = TCalcCommand::Run(c.input, report, scene, &picture);
+            EXPECT_EQ(outcome.stage, TCalcStage::FaultAfterClearing);
             if (c.zeroDivide) {
-                EXPECT_THROW(TCalcCommand::Run(c.input, report, scene, &picture), EZeroDivide);
+                EXPECT_THROW(std::rethrow_exception(outcome.fault), EZeroDivide);
+                EXPECT_EQ(outcome.message, "Floating point division by zero");
             } else {
-                EXPECT_THROW(TCalcCommand::Run(c.input, report, scene, &picture), EInvalidOp);
+                EXPECT_THROW(std::rethrow_exception(outcome.fault), EInvalidOp);
+                EXPECT_EQ(outcome.message, "Invalid floating point operation");
             }
             ASSERT_EQ(report.lines.size(), c.lines);
             EXPECT_TRUE(report.lines.back().starts_with(c.lastLine)) << report.lines.back();

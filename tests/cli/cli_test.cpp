@@ -16,6 +16,7 @@
 
 #include "calc/calc_test_support.hpp"
 #include "cli/cli_app.hpp"
+#include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
 
@@ -90,8 +91,9 @@ TEST(Cli, WritesTheReferenceReport) {
     }
 }
 
+// Each run takes its own separator: the run after the one with "\u00B7" is
+// back to the locale's.
 TEST(Cli, SeparatorIsOneCharacterAndOnlyForTheRun) {
-    const std::string before = FormatSettings().DecimalSeparator;
     struct {
         std::vector<std::string> options;
         std::string locale;
@@ -108,7 +110,6 @@ TEST(Cli, SeparatorIsOneCharacterAndOnlyForTheRun) {
         const TOutcome r = Cli(Args(c.options, kRight), c.locale);
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(SplitLines(r.out).back(), c.lastLine);
-        EXPECT_EQ(FormatSettings().DecimalSeparator, before);
     }
     // Texts are read with the separator too.
     EXPECT_EQ(Cli({"--separator", ",", "sides", "1", "0,5", "0,5000000000000001"}).status, 0);
@@ -221,51 +222,17 @@ TEST(Cli, SceneWritesSeventeenDigitsAndExponents) {
     EXPECT_EQ(lines[14], "tx 6.123233995736766e-17 1 0x000000 C");
 }
 
-// The worked example of the renderer, pixel for pixel, after the blanking.
+// The right triangle drawn pixel for pixel on 353 x 450, after the blanking.
 TEST(Cli, CanvasListsEveryDrawingCall) {
     const TOutcome r = Cli(Args({"--tick", "none", "--canvas", "353x450"}, kRight));
     ASSERT_EQ(r.status, 0);
     std::vector<std::string> expected = RightTriangleReport();
     expected.resize(5);
-    const std::vector<std::string> canvas = {
-            "--- canvas 353x450",
-            "PenStyle clear",
-            "BrushColor 0xFFFFFF",
-            "Rectangle 0 0 353 450",
-            "PenStyle solid",
-            "BrushStyle clear",
-            "BrushStyle clear",
-            "PenColor 0x000000",
-            "TextOut 1 1 ^ Y",
-            "MoveTo 5 10",
-            "LineTo 5 14",
-            "TextOut 323 430  -> X",
-            "PenColor 0x000000",
-            "MoveTo 29 335",
-            "LineTo 324 335",
-            "PenColor 0x000000",
-            "MoveTo 324 335",
-            "LineTo 29 115",
-            "PenColor 0x000000",
-            "MoveTo 29 115",
-            "LineTo 29 335",
-            "PenColor 0x000000",
-            "BrushColor 0x000000",
-            "Ellipse 27 333 31 337",
-            "BrushStyle clear",
-            "TextOut 19 337 A",
-            "PenColor 0x000000",
-            "BrushColor 0x000000",
-            "Ellipse 322 333 326 337",
-            "BrushStyle clear",
-            "TextOut 326 337 B",
-            "PenColor 0x000000",
-            "BrushColor 0x000000",
-            "Ellipse 27 113 31 117",
-            "BrushStyle clear",
-            "TextOut 19 101 C",
-    };
-    expected.insert(expected.end(), canvas.begin(), canvas.end());
+    expected.push_back("--- canvas 353x450");
+    for (const auto* part :
+         {&golden::kBlanking353x450, &golden::kAxisMarks353x450, &golden::kRightTriangleFigure353x450}) {
+        expected.insert(expected.end(), part->begin(), part->end());
+    }
     EXPECT_EQ(SplitLines(r.out), expected);
     EXPECT_EQ(r.err, "");
 }

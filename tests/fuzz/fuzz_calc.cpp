@@ -6,9 +6,10 @@
 //           separator  "," for a comma, anything else a full stop
 //           unit  r for radians, anything else degrees
 //           Visible before the run  1 or not
-//           13 ticks  1 or not: clbTriangle 0-4, clbCircle 0-1, clbMedian 0-2, clbHeight 0-2
-//   then the texts of the front page in reading order (six, three, or edAB,
-//   edAC, edBAC).  A text that begins with byte 0x01 is instead the double
+//           13 ticks  1 or not: report sections triangle 0-4, circle 0-1,
+//           median 0-2, height 0-2
+//   then the texts of the chosen page in reading order (six, three, or the
+//   sides AB and AC and the angle).  A text that begins with byte 0x01 is instead the double
 //   of the next eight bytes, written in full with the current separator.
 //
 // Before the run the report holds one sentinel line and the scene a sentinel
@@ -19,7 +20,7 @@
 //     drawn on once, and the scene is visible;
 //   - one warning, the one that the input calls for: report, scene, its
 //     surface and Visible untouched;
-//   - a floating-point fault (EMathError).  Raised before the report was
+//   - a floating-point fault (EMathError) at the stage where it happened.  Raised before the report was
 //     cleared it leaves everything untouched; after it, the report holds the
 //     header and no more than a full report, the surface was blanked but not
 //     drawn on, and Visible is unchanged.
@@ -36,6 +37,7 @@
 #include "../calc/calc_test_support.hpp"
 #include "calc/calc_command.hpp"
 #include "fuzz_support.hpp"
+#include "golden_data.hpp"
 #include "numeric/numtext.hpp"
 #include "scene/recording_canvas.hpp"
 
@@ -112,11 +114,12 @@ enum class Expect {
 
 // Converts texts in order: the first that is not a number gives the page's
 // warning, the first beyond the double range the overflow fault.
-std::optional<Expect> ReadAll(const std::vector<const std::string*>& texts, std::vector<double>& values) {
+std::optional<Expect> ReadAll(const std::vector<const std::string*>& texts, const TFormatSettings& format,
+                              std::vector<double>& values) {
     for (const std::string* t : texts) {
         Extended v;
         try {
-            v = StrToFloat(*t);
+            v = StrToFloat(*t, format);
         } catch (const EConvertError&) {
             return Expect::ConvertWarning;
         }
@@ -131,10 +134,10 @@ std::optional<Expect> ReadAll(const std::vector<const std::string*>& texts, std:
 
 Expect Expected(const TCalcInput& in, std::vector<double>& v) {
     switch (in.page) {
-        case TInputPage::tbsCoord: {
+        case TInputPage::Vertices: {
             std::vector<const std::string*> t;
-            for (const auto& s : in.coord) t.push_back(&s);
-            if (auto e = ReadAll(t, v)) return *e;
+            for (const auto& s : in.vertices) t.push_back(&s);
+            if (auto e = ReadAll(t, in.format, v)) return *e;
             const Extended x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3], x3 = v[4], y3 = v[5];
             double d;
             try {
@@ -145,14 +148,14 @@ Expect Expected(const TCalcInput& in, std::vector<double>& v) {
             const bool degenerate = Abs(Extended(d) - Extended::FromRaw(1e-8L)) < Extended::FromRaw(1e-7L);
             return degenerate ? Expect::NotTriangle : Expect::Proceed;
         }
-        case TInputPage::tbsDist: {
-            if (auto e = ReadAll({&in.sides[0], &in.sides[1], &in.sides[2]}, v)) return *e;
+        case TInputPage::Sides: {
+            if (auto e = ReadAll({&in.sides[0], &in.sides[1], &in.sides[2]}, in.format, v)) return *e;
             const Extended a = v[0], b = v[1], c = v[2];
             if (!(b + c > a) || !(a + c > b) || !(a + b > c)) return Expect::SideWarning;
             return Expect::Proceed;
         }
-        case TInputPage::tbsAngle: {
-            if (auto e = ReadAll({&in.edAB, &in.edAC, &in.edBAC}, v)) return *e;
+        case TInputPage::AngleAndSides: {
+            if (auto e = ReadAll({&in.angleSideAB, &in.angleSideAC, &in.angle}, in.format, v)) return *e;
             if (!(v[0] > 0) || !(v[1] > 0)) return Expect::SideWarning;
             if (v[2] == 0) return Expect::AngleWarning;
             return Expect::ProceedOrNotTriangle;
@@ -163,20 +166,19 @@ Expect Expected(const TCalcInput& in, std::vector<double>& v) {
 
 const char* ConvertWarning(TInputPage page) {
     switch (page) {
-        case TInputPage::tbsCoord: return kWarnCoordText;
-        case TInputPage::tbsDist: return kWarnSidesText;
-        case TInputPage::tbsAngle: return kWarnAngleParams;
+        case TInputPage::Vertices: return kWarnCoordText;
+        case TInputPage::Sides: return kWarnSidesText;
+        case TInputPage::AngleAndSides: return kWarnAngleParams;
     }
     return "";
 }
 
-std::string Point(const char* prefix, double x, double y) {
-    return std::string(prefix) + FloatToStr(static_cast<long double>(x)) + "; " +
-           FloatToStr(static_cast<long double>(y)) + ")";
+std::string Point(const char* prefix, double x, double y, const TFormatSettings& format) {
+    return std::string(prefix) + FloatToStr(static_cast<long double>(x), format) + "; " +
+           FloatToStr(static_cast<long double>(y), format) + ")";
 }
 
-const std::vector<std::string> kBlanking = {"PenStyle clear", "BrushColor 0xFFFFFF", "Rectangle 0 0 353 450",
-                                            "PenStyle solid", "BrushStyle clear"};
+const std::vector<std::string>& kBlanking = golden::kBlanking353x450;
 
 }  // namespace
 
@@ -186,43 +188,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TCalcInput in;
     const char pageChar = settings.empty() ? 'c' : settings[0];
-    in.page = pageChar == 'c'   ? TInputPage::tbsCoord
-              : pageChar == 'd' ? TInputPage::tbsDist
-              : pageChar == 'a' ? TInputPage::tbsAngle
+    in.page = pageChar == 'c'   ? TInputPage::Vertices
+              : pageChar == 'd' ? TInputPage::Sides
+              : pageChar == 'a' ? TInputPage::AngleAndSides
                                 : static_cast<TInputPage>(static_cast<unsigned char>(pageChar) % 3);
     const std::string separator = Setting(settings, 1, ',') ? "," : ".";
-    FormatSettings().DecimalSeparator = separator;
-    in.degrees = !Setting(settings, 2, 'r');
+    in.format.decimalSeparator = separator;
+    in.unit = Setting(settings, 2, 'r') ? TAngleUnit::Radians : TAngleUnit::Degrees;
     const bool visibleBefore = Setting(settings, 3, '1');
     std::array<bool, 13> ticks{};
     for (std::size_t k = 0; k < ticks.size(); ++k) ticks[k] = Setting(settings, 4 + k, '1');
-    for (int k = 0; k < 5; ++k) in.clbTriangle[k] = ticks[k];
-    for (int k = 0; k < 2; ++k) in.clbCircle[k] = ticks[5 + k];
-    for (int k = 0; k < 3; ++k) in.clbMedian[k] = ticks[7 + k];
-    for (int k = 0; k < 3; ++k) in.clbHeight[k] = ticks[10 + k];
+    TReportSections& sections = in.sections;
+    for (std::size_t k = 0; k < 5; ++k) sections.triangle[k] = ticks[k];
+    for (std::size_t k = 0; k < 2; ++k) sections.circle[k] = ticks[5 + k];
+    for (std::size_t k = 0; k < 3; ++k) sections.median[k] = ticks[7 + k];
+    for (std::size_t k = 0; k < 3; ++k) sections.height[k] = ticks[10 + k];
 
-    const std::size_t fields = in.page == TInputPage::tbsCoord ? 6 : 3;
+    const std::size_t fields = in.page == TInputPage::Vertices ? 6 : 3;
     const Parsed parsed = Parse(data, size, separator, fields);
     for (std::size_t k = 0; k < parsed.texts.size(); ++k) {
         switch (in.page) {
-            case TInputPage::tbsCoord: in.coord[k] = parsed.texts[k]; break;
-            case TInputPage::tbsDist: in.sides[k] = parsed.texts[k]; break;
-            case TInputPage::tbsAngle:
-                (k == 0 ? in.edAB : k == 1 ? in.edAC : in.edBAC) = parsed.texts[k];
+            case TInputPage::Vertices: in.vertices[k] = parsed.texts[k]; break;
+            case TInputPage::Sides: in.sides[k] = parsed.texts[k]; break;
+            case TInputPage::AngleAndSides:
+                (k == 0 ? in.angleSideAB : k == 1 ? in.angleSideAC : in.angle) = parsed.texts[k];
                 break;
         }
     }
 
     // Lines and nodes of a completed report with these ticks.
     int medians = 0, heights = 0;
-    for (bool t : in.clbMedian) medians += t;
-    for (bool t : in.clbHeight) heights += t;
-    const std::size_t fullLines = 5 + 5 * in.clbTriangle[0] + 3 * in.clbTriangle[1] + 3 * in.clbTriangle[2] +
-                                  11 * in.clbTriangle[3] + 3 * in.clbTriangle[4] + 4 * in.clbCircle[0] +
-                                  4 * in.clbCircle[1] + (medians ? 2 + 3 * medians : 0) +
-                                  (heights ? 2 + 3 * heights : 0);
-    const std::size_t fullNodes =
-            9 + 7 * in.clbTriangle[4] + 3 * in.clbCircle[0] + 3 * in.clbCircle[1] + 3 * medians + 7 * heights;
+    for (bool t : sections.median) medians += t;
+    for (bool t : sections.height) heights += t;
+    const std::size_t fullLines = 5 + 5 * sections.triangle[0] + 3 * sections.triangle[1] +
+                                  3 * sections.triangle[2] + 11 * sections.triangle[3] +
+                                  3 * sections.triangle[4] + 4 * sections.circle[0] + 4 * sections.circle[1] +
+                                  (medians ? 2 + 3 * medians : 0) + (heights ? 2 + 3 * heights : 0);
+    const std::size_t fullNodes = 9 + 7 * sections.triangle[4] + 3 * sections.circle[0] +
+                                  3 * sections.circle[1] + 3 * medians + 7 * heights;
 
     std::vector<double> values;
     const Expect expect = Expected(in, values);
@@ -261,18 +264,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     const std::string page(1, "cda"[static_cast<int>(in.page)]);
-    TCalcResult result;
-    try {
-        result = TCalcCommand::Run(in, sink, scene, &canvas);
-    } catch (const EMathError& e) {
-        FUZZ_REQUIRE(!e.Message().empty(), page);
-        FUZZ_REQUIRE(
-                expect == Expect::Overflow || expect == Expect::Proceed ||
-                        expect == Expect::ProceedOrNotTriangle,
-                "page " + page + ": a fault where the input reading should have stopped: " + e.Message());
+    const TCalcOutcome outcome = TCalcCommand::Run(in, sink, scene, &canvas);
+    if (outcome.fault) {
+        std::string message;
+        try {
+            std::rethrow_exception(outcome.fault);
+        } catch (const EMathError& e) {
+            message = e.Message();
+        }
+        FUZZ_REQUIRE(!message.empty() && message == outcome.message, page);
+        const bool beforeClearing = outcome.stage == TCalcStage::FaultBeforeClearing;
+        FUZZ_REQUIRE(beforeClearing == (sink.clears == 0),
+                     "page " + page + ": the stage of the fault does not match the report");
+        FUZZ_REQUIRE(expect == Expect::Overflow || expect == Expect::Proceed ||
+                             expect == Expect::ProceedOrNotTriangle,
+                     "page " + page + ": a fault where the input reading should have stopped: " + message);
         if (sink.clears == 0) {
-            FUZZ_REQUIRE(expect != Expect::Proceed || in.page != TInputPage::tbsCoord,
-                         "coordinates that pass the test faulted before the report: " + e.Message());
+            FUZZ_REQUIRE(expect != Expect::Proceed || in.page != TInputPage::Vertices,
+                         "coordinates that pass the test faulted before the report: " + message);
             FUZZ_REQUIRE(untouched(), "page " + page + ": a fault before the report changed the window");
         } else {
             FUZZ_REQUIRE(expect != Expect::Overflow,
@@ -288,10 +297,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    if (!result.completed) {
-        FUZZ_REQUIRE(!result.warning.empty(), "page " + page + ": neither completed nor a warning");
+    if (outcome.stage != TCalcStage::Completed) {
+        FUZZ_REQUIRE(outcome.stage == TCalcStage::Rejected && !outcome.message.empty(),
+                     "page " + page + ": neither completed nor a warning");
         FUZZ_REQUIRE(untouched(),
-                     "page " + page + ": the warning \"" + result.warning + "\" changed the window");
+                     "page " + page + ": the warning \"" + outcome.message + "\" changed the window");
         std::string want;
         switch (expect) {
             case Expect::ConvertWarning: want = ConvertWarning(in.page); break;
@@ -302,12 +312,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case Expect::Overflow:
             case Expect::Proceed: want = "(no warning)"; break;
         }
-        FUZZ_REQUIRE(result.warning == want,
-                     "page " + page + ": warning \"" + result.warning + "\", expected \"" + want + "\"");
+        FUZZ_REQUIRE(outcome.message == want,
+                     "page " + page + ": warning \"" + outcome.message + "\", expected \"" + want + "\"");
         return 0;
     }
 
-    FUZZ_REQUIRE(result.warning.empty(), page);
+    FUZZ_REQUIRE(outcome.message.empty(), page);
     FUZZ_REQUIRE(expect == Expect::Proceed || expect == Expect::ProceedOrNotTriangle,
                  "page " + page + ": completed an input that should have been stopped");
     FUZZ_REQUIRE(sink.clears == 1 && headerWritten(), "page " + page + ": completed without the header");
@@ -337,23 +347,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(nodes[t + k]->x == corners[k]->x && nodes[t + k]->y == corners[k]->y,
                      "page " + page + ": triangle side node " + std::to_string(k) + " off its vertex");
     }
-    FUZZ_REQUIRE(sink.lines[2] == Point(" Вершина 1: A(", A.x, A.y) &&
-                         sink.lines[3] == Point(" Вершина 2: B(", B.x, B.y) &&
-                         sink.lines[4] == Point(" Вершина 3: C(", C.x, C.y),
+    FUZZ_REQUIRE(sink.lines[2] == Point(" Вершина 1: A(", A.x, A.y, in.format) &&
+                         sink.lines[3] == Point(" Вершина 2: B(", B.x, B.y, in.format) &&
+                         sink.lines[4] == Point(" Вершина 3: C(", C.x, C.y, in.format),
                  "page " + page + ": header and figure disagree on the vertices");
 
     // Vertices the input fixes.
     switch (in.page) {
-        case TInputPage::tbsCoord:
+        case TInputPage::Vertices:
             FUZZ_REQUIRE(A.x == values[0] && A.y == values[1] && B.x == values[2] && B.y == values[3] &&
                                  C.x == values[4] && C.y == values[5],
                          "coordinates page: vertices differ from the input");
             break;
-        case TInputPage::tbsDist:
+        case TInputPage::Sides:
             FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == 0 && B.y == values[2],
                          "sides page: A or B misplaced");
             break;
-        case TInputPage::tbsAngle:
+        case TInputPage::AngleAndSides:
             FUZZ_REQUIRE(A.x == 0 && A.y == 0 && B.x == values[0] && B.y == 0,
                          "angle page: A or B misplaced");
             break;

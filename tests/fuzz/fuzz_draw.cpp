@@ -28,6 +28,7 @@
 #include "fuzz_support.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/scene.hpp"
+#include "scene/text_dump.hpp"
 
 using namespace geomer;
 using geomer::fuzz::ByteReader;

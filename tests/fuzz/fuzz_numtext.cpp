@@ -46,7 +46,7 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string Quote(std::string_view text) {
+std::string Quote(std::string_view text, const std::string& sep) {
     std::string out = "text \"";
     for (unsigned char c : text) {
         if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
@@ -57,7 +57,7 @@ std::string Quote(std::string_view text) {
             out += buf;
         }
     }
-    return out + "\" under \"" + FormatSettings().DecimalSeparator + "\"";
+    return out + "\" under \"" + sep + "\"";
 }
 
 // What a person's text means: nullopt when it is not a number text, else the
@@ -160,7 +160,7 @@ std::string RuleFloatToStr(long double v, const std::string& sep) {
 
 void CheckRule(long double v, const std::string& sep) {
     if (!std::isfinite(v)) return;
-    const std::string got = FloatToStr(v);
+    const std::string got = FloatToStr(v, TFormatSettings{sep});
     const std::string want = RuleFloatToStr(v, sep);
     char value[48];
     std::snprintf(value, sizeof value, "%.21Lg", v);
@@ -206,13 +206,14 @@ bool IsDoubleTie(long double v) {
     return (static_cast<long double>(a) + b) / 2 == v;
 }
 
-void CheckDoubleRoundTrip(double d) {
+void CheckDoubleRoundTrip(double d, const std::string& sep) {
     if (!std::isfinite(d) || ShortestDigits(d) > 15) return;
-    const std::string s = FloatToStr(static_cast<long double>(d));
+    const TFormatSettings format{sep};
+    const std::string s = FloatToStr(static_cast<long double>(d), format);
     long double read = 0;
     double back = 0;
     try {
-        read = StrToFloat(s).Raw();
+        read = StrToFloat(s, format).Raw();
         back = ToDouble(Extended::FromRaw(read));
     } catch (const Exception& e) {
         FUZZ_REQUIRE(false, "\"" + s + "\" does not read back: " + e.Message());
@@ -236,22 +237,22 @@ void CheckDoubleRoundTrip(double d) {
 }
 
 void CheckText(std::string_view text, const std::string& sep) {
-    FormatSettings().DecimalSeparator = sep;
+    const TFormatSettings format{sep};
     const std::optional<long double> expected = ReadReference(text, sep);
 
     std::optional<Extended> got;
     try {
-        got = StrToFloat(text);
+        got = StrToFloat(text, format);
     } catch (const EConvertError& e) {
-        FUZZ_REQUIRE(!expected || std::isinf(*expected), Quote(text) + " rejected: " + e.Message());
-        FUZZ_REQUIRE(!e.Message().empty(), Quote(text));
+        FUZZ_REQUIRE(!expected || std::isinf(*expected), Quote(text, sep) + " rejected: " + e.Message());
+        FUZZ_REQUIRE(!e.Message().empty(), Quote(text, sep));
         return;
     }
     // Any other exception escapes and ends the run as a crash.
-    FUZZ_REQUIRE(expected.has_value(), Quote(text) + " accepted but is not a number text");
-    FUZZ_REQUIRE(!std::isinf(*expected), Quote(text) + " accepted beyond the extended range");
+    FUZZ_REQUIRE(expected.has_value(), Quote(text, sep) + " accepted but is not a number text");
+    FUZZ_REQUIRE(!std::isinf(*expected), Quote(text, sep) + " accepted beyond the extended range");
     const long double v = got->Raw();
-    FUZZ_REQUIRE(v == *expected, Quote(text) + ": value differs from the correctly rounded one");
+    FUZZ_REQUIRE(v == *expected, Quote(text, sep) + ": value differs from the correctly rounded one");
 
     // Rounding to a double.
     std::optional<double> d;
@@ -259,25 +260,25 @@ void CheckText(std::string_view text, const std::string& sep) {
         d = ToDouble(*got);
     } catch (const EOverflow&) {}
     FUZZ_REQUIRE(d.has_value() == !std::isinf(static_cast<double>(v)),
-                 Quote(text) + ": overflow of ToDouble");
+                 Quote(text, sep) + ": overflow of ToDouble");
     if (d) {
-        FUZZ_REQUIRE(*d == static_cast<double>(v), Quote(text));
-        CheckDoubleRoundTrip(*d);
+        FUZZ_REQUIRE(*d == static_cast<double>(v), Quote(text, sep));
+        CheckDoubleRoundTrip(*d, sep);
     }
 
     // The written form of the extended value, and how close it reads back.
     CheckRule(v, sep);
     if (d) CheckRule(*d, sep);
-    const std::string s = FloatToStr(*got);
+    const std::string s = FloatToStr(*got, format);
     CheckWrittenForm(s, sep, v);
     long double back = 0;
     try {
-        back = StrToFloat(s).Raw();
+        back = StrToFloat(s, format).Raw();
     } catch (const EConvertError&) {
-        FUZZ_REQUIRE(false, Quote(text) + ": its FloatToStr \"" + s + "\" does not read back");
+        FUZZ_REQUIRE(false, Quote(text, sep) + ": its FloatToStr \"" + s + "\" does not read back");
     }
     if (std::fabs(v) >= LDBL_MIN) {
-        FUZZ_REQUIRE(std::fabs(back - v) <= 5.01e-15L * std::fabs(v), Quote(text) + " -> \"" + s + "\"");
+        FUZZ_REQUIRE(std::fabs(back - v) <= 5.01e-15L * std::fabs(v), Quote(text, sep) + " -> \"" + s + "\"");
     }
 }
 
@@ -291,12 +292,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < 2; ++k) {
         CheckText(text, separators[k]);
         try {
-            values[k] = StrToFloat(text).Raw();
+            values[k] = StrToFloat(text, TFormatSettings{separators[k]}).Raw();
         } catch (const EConvertError&) {}
     }
     if (text.find(',') == std::string_view::npos && text.find('.') == std::string_view::npos) {
-        FUZZ_REQUIRE(values[0].has_value() == values[1].has_value(), Quote(text));
-        if (values[0]) FUZZ_REQUIRE(*values[0] == *values[1], Quote(text));
+        FUZZ_REQUIRE(values[0].has_value() == values[1].has_value(), Quote(text, separators[1]));
+        if (values[0]) FUZZ_REQUIRE(*values[0] == *values[1], Quote(text, separators[1]));
     }
 
     // Any double: the round trip under both separators.
@@ -304,9 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         geomer::fuzz::ByteReader reader(data, size);
         const double d = reader.RawDouble();
         for (const char* sep : separators) {
-            FormatSettings().DecimalSeparator = sep;
             CheckRule(d, sep);
-            CheckDoubleRoundTrip(d);
+            CheckDoubleRoundTrip(d, sep);
         }
     }
     return 0;

@@ -28,10 +28,7 @@ constexpr TExpected Prints(const char* text) {
 
 // The value as the report writes it, always with a full stop.
 inline std::string Printed(double v) {
-    std::string saved = std::exchange(FormatSettings().DecimalSeparator, std::string("."));
-    std::string text = FloatToStr(static_cast<long double>(v));
-    FormatSettings().DecimalSeparator = std::move(saved);
-    return text;
+    return FloatToStr(static_cast<long double>(v), TFormatSettings{"."});
 }
 
 inline void ExpectValue(double got, TExpected want) {

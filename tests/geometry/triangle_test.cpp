@@ -13,10 +13,6 @@
 
 namespace geomer {
 
-struct TTriangleTestAccess {
-    static bool IsDegenerate(const TTriangle& t) { return t.IsDegenerate(); }
-};
-
 namespace {
 
 using test::Exact;
@@ -62,7 +58,7 @@ const std::vector<TMeasureRow> kRightTriangleMeasures = {
 TEST(TriangleMeasures, RightTriangleFromCoordinates) {
     const TTriangle t(0, 0, 4, 0, 0, 3);
     ExpectMeasures(t, kRightTriangleMeasures);
-    EXPECT_FALSE(TTriangleTestAccess::IsDegenerate(t));  // D = 12
+    EXPECT_FALSE(t.IsDegenerate());  // D = 12
 }
 
 TEST(TriangleMeasures, RightTriangleFromSidesRunsClockwise) {
@@ -70,7 +66,7 @@ TEST(TriangleMeasures, RightTriangleFromSidesRunsClockwise) {
     EXPECT_EQ((std::array{t.X1(), t.Y1(), t.X2(), t.Y2(), t.X3(), t.Y3()}),
               (std::array{0.0, 0.0, 0.0, 4.0, 3.0, 0.0}));
     ExpectMeasures(t, kRightTriangleMeasures);
-    EXPECT_FALSE(TTriangleTestAccess::IsDegenerate(t));  // D = -12
+    EXPECT_FALSE(t.IsDegenerate());  // D = -12
 }
 
 TEST(TriangleMeasures, EquilateralFromSides) {
@@ -93,7 +89,7 @@ TEST(TriangleMeasures, EquilateralFromSides) {
 // Sides too small for the degeneracy band still report their true radii.
 TEST(TriangleMeasures, TinyTriangleIsDegenerateButHasItsRadii) {
     const TTriangle t(0.0001, 0.0001, 0.0001);
-    EXPECT_TRUE(TTriangleTestAccess::IsDegenerate(t));  // D is about -8.7e-9
+    EXPECT_TRUE(t.IsDegenerate());  // D is about -8.7e-9
     ExpectMeasures(t, {
                               {"RadiusIn", &TTriangle::RadiusIn, Prints("2.88675134594813E-5")},
                               {"RadiusOut", &TTriangle::RadiusOut, Prints("5.77350269189626E-5")},
@@ -148,7 +144,7 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
         for (TMeasure m : measures) EXPECT_EQ((t.*m)(), (fresh.*m)());
         EXPECT_EQ(t.CenterIn(), fresh.CenterIn());
         EXPECT_EQ(t.HeightA(), fresh.HeightA());
-        EXPECT_EQ(TTriangleTestAccess::IsDegenerate(t), TTriangleTestAccess::IsDegenerate(fresh));
+        EXPECT_EQ(t.IsDegenerate(), fresh.IsDegenerate());
     }
 }
 
@@ -185,7 +181,7 @@ TEST(TriangleDegeneracy, BandAroundOneHundredMillionth) {
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(TTriangleTestAccess::IsDegenerate(FromPoints(row.points)), row.degenerate);
+        EXPECT_EQ(FromPoints(row.points).IsDegenerate(), row.degenerate);
     }
 }
 
@@ -193,13 +189,13 @@ TEST(TriangleDegeneracy, BandAroundOneHundredMillionth) {
 // measures, or not, depending on how the rounding falls.
 TEST(TriangleDegeneracy, FlatTrianglesPassTheTestAndMayFault) {
     const TTriangle cancels(0, 0, 2585, 147, 13857, 788);
-    EXPECT_FALSE(TTriangleTestAccess::IsDegenerate(cancels));
+    EXPECT_FALSE(cancels.IsDegenerate());
     EXPECT_EQ(cancels.Area(), 0);
     EXPECT_EQ(cancels.RadiusIn(), 0);
     ExpectFault([&] { cancels.RadiusOut(); }, TFault::ZeroDivide);
 
     const TTriangle beyond_one(0, 0, 1805, 1129, -7479, -4678);
-    EXPECT_FALSE(TTriangleTestAccess::IsDegenerate(beyond_one));
+    EXPECT_FALSE(beyond_one.IsDegenerate());
     ExpectFault([&] { beyond_one.AngleC(); }, TFault::InvalidOp);
     ExpectFault([&] { beyond_one.AngleA(); }, TFault::None);
 }

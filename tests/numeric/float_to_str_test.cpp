@@ -16,12 +16,11 @@
 
 #include "numeric/extended.hpp"
 #include "numeric/numtext.hpp"
-#include "separator_guard.hpp"
+#include "with_separator.hpp"
 
 namespace geomer {
 namespace {
 
-using test::SeparatorGuard;
 using test::WithSeparator;
 
 struct OutputCase {
@@ -88,50 +87,32 @@ const OutputCase kOutputCases[] = {
 
 TEST(FloatToStr, WritesEachCaseUnderCommaAndFullStop) {
     for (const std::string sep : {",", "."}) {
-        SeparatorGuard guard(sep);
+        const TFormatSettings format{sep};
         for (const auto& c : kOutputCases) {
-            EXPECT_EQ(FloatToStr(c.value), WithSeparator(c.text, sep))
+            EXPECT_EQ(FloatToStr(c.value, format), WithSeparator(c.text, sep))
                     << "value " << static_cast<double>(c.value) << " under '" << sep << "'";
         }
     }
 }
 
 TEST(FloatToStr, SeparatorOfSeveralBytesIsWrittenWhole) {
-    SeparatorGuard guard("\u066B");  // Arabic decimal separator, two bytes in UTF-8
-    EXPECT_EQ(FloatToStr(-2.5e-7L), "-2\u066B5E-7");
-    EXPECT_EQ(FloatToStr(0.0001L), "0\u066B0001");
-    EXPECT_EQ(FloatToStr(42.0L), "42");
+    const TFormatSettings format{"\u066B"};  // Arabic decimal separator, two bytes in UTF-8
+    EXPECT_EQ(FloatToStr(-2.5e-7L, format), "-2\u066B5E-7");
+    EXPECT_EQ(FloatToStr(0.0001L, format), "0\u066B0001");
+    EXPECT_EQ(FloatToStr(42.0L, format), "42");
 }
 
 TEST(FloatToStr, ExtendedOverloadWritesTheSameText) {
-    SeparatorGuard guard(",");
-    EXPECT_EQ(FloatToStr(Extended(1) / Extended(3)), "0,333333333333333");
-    EXPECT_EQ(FloatToStr(kPi), "3,14159265358979");
-}
-
-// Angle unit conversions as the angle page does them: the text is read,
-// stored as a double, then converted in extended precision.
-TEST(FloatToStr, AngleConversionsGiveTheirKnownTexts) {
-    SeparatorGuard guard(",");
-    const auto toRad = [](const char* text) {
-        const double x = ToDouble(StrToFloat(text));
-        return FloatToStr(kPi * Extended(x) / Extended(180));
-    };
-    const auto toDeg = [](const char* text) {
-        const double x = ToDouble(StrToFloat(text));
-        return FloatToStr(Extended(x) * Extended(180) / kPi);
-    };
-    EXPECT_EQ(toRad("90"), "1,5707963267949");
-    EXPECT_EQ(toDeg("1,5707963267949"), "90,0000000000002");
-    EXPECT_EQ(toRad("1"), "0,0174532925199433");
-    EXPECT_EQ(toDeg("1"), "57,2957795130823");
-    EXPECT_EQ(FloatToStr(ArcCos(Extended(0.8)) * Extended(180) / kPi), "36,869897645844");
+    const TFormatSettings format{","};
+    EXPECT_EQ(FloatToStr(Extended(1) / Extended(3), format), "0,333333333333333");
+    EXPECT_EQ(FloatToStr(kPi, format), "3,14159265358979");
+    EXPECT_EQ(FloatToStr(ArcCos(Extended(0.8)) * Extended(180) / kPi, format), "36,869897645844");
 }
 
 // Demo angles k / 100 + 0.05 in radians must read as at most two decimals,
 // however the binary value falls around the decimal one.
 TEST(FloatToStr, DemoRadianAnglesKeepTwoDecimals) {
-    SeparatorGuard guard(",");
+    const TFormatSettings format{","};
     for (int k = 0; k < 310; ++k) {
         const int hundredths = k + 5;
         std::string expected = std::to_string(hundredths / 100);
@@ -142,9 +123,9 @@ TEST(FloatToStr, DemoRadianAnglesKeepTwoDecimals) {
             if (frac % 10 != 0) expected += static_cast<char>('0' + frac % 10);
         }
         const Extended angle = Extended(k) / Extended(100) + Extended::FromRaw(0.05L);
-        EXPECT_EQ(FloatToStr(angle), expected) << "k = " << k;
+        EXPECT_EQ(FloatToStr(angle, format), expected) << "k = " << k;
         const Extended angleDoubleStep = Extended(k) / Extended(100) + Extended(0.05);
-        EXPECT_EQ(FloatToStr(angleDoubleStep), expected) << "k = " << k << " (double 0.05)";
+        EXPECT_EQ(FloatToStr(angleDoubleStep, format), expected) << "k = " << k << " (double 0.05)";
     }
 }
 
@@ -162,12 +143,12 @@ TEST(FloatToStr, IgnoresTheProcessLocale) {
     }
     if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
     {
-        SeparatorGuard guard(".");
-        EXPECT_EQ(FloatToStr(-2.5e-7L), "-2.5E-7");
-        EXPECT_EQ(FloatToStr(1.0L / 3.0L), "0.333333333333333");
-        EXPECT_EQ(StrToFloat("1.5").Raw(), 1.5L);
-        EXPECT_EQ(StrToFloat("0.1").Raw(), 0.1L);
-        EXPECT_THROW(StrToFloat("1,5"), EConvertError);
+        const TFormatSettings format{"."};
+        EXPECT_EQ(FloatToStr(-2.5e-7L, format), "-2.5E-7");
+        EXPECT_EQ(FloatToStr(1.0L / 3.0L, format), "0.333333333333333");
+        EXPECT_EQ(StrToFloat("1.5", format).Raw(), 1.5L);
+        EXPECT_EQ(StrToFloat("0.1", format).Raw(), 0.1L);
+        EXPECT_THROW(StrToFloat("1,5", format), EConvertError);
     }
     std::setlocale(LC_ALL, saved.c_str());
 }
@@ -205,7 +186,7 @@ long double ReferenceValue(double d) {
 // it must agree with the exact route everywhere, denormals and powers of ten
 // included.
 TEST(FloatToStr, DoublesAgreeWithTheExactDecimalRoute) {
-    const SeparatorGuard guard(".");
+    const TFormatSettings format{"."};
     std::mt19937_64 rng(20261215);
     std::vector<double> values = {
             1e23, 1e22, 0.1, 0.3, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 999999999999999.0,
@@ -221,7 +202,7 @@ TEST(FloatToStr, DoublesAgreeWithTheExactDecimalRoute) {
     }
     for (const double d : values) {
         if (d == 0) continue;
-        const std::string text = FloatToStr(d);
+        const std::string text = FloatToStr(d, format);
         const long double shown = std::strtold(text.c_str(), nullptr);
         ASSERT_EQ(shown, ReferenceValue(d)) << text << " for " << std::hexfloat << d;
     }

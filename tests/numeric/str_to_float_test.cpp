@@ -22,12 +22,11 @@
 
 #include "numeric/extended.hpp"
 #include "numeric/numtext.hpp"
-#include "separator_guard.hpp"
+#include "with_separator.hpp"
 
 namespace geomer {
 namespace {
 
-using test::SeparatorGuard;
 using test::WithSeparator;
 
 const char* const kSeparators[] = {",", "."};
@@ -81,11 +80,11 @@ TEST(StrToFloat, AcceptsTheGrammarUnderEitherSeparator) {
             {"-0,1E-4950", -0.0L},
     };
     for (const char* sep : kSeparators) {
-        SeparatorGuard guard(sep);
+        const TFormatSettings format{sep};
         for (const auto& c : cases) {
             const std::string text = WithSeparator(c.text, sep);
             long double got = 0;
-            ASSERT_NO_THROW(got = StrToFloat(text).Raw()) << "'" << text << "'";
+            ASSERT_NO_THROW(got = StrToFloat(text, format).Raw()) << "'" << text << "'";
             EXPECT_TRUE(SameValue(got, c.value)) << "'" << text << "' read as " << static_cast<double>(got);
         }
     }
@@ -141,44 +140,45 @@ TEST(StrToFloat, RejectsTextsOutsideTheGrammar) {
             "119E4930",
     };
     for (const char* sep : kSeparators) {
-        SeparatorGuard guard(sep);
+        const TFormatSettings format{sep};
         for (const auto& c : cases) {
             const std::string text = WithSeparator(c, sep);
-            EXPECT_THROW(StrToFloat(text), EConvertError) << "'" << text << "'";
+            EXPECT_THROW(StrToFloat(text, format), EConvertError) << "'" << text << "'";
         }
     }
 }
 
 TEST(StrToFloat, OnlyTheCurrentSeparatorIsAccepted) {
     {
-        SeparatorGuard guard(",");
-        EXPECT_THROW(StrToFloat("1.5"), EConvertError);
-        EXPECT_THROW(StrToFloat("."), EConvertError);
-        EXPECT_EQ(StrToFloat("1,5").Raw(), 1.5L);
+        const TFormatSettings format{","};
+        EXPECT_THROW(StrToFloat("1.5", format), EConvertError);
+        EXPECT_THROW(StrToFloat(".", format), EConvertError);
+        EXPECT_EQ(StrToFloat("1,5", format).Raw(), 1.5L);
     }
     {
-        SeparatorGuard guard(".");
-        EXPECT_THROW(StrToFloat("1,5"), EConvertError);
-        EXPECT_EQ(StrToFloat("1.5").Raw(), 1.5L);
+        const TFormatSettings format{"."};
+        EXPECT_THROW(StrToFloat("1,5", format), EConvertError);
+        EXPECT_EQ(StrToFloat("1.5", format).Raw(), 1.5L);
     }
     {
-        SeparatorGuard guard("\u066B");  // two bytes: D9 AB
-        EXPECT_EQ(StrToFloat("1\u066B5").Raw(), 1.5L);
-        EXPECT_EQ(StrToFloat("\u066B").Raw(), 0.0L);
+        const TFormatSettings format{"\u066B"};  // two bytes: D9 AB
+        EXPECT_EQ(StrToFloat("1\u066B5", format).Raw(), 1.5L);
+        EXPECT_EQ(StrToFloat("\u066B", format).Raw(), 0.0L);
         EXPECT_THROW(StrToFloat("1\xD9"
-                                "5"),
+                                "5",
+                                format),
                      EConvertError);
-        EXPECT_THROW(StrToFloat("1\xD9"), EConvertError);
-        EXPECT_THROW(StrToFloat("1.5"), EConvertError);
-        EXPECT_THROW(StrToFloat("1,5"), EConvertError);
+        EXPECT_THROW(StrToFloat("1\xD9", format), EConvertError);
+        EXPECT_THROW(StrToFloat("1.5", format), EConvertError);
+        EXPECT_THROW(StrToFloat("1,5", format), EConvertError);
     }
 }
 
 TEST(StrToFloat, ValuesBeyondTheDoubleRangeFaultOnlyWhenRounded) {
-    SeparatorGuard guard(",");
-    const Extended big = StrToFloat("1E400");
+    const TFormatSettings format{","};
+    const Extended big = StrToFloat("1E400", format);
     EXPECT_THROW(ToDouble(big), EOverflow);
-    const Extended tiny = StrToFloat("1E-400");
+    const Extended tiny = StrToFloat("1E-400", format);
     EXPECT_GT(tiny.Raw(), 0.0L);
     EXPECT_EQ(ToDouble(tiny), 0.0);
 }
@@ -186,39 +186,40 @@ TEST(StrToFloat, ValuesBeyondTheDoubleRangeFaultOnlyWhenRounded) {
 // Ties between two extended values go to the even one; anything beyond the
 // tie, however far down in the digits, decides the other way.
 TEST(StrToFloat, RoundsCorrectlyToExtended) {
-    SeparatorGuard guard(",");
+    const TFormatSettings format{","};
     const std::string halfUlpAboveOne =
             "1,0000000000000000000542101086242752217003726400434970855712890625";  // 1 + 2^-64
     const std::string threeHalfUlps =
             "1,0000000000000000001626303258728256651011179201304912567138671875";  // 1 + 3 * 2^-64
-    EXPECT_EQ(StrToFloat(halfUlpAboveOne).Raw(), 1.0L);
-    EXPECT_EQ(StrToFloat(halfUlpAboveOne + "0000000000000000000001").Raw(), 1.0L + 0x1p-63L);
-    EXPECT_EQ(StrToFloat(halfUlpAboveOne.substr(0, halfUlpAboveOne.size() - 1) + "4999999").Raw(), 1.0L);
-    EXPECT_EQ(StrToFloat(threeHalfUlps).Raw(), 1.0L + 0x1p-62L);
-    EXPECT_EQ(StrToFloat(threeHalfUlps.substr(0, threeHalfUlps.size() - 1) + "4999999").Raw(),
+    EXPECT_EQ(StrToFloat(halfUlpAboveOne, format).Raw(), 1.0L);
+    EXPECT_EQ(StrToFloat(halfUlpAboveOne + "0000000000000000000001", format).Raw(), 1.0L + 0x1p-63L);
+    EXPECT_EQ(StrToFloat(halfUlpAboveOne.substr(0, halfUlpAboveOne.size() - 1) + "4999999", format).Raw(),
+              1.0L);
+    EXPECT_EQ(StrToFloat(threeHalfUlps, format).Raw(), 1.0L + 0x1p-62L);
+    EXPECT_EQ(StrToFloat(threeHalfUlps.substr(0, threeHalfUlps.size() - 1) + "4999999", format).Raw(),
               1.0L + 0x1p-63L);
 }
 
 TEST(StrToFloat, LongTextsAreReadWhole) {
-    SeparatorGuard guard(",");
-    EXPECT_EQ(StrToFloat("0," + std::string(5000, '3')).Raw(), 1.0L / 3.0L);
-    EXPECT_EQ(StrToFloat("1" + std::string(4000, '0')).Raw(), 1e4000L);
-    EXPECT_EQ(StrToFloat("1" + std::string(4999, '0') + "E-499").Raw(), 1e4500L);
-    EXPECT_EQ(StrToFloat(std::string(100000, '0') + "1,5").Raw(), 1.5L);
-    EXPECT_EQ(StrToFloat("1" + std::string(1000000, ' ')).Raw(), 1.0L);
-    EXPECT_TRUE(SameValue(StrToFloat("-0," + std::string(1000000, '0') + "1").Raw(), -0.0L));
+    const TFormatSettings format{","};
+    EXPECT_EQ(StrToFloat("0," + std::string(5000, '3'), format).Raw(), 1.0L / 3.0L);
+    EXPECT_EQ(StrToFloat("1" + std::string(4000, '0'), format).Raw(), 1e4000L);
+    EXPECT_EQ(StrToFloat("1" + std::string(4999, '0') + "E-499", format).Raw(), 1e4500L);
+    EXPECT_EQ(StrToFloat(std::string(100000, '0') + "1,5", format).Raw(), 1.5L);
+    EXPECT_EQ(StrToFloat("1" + std::string(1000000, ' '), format).Raw(), 1.0L);
+    EXPECT_TRUE(SameValue(StrToFloat("-0," + std::string(1000000, '0') + "1", format).Raw(), -0.0L));
     // A mantissa of 5000 digits is far beyond the extended range.
-    EXPECT_THROW(StrToFloat("1" + std::string(4999, '0')), EConvertError);
-    EXPECT_EQ(StrToFloat("1" + std::string(4932, '0')).Raw(), 1e4932L);
-    EXPECT_THROW(StrToFloat("2" + std::string(4932, '0')), EConvertError);
-    EXPECT_THROW(StrToFloat(std::string(1000000, ' ')), EConvertError);
-    EXPECT_THROW(StrToFloat(std::string(1000000, '7')), EConvertError);
+    EXPECT_THROW(StrToFloat("1" + std::string(4999, '0'), format), EConvertError);
+    EXPECT_EQ(StrToFloat("1" + std::string(4932, '0'), format).Raw(), 1e4932L);
+    EXPECT_THROW(StrToFloat("2" + std::string(4932, '0'), format), EConvertError);
+    EXPECT_THROW(StrToFloat(std::string(1000000, ' '), format), EConvertError);
+    EXPECT_THROW(StrToFloat(std::string(1000000, '7'), format), EConvertError);
 }
 
 TEST(StrToFloat, ErrorNamesTheText) {
-    SeparatorGuard guard(",");
+    const TFormatSettings format{","};
     try {
-        StrToFloat("12a");
+        StrToFloat("12a", format);
         FAIL() << "no exception";
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'12a' is not a valid floating point value");
@@ -231,7 +232,7 @@ TEST(StrToFloat, ErrorNamesTheText) {
 // which texts are numbers and the C library, in the "C" locale, what they
 // are worth.
 TEST(StrToFloat, AgreesWithAnIndependentReaderOnRandomTexts) {
-    SeparatorGuard guard(",");
+    const TFormatSettings format{","};
     const std::regex grammar(" *[+-]?([0-9]+(,[0-9]*)?|,[0-9]*)([Ee][+-]?[0-9]{1,3})? *");
     const std::regex longExponent("[Ee][+-]?[0-9]{4}");
     const char alphabet[] = "0123456789000999  ,,..EeEe++--\t\xFF";
@@ -253,7 +254,7 @@ TEST(StrToFloat, AgreesWithAnIndependentReaderOnRandomTexts) {
         long double got = 0;
         bool read = true;
         try {
-            got = StrToFloat(text).Raw();
+            got = StrToFloat(text, format).Raw();
         } catch (const EConvertError&) {
             read = false;
         }
@@ -295,7 +296,7 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
     std::uniform_int_distribution<std::int64_t> mantissa(100000000000000, 999999999999999);
     std::uniform_int_distribution<int> exponent(-300, 290);
     for (const char* sep : kSeparators) {
-        SeparatorGuard guard(sep);
+        const TFormatSettings format{sep};
         for (int n = 0; n < 20000; ++n) {
             const std::int64_t m = mantissa(rng);
             const std::string decimal = std::to_string(m) + "e" + std::to_string(exponent(rng));
@@ -303,7 +304,7 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
             std::from_chars(decimal.data(), decimal.data() + decimal.size(), x);
             const double signedX = (n % 2 == 0) ? x : -x;
 
-            const std::string text = FloatToStr(Extended(signedX));
+            const std::string text = FloatToStr(Extended(signedX), format);
             std::string shownDigits;
             for (std::size_t k = 0; k < text.size() && text[k] != 'E'; ++k) {
                 if (text[k] >= '0' && text[k] <= '9' && !(shownDigits.empty() && text[k] == '0'))
@@ -314,14 +315,14 @@ TEST(StrToFloat, ReadsBackWhatFloatToStrWrites) {
             std::string digits = std::to_string(m);
             while (digits.back() == '0') digits.pop_back();
             ASSERT_EQ(shownDigits, digits) << decimal << " written as " << text;
-            const Extended back = StrToFloat(text);
+            const Extended back = StrToFloat(text, format);
             const double y = ToDouble(back);
             if (y != signedX) {
                 ASSERT_TRUE(HalfwayBetweenDoubles(back.Raw())) << decimal << " written as " << text;
                 ASSERT_TRUE(y == std::nextafter(signedX, 0.0) || y == std::nextafter(signedX, 2 * signedX))
                         << decimal << " written as " << text;
             }
-            ASSERT_EQ(FloatToStr(Extended(y)), text) << decimal;
+            ASSERT_EQ(FloatToStr(Extended(y), format), text) << decimal;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "scene/recording_canvas.hpp"
 #include "scene/scene.hpp"
 #include "scene/svg_canvas.hpp"
+#include "scene/text_dump.hpp"
 
 namespace geomer {
 namespace {
@@ -16,6 +18,21 @@ TEST(ColorToHex, SixUpperCaseDigitsOfTheStoredValue) {
                                                     {clBlue, "0xFF0000"},   {clLightGrey, "0xE6E6E6"},
                                                     {0xABCDEF, "0xABCDEF"}, {0x000A0B, "0x000A0B"}};
     for (const auto& [color, text] : cases) EXPECT_EQ(ColorToHex(color), text);
+}
+
+// Red is the low byte: a swapped pair of channels would paint the medians red.
+TEST(ColorToRgb, RedInTheLowByte) {
+    struct {
+        TColor color;
+        int red, green, blue;
+    } const cases[] = {{clRed, 255, 0, 0},           {clBlue, 0, 0, 255},          {clLime, 0, 255, 0},
+                       {clLightGrey, 230, 230, 230}, {0x123456, 0x56, 0x34, 0x12}, {0xFF000000u, 0, 0, 0}};
+    for (const auto& c : cases) {
+        const TRgb rgb = ColorToRgb(c.color);
+        EXPECT_EQ((std::array<int, 3>{rgb.red, rgb.green, rgb.blue}),
+                  (std::array<int, 3>{c.red, c.green, c.blue}))
+                << std::hex << c.color;
+    }
 }
 
 TEST(RecordingCanvas, OneLinePerCall) {

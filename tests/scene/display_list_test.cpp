@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/scene.hpp"
 
@@ -95,10 +96,6 @@ TEST(DisplayList, StartsEmptyUnboundAndHidden) {
     EXPECT_FALSE(scene.Visible());
 }
 
-const std::vector<std::string> kBlank353x450 = {"PenStyle clear", "BrushColor 0xFFFFFF",
-                                                "Rectangle 0 0 353 450", "PenStyle solid",
-                                                "BrushStyle clear"};
-
 TEST(DisplayListClear, EmptiesTheListAndBlanksTheArea) {
     TRecordingCanvas canvas(353, 450);
     TDrawScene scene;
@@ -110,7 +107,7 @@ TEST(DisplayListClear, EmptiesTheListAndBlanksTheArea) {
     scene.Clear();
 
     EXPECT_TRUE(scene.Nodes().empty());
-    EXPECT_EQ(canvas.Calls(), kBlank353x450);
+    EXPECT_EQ(canvas.Calls(), golden::kBlanking353x450);
     EXPECT_EQ(scene.Picture(), &canvas);
     EXPECT_TRUE(scene.Visible());
 }
@@ -124,7 +121,7 @@ TEST(DisplayListClear, EmptySceneStillBlanksAndLeavesSolidPenAndClearBrush) {
 
     scene.Clear();
 
-    EXPECT_EQ(canvas.Calls(), kBlank353x450);
+    EXPECT_EQ(canvas.Calls(), golden::kBlanking353x450);
     EXPECT_EQ(canvas.State().penStyle, TPenStyle::psSolid);
     EXPECT_EQ(canvas.State().penColor, clRed);  // untouched
     EXPECT_EQ(canvas.State().brushStyle, TBrushStyle::bsClear);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "golden_data.hpp"
 #include "render.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/scene.hpp"
@@ -23,9 +24,7 @@ using test::Render;
 
 using TDots = std::vector<std::pair<int, int>>;
 
-const std::vector<std::string> kAxisMarks353x450 = {"BrushStyle clear", "PenColor 0x000000",
-                                                    "TextOut 1 1 ^ Y",  "MoveTo 5 10",
-                                                    "LineTo 5 14",      "TextOut 323 430  -> X"};
+using golden::kAxisMarks353x450;
 
 void FillRightTriangle(TDrawScene& scene) {
     scene.Triangle(0, 0, 4, 0, 0, 3, clBlack);
@@ -39,15 +38,7 @@ TEST(Draw, RightTriangleOn353x450PixelForPixel) {
     FillRightTriangle(scene);
 
     std::vector<std::string> expected = kAxisMarks353x450;
-    const std::vector<std::string> figure = {
-            "PenColor 0x000000",     "MoveTo 29 335",           "LineTo 324 335",
-            "PenColor 0x000000",     "MoveTo 324 335",          "LineTo 29 115",
-            "PenColor 0x000000",     "MoveTo 29 115",           "LineTo 29 335",
-            "PenColor 0x000000",     "BrushColor 0x000000",     "Ellipse 27 333 31 337",
-            "BrushStyle clear",      "TextOut 19 337 A",        "PenColor 0x000000",
-            "BrushColor 0x000000",   "Ellipse 322 333 326 337", "BrushStyle clear",
-            "TextOut 326 337 B",     "PenColor 0x000000",       "BrushColor 0x000000",
-            "Ellipse 27 113 31 117", "BrushStyle clear",        "TextOut 19 101 C"};
+    const std::vector<std::string>& figure = golden::kRightTriangleFigure353x450;
     expected.insert(expected.end(), figure.begin(), figure.end());
 
     EXPECT_EQ(Render(scene, 353, 450), expected);

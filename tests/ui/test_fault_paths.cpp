@@ -58,11 +58,8 @@ TLeft CommandAlone(const TCalcInput& input) {
     TLines report;
     TDrawScene scene;
     TRecordingCanvas canvas(353, 450);
-    try {
-        TCalcCommand::Run(input, report, scene, &canvas);
-    } catch (const EMathError& e) {
-        left.fault = e.Message();
-    }
+    const TCalcOutcome outcome = TCalcCommand::Run(input, report, scene, &canvas);
+    if (outcome.fault) left.fault = outcome.message;
     left.lines = report.lines;
     left.nodes = NodesOf(scene);
     return left;

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "../calc/calc_test_support.hpp"
+#include "golden_data.hpp"
 #include "ui/align_layout.hpp"
 #include "ui/category_panels.hpp"
 #include "ui/form2.hpp"
@@ -446,12 +447,19 @@ TEST_F(MainWindow, ResizingRedrawsTheFigureFittedToTheNewArea) {
 // ---------------------------------------------------------------------------
 // Reset, Demo and the unit switch
 
+template <std::size_t N>
+QStringList Numbers(const std::array<int, N>& values) {
+    QStringList texts;
+    for (const int v : values) texts << QString::number(v);
+    return texts;
+}
+
 TEST_F(MainWindow, DemoButtonsDrawFromOneSequenceAndResetPutsTheTextsBack) {
     const std::initializer_list<const char*> coords{"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"};
     Click(Find<QPushButton>("BitBtn2"));
-    EXPECT_EQ(Texts(coords), QStringList({"-10", "-10", "6", "-7", "-5", "2"}));
+    EXPECT_EQ(Texts(coords), Numbers(golden::kFirstVertexDemos[0]));
     Click(Find<QPushButton>("BitBtn2"));
-    EXPECT_EQ(Texts(coords), QStringList({"-4", "-7", "-3", "-2", "-9", "-1"}));
+    EXPECT_EQ(Texts(coords), Numbers(golden::kFirstVertexDemos[1]));
     Click(Find<QPushButton>("BitBtn1"));
     EXPECT_EQ(Texts(coords), QStringList(6, "0"));
 }
@@ -459,20 +467,19 @@ TEST_F(MainWindow, DemoButtonsDrawFromOneSequenceAndResetPutsTheTextsBack) {
 TEST_F(MainWindow, DemoSequenceIsSharedBetweenThePages) {
     ShowPage(form->PageControl1, form->tbsDist);
     Click(Find<QPushButton>("BitBtn4"));
-    EXPECT_EQ(Texts({"edA", "edB", "edC"}), QStringList({"4", "2", "4"}));
+    EXPECT_EQ(Texts({"edA", "edB", "edC"}), Numbers(golden::kFirstSideDemo));
     ShowPage(form->PageControl1, form->tbsCoord);
     Click(Find<QPushButton>("BitBtn2"));
     EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}),
-              QStringList({"-2", "-9", "-1", "-9", "5", "-9"}));
+              Numbers(golden::kVertexDemoAfterSideDemo));
     ShowPage(form->PageControl1, form->tbsDist);
     Click(Find<QPushButton>("BitBtn3"));
     EXPECT_EQ(Texts({"edA", "edB", "edC"}), QStringList(3, "1"));
 }
 
 TEST_F(MainWindow, SeventiethCoordinateDemoGivesCollinearPoints) {
-    for (int i = 0; i < 70; ++i) Click(form->tbsCoord->BitBtn2);
-    EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}),
-              QStringList({"-9", "1", "5", "-6", "-1", "-3"}));
+    for (int i = 0; i < golden::kCollinearVertexDemoPress; ++i) Click(form->tbsCoord->BitBtn2);
+    EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}), Numbers(golden::kCollinearVertexDemo));
     Run();
     ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), kNotTriangle);
 }
@@ -484,16 +491,16 @@ TEST_F(MainWindow, AngleDemoAndResetFollowTheUnit) {
         QString resetAngle;
     };
     const Case cases[] = {
-            {false, QStringLiteral("155"), QStringLiteral("90")},
-            {true, QStringLiteral("2,71"), QStringLiteral("1,5707963267949")},
+            {false, QString::number(golden::kFirstAngleDemoDegrees), QStringLiteral("90")},
+            {true, QString::fromUtf8(golden::kFirstAngleDemoRadiansText), QStringLiteral("1,5707963267949")},
     };
     ShowPage(form->PageControl1, form->tbsAngle);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radians ? "radians" : "degrees");
-        SetRandSeed(0);
+        form->DemoRandom().SetSeed(0);
         Click(c.radians ? form->tbsAngle->rbtRad : form->tbsAngle->rbtGrd);
         Click(form->tbsAngle->BitBtn6);
-        EXPECT_EQ(Texts({"edAB", "edAC", "edBAC"}), QStringList({"1", "1", c.demoAngle}));
+        EXPECT_EQ(Texts({"edAB", "edAC", "edBAC"}), Numbers(golden::kFirstAngleDemoSides) << c.demoAngle);
         Type(Edit("edAC"), "7");
         Click(form->tbsAngle->BitBtn5);
         EXPECT_EQ(Texts({"edBAC", "edAC", "edAB"}), QStringList({c.resetAngle, "1", "1"}));
@@ -512,11 +519,12 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
         const char* expected;
     };
     const Step steps[] = {
-            {nullptr, rad, "1,5707963267949"},
-            {nullptr, grd, "90,0000000000002"},
-            {nullptr, grd, "90,0000000000002"},  // already selected: nothing
-            {"1", rad, "0,0174532925199433"},
-            {"1", grd, "57,2957795130823"},
+            // From the start text "90" to radians and back.
+            {nullptr, rad, golden::kAngleConversions[0].result},
+            {nullptr, grd, golden::kAngleConversions[1].result},
+            {nullptr, grd, golden::kAngleConversions[1].result},  // already selected: nothing
+            {golden::kAngleConversions[2].text, rad, golden::kAngleConversions[2].result},
+            {golden::kAngleConversions[3].text, grd, golden::kAngleConversions[3].result},
             {"", rad, ""},  // empty: nothing, no box
             {"", grd, ""},
     };
@@ -694,13 +702,14 @@ TEST_F(MainWindow, ExitClosesTheWindowAndReleasesTheScene) {
 TEST(StartUp, CreatesBothWindowsAndEndsWithZeroWhenTheMainWindowCloses) {
     TApplication& app = App();
     app.Initialize();
-    EXPECT_EQ(QString::fromStdString(FormatSettings().DecimalSeparator), QLocale::system().decimalPoint());
-    if (QLocale::system().language() == QLocale::Russian) {
-        EXPECT_EQ(FormatSettings().DecimalSeparator, ",");
-    }
 
     TBoxRecorder boxes;
     Form1 = app.CreateForm<TForm1>();
+    EXPECT_EQ(QString::fromStdString(Form1->NumberFormat().decimalSeparator),
+              QLocale::system().decimalPoint());
+    if (QLocale::system().language() == QLocale::Russian) {
+        EXPECT_EQ(Form1->NumberFormat().decimalSeparator, ",");
+    }
     Form2 = app.CreateForm<TForm2>();
     EXPECT_EQ(app.MainForm(), Form1);
     EXPECT_FALSE(Form1->isVisible());

@@ -114,16 +114,12 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
-        FormatSettings().DecimalSeparator = ",";
-        SetRandSeed(0);
         form = std::make_unique<TForm1>();
+        form->SetNumberFormat({","});
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
-    void TearDown() override {
-        form.reset();
-        FormatSettings().DecimalSeparator = ".";
-    }
+    void TearDown() override { form.reset(); }
 
     // A click on the button, as a person presses it.
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -1,0 +1,44 @@
+// Second half of the calculation: the report sections that are ticked, in
+// report order, then the figure.
+
+#include "calc/calc_command.hpp"
+#include "calc/report.hpp"
+
+namespace geomer {
+
+namespace {
+
+bool Any(const std::array<bool, 3>& items) {
+    return items[0] || items[1] || items[2];
+}
+
+}  // namespace
+
+void TCalcCommand::Compose(const TTriangle& triangle, const TReportSections& sections,
+                           const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
+                           TCanvas* picture) {
+    // Clearing blanks the drawing area, so the binding comes first.
+    scene.SetPicture(picture);
+    scene.Clear();
+    report.Clear();
+
+    TReportWriter writer(triangle, format, report, scene);
+    writer.Header();
+
+    const auto& tri = sections.triangle;
+    if (tri[0]) writer.Sides();
+    if (tri[1]) writer.Perimeter();
+    if (tri[2]) writer.Area();
+    if (tri[3]) writer.Angles();
+    if (tri[4]) writer.Centroid();
+    if (sections.circle[0]) writer.Incircle();
+    if (sections.circle[1]) writer.Circumcircle();
+    if (Any(sections.median)) writer.Medians(sections.median);
+    if (Any(sections.height)) writer.Heights(sections.height);
+
+    writer.Figure();
+    scene.Draw();
+    scene.SetVisible(true);
+}
+
+}  // namespace geomer

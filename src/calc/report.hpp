@@ -1,0 +1,61 @@
+#pragma once
+// The report writer: each section's lines and the figure's nodes.
+//
+// Every value is asked of the triangle where the report needs it.  Reads
+// that can fault stand in statements of their own, in report order, because
+// C++ leaves the order of operands and of function arguments open; each line
+// goes to the sink as soon as it is complete.  A fault therefore leaves
+// exactly the lines and nodes that came before it.
+
+#include <array>
+#include <string>
+
+#include "calc/calc_command.hpp"
+
+namespace geomer {
+
+// One block of the median or altitude section (defined with the texts).
+struct TFootBlock;
+
+class TReportWriter {
+public:
+    TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
+                  TDrawScene& scene);
+
+    void Header();
+    void Sides();
+    void Perimeter();
+    void Area();
+    void Angles();
+    void Centroid();
+    void Incircle();
+    void Circumcircle();
+    // The blocks of the ticked vertices A, B, C.
+    void Medians(const std::array<bool, 3>& ticked);
+    void Heights(const std::array<bool, 3>& ticked);
+    // The triangle and its vertex labels, drawn over everything else.
+    void Figure();
+
+private:
+    struct TVertex {
+        double x;
+        double y;
+    };
+    std::string Num(double value) const;
+    std::string Num(Extended value) const;
+    std::string PointText(const TFPoint& p) const;
+    void Add(const std::string& line);
+    void Section(const char* heading);
+    void Angle(double (TTriangle::*angle)() const);
+    TFPoint FootLines(const TFootBlock& block);
+    void Circle(const TFPoint& c, double r, const char* label);
+
+    const TTriangle& FTriangle;
+    const TFormatSettings& FFormat;
+    TReportSink& FReport;
+    TDrawScene& FScene;
+    // The vertices, A, B, C: stored values, read once.
+    std::array<TVertex, 3> FVertices;
+};
+
+}  // namespace geomer

@@ -1,0 +1,277 @@
+// geomer-calc's arguments.
+//
+// The options are declared in a CLI11 table: their names, which of them take
+// a value, and what each occurrence does.  The walk over the words stays our
+// own, because geomer-calc's rules differ from CLI11's parser in ways that
+// scripts may rely on:
+//   - an option's value is the next word as it stands, even "-10", "--scene"
+//     or "" (CLI11 would take "-..." for an option and "--svg=" as "value
+//     follows");
+//   - the first malformed word, in order, is the one reported, and --help
+//     counts only when it comes before it (CLI11 reads the whole line first);
+//   - every word after the page word is a value.
+
+#include "cli/arguments.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+
+#include "scene/utf8.hpp"
+
+namespace geomer {
+
+const char* const kUsage =
+        "Usage: geomer-calc [OPTIONS] coord X1 Y1 X2 Y2 X3 Y3\n"
+        "       geomer-calc [OPTIONS] sides A B C\n"
+        "       geomer-calc [OPTIONS] angle AB AC BAC\n"
+        "\n"
+        "Runs the triangle calculation on the given texts and writes the report.\n"
+        "Every argument after the page word is a value, so negative numbers need\n"
+        "no quoting; \"--\" ends the options.\n"
+        "\n"
+        "Options:\n"
+        "  --radians        the angle BAC is in radians (default: degrees)\n"
+        "  --tick TICKS     ticked items: all, none, or a comma-separated list of\n"
+        "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
+        "                   circle (0-1), median (0-2), height (0-2)\n"
+        "                   (default: triangle:01234)\n"
+        "  --separator C    decimal separator, one character (default: the locale's)\n"
+        "  --scene          after the report, print the display list\n"
+        "  --canvas WxH     after the report, print the drawing calls made on a\n"
+        "                   W x H drawing area\n"
+        "  --svg FILE       write the figure as an SVG file\n"
+        "  --size WxH       drawing area of --svg (default: 353x450)\n"
+        "  --help           print this help and exit\n"
+        "  --version        print the version and exit\n"
+        "\n"
+        "Exit status: 0 completed, 1 input rejected with a warning, 2 a fault\n"
+        "ended the calculation, 64 malformed arguments.\n";
+
+bool IsOneCharacter(std::string_view text) {
+    if (text.empty()) return false;
+    std::size_t pos = 0;
+    const char32_t code = utf8::Next(text, pos);
+    if (code == utf8::kInvalid || pos != text.size()) return false;
+    // C0 and C1 controls and DEL would break the line-oriented output.
+    constexpr char32_t kFirstPrintable = 0x20;
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kPastC1 = 0xA0;
+    return code >= kFirstPrintable && (code < kDelete || code >= kPastC1);
+}
+
+namespace {
+
+// Largest width or height accepted for --canvas and --size, and its digits.
+constexpr int kMaxAreaSide = 100000;
+constexpr std::size_t kMaxAreaSideDigits = 6;
+
+// A positive whole number of at most kMaxAreaSide, decimal digits only:
+// "353" -> 353; "0", "+3", "1.5", "100001" -> nullopt.
+std::optional<int> ParseSide(std::string_view text) {
+    if (text.empty() || text.size() > kMaxAreaSideDigits) return std::nullopt;
+    int value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        value = value * 10 + (ch - '0');
+    }
+    if (value < 1 || value > kMaxAreaSide) return std::nullopt;
+    return value;
+}
+
+// "353x450" -> {353, 450}; "353", "353X450", "353x450x2" -> nullopt.
+std::optional<TAreaSize> ParseSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseSide(text.substr(0, x));
+    const auto h = ParseSide(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return TAreaSize{*w, *h};
+}
+
+// One item of a tick list, "LIST:DIGITS", added to `sections`:
+// "median:02" ticks the medians from A and from C.
+bool ApplyTickItem(std::string_view item, TReportSections& sections) {
+    struct TList {
+        std::string_view name;
+        bool* items;
+        std::size_t count;
+    };
+    const TList lists[] = {
+            {"triangle", sections.triangle.data(), sections.triangle.size()},
+            {"circle", sections.circle.data(), sections.circle.size()},
+            {"median", sections.median.data(), sections.median.size()},
+            {"height", sections.height.data(), sections.height.size()},
+    };
+    const auto colon = item.find(':');
+    if (colon == std::string_view::npos) return false;
+    const std::string_view name = item.substr(0, colon);
+    const std::string_view digits = item.substr(colon + 1);
+    if (digits.empty()) return false;
+
+    const TList* list = nullptr;
+    for (const TList& l : lists) {
+        if (l.name == name) list = &l;
+    }
+    if (list == nullptr) return false;
+    for (char ch : digits) {
+        if (ch < '0' || ch > '9') return false;
+        const auto index = static_cast<std::size_t>(ch - '0');
+        if (index >= list->count) return false;
+        list->items[index] = true;
+    }
+    return true;
+}
+
+// A --tick list: "all", "none" or items joined by commas; false when malformed.
+//   "triangle:4,circle:1" -> the centroid and the circumscribed circle only
+bool ParseTicks(std::string_view ticks, TReportSections& sections) {
+    sections = TReportSections::None();
+    if (ticks == "none") return true;
+    if (ticks == "all") {
+        sections = TReportSections::All();
+        return true;
+    }
+    while (true) {
+        const auto comma = ticks.find(',');
+        if (!ApplyTickItem(ticks.substr(0, comma), sections)) return false;
+        if (comma == std::string_view::npos) return true;
+        ticks.remove_prefix(comma + 1);
+    }
+}
+
+// A malformed option value, with the text that describes it.
+struct TArgumentError {
+    std::string message;
+};
+
+std::string BadSize(const std::string& text) {
+    return "bad area size '" + text + "' (WxH expected)";
+}
+
+// The option table: every option, and what one occurrence does to `options`.
+class TOptionTable {
+public:
+    explicit TOptionTable(TCliOptions& options) {
+        FApp.set_help_flag();
+        Flag("--help", [&options] { options.help = true; });
+        Flag("--version", [&options] { options.version = true; });
+        Flag("--radians", [&options] { options.input.unit = TAngleUnit::Radians; });
+        Flag("--scene", [&options] { options.scene = true; });
+        Value("--tick", [&options](const std::string& v) {
+            if (!ParseTicks(v, options.input.sections)) throw TArgumentError{"bad tick list '" + v + "'"};
+        });
+        Value("--separator", [&options](const std::string& v) {
+            if (!IsOneCharacter(v)) throw TArgumentError{"the separator must be one character"};
+            options.separator = v;
+        });
+        Value("--canvas", [&options](const std::string& v) {
+            options.canvas = ParseSize(v);
+            if (!options.canvas) throw TArgumentError{BadSize(v)};
+        });
+        Value("--svg", [&options](const std::string& v) {
+            if (v.empty()) throw TArgumentError{"option --svg needs a file name"};
+            options.svgPath = v;
+        });
+        Value("--size", [&options](const std::string& v) {
+            const auto size = ParseSize(v);
+            if (!size) throw TArgumentError{BadSize(v)};
+            options.svgSize = *size;
+        });
+    }
+
+    // The option called `name`, or nullptr when there is none.
+    CLI::Option* Find(const std::string& name) { return FApp.get_option_no_throw(name); }
+
+    static bool TakesValue(const CLI::Option& option) { return option.get_expected_min() > 0; }
+
+    // One occurrence of `option`, with its value when it takes one.
+    static void Apply(CLI::Option& option, const std::string& value) {
+        option.clear();
+        option.add_result(TakesValue(option) ? value : std::string("true"));
+        option.run_callback();
+    }
+
+private:
+    void Flag(const std::string& name, std::function<void()> action) {
+        FApp.add_flag_callback(name, std::move(action));
+    }
+    void Value(const std::string& name, std::function<void(const std::string&)> action) {
+        FApp.add_option_function<std::string>(name, std::move(action));
+    }
+
+    CLI::App FApp;
+};
+
+// Reads the options from args[i] up to the page word or "--", leaving `i` at
+// the page word.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& args, std::size_t& i,
+                                        TCliOptions& options) {
+    TOptionTable table(options);
+    for (; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-') break;
+
+        // "--name=value" carries its value; "-x=y" is a name as it stands.
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        CLI::Option* const option = table.Find(name);
+        const bool takesValue = option != nullptr && TOptionTable::TakesValue(*option);
+        if (value && !takesValue) return "option " + name + " takes no value";
+        if (option == nullptr) return "unknown option " + name;
+        if (takesValue && !value) {
+            if (i + 1 >= args.size()) return "option " + name + " needs a value";
+            value = args[++i];
+        }
+        try {
+            TOptionTable::Apply(*option, value.value_or(std::string()));
+        } catch (const TArgumentError& e) {
+            return e.message;
+        }
+    }
+    return std::nullopt;
+}
+
+// The page word at args[i] and its values, every one taken as it stands.
+std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::size_t i, TCalcInput& input) {
+    if (i >= args.size()) return std::string("missing page word (coord, sides or angle)");
+    const std::string& page = args[i++];
+    const std::size_t count = args.size() - i;
+    std::vector<std::string*> fields;
+    if (page == "coord") {
+        input.page = TInputPage::Vertices;
+        for (std::string& text : input.vertices) fields.push_back(&text);
+    } else if (page == "sides") {
+        input.page = TInputPage::Sides;
+        for (std::string& text : input.sides) fields.push_back(&text);
+    } else if (page == "angle") {
+        input.page = TInputPage::AngleAndSides;
+        fields = {&input.angleSideAB, &input.angleSideAC, &input.angle};
+    } else {
+        return "unknown page word '" + page + "' (coord, sides or angle)";
+    }
+    if (count != fields.size()) {
+        return page + " takes " + std::to_string(fields.size()) + " values, " + std::to_string(count) +
+               " given";
+    }
+    for (std::size_t k = 0; k < count; ++k) *fields[k] = args[i + k];
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options) {
+    std::size_t i = 0;
+    if (auto error = ParseOptions(args, i, options)) return error;
+    return ParsePage(args, i, options.input);
+}
+
+}  // namespace geomer

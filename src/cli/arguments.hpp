@@ -1,0 +1,48 @@
+#pragma once
+// geomer-calc's arguments: options, then a page word and its values.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calc_input.hpp"
+
+namespace geomer {
+
+// The default drawing area: the size of the window's drawing area at start.
+inline constexpr int kDefaultAreaWidth = 353;
+inline constexpr int kDefaultAreaHeight = 450;
+
+struct TAreaSize {
+    int width = kDefaultAreaWidth;
+    int height = kDefaultAreaHeight;
+};
+
+struct TCliOptions {
+    bool help = false;
+    bool version = false;
+    bool scene = false;
+    std::optional<TAreaSize> canvas;
+    std::optional<std::string> svgPath;
+    TAreaSize svgSize;
+    std::optional<std::string> separator;
+    TCalcInput input;
+};
+
+extern const char* const kUsage;
+
+// Reads the arguments (without the program name) into `options`.  Returns
+// the description of the first malformed argument, in argument order; the
+// options before it are applied, --help and --version only noted.
+//   {"--radians", "angle", "1", "1", "90"} -> nullopt, an angle input in radians
+//   {"--tick", "-10", "coord"}              -> "bad tick list '-10'"
+//   {"coord", "-10", "-10", "6", "-7", "-5", "2"} -> nullopt (values may start with "-")
+//   {"sides", "1", "1"}                     -> "sides takes 3 values, 2 given"
+std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options);
+
+// True when `text` is exactly one well-formed UTF-8 character that is not a
+// control character: "," and "\u00B7" -> true; "", ",,", "\n", "\xD0" -> false.
+bool IsOneCharacter(std::string_view text);
+
+}  // namespace geomer

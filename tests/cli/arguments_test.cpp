@@ -1,0 +1,94 @@
+// geomer-calc's arguments: which word is a value, and which malformed word
+// is reported when there are several.
+
+#include <gtest/gtest.h>
+
+#include "cli/arguments.hpp"
+
+namespace geomer {
+namespace {
+
+struct TErrorCase {
+    std::vector<std::string> args;
+    std::string error;
+};
+
+TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
+    const TErrorCase cases[] = {
+            {{"--tick", "bad", "--bogus", "coord"}, "bad tick list 'bad'"},
+            {{"--bogus", "--tick", "bad", "coord"}, "unknown option --bogus"},
+            {{"--canvas", "bad", "--tick", "bad", "coord"}, "bad area size 'bad' (WxH expected)"},
+            {{"--bogus=3", "coord"}, "option --bogus takes no value"},
+            {{"--scene=1", "coord"}, "option --scene takes no value"},
+            {{"-x=3", "coord"}, "unknown option -x=3"},
+            {{"-10", "coord"}, "unknown option -10"},
+            {{"--svg="}, "option --svg needs a file name"},
+            {{"--separator=", "coord"}, "the separator must be one character"},
+            {{"--tick"}, "option --tick needs a value"},
+            {{"--", "-x"}, "unknown page word '-x' (coord, sides or angle)"},
+            {{"-", "1"}, "unknown page word '-' (coord, sides or angle)"},
+            {{"--radians"}, "missing page word (coord, sides or angle)"},
+            {{"angle", "1", "1", "1", "1"}, "angle takes 3 values, 4 given"},
+    };
+    for (const TErrorCase& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        TCliOptions options;
+        EXPECT_EQ(ParseArguments(c.args, options), c.error);
+    }
+}
+
+// An option's value is the next word as it stands, even when it looks like
+// an option or is empty.
+TEST(Arguments, AnOptionsValueIsTheNextWordAsItStands) {
+    TCliOptions options;
+    EXPECT_EQ(ParseArguments({"--svg", "--scene", "--separator", "-", "sides", "1", "1", "1"}, options),
+              std::nullopt);
+    EXPECT_EQ(options.svgPath, "--scene");
+    EXPECT_FALSE(options.scene);
+    EXPECT_EQ(options.separator, "-");
+
+    EXPECT_EQ(ParseArguments({"--tick", "--scene", "coord"}, options), "bad tick list '--scene'");
+}
+
+// --help and --version count only when they come before a malformed word.
+TEST(Arguments, HelpCountsOnlyBeforeTheFirstMalformedWord) {
+    TCliOptions before;
+    EXPECT_TRUE(ParseArguments({"--help", "--bogus"}, before).has_value());
+    EXPECT_TRUE(before.help);
+    TCliOptions after;
+    EXPECT_TRUE(ParseArguments({"--bogus", "--help"}, after).has_value());
+    EXPECT_FALSE(after.help);
+}
+
+TEST(Arguments, PageValuesAndOptionsFillTheInput) {
+    TCliOptions options;
+    ASSERT_EQ(ParseArguments({"--radians", "--tick=triangle:4,circle:1", "--separator=,", "--canvas", "40x30",
+                              "--size=100000x1", "angle", "-1", "--x", ""},
+                             options),
+              std::nullopt);
+    const TCalcInput& input = options.input;
+    EXPECT_EQ(input.page, TInputPage::AngleAndSides);
+    EXPECT_EQ(input.angleSideAB, "-1");
+    EXPECT_EQ(input.angleSideAC, "--x");
+    EXPECT_EQ(input.angle, "");
+    EXPECT_EQ(input.unit, TAngleUnit::Radians);
+    EXPECT_EQ(input.sections.triangle, (std::array<bool, 5>{false, false, false, false, true}));
+    EXPECT_EQ(input.sections.circle, (std::array<bool, 2>{false, true}));
+    EXPECT_EQ(options.separator, ",");
+    ASSERT_TRUE(options.canvas.has_value());
+    EXPECT_EQ(options.canvas->width, 40);
+    EXPECT_EQ(options.canvas->height, 30);
+    EXPECT_EQ(options.svgSize.width, 100000);
+    EXPECT_EQ(options.svgSize.height, 1);
+}
+
+TEST(Arguments, SeparatorIsOneCharacterThatIsNoControl) {
+    for (const char* ok : {",", ".", "\u00B7", "\u066B", "\U0001F600"}) EXPECT_TRUE(IsOneCharacter(ok)) << ok;
+    for (const char* bad :
+         {"", ",,", "\n", "\x7F", "\u0085", "\xD0", "\xC0\xAC", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_FALSE(IsOneCharacter(bad)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace geomer
