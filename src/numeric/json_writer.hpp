@@ -1,0 +1,140 @@
+#pragma once
+// A small JSON writer: objects, arrays, strings, numbers given as ready
+// texts, doubles as the shortest text that reads back to the same double.
+// It writes one line, without blanks, in the order of the calls.
+//
+//   TJsonWriter w;
+//   w.BeginObject().Key("status").String("ok").Key("area").Number(0.1)
+//    .Key("exact").RawNumber("9.9999999895").Key("list").BeginArray().Number(1e21).Null().EndArray()
+//    .EndObject();
+//   w.Text() == R"({"status":"ok","area":0.1,"exact":9.9999999895,"list":[1e+21,null]})"
+//
+// Strings: '"' -> \", '\\' -> \\, line feed -> \n, carriage return -> \r,
+// tab -> \t, other bytes below 0x20 -> \u00XX; UTF-8 passes unchanged.
+// A double that is not finite is written as null (JSON has no infinities).
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace geomer {
+
+class TJsonWriter {
+public:
+    TJsonWriter& BeginObject() { return Open('{'); }
+    TJsonWriter& EndObject() { return Close('}'); }
+    TJsonWriter& BeginArray() { return Open('['); }
+    TJsonWriter& EndArray() { return Close(']'); }
+
+    // The key of the next value in an object.
+    TJsonWriter& Key(std::string_view key) {
+        Separate();
+        AppendString(key);
+        FOut += ':';
+        FAfterKey = true;
+        return *this;
+    }
+
+    TJsonWriter& String(std::string_view text) {
+        Separate();
+        AppendString(text);
+        return *this;
+    }
+
+    // A number already written as JSON wants it, e.g. "2.5e-7".
+    TJsonWriter& RawNumber(std::string_view text) {
+        Separate();
+        FOut.append(text.data(), text.size());
+        return *this;
+    }
+
+    // 0.1 -> "0.1", 1e21 -> "1e+21", 5e-324 -> "5e-324", -0.0 -> "-0", inf -> "null".
+    TJsonWriter& Number(double value) {
+        if (!std::isfinite(value)) return Null();
+        Separate();
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, value);
+        FOut.append(buf, static_cast<std::size_t>(res.ptr - buf));
+        return *this;
+    }
+
+    TJsonWriter& Integer(long long value) {
+        Separate();
+        char buf[24];
+        const auto res = std::to_chars(buf, buf + sizeof buf, value);
+        FOut.append(buf, static_cast<std::size_t>(res.ptr - buf));
+        return *this;
+    }
+
+    TJsonWriter& Bool(bool value) {
+        Separate();
+        FOut += value ? "true" : "false";
+        return *this;
+    }
+
+    TJsonWriter& Null() {
+        Separate();
+        FOut += "null";
+        return *this;
+    }
+
+    const std::string& Text() const { return FOut; }
+
+private:
+    TJsonWriter& Open(char bracket) {
+        Separate();
+        FOut += bracket;
+        FHasItems.push_back(false);
+        return *this;
+    }
+
+    TJsonWriter& Close(char bracket) {
+        FOut += bracket;
+        if (!FHasItems.empty()) FHasItems.pop_back();
+        return *this;
+    }
+
+    // A comma before every item of a container but the first; none between
+    // a key and its value.
+    void Separate() {
+        if (FAfterKey) {
+            FAfterKey = false;
+            return;
+        }
+        if (FHasItems.empty()) return;
+        if (FHasItems.back()) FOut += ',';
+        FHasItems.back() = true;
+    }
+
+    void AppendString(std::string_view text) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        constexpr unsigned char kFirstPrintable = 0x20;
+        FOut += '"';
+        for (const char c : text) {
+            switch (c) {
+                case '"': FOut += "\\\""; break;
+                case '\\': FOut += "\\\\"; break;
+                case '\n': FOut += "\\n"; break;
+                case '\r': FOut += "\\r"; break;
+                case '\t': FOut += "\\t"; break;
+                default:
+                    if (static_cast<unsigned char>(c) < kFirstPrintable) {
+                        FOut += "\\u00";
+                        FOut += kHex[static_cast<unsigned char>(c) >> 4];
+                        FOut += kHex[static_cast<unsigned char>(c) & 0xF];
+                    } else {
+                        FOut += c;
+                    }
+            }
+        }
+        FOut += '"';
+    }
+
+    std::string FOut;
+    std::vector<bool> FHasItems;
+    bool FAfterKey = false;
+};
+
+}  // namespace geomer

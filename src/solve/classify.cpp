@@ -1,0 +1,164 @@
+#include "solve/classify.hpp"
+
+#include <optional>
+
+#include "solve/exact_decimal.hpp"
+#include "solve/exact_trig.hpp"
+#include "solve/interval.hpp"
+
+namespace geomer {
+
+namespace {
+
+// A number alpha + beta cos(angle) with rational alpha and beta.
+struct TCosForm {
+    mpq_class alpha;
+    mpq_class beta;
+};
+
+TCosForm operator-(const TCosForm& x, const TCosForm& y) {
+    return {x.alpha - y.alpha, x.beta - y.beta};
+}
+TCosForm operator+(const TCosForm& x, const TCosForm& y) {
+    return {x.alpha + y.alpha, x.beta + y.beta};
+}
+
+// Past this precision a sign still open is taken as zero; a non-zero
+// difference of this kind is never that small for typed decimals.
+constexpr mpfr_prec_t kMaxPrecision = mpfr_prec_t{1} << 20;
+
+// The cosine of the typed angle: rational, or enclosed ever more tightly.
+class TCosine {
+public:
+    TCosine() : FExact(mpq_class(1)) {}  // the angle 0: every form is rational
+    TCosine(mpq_class angle, TAngleUnit unit)
+        : FAngle(std::move(angle)), FUnit(unit), FExact(RationalCos(FAngle, unit)) {}
+
+    // -1, 0 or +1.
+    int Sign(const TCosForm& f) const {
+        if (sgn(f.beta) == 0) return sgn(f.alpha);
+        if (FExact) return sgn(f.alpha + f.beta * *FExact);
+        for (mpfr_prec_t p = TInterval::kStartPrecision; p <= kMaxPrecision; p *= 2) {
+            TInterval angle(p), cos(p), beta(p), product(p), value(p);
+            Set(angle, FAngle);
+            Cos(cos, angle, FUnit);
+            Set(beta, f.beta);
+            Mul(product, beta, cos);
+            // alpha + beta cos > 0 exactly when -alpha < beta cos.
+            const int side = CompareExact(-f.alpha, product);
+            if (side != 0) return -side;
+        }
+        return 0;
+    }
+
+private:
+    mpq_class FAngle;
+    TAngleUnit FUnit = TAngleUnit::Degrees;
+    std::optional<mpq_class> FExact;
+};
+
+TVertex VertexAt(int index) {
+    return index == 0 ? TVertex::A : index == 1 ? TVertex::B : TVertex::C;
+}
+
+// From the squares of the sides a = BC, b = AC, c = AB of a proper triangle.
+TClassification FromSquares(const std::array<TCosForm, 3>& squares, const TCosine& cosine) {
+    TClassification result;
+    // Angle k is obtuse, right or acute as the sum of the squares of its two
+    // sides is less than, equal to or greater than the square of the third.
+    result.byAngles = TAngleKind::Acute;
+    for (int k = 0; k < 3; ++k) {
+        const TCosForm& opposite = squares[static_cast<std::size_t>(k)];
+        const TCosForm& next = squares[static_cast<std::size_t>((k + 1) % 3)];
+        const TCosForm& last = squares[static_cast<std::size_t>((k + 2) % 3)];
+        const int sign = cosine.Sign(next + last - opposite);
+        if (sign < 0) {
+            result.byAngles = TAngleKind::Obtuse;
+            result.angleVertex = VertexAt(k);
+        } else if (sign == 0) {
+            result.byAngles = TAngleKind::Right;
+            result.angleVertex = VertexAt(k);
+        }
+    }
+    // Sides k and k + 1 are equal: they meet at vertex k + 2.
+    int equalPairs = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int next = (k + 1) % 3;
+        if (cosine.Sign(squares[static_cast<std::size_t>(k)] - squares[static_cast<std::size_t>(next)]) ==
+            0) {
+            ++equalPairs;
+            result.apex = VertexAt((k + 2) % 3);
+        }
+    }
+    result.bySides = equalPairs == 0   ? TSideKind::Scalene
+                     : equalPairs == 1 ? TSideKind::Isosceles
+                                       : TSideKind::Equilateral;
+    return result;
+}
+
+TClassification Degenerate() {
+    TClassification result;
+    result.degenerate = true;
+    return result;
+}
+
+TCosForm Rational(const mpq_class& value) {
+    return {value, 0};
+}
+
+}  // namespace
+
+std::string EqualSidesText(TVertex apex) {
+    switch (apex) {
+        case TVertex::A: return "AB = AC";
+        case TVertex::B: return "AB = BC";
+        case TVertex::C: return "AC = BC";
+    }
+    return {};
+}
+
+TClassification ClassifyVertices(const std::array<std::string, 6>& texts, std::string_view separator) {
+    std::array<mpq_class, 6> v;
+    for (std::size_t i = 0; i < 6; ++i) v[i] = ReadExactDecimal(texts[i], separator);
+    const mpq_class& x1 = v[0];
+    const mpq_class& y1 = v[1];
+    const mpq_class& x2 = v[2];
+    const mpq_class& y2 = v[3];
+    const mpq_class& x3 = v[4];
+    const mpq_class& y3 = v[5];
+    const mpq_class cross = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+    if (sgn(cross) == 0) return Degenerate();
+    const auto squaredDistance = [](const mpq_class& xa, const mpq_class& ya, const mpq_class& xb,
+                                    const mpq_class& yb) {
+        const mpq_class dx = xb - xa;
+        const mpq_class dy = yb - ya;
+        return mpq_class(dx * dx + dy * dy);
+    };
+    return FromSquares({Rational(squaredDistance(x2, y2, x3, y3)), Rational(squaredDistance(x1, y1, x3, y3)),
+                        Rational(squaredDistance(x1, y1, x2, y2))},
+                       TCosine());
+}
+
+TClassification ClassifySides(const std::array<std::string, 3>& texts, std::string_view separator) {
+    std::array<mpq_class, 3> s;
+    for (std::size_t i = 0; i < 3; ++i) s[i] = ReadExactDecimal(texts[i], separator);
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (s[(k + 1) % 3] + s[(k + 2) % 3] <= s[k]) return Degenerate();
+    }
+    return FromSquares({Rational(s[0] * s[0]), Rational(s[1] * s[1]), Rational(s[2] * s[2])}, TCosine());
+}
+
+TClassification ClassifyAngle(std::string_view ab, std::string_view ac, std::string_view bac, TAngleUnit unit,
+                              std::string_view separator) {
+    const mpq_class c = ReadExactDecimal(ab, separator);
+    const mpq_class b = ReadExactDecimal(ac, separator);
+    const mpq_class angle = ReadExactDecimal(bac, separator);
+    const std::optional<mpq_class> sine = RationalSin(angle, unit);
+    if (sgn(b) == 0 || sgn(c) == 0 || (sine && sgn(*sine) == 0)) return Degenerate();
+    // A(0, 0), B(c, 0), C(b cos, b sin): BC^2 = b^2 + c^2 - 2bc cos.
+    const mpq_class bb = b * b;
+    const mpq_class cc = c * c;
+    return FromSquares({TCosForm{bb + cc, -2 * b * c}, Rational(bb), Rational(cc)}, TCosine(angle, unit));
+}
+
+}  // namespace geomer

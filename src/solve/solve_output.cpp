@@ -1,0 +1,90 @@
+#include "solve/solve_output.hpp"
+
+#include "numeric/json_writer.hpp"
+
+namespace geomer {
+
+namespace {
+
+struct TAngleLabel {
+    const char* heading;
+    TQuantity radians;
+    TQuantity degrees;
+};
+
+constexpr TAngleLabel kAngles[3] = {
+        {" Угол BAC при вершине A:", TQuantity::AngleA, TQuantity::DegreesA},
+        {" Угол ABC при вершине B:", TQuantity::AngleB, TQuantity::DegreesB},
+        {" Угол BCA при вершине C:", TQuantity::AngleC, TQuantity::DegreesC},
+};
+
+struct TJsonKey {
+    const char* key;
+    TQuantity quantity;
+};
+
+constexpr TJsonKey kJsonKeys[kQuantityCount] = {
+        {"a", TQuantity::SideA},
+        {"b", TQuantity::SideB},
+        {"c", TQuantity::SideC},
+        {"A", TQuantity::AngleA},
+        {"B", TQuantity::AngleB},
+        {"C", TQuantity::AngleC},
+        {"A_deg", TQuantity::DegreesA},
+        {"B_deg", TQuantity::DegreesB},
+        {"C_deg", TQuantity::DegreesC},
+        {"perimeter", TQuantity::Perimeter},
+        {"area", TQuantity::Area},
+        {"inradius", TQuantity::Inradius},
+        {"circumradius", TQuantity::Circumradius},
+};
+
+}  // namespace
+
+std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator) {
+    std::vector<std::string> lines;
+    if (outcome.solutions.empty()) return lines;
+    const auto number = [separator](const TSolution& s, TQuantity q) {
+        return ReportNumberText(s[q].text, separator);
+    };
+    lines.emplace_back("РЕШЕНИЕ ТРЕУГОЛЬНИКА");
+    lines.push_back(" Число решений: " + std::to_string(outcome.solutions.size()));
+    for (std::size_t n = 0; n < outcome.solutions.size(); ++n) {
+        const TSolution& s = outcome.solutions[n];
+        lines.emplace_back(" ");
+        lines.push_back("РЕШЕНИЕ " + std::to_string(n + 1));
+        lines.push_back(" Длина BC (a) = " + number(s, TQuantity::SideA));
+        lines.push_back(" Длина AC (b) = " + number(s, TQuantity::SideB));
+        lines.push_back(" Длина AB (c) = " + number(s, TQuantity::SideC));
+        for (const TAngleLabel& angle : kAngles) {
+            lines.emplace_back(angle.heading);
+            lines.push_back("   в радианах = " + number(s, angle.radians));
+            lines.push_back("   в градусах = " + number(s, angle.degrees));
+        }
+        lines.push_back(" Периметр = " + number(s, TQuantity::Perimeter));
+        lines.push_back(" Площадь = " + number(s, TQuantity::Area));
+        lines.push_back(" Радиус вписанной окружности = " + number(s, TQuantity::Inradius));
+        lines.push_back(" Радиус описанной окружности = " + number(s, TQuantity::Circumradius));
+    }
+    return lines;
+}
+
+std::string SolveJson(const TSolveOutcome& outcome) {
+    TJsonWriter w;
+    w.BeginObject();
+    if (outcome.solutions.empty()) {
+        w.Key("status").String("warning").Key("message").String(outcome.warning);
+    } else {
+        w.Key("status").String("ok");
+    }
+    w.Key("solutions").BeginArray();
+    for (const TSolution& s : outcome.solutions) {
+        w.BeginObject();
+        for (const TJsonKey& k : kJsonKeys) w.Key(k.key).RawNumber(JsonNumberText(s[k.quantity].json));
+        w.EndObject();
+    }
+    w.EndArray().EndObject();
+    return w.Text();
+}
+
+}  // namespace geomer

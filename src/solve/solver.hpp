@@ -1,0 +1,75 @@
+#pragma once
+// Solving a triangle from any three of its parts with at least one side:
+// three sides (SSS), two sides and the angle between them (SAS), a side and
+// two angles (ASA, AAS), two sides and an angle facing one of them (SSA).
+//
+// Every decision (is there a triangle, one or two, is it flat) is exact on
+// the values as typed, and every number given out is the exact value
+// correctly rounded: to 15 and 17 significant digits (halfway cases away
+// from zero) and to the nearest double.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "solve/rounding.hpp"
+#include "solve/solve_input.hpp"
+
+namespace geomer {
+
+// The values of one solution, in this order.  The angles A, B, C are in
+// radians; DegreesA .. DegreesC are the same angles in degrees.
+enum class TQuantity {
+    SideA,
+    SideB,
+    SideC,
+    AngleA,
+    AngleB,
+    AngleC,
+    DegreesA,
+    DegreesB,
+    DegreesC,
+    Perimeter,
+    Area,
+    Inradius,
+    Circumradius,
+};
+inline constexpr std::size_t kQuantityCount = 13;
+
+// One exact value, rounded three ways.
+struct TRoundedValue {
+    TDecimal text;   // 15 significant digits
+    TDecimal json;   // 17 significant digits
+    double nearest;  // the double nearest the exact value (ties to even)
+};
+
+// The working precision at which a rounding still undecided is taken to lie
+// on a rounding boundary (see solver.cpp); no value met so far needs it.
+inline constexpr long kSolvePrecisionLimit = 1L << 16;
+
+struct TSolution {
+    std::array<TRoundedValue, kQuantityCount> values;
+    // The largest working precision (bits) that the roundings needed; 0 when
+    // every value was rational.  kSolvePrecisionLimit means a guess.
+    long precision = 0;
+    const TRoundedValue& operator[](TQuantity q) const { return values[static_cast<std::size_t>(q)]; }
+};
+
+// No solution: `warning` says why, in the program's words, e.g.
+//   "Треугольник не существует: a + b < c"
+//   "Треугольник вырожден: A + B = 180°"
+//   "Треугольник не существует: a < b·sin A"
+// One or two solutions: `warning` is empty.  Of two, the first is the one
+// whose angle facing the given side that does not face the given angle is
+// acute (a = 1,5, b = 2, A = 30: the solution with B acute first).
+struct TSolveOutcome {
+    std::vector<TSolution> solutions;
+    std::string warning;
+};
+
+// Solves the triangle.  The input holds exactly three parts, at least one of
+// them a side (as ReadSolveArguments gives); std::invalid_argument otherwise.
+TSolveOutcome SolveTriangle(const TSolveInput& input);
+
+}  // namespace geomer

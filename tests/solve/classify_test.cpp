@@ -1,0 +1,168 @@
+// The kind of a triangle on the decimals as typed, where binary roundings
+// would tip a right angle or an equality either way.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "numeric/errors.hpp"
+#include "solve/classify.hpp"
+
+namespace geomer {
+
+void PrintTo(const TClassification& c, std::ostream* os) {
+    *os << "{degenerate " << c.degenerate << ", angles " << static_cast<int>(c.byAngles) << " at "
+        << static_cast<int>(c.angleVertex) << ", sides " << static_cast<int>(c.bySides) << " apex "
+        << static_cast<int>(c.apex) << "}";
+}
+
+namespace test {
+namespace {
+
+constexpr auto kAcute = TAngleKind::Acute;
+constexpr auto kRight = TAngleKind::Right;
+constexpr auto kObtuse = TAngleKind::Obtuse;
+constexpr auto kScalene = TSideKind::Scalene;
+constexpr auto kIsosceles = TSideKind::Isosceles;
+constexpr auto kEquilateral = TSideKind::Equilateral;
+constexpr auto A = TVertex::A;
+constexpr auto B = TVertex::B;
+constexpr auto C = TVertex::C;
+
+// The vertex is checked only where the kind names one.
+void ExpectKind(const TClassification& got, TAngleKind byAngles, TVertex angleVertex, TSideKind bySides,
+                TVertex apex, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(got.degenerate);
+    EXPECT_EQ(got.byAngles, byAngles);
+    if (byAngles != kAcute) {
+        EXPECT_EQ(got.angleVertex, angleVertex);
+    }
+    EXPECT_EQ(got.bySides, bySides);
+    if (bySides == kIsosceles) {
+        EXPECT_EQ(got.apex, apex);
+    }
+}
+
+struct TVerticesCase {
+    std::array<std::string, 6> texts;
+    TAngleKind byAngles;
+    TVertex angleVertex;
+    TSideKind bySides;
+    TVertex apex;
+};
+
+TEST(ClassifyVertices, DecidesOnTheTypedDecimals) {
+    const TVerticesCase cases[] = {
+            // Nearly equilateral: AC = BC exactly, AB differs in the 8th digit.
+            {{"0", "0", "1", "0", "0,5", "0,8660254"}, kAcute, A, kIsosceles, C},
+            {{"0", "0", "4", "0", "0", "3"}, kRight, A, kScalene, A},
+            {{"0", "0", "2", "0", "1", "1"}, kRight, C, kIsosceles, C},
+            {{"0", "0", "1", "0", "-1", "1"}, kObtuse, A, kScalene, A},
+            // A right angle at B only on the decimals: 0,1 and 0,3 are not binary.
+            {{"0,1", "0,1", "0,3", "0,1", "0,3", "0,7"}, kRight, B, kScalene, A},
+            {{"0,1", "0,1", "0,3", "0,1", "0,3000000000000001", "0,7"}, kObtuse, B, kScalene, A},
+            {{"0,1", "0,1", "0,3", "0,1", "0,2999999999999999", "0,7"}, kAcute, A, kScalene, A},
+            {{"-1", "0", "1", "0", "0", "1,7320508075688772"}, kAcute, A, kIsosceles, C},
+    };
+    for (const TVerticesCase& c : cases) {
+        ExpectKind(ClassifyVertices(c.texts, ","), c.byAngles, c.angleVertex, c.bySides, c.apex,
+                   c.texts[4] + " " + c.texts[5]);
+    }
+    EXPECT_TRUE(ClassifyVertices({"0", "0", "1", "1", "0,3", "0,3"}, ",").degenerate);
+    EXPECT_TRUE(ClassifyVertices({"1", "2", "1", "2", "5", "5"}, ",").degenerate);
+}
+
+struct TSidesCase {
+    std::array<std::string, 3> texts;
+    TAngleKind byAngles;
+    TVertex angleVertex;
+    TSideKind bySides;
+    TVertex apex;
+};
+
+TEST(ClassifySides, DecidesOnTheTypedDecimals) {
+    const TSidesCase cases[] = {
+            {{"0,3", "0,4", "0,5"}, kRight, C, kScalene, A},
+            {{"5", "3", "4"}, kRight, A, kScalene, A},
+            {{"0,4", "0,5", "0,3"}, kRight, B, kScalene, A},
+            {{"3", "3", "2"}, kAcute, A, kIsosceles, C},
+            {{"3", "2", "3"}, kAcute, A, kIsosceles, B},
+            {{"2", "3", "3"}, kAcute, A, kIsosceles, A},
+            {{"2", "2", "3"}, kObtuse, C, kIsosceles, C},
+            {{"1", "1", "1"}, kAcute, A, kEquilateral, A},
+            {{"2", "3", "4"}, kObtuse, C, kScalene, A},
+            // Just above and just below the square root of 2.
+            {{"1", "1", "1,4142135623731"}, kObtuse, C, kIsosceles, C},
+            {{"1", "1", "1,4142135623730"}, kAcute, A, kIsosceles, C},
+            {{"1,0", "1,00", "1E0"}, kAcute, A, kEquilateral, A},
+    };
+    for (const TSidesCase& c : cases) {
+        ExpectKind(ClassifySides(c.texts, ","), c.byAngles, c.angleVertex, c.bySides, c.apex,
+                   c.texts[0] + " " + c.texts[1] + " " + c.texts[2]);
+    }
+    // 0,1 + 0,2 = 0,3 exactly, though not in binary.
+    EXPECT_TRUE(ClassifySides({"0,1", "0,2", "0,3"}, ",").degenerate);
+    EXPECT_TRUE(ClassifySides({"1", "2", "4"}, ",").degenerate);
+    EXPECT_TRUE(ClassifySides({"0", "1", "1"}, ",").degenerate);
+}
+
+struct TAngleCase {
+    const char* ab;
+    const char* ac;
+    const char* bac;
+    TAngleUnit unit;
+    TAngleKind byAngles;
+    TVertex angleVertex;
+    TSideKind bySides;
+    TVertex apex;
+};
+
+TEST(ClassifyAngle, DecidesOnTheTypedDecimals) {
+    constexpr auto kDeg = TAngleUnit::Degrees;
+    constexpr auto kRad = TAngleUnit::Radians;
+    const TAngleCase cases[] = {
+            {"1", "1", "60", kDeg, kAcute, A, kEquilateral, A},
+            {"1", "2", "60", kDeg, kRight, B, kScalene, A},
+            {"2", "1", "60", kDeg, kRight, C, kScalene, A},
+            {"1", "2", "420", kDeg, kRight, B, kScalene, A},
+            {"1", "2", "-60", kDeg, kRight, B, kScalene, A},
+            {"1", "1", "90", kDeg, kRight, A, kIsosceles, A},
+            {"3", "4", "120", kDeg, kObtuse, A, kScalene, A},
+            {"1", "1", "90,0000000001", kDeg, kObtuse, A, kIsosceles, A},
+            {"1", "1", "89,9999999999", kDeg, kAcute, A, kIsosceles, A},
+            // cos is just below 1/2: C is just acute; just above: just obtuse.
+            {"2", "1", "60,0000000000001", kDeg, kAcute, A, kScalene, A},
+            {"2", "1", "59,9999999999999", kDeg, kObtuse, C, kScalene, A},
+            // 60 degrees in radians to 14 digits is never equilateral.
+            {"1", "1", "1,0471975511966", kRad, kAcute, A, kIsosceles, A},
+            // pi/2 is 1,57079632679489661...: this text is just above it.
+            {"1", "1", "1,5707963267949", kRad, kObtuse, A, kIsosceles, A},
+            {"1", "1", "1,5707963267948", kRad, kAcute, A, kIsosceles, A},
+    };
+    for (const TAngleCase& c : cases) {
+        ExpectKind(ClassifyAngle(c.ab, c.ac, c.bac, c.unit, ","), c.byAngles, c.angleVertex, c.bySides,
+                   c.apex, std::string(c.ab) + " " + c.ac + " " + c.bac);
+    }
+    EXPECT_TRUE(ClassifyAngle("1", "1", "180", kDeg, ",").degenerate);
+    EXPECT_TRUE(ClassifyAngle("1", "1", "-360", kDeg, ",").degenerate);
+    EXPECT_TRUE(ClassifyAngle("1", "1", "0", kRad, ",").degenerate);
+    EXPECT_TRUE(ClassifyAngle("0", "1", "30", kDeg, ",").degenerate);
+    EXPECT_FALSE(ClassifyAngle("1", "1", "3,1415926535898", kRad, ",").degenerate);
+}
+
+TEST(Classify, NamesTheEqualSides) {
+    EXPECT_EQ(EqualSidesText(TVertex::A), "AB = AC");
+    EXPECT_EQ(EqualSidesText(TVertex::B), "AB = BC");
+    EXPECT_EQ(EqualSidesText(TVertex::C), "AC = BC");
+}
+
+TEST(Classify, RejectsATextThatIsNotANumber) {
+    EXPECT_THROW(ClassifySides({"1", "x", "1"}, ","), EConvertError);
+    EXPECT_THROW(ClassifyAngle("1", "1", "60.5", TAngleUnit::Degrees, ","), EConvertError);
+    EXPECT_THROW(ClassifyVertices({"0", "0", "1", "0", "0", ""}, ","), EConvertError);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace geomer

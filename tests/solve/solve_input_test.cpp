@@ -1,0 +1,110 @@
+// The readers of the solver's arguments: angles in degrees, radians and
+// degrees-minutes-seconds, and the NAME=VALUE texts.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "solve/solve_input.hpp"
+
+namespace geomer::test {
+namespace {
+
+constexpr auto kDeg = TAngleUnit::Degrees;
+constexpr auto kRad = TAngleUnit::Radians;
+
+TEST(ReadAngle, ReadsDegreesMinutesAndSecondsExactly) {
+    const std::pair<const char*, mpq_class> cases[] = {
+            {"30", mpq_class(30)},
+            {"30,5", mpq_class(61, 2)},
+            {"30\u00B0", mpq_class(30)},
+            {"30\u00B015'20\"", mpq_class(2723, 90)},
+            {"30d15m20s", mpq_class(2723, 90)},
+            {" 30\u00B0 15' 20\" ", mpq_class(2723, 90)},
+            {"30\u00B015\u203220\u2033", mpq_class(2723, 90)},
+            {"30\u00B020\"", mpq_class(5401, 180)},
+            {"10\u00B00,5'", mpq_class(1201, 120)},
+            {"29\u00B059'60\"", mpq_class(30)},
+            {"-0\u00B030'", mpq_class(-1, 2)},
+            {"-10d30m", mpq_class(-21, 2)},
+            {"1E1d", mpq_class(10)},
+            {"0d90m", mpq_class(3, 2)},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(ReadAngle(text, kDeg, ","), value) << text;
+    }
+    EXPECT_EQ(ReadAngle("0,5", kRad, ","), mpq_class(1, 2));
+}
+
+TEST(ReadAngle, RejectsMalformedAngles) {
+    const char* const cases[] = {
+            "",
+            "30\u00B015m",
+            "30d15'",
+            "30\u00B0-15'",
+            "30\u00B015'-20\"",
+            "15'",
+            "20\"",
+            "30\u00B0x",
+            "30\u00B0\u00B0",
+            "30\u00B015'15'",
+            "30,5,5\u00B0",
+            "30\u00B0'",
+            "30\u00B015\"20'",
+            "d",
+            "30D",
+    };
+    for (const char* text : cases) {
+        EXPECT_THROW(ReadAngle(text, kDeg, ","), EConvertError) << text;
+    }
+    EXPECT_THROW(ReadAngle("30\u00B0", kRad, ","), EConvertError);
+    EXPECT_THROW(ReadAngle("1d", kRad, ","), EConvertError);
+}
+
+TEST(ReadSolveArguments, ReadsThreeDistinctParts) {
+    const std::vector<std::string> args = {"a=3", "C=90\u00B0", "b=4,5"};
+    const TSolveInput input = ReadSolveArguments(args, kDeg, ",");
+    EXPECT_EQ(input.sides[0], mpq_class(3));
+    EXPECT_EQ(input.sides[1], mpq_class(9, 2));
+    EXPECT_FALSE(input.sides[2].has_value());
+    EXPECT_FALSE(input.angles[0].has_value());
+    EXPECT_FALSE(input.angles[1].has_value());
+    EXPECT_EQ(input.angles[2], mpq_class(90));
+    EXPECT_EQ(input.unit, kDeg);
+}
+
+TEST(ReadSolveArguments, RejectsMalformedArguments) {
+    const std::vector<std::vector<std::string>> cases = {
+            {"a=1", "a=2", "b=3"},     // a twice
+            {"A=30", "B=60", "C=90"},  // no side
+            {"a=1", "b=2"},            // two parts
+            {"a=1", "b=2", "c=3", "A=4"},
+            {"d=1", "b=2", "c=3"},
+            {"a=x", "b=2", "c=3"},
+            {"a=", "b=2", "c=3"},
+            {"a=1.5", "b=2", "c=3"},  // the separator is a comma
+            {"a=1\u00B0", "b=2", "c=3"},
+            {"a1", "b=2", "c=3"},
+            {"=1", "b=2", "c=3"},
+            {"aa=1", "b=2", "c=3"},
+            {"a=1", "b=2", "C=1E5000"},
+    };
+    for (const auto& args : cases) {
+        EXPECT_THROW(ReadSolveArguments(args, kDeg, ","), ESolveArguments) << args[0];
+    }
+    const std::vector<std::string> dms = {"a=1", "b=2", "C=30\u00B0"};
+    EXPECT_THROW(ReadSolveArguments(dms, kRad, ","), ESolveArguments);
+}
+
+TEST(ReadSolveArguments, SaysWhatIsWrong) {
+    const std::vector<std::string> args = {"a=1", "b=x", "c=3"};
+    try {
+        ReadSolveArguments(args, kDeg, ",");
+        FAIL();
+    } catch (const ESolveArguments& e) {
+        EXPECT_EQ(e.Message(), "bad solve argument 'b=x': 'x' is not a valid floating point value");
+    }
+}
+
+}  // namespace
+}  // namespace geomer::test
