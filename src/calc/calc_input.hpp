@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numeric/numtext.hpp"
+#include "solve/angle_unit.hpp"
 
 namespace geomer {
 
@@ -21,8 +22,6 @@ enum class TInputPage {
     Sides,          // the lengths a = BC, b = AC, c = AB
     AngleAndSides,  // the sides AB and AC and the angle BAC between them
 };
-
-enum class TAngleUnit { Degrees, Radians };
 
 // The report sections asked for, in report order.
 struct TReportSections {

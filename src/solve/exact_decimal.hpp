@@ -30,7 +30,7 @@ namespace geomer {
 mpq_class ReadExactDecimal(std::string_view text, std::string_view separator);
 
 inline mpq_class ReadExactDecimal(std::string_view text, const TFormatSettings& format) {
-    return ReadExactDecimal(text, format.DecimalSeparator);
+    return ReadExactDecimal(text, format.decimalSeparator);
 }
 
 }  // namespace geomer

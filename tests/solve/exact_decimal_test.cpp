@@ -80,7 +80,7 @@ TEST(ReadExactDecimal, MessageIsStrToFloats) {
 
 TEST(ReadExactDecimal, TakesTheSeparatorFromFormatSettings) {
     TFormatSettings comma;
-    comma.DecimalSeparator = ",";
+    comma.decimalSeparator = ",";
     EXPECT_EQ(ReadExactDecimal("2,25", comma), mpq_class(9, 4));
     EXPECT_THROW(ReadExactDecimal("2.25", comma), EConvertError);
 }
