@@ -2,7 +2,12 @@
 
 #include "calc/report.hpp"
 
+#include <algorithm>
+
+#include "geometry/extra_elements.hpp"
 #include "numeric/numtext.hpp"
+#include "scene/fit.hpp"
+#include "scene/line_clip.hpp"
 
 namespace geomer {
 
@@ -110,8 +115,9 @@ void TReportWriter::Angles() {
 void TReportWriter::Centroid() {
     Section("ЦЕНТР ТЯЖЕСТИ");
     const auto& v = FVertices;
-    const Extended gx = ((Extended(v[0].x) + v[1].x) + v[2].x) / 3;
-    const Extended gy = ((Extended(v[0].y) + v[1].y) + v[2].y) / 3;
+    Extended gx;
+    Extended gy;
+    CentroidCoordinates(gx, gy);
     Add(" Координаты Om(" + Num(gx) + "; " + Num(gy) + ")");
     const TFPoint ma = FTriangle.MedianeA();
     FScene.Line(ma.x, ma.y, v[0].x, v[0].y, clLightGrey);
@@ -128,7 +134,7 @@ void TReportWriter::Incircle() {
     Add(" Центр Ci(" + PointText(center));
     const double r = FTriangle.RadiusIn();
     Add(" Радиус = " + Num(r));
-    Circle(center, r, "Ci");
+    Circle(center, r, clLime, "Ci");
 }
 
 void TReportWriter::Circumcircle() {
@@ -137,7 +143,7 @@ void TReportWriter::Circumcircle() {
     Add(" Центр Co(" + PointText(center));
     const double r = FTriangle.RadiusOut();
     Add(" Радиус = " + Num(r));
-    Circle(center, r, "Co");
+    Circle(center, r, clLime, "Co");
 }
 
 void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
@@ -165,6 +171,197 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
         }
         FScene.Point(h.x, h.y, block.label);
     }
+}
+
+namespace {
+
+// Why an element is missing, in words.
+constexpr const char* kFlat = "вершины лежат на одной прямой";
+
+// The bisector from a vertex and the excircle opposite it.
+struct TVertexElements {
+    TBisector (*bisector)(const TTriangle&);
+    std::optional<TCircle> (*excircle)(const TTriangle&);
+    std::size_t vertex;  // 0 = A, 1 = B, 2 = C
+    const char* bisectorHeading;
+    const char* footLabel;
+    const char* lengthPrefix;
+    const char* excircleHeading;
+    const char* excentreLabel;
+};
+
+constexpr TVertexElements kVertexElements[3] = {
+        {&BisectorA, &ExcircleA, 0, " Биссектриса AL1 из вершины A:", "L1",
+         "   Длина AL1 = ", " Окружность, касающаяся стороны BC (a):", "Ea"},
+        {&BisectorB, &ExcircleB, 1, " Биссектриса BL2 из вершины B:", "L2",
+         "   Длина BL2 = ", " Окружность, касающаяся стороны AC (b):", "Eb"},
+        {&BisectorC, &ExcircleC, 2, " Биссектриса CL3 из вершины C:", "L3",
+         "   Длина CL3 = ", " Окружность, касающаяся стороны AB (c):", "Ec"},
+};
+
+const char* VertexLetter(TVertex vertex) {
+    switch (vertex) {
+        case TVertex::A: return "A";
+        case TVertex::B: return "B";
+        case TVertex::C: return "C";
+    }
+    return "";
+}
+
+std::string ByAngles(const TClassification& kind) {
+    switch (kind.byAngles) {
+        case TAngleKind::Acute: return "остроугольный";
+        case TAngleKind::Right:
+            return std::string("прямоугольный (прямой угол при вершине ") + VertexLetter(kind.angleVertex) +
+                   ")";
+        case TAngleKind::Obtuse: return "тупоугольный";
+    }
+    return "";
+}
+
+std::string BySides(const TClassification& kind) {
+    switch (kind.bySides) {
+        case TSideKind::Scalene: return "разносторонний";
+        case TSideKind::Isosceles: return "равнобедренный (" + EqualSidesText(kind.apex) + ")";
+        case TSideKind::Equilateral: return "равносторонний";
+    }
+    return "";
+}
+
+}  // namespace
+
+void TReportWriter::Orthocentre() {
+    Section("ОРТОЦЕНТР");
+    const std::optional<TFPoint> h = Orthocenter(FTriangle);
+    if (!h) {
+        Add(std::string(" Не определен: ") + kFlat);
+        return;
+    }
+    Add(" Координаты H(" + PointText(*h));
+    // The three altitudes meet in H: each vertex joined to it.
+    for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
+    FScene.Point(h->x, h->y, "H");
+}
+
+void TReportWriter::Bisectors() {
+    Section("БИССЕКТРИСЫ ТРЕУГОЛЬНИКА");
+    for (const TVertexElements& e : kVertexElements) {
+        Add(e.bisectorHeading);
+        const TBisector l = e.bisector(FTriangle);
+        Add("   Координаты " + std::string(e.footLabel) + "(" + PointText(l.foot));
+        Add(e.lengthPrefix + Num(l.length));
+        const TVertex& v = FVertices[e.vertex];
+        FScene.Line(v.x, v.y, l.foot.x, l.foot.y, clOrange);
+        FScene.Point(l.foot.x, l.foot.y, e.footLabel);
+    }
+}
+
+void TReportWriter::Excircles() {
+    Section("ВНЕВПИСАННЫЕ ОКРУЖНОСТИ");
+    for (const TVertexElements& e : kVertexElements) {
+        Add(e.excircleHeading);
+        const std::optional<TCircle> circle = e.excircle(FTriangle);
+        if (!circle) {
+            Add("   Не существует: центр в бесконечности");
+            continue;
+        }
+        Add("   Центр " + std::string(e.excentreLabel) + "(" + PointText(circle->center));
+        Add("   Радиус = " + Num(circle->radius));
+        // The circle touches the two sides from its vertex V beyond their far
+        // ends P, at the semiperimeter s from V: the extension from P to
+        // V + s (P - V) / |P - V| is drawn in grey.
+        const TVertex& v = FVertices[e.vertex];
+        const double a = FTriangle.DistBC();
+        const double b = FTriangle.DistAC();
+        const double c = FTriangle.DistAB();
+        const Extended s = ((Extended(a) + b) + c) / 2;
+        const double lengths[3][3] = {{0, c, b}, {c, 0, a}, {b, a, 0}};
+        for (std::size_t k = 0; k < FVertices.size(); ++k) {
+            if (k == e.vertex) continue;
+            const TVertex& p = FVertices[k];
+            const Extended ratio = s / lengths[e.vertex][k];
+            const double tx = ToDouble(Extended(v.x) + (Extended(p.x) - v.x) * ratio);
+            const double ty = ToDouble(Extended(v.y) + (Extended(p.y) - v.y) * ratio);
+            FScene.Line(p.x, p.y, tx, ty, clLightGrey);
+        }
+        Circle(circle->center, circle->radius, clTeal, e.excentreLabel);
+    }
+}
+
+void TReportWriter::NinePointCircle() {
+    Section("ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК");
+    const std::optional<TCircle> circle = geomer::NinePointCircle(FTriangle);
+    if (!circle) {
+        Add(std::string(" Не определена: ") + kFlat);
+        return;
+    }
+    Add(" Центр N(" + PointText(circle->center));
+    Add(" Радиус = " + Num(circle->radius));
+    Circle(circle->center, circle->radius, clPurple, "N");
+}
+
+// The line is given by three points a reader can check against the other
+// sections: the circumcentre Co, the centroid Om and the orthocentre H.  It
+// is drawn across the box of everything in the figure so far and the
+// vertices, so that it neither enlarges the figure nor stops short in it.
+void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
+    Section("ПРЯМАЯ ЭЙЛЕРА");
+    const std::optional<TFPoint> h = Orthocenter(FTriangle);
+    if (!h) {
+        Add(std::string(" Не определена: ") + kFlat);
+        return;
+    }
+    if (kind && !kind->degenerate && kind->bySides == TSideKind::Equilateral) {
+        Add(" Не существует: треугольник равносторонний, точки Co, Om и H совпадают");
+        return;
+    }
+    const std::optional<TEulerLine> line = geomer::EulerLine(FTriangle);
+    if (!line) {
+        Add(" Не определена: точки Co, Om и H совпадают в пределах точности вычисления");
+        return;
+    }
+    Add(" Проходит через точки:");
+    const TFPoint o = FTriangle.CenterOut();
+    Add("   центр описанной окружности Co(" + PointText(o));
+    Extended gx;
+    Extended gy;
+    CentroidCoordinates(gx, gy);
+    Add("   центр тяжести Om(" + Num(gx) + "; " + Num(gy) + ")");
+    Add("   ортоцентр H(" + PointText(*h));
+
+    TBox box{FVertices[0].x, FVertices[0].x, FVertices[0].y, FVertices[0].y};
+    if (const std::optional<TBox> nodes = BoundingBox(FScene.Nodes())) box = *nodes;
+    for (const TVertex& v : FVertices) {
+        box.xmin = std::min(box.xmin, v.x);
+        box.xmax = std::max(box.xmax, v.x);
+        box.ymin = std::min(box.ymin, v.y);
+        box.ymax = std::max(box.ymax, v.y);
+    }
+    const std::optional<TSegment> drawn =
+            ClipLine({line->first.x, line->first.y, line->second.x, line->second.y}, box);
+    if (drawn) FScene.Line(drawn->x1, drawn->y1, drawn->x2, drawn->y2, clOlive);
+}
+
+void TReportWriter::CentralPoints() {
+    Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
+    const TFPoint k = SymmedianPoint(FTriangle);
+    NamedPoint(" Точка пересечения симедиан ", k, "K");
+    const TFPoint ge = GergonnePoint(FTriangle);
+    NamedPoint(" Точка Жергонна ", ge, "Ge");
+    const TFPoint na = NagelPoint(FTriangle);
+    NamedPoint(" Точка Нагеля ", na, "Na");
+    const TFPoint f = FermatPoint(FTriangle);
+    NamedPoint(" Точка Ферма ", f, "F");
+}
+
+void TReportWriter::Kind(const TClassification& kind) {
+    Section("ВИД ТРЕУГОЛЬНИКА");
+    if (kind.degenerate) {
+        Add(" Вырожденный: при заданных точно значениях треугольник не образуется");
+        return;
+    }
+    Add(" По углам: " + ByAngles(kind));
+    Add(" По сторонам: " + BySides(kind));
 }
 
 void TReportWriter::Figure() {
@@ -202,13 +399,25 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block) {
 }
 
 // The circle inscribed in the square around the centre, then its label.
-void TReportWriter::Circle(const TFPoint& c, double r, const char* label) {
+void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char* label) {
     const double x1 = ToDouble(Extended(c.x) - r);
     const double y1 = ToDouble(Extended(c.y) - r);
     const double x2 = ToDouble(Extended(c.x) + r);
     const double y2 = ToDouble(Extended(c.y) + r);
-    FScene.Circle(x1, y1, x2, y2, clLime);
+    FScene.Circle(x1, y1, x2, y2, color);
     FScene.Point(c.x, c.y, label);
+}
+
+// One line "<prefix><label>(x; y)", and the labelled point in the figure.
+void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label) {
+    Add(std::string(prefix) + label + "(" + PointText(p));
+    FScene.Point(p.x, p.y, label);
+}
+
+void TReportWriter::CentroidCoordinates(Extended& x, Extended& y) const {
+    const auto& v = FVertices;
+    x = ((Extended(v[0].x) + v[1].x) + v[2].x) / 3;
+    y = ((Extended(v[0].y) + v[1].y) + v[2].y) / 3;
 }
 
 }  // namespace geomer

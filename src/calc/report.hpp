@@ -8,6 +8,7 @@
 // exactly the lines and nodes that came before it.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calc/calc_command.hpp"
@@ -33,6 +34,15 @@ public:
     // The blocks of the ticked vertices A, B, C.
     void Medians(const std::array<bool, 3>& ticked);
     void Heights(const std::array<bool, 3>& ticked);
+    // The sections of the list `extra`.  `kind` is the exact kind of the
+    // triangle (TCalcCommand::ExactKind), when it was decided.
+    void Orthocentre();
+    void Bisectors();
+    void Excircles();
+    void NinePointCircle();
+    void EulerLine(const std::optional<TClassification>& kind);
+    void CentralPoints();
+    void Kind(const TClassification& kind);
     // The triangle and its vertex labels, drawn over everything else.
     void Figure();
 
@@ -48,7 +58,10 @@ private:
     void Section(const char* heading);
     void Angle(double (TTriangle::*angle)() const);
     TFPoint FootLines(const TFootBlock& block);
-    void Circle(const TFPoint& c, double r, const char* label);
+    void Circle(const TFPoint& c, double r, TColor color, const char* label);
+    void NamedPoint(const char* prefix, const TFPoint& p, const char* label);
+    // The centroid, in extended precision, as the report writes it.
+    void CentroidCoordinates(Extended& x, Extended& y) const;
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;

@@ -34,7 +34,7 @@ const char* const kUsage =
         "  --radians        the angle BAC is in radians (default: degrees)\n"
         "  --tick TICKS     ticked items: all, none, or a comma-separated list of\n"
         "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
-        "                   circle (0-1), median (0-2), height (0-2)\n"
+        "                   circle (0-1), median (0-2), height (0-2), extra (0-6)\n"
         "                   (default: triangle:01234)\n"
         "  --separator C    decimal separator, one character (default: the locale's)\n"
         "  --scene          after the report, print the display list\n"
@@ -102,6 +102,7 @@ bool ApplyTickItem(std::string_view item, TReportSections& sections) {
             {"circle", sections.circle.data(), sections.circle.size()},
             {"median", sections.median.data(), sections.median.size()},
             {"height", sections.height.data(), sections.height.size()},
+            {"extra", sections.extra.data(), sections.extra.size()},
     };
     const auto colon = item.find(':');
     if (colon == std::string_view::npos) return false;

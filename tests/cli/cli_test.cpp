@@ -326,7 +326,10 @@ TEST(Cli, TickListChoosesTheSections) {
             {"median:1", 5 + 2 + 3},
             {"height:02", 5 + 2 + 6},
             {"circle:0,median:012,height:1", 5 + 4 + 2 + 9 + 2 + 3},
-            {"all", 30 + 8 + 2 + 9 + 2 + 9},
+            {"extra:0", 5 + 3},
+            {"extra:64", 5 + 6 + 4},
+            {"extra:0123456", 5 + 3 + 11 + 11 + 4 + 6 + 6 + 4},
+            {"all", 30 + 8 + 2 + 9 + 2 + 9 + 3 + 11 + 11 + 4 + 6 + 6 + 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
@@ -374,6 +377,7 @@ TEST(Cli, MalformedArgumentsAreAUsageError) {
             Args({"--tick", "triangle:5"}, kRight),
             Args({"--tick", "circle:2"}, kRight),
             Args({"--tick", "median:3"}, kRight),
+            Args({"--tick", "extra:7"}, kRight),
             Args({"--tick", "height:0a"}, kRight),
             Args({"--tick", "triangle:-1"}, kRight),
             Args({"--tick", "square:0"}, kRight),
