@@ -346,8 +346,12 @@ void TReportWriter::CentralPoints() {
     Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
     const TFPoint k = SymmedianPoint(FTriangle);
     NamedPoint(" Точка пересечения симедиан ", k, "K");
-    const TFPoint ge = GergonnePoint(FTriangle);
-    NamedPoint(" Точка Жергонна ", ge, "Ge");
+    const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
+    if (ge) {
+        NamedPoint(" Точка Жергонна ", *ge, "Ge");
+    } else {
+        Add(std::string(" Точка Жергонна не определена: ") + kFlat);
+    }
     const TFPoint na = NagelPoint(FTriangle);
     NamedPoint(" Точка Нагеля ", na, "Na");
     const TFPoint f = FermatPoint(FTriangle);
