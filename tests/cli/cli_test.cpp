@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -305,6 +306,49 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
     EXPECT_TRUE(r.err.starts_with("geomer-calc: cannot write ")) << r.err;
     EXPECT_EQ(r.err.back(), '\n');
 
+    fs::remove_all(dir);
+}
+
+// The fifth list from the command line: the 3-4-5 triangle's orthocentre at
+// its right-angle vertex C, its exradii, nine-point radius and kind; with
+// every list ticked the scene, the drawing calls and the SVG carry the new
+// elements in their colours.
+TEST(Cli, ExtraListReportsAndDrawsTheNewElements) {
+    TOutcome r = Cli({"--tick", "extra:0123456", "--separator", ",", "sides", "3", "4", "5"});
+    ASSERT_EQ(r.status, 0);
+    const std::vector<std::string> lines = SplitLines(r.out);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const char* line :
+         {" Вершина 3: C(2,4; 3,2)", " Координаты H(2,4; 3,2)", "   Радиус = 2", "   Радиус = 3",
+          "   Радиус = 6", " Радиус = 1,25", " По углам: прямоугольный (прямой угол при вершине C)",
+          " По сторонам: разносторонний"}) {
+        EXPECT_TRUE(has(line)) << line;
+    }
+
+    const fs::path dir = ScratchDir();
+    const fs::path figure = dir / "all.svg";
+    r = Cli(Args({"--tick", "all", "--scene", "--canvas", "353x450", "--svg", figure.string()}, kRight));
+    ASSERT_EQ(r.status, 0);
+    const std::string svg = ReadFile(figure);
+    // Maroon, orange, teal, purple, olive: as 0xBBGGRR and as SVG's #RRGGBB.
+    const std::pair<const char*, const char*> colors[] = {{"0x000080", "#800000"},
+                                                          {"0x0080FF", "#FF8000"},
+                                                          {"0x808000", "#008080"},
+                                                          {"0x800080", "#800080"},
+                                                          {"0x008080", "#808000"}};
+    for (const auto& [bgr, rgb] : colors) {
+        SCOPED_TRACE(bgr);
+        EXPECT_NE(r.out.find(std::string(" ") + bgr + "\n"), std::string::npos);
+        EXPECT_NE(r.out.find(std::string("PenColor ") + bgr + "\n"), std::string::npos);
+        EXPECT_NE(svg.find(std::string("stroke=\"") + rgb + "\""), std::string::npos);
+    }
+    for (const char* label : {"H", "L1", "L2", "L3", "Ea", "Eb", "Ec", "N", "K", "Ge", "Na", "F"}) {
+        SCOPED_TRACE(label);
+        EXPECT_NE(r.out.find(std::string(" 0x000000 ") + label + "\n"), std::string::npos);
+        EXPECT_NE(svg.find(std::string(">") + label + "<"), std::string::npos);
+    }
     fs::remove_all(dir);
 }
 
