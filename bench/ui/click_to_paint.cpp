@@ -15,13 +15,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/application.hpp"
-#include "ui/category_panels.hpp"
-#include "ui/form1.hpp"
-#include "ui/input_pages.hpp"
-#include "ui/paint_box.hpp"
+#include "ui/main_window.hpp"
+#include "widgets/category_panels.hpp"
+#include "widgets/guard.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ public:
 };
 
 struct TWindow {
-    TForm1 form;
+    TMainWindow form;
     TPaintWatch watch;
     TCountingBoxes* boxes = nullptr;
 
@@ -55,23 +55,28 @@ struct TWindow {
         boxes = owned.get();
         SetMessageBoxes(std::move(owned));
 
-        const char* coords[] = {"-3", "-2", "7", "-1", "2", "6"};
-        QLineEdit* edits[] = {form.tbsCoord->edX1, form.tbsCoord->edY1, form.tbsCoord->edX2,
-                              form.tbsCoord->edY2, form.tbsCoord->edX3, form.tbsCoord->edY3};
-        for (int i = 0; i < 6; ++i) edits[i]->setText(QString::fromUtf8(coords[i]));
-        for (TCheckListBox* list : {form.clbTriangle, form.clbCircle, form.clbMedian, form.clbHeight})
-            list->CheckAll(true);
+        const std::pair<const char*, const char*> coords[] = {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"},
+                                                              {"edY2", "-1"}, {"edX3", "2"},  {"edY3", "6"}};
+        for (const auto& [edit, text] : coords) Find<QLineEdit>(edit)->setText(QString::fromUtf8(text));
+        for (const char* list : {"clbTriangle", "clbCircle", "clbMedian", "clbHeight"})
+            Find<TCheckListBox>(list)->CheckAll(true);
 
-        form.PaintBox1->installEventFilter(&watch);
+        Find<QWidget>("PaintBox1")->installEventFilter(&watch);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not exposed\n");
+    }
+
+    // The window's control with this object name.
+    template <class T>
+    T* Find(const char* name) {
+        return form.findChild<T*>(QString::fromLatin1(name));
     }
 
     // Click, then run the event loop until the paint box has painted.  False
     // when nothing was painted within a second.
     bool ClickAndWait() {
         watch.painted = false;
-        QTest::mouseClick(form.btRun, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>("btRun"), Qt::LeftButton);
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (!watch.painted) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);

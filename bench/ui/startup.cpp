@@ -110,15 +110,16 @@ std::optional<Sample> RunOnce(const char* program, const std::vector<std::string
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
     if (shown < 0) return std::nullopt;
-    return Sample{(shown - start) / 1e6, usage.ru_maxrss / 1024.0};  // ru_maxrss is in KiB
+    return Sample{static_cast<double>(shown - start) / 1e6,
+                  static_cast<double>(usage.ru_maxrss) / 1024.0};  // ru_maxrss is in KiB
 }
 
 double Quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    const double at = q * (v.size() - 1);
+    const double at = q * static_cast<double>(v.size() - 1);
     const size_t lo = static_cast<size_t>(at);
     const size_t hi = std::min(lo + 1, v.size() - 1);
-    return v[lo] + (v[hi] - v[lo]) * (at - lo);
+    return v[lo] + (v[hi] - v[lo]) * (at - static_cast<double>(lo));
 }
 
 struct Series {

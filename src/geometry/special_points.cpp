@@ -11,7 +11,11 @@ namespace geomer {
 namespace {
 
 // Slopes that stand in for a vertical line, so that the line intersections
-// need no special case.  The two constructions use different values.
+// need no special case.  The two constructions use different values on
+// purpose, and neither may be replaced by the other or by an exact vertical
+// case: each one shows in the last digits that the report prints for a
+// triangle with a vertical line (the incentre's x of order 1e-96 where it
+// would be 0, the circumcentre's bisector slope -1e-95 instead of 0).
 constexpr double kVerticalSlopeIn = 1e96;
 constexpr double kVerticalSlopeOut = 1e95;
 
@@ -80,20 +84,20 @@ TFPoint AltitudeFoot(double h, const TAltitude& a) {
 }  // namespace
 
 TFPoint TTriangle::MedianeA() const {
-    const double x = Halfway(fx2, fx3);
-    const double y = Halfway(fy2, fy3);
+    const double x = Halfway(FX2, FX3);
+    const double y = Halfway(FY2, FY3);
     return TFPoint{x, y};
 }
 
 TFPoint TTriangle::MedianeB() const {
-    const double x = Halfway(fx1, fx3);
-    const double y = Halfway(fy1, fy3);
+    const double x = Halfway(FX1, FX3);
+    const double y = Halfway(FY1, FY3);
     return TFPoint{x, y};
 }
 
 TFPoint TTriangle::MedianeC() const {
-    const double x = Halfway(fx1, fx2);
-    const double y = Halfway(fy1, fy2);
+    const double x = Halfway(FX1, FX2);
+    const double y = Halfway(FY1, FY2);
     return TFPoint{x, y};
 }
 
@@ -111,20 +115,20 @@ TFPoint TTriangle::CenterIn() const {
 
     // The foot P divides AB in the ratio AC : BC, the foot Q divides AC in
     // the ratio AB : BC (angle-bisector theorem).
-    const double px = ToDouble((Extended(k2) * fx1 + fx2) / (Extended(k2) + 1));
-    const double py = ToDouble((Extended(k2) * fy1 + fy2) / (Extended(k2) + 1));
-    const double qx = ToDouble((Extended(k1) * fx1 + fx3) / (Extended(k1) + 1));
-    const double qy = ToDouble((Extended(k1) * fy1 + fy3) / (Extended(k1) + 1));
+    const double px = ToDouble((Extended(k2) * FX1 + FX2) / (Extended(k2) + 1));
+    const double py = ToDouble((Extended(k2) * FY1 + FY2) / (Extended(k2) + 1));
+    const double qx = ToDouble((Extended(k1) * FX1 + FX3) / (Extended(k1) + 1));
+    const double qy = ToDouble((Extended(k1) * FY1 + FY3) / (Extended(k1) + 1));
 
-    const double m1 = px == fx3 ? kVerticalSlopeIn : ToDouble((Extended(py) - fy3) / (Extended(px) - fx3));
-    const double m2 = qx == fx2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - fy2) / (Extended(qx) - fx2));
+    const double m1 = px == FX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FY3) / (Extended(px) - FX3));
+    const double m2 = qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
 
-    const double x = ToDouble(((Extended(m1) * fx3 - Extended(m2) * fx2) + (Extended(fy2) - fy3)) /
+    const double x = ToDouble(((Extended(m1) * FX3 - Extended(m2) * FX2) + (Extended(FY2) - FY3)) /
                               (Extended(m1) - m2));
     // y from the rounded x, on CP unless x is exactly C's, where CP may be
     // the vertical one.
     const double y =
-            x != fx3 ? ToDouble((Extended(x) - fx3) * m1 + fy3) : ToDouble((Extended(x) - fx2) * m2 + fy2);
+            x != FX3 ? ToDouble((Extended(x) - FX3) * m1 + FY3) : ToDouble((Extended(x) - FX2) * m2 + FY2);
     return TFPoint{x, y};
 }
 
@@ -134,23 +138,23 @@ TFPoint TTriangle::CenterIn() const {
 // zero (or 0/0 on a horizontal line).
 TFPoint TTriangle::CenterOut() const {
     const double ma =
-            fx2 == fx1 ? kVerticalSlopeOut : ToDouble((Extended(fy2) - fy1) / (Extended(fx2) - fx1));
+            FX2 == FX1 ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
     const double mb =
-            fx3 == fx2 ? kVerticalSlopeOut : ToDouble((Extended(fy3) - fy2) / (Extended(fx3) - fx2));
+            FX3 == FX2 ? kVerticalSlopeOut : ToDouble((Extended(FY3) - FY2) / (Extended(FX3) - FX2));
 
     const Extended ema(ma), emb(mb);
     const Extended numerator =
-            ((ema * emb) * (Extended(fy1) - fy3) + (Extended(fx1) + fx2) * emb) - (Extended(fx2) + fx3) * ema;
+            ((ema * emb) * (Extended(FY1) - FY3) + (Extended(FX1) + FX2) * emb) - (Extended(FX2) + FX3) * ema;
     const double x = ToDouble(numerator / ((emb - ema) * 2));
 
     // y from the rounded x, on the bisector of AB unless AB is horizontal.
     double y;
     if (ma != 0) {
         const Extended slope = Extended(-1) / ema;
-        y = ToDouble(slope * (Extended(x) - (Extended(fx1) + fx2) / 2) + (Extended(fy1) + fy2) / 2);
+        y = ToDouble(slope * (Extended(x) - (Extended(FX1) + FX2) / 2) + (Extended(FY1) + FY2) / 2);
     } else {
         const Extended slope = Extended(-1) / emb;
-        y = ToDouble(slope * (Extended(x) - (Extended(fx2) + fx3) / 2) + (Extended(fy2) + fy3) / 2);
+        y = ToDouble(slope * (Extended(x) - (Extended(FX2) + FX3) / 2) + (Extended(FY2) + FY3) / 2);
     }
     return TFPoint{x, y};
 }
@@ -161,40 +165,40 @@ TFPoint TTriangle::CenterOut() const {
 TFPoint TTriangle::HeightA() const {
     const Extended sine = Sin(AngleB());
     const double h = ToDouble(Extended(DistAB()) * sine);
-    return AltitudeFoot(h, {.xv = fx1,
-                            .yv = fy1,
-                            .xp = fx2,
-                            .yp = fy2,
-                            .xq = fx3,
-                            .yq = fy3,
-                            .horizontal_y = fy3,
-                            .line = {.xs = fx2, .ys = fy2, .xd1 = fx2, .xd2 = fx3, .yd1 = fy2, .yd2 = fy3}});
+    return AltitudeFoot(h, {.xv = FX1,
+                            .yv = FY1,
+                            .xp = FX2,
+                            .yp = FY2,
+                            .xq = FX3,
+                            .yq = FY3,
+                            .horizontal_y = FY3,
+                            .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FX3, .yd1 = FY2, .yd2 = FY3}});
 }
 
 TFPoint TTriangle::HeightB() const {
     const Extended sine = Sin(AngleA());
     const double h = ToDouble(Extended(DistAB()) * sine);
-    return AltitudeFoot(h, {.xv = fx2,
-                            .yv = fy2,
-                            .xp = fx1,
-                            .yp = fy1,
-                            .xq = fx3,
-                            .yq = fy3,
-                            .horizontal_y = fy1,
-                            .line = {.xs = fx1, .ys = fy1, .xd1 = fx3, .xd2 = fx1, .yd1 = fy3, .yd2 = fy1}});
+    return AltitudeFoot(h, {.xv = FX2,
+                            .yv = FY2,
+                            .xp = FX1,
+                            .yp = FY1,
+                            .xq = FX3,
+                            .yq = FY3,
+                            .horizontal_y = FY1,
+                            .line = {.xs = FX1, .ys = FY1, .xd1 = FX3, .xd2 = FX1, .yd1 = FY3, .yd2 = FY1}});
 }
 
 TFPoint TTriangle::HeightC() const {
     const Extended sine = Sin(AngleB());
     const double h = ToDouble(Extended(DistBC()) * sine);
-    return AltitudeFoot(h, {.xv = fx3,
-                            .yv = fy3,
-                            .xp = fx1,
-                            .yp = fy1,
-                            .xq = fx2,
-                            .yq = fy2,
-                            .horizontal_y = fy2,
-                            .line = {.xs = fx1, .ys = fy1, .xd1 = fx2, .xd2 = fx1, .yd1 = fy2, .yd2 = fy1}});
+    return AltitudeFoot(h, {.xv = FX3,
+                            .yv = FY3,
+                            .xp = FX1,
+                            .yp = FY1,
+                            .xq = FX2,
+                            .yq = FY2,
+                            .horizontal_y = FY2,
+                            .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
 }
 
 }  // namespace geomer

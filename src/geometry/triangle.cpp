@@ -9,7 +9,7 @@
 // returned double.  Where two such reads (or two operations) could each raise
 // a fault, they are made in separate statements, because C++ does not fix the
 // evaluation order of operands and function arguments: the first fault in
-// the documented order is the one that must come out.
+// the order written here is the one that must come out.
 
 #include "geometry/triangle.hpp"
 
@@ -36,13 +36,13 @@ double AngleAt(double xv, double yv, double xp, double yp, double xq, double yq,
 }  // namespace
 
 TTriangle::TTriangle(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
-    : fx1(ax1), fy1(ay1), fx2(ax2), fy2(ay2), fx3(ax3), fy3(ay3) {}
+    : FX1(ax1), FY1(ay1), FX2(ax2), FY2(ay2), FX3(ax3), FY3(ay3) {}
 
 TTriangle::TTriangle(double a, double b, double c) {
-    fx1 = 0;
-    fy1 = 0;
-    fx2 = 0;
-    fy2 = c;
+    FX1 = 0;
+    FY1 = 0;
+    FX2 = 0;
+    FY2 = c;
     // Law of cosines: k is the cosine of the angle at A.  Zero b or c divides
     // by zero; lengths that break the triangle inequality give |k| > 1, and
     // the arc cosine below faults.
@@ -50,9 +50,9 @@ TTriangle::TTriangle(double a, double b, double c) {
     const Extended ec(c);
     const Extended ea(a);
     const double k = ToDouble(((eb * eb + ec * ec) - ea * ea) / ((Extended(2) * eb) * ec));
-    fy3 = ToDouble(eb * k);
+    FY3 = ToDouble(eb * k);
     // The arc cosine goes into the sine unrounded.
-    fx3 = ToDouble(Sin(ArcCos(k)) * eb);
+    FX3 = ToDouble(Sin(ArcCos(k)) * eb);
 }
 
 double TTriangle::Dist(double ax1, double ay1, double ax2, double ay2) {
@@ -67,13 +67,13 @@ double TTriangle::Det(double ax1, double ay1, double ax2, double ay2, double ax3
 }
 
 double TTriangle::DistAB() const {
-    return Dist(fx1, fy1, fx2, fy2);
+    return Dist(FX1, FY1, FX2, FY2);
 }
 double TTriangle::DistBC() const {
-    return Dist(fx2, fy2, fx3, fy3);
+    return Dist(FX2, FY2, FX3, FY3);
 }
 double TTriangle::DistAC() const {
-    return Dist(fx1, fy1, fx3, fy3);
+    return Dist(FX1, FY1, FX3, FY3);
 }
 
 double TTriangle::Perimeter() const {
@@ -102,17 +102,17 @@ double TTriangle::Area() const {
 
 double TTriangle::AngleA() const {
     return AngleAt(
-            fx1, fy1, fx2, fy2, fx3, fy3, [this] { return DistAB(); }, [this] { return DistAC(); });
+            FX1, FY1, FX2, FY2, FX3, FY3, [this] { return DistAB(); }, [this] { return DistAC(); });
 }
 
 double TTriangle::AngleB() const {
     return AngleAt(
-            fx2, fy2, fx1, fy1, fx3, fy3, [this] { return DistAB(); }, [this] { return DistBC(); });
+            FX2, FY2, FX1, FY1, FX3, FY3, [this] { return DistAB(); }, [this] { return DistBC(); });
 }
 
 double TTriangle::AngleC() const {
     return AngleAt(
-            fx3, fy3, fx2, fy2, fx1, fy1, [this] { return DistBC(); }, [this] { return DistAC(); });
+            FX3, FY3, FX2, FY2, FX1, FY1, [this] { return DistBC(); }, [this] { return DistAC(); });
 }
 
 // A degenerate triangle gets the same formula as any other: a tiny triangle
@@ -139,7 +139,7 @@ double TTriangle::RadiusOut() const {
 // band is centred on 1e-8, not on 0, so the same three points can be
 // degenerate in one vertex order and a triangle in the other.
 bool TTriangle::IsDegenerate() const {
-    const Extended x1(fx1), y1(fy1), x2(fx2), y2(fy2), x3(fx3), y3(fy3);
+    const Extended x1(FX1), y1(FY1), x2(FX2), y2(FY2), x3(FX3), y3(FY3);
     const double d = ToDouble(x1 * y2 + x2 * y3 + x3 * y1 - x3 * y2 - x2 * y1 - x1 * y3);
     return Abs(Extended(d) - Extended::FromRaw(1e-8L)) < Extended::FromRaw(1e-7L);
 }

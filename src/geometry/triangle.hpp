@@ -27,18 +27,18 @@ public:
     // triangle (the calculation checks them first).
     TTriangle(double a, double b, double c);
 
-    double X1() const { return fx1; }
-    double Y1() const { return fy1; }
-    double X2() const { return fx2; }
-    double Y2() const { return fy2; }
-    double X3() const { return fx3; }
-    double Y3() const { return fy3; }
-    void SetX1(double v) { fx1 = v; }
-    void SetY1(double v) { fy1 = v; }
-    void SetX2(double v) { fx2 = v; }
-    void SetY2(double v) { fy2 = v; }
-    void SetX3(double v) { fx3 = v; }
-    void SetY3(double v) { fy3 = v; }
+    double X1() const { return FX1; }
+    double Y1() const { return FY1; }
+    double X2() const { return FX2; }
+    double Y2() const { return FY2; }
+    double X3() const { return FX3; }
+    double Y3() const { return FY3; }
+    void SetX1(double v) { FX1 = v; }
+    void SetY1(double v) { FY1 = v; }
+    void SetX2(double v) { FX2 = v; }
+    void SetY2(double v) { FY2 = v; }
+    void SetX3(double v) { FX3 = v; }
+    void SetY3(double v) { FY3 = v; }
 
     double DistAB() const;  // c
     double DistBC() const;  // a
@@ -71,9 +71,9 @@ public:
     bool IsDegenerate() const;
 
 private:
-    double fx1 = 0, fy1 = 0;
-    double fx2 = 0, fy2 = 0;
-    double fx3 = 0, fy3 = 0;
+    double FX1 = 0, FY1 = 0;
+    double FX2 = 0, FY2 = 0;
+    double FX3 = 0, FY3 = 0;
 };
 
 }  // namespace geomer

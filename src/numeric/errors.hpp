@@ -12,12 +12,12 @@ namespace geomer {
 // Common base: carries the text a person sees in the error box.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
-    const char* what() const noexcept override { return message_.c_str(); }
-    const std::string& Message() const noexcept { return message_; }
+    explicit Exception(std::string message) : FMessage(std::move(message)) {}
+    const char* what() const noexcept override { return FMessage.c_str(); }
+    const std::string& Message() const noexcept { return FMessage; }
 
 private:
-    std::string message_;
+    std::string FMessage;
 };
 
 // Base of the three floating-point faults.

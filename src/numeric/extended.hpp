@@ -43,34 +43,40 @@ class Extended {
 public:
     constexpr Extended() = default;
     // Exact: every double and every int is representable in extended.
-    constexpr Extended(double v) : v_(v) {}  // NOLINT(google-explicit-constructor)
-    constexpr Extended(int v) : v_(v) {}     // NOLINT(google-explicit-constructor)
+    constexpr Extended(double v) : FValue(v) {}  // NOLINT(google-explicit-constructor)
+    constexpr Extended(int v) : FValue(v) {}     // NOLINT(google-explicit-constructor)
     static constexpr Extended FromRaw(long double v) {
         Extended e;
-        e.v_ = v;
+        e.FValue = v;
         return e;
     }
 
-    constexpr long double Raw() const { return v_; }
+    constexpr long double Raw() const { return FValue; }
 
-    friend Extended operator+(Extended a, Extended b) { return Checked(a.v_, b.v_, a.v_ + b.v_); }
-    friend Extended operator-(Extended a, Extended b) { return Checked(a.v_, b.v_, a.v_ - b.v_); }
-    friend Extended operator*(Extended a, Extended b) { return Checked(a.v_, b.v_, a.v_ * b.v_); }
-    friend Extended operator/(Extended a, Extended b) {
-        if (b.v_ == 0.0L && !std::isnan(a.v_)) {
-            if (a.v_ == 0.0L) throw EInvalidOp();
-            if (std::isfinite(a.v_)) throw EZeroDivide();
-        }
-        return Checked(a.v_, b.v_, a.v_ / b.v_);
+    friend Extended operator+(Extended a, Extended b) {
+        return Checked(a.FValue, b.FValue, a.FValue + b.FValue);
     }
-    friend constexpr Extended operator-(Extended a) { return FromRaw(-a.v_); }
+    friend Extended operator-(Extended a, Extended b) {
+        return Checked(a.FValue, b.FValue, a.FValue - b.FValue);
+    }
+    friend Extended operator*(Extended a, Extended b) {
+        return Checked(a.FValue, b.FValue, a.FValue * b.FValue);
+    }
+    friend Extended operator/(Extended a, Extended b) {
+        if (b.FValue == 0.0L && !std::isnan(a.FValue)) {
+            if (a.FValue == 0.0L) throw EInvalidOp();
+            if (std::isfinite(a.FValue)) throw EZeroDivide();
+        }
+        return Checked(a.FValue, b.FValue, a.FValue / b.FValue);
+    }
+    friend constexpr Extended operator-(Extended a) { return FromRaw(-a.FValue); }
 
-    friend constexpr bool operator==(Extended a, Extended b) { return a.v_ == b.v_; }
-    friend constexpr bool operator!=(Extended a, Extended b) { return a.v_ != b.v_; }
-    friend constexpr bool operator<(Extended a, Extended b) { return a.v_ < b.v_; }
-    friend constexpr bool operator>(Extended a, Extended b) { return a.v_ > b.v_; }
-    friend constexpr bool operator<=(Extended a, Extended b) { return a.v_ <= b.v_; }
-    friend constexpr bool operator>=(Extended a, Extended b) { return a.v_ >= b.v_; }
+    friend constexpr bool operator==(Extended a, Extended b) { return a.FValue == b.FValue; }
+    friend constexpr bool operator!=(Extended a, Extended b) { return a.FValue != b.FValue; }
+    friend constexpr bool operator<(Extended a, Extended b) { return a.FValue < b.FValue; }
+    friend constexpr bool operator>(Extended a, Extended b) { return a.FValue > b.FValue; }
+    friend constexpr bool operator<=(Extended a, Extended b) { return a.FValue <= b.FValue; }
+    friend constexpr bool operator>=(Extended a, Extended b) { return a.FValue >= b.FValue; }
 
 private:
     // Applies the IEEE rules for invalid operation and overflow to one result.
@@ -83,7 +89,7 @@ private:
         return FromRaw(r);
     }
 
-    long double v_ = 0.0L;
+    long double FValue = 0.0L;
 };
 
 // pi with the 64-bit significand 0xC90FDAA22168C235 = 3.1415926535897932385.

@@ -102,27 +102,30 @@ std::string FloatToStr(long double value, const TFormatSettings& format) {
     out.reserve(32);
     if (value < 0) out += '-';
 
+    // Both are showns of digits here: n >= 1, and e > 0 where it showns.
+    const auto shown = static_cast<std::size_t>(n);
     if (e >= kFixedMinE && e <= kFixedMaxE) {
         if (e > 0) {
-            if (n <= e) {
-                out.append(digits, n);
-                out.append(static_cast<std::size_t>(e - n), '0');
+            const auto whole = static_cast<std::size_t>(e);
+            if (shown <= whole) {
+                out.append(digits, shown);
+                out.append(whole - shown, '0');
             } else {
-                out.append(digits, e);
+                out.append(digits, whole);
                 out += sep;
-                out.append(digits + e, n - e);
+                out.append(digits + whole, shown - whole);
             }
         } else {
             out += '0';
             out += sep;
             out.append(static_cast<std::size_t>(-e), '0');
-            out.append(digits, n);
+            out.append(digits, shown);
         }
     } else {
         out += digits[0];
-        if (n > 1) {
+        if (shown > 1) {
             out += sep;
-            out.append(digits + 1, n - 1);
+            out.append(digits + 1, shown - 1);
         }
         out += 'E';
         AppendDecimal(out, e - 1);

@@ -68,29 +68,29 @@ void TDrawScene::Draw() const {
                 sy = p.y;
                 break;
             case TTypeNode::el:
-                canvas.SetPenColor(p.Color);
+                canvas.SetPenColor(p.color);
                 canvas.MoveTo(MapX(sx), MapY(sy));
                 canvas.LineTo(MapX(p.x), MapY(p.y));
                 break;
             case TTypeNode::ec:
-                canvas.SetPenColor(p.Color);
+                canvas.SetPenColor(p.color);
                 canvas.Ellipse(MapX(sx), MapY(sy), MapX(p.x), MapY(p.y));
                 break;
             case TTypeNode::er:
-                canvas.SetPenColor(p.Color);
+                canvas.SetPenColor(p.color);
                 canvas.Rectangle(MapX(sx), MapY(sy), MapX(p.x), MapY(p.y));
                 break;
             case TTypeNode::tx: {
                 const int X = MapX(p.x);
                 const int Y = MapY(p.y);
-                canvas.SetPenColor(p.Color);
-                canvas.SetBrushColor(p.Color);
+                canvas.SetPenColor(p.color);
+                canvas.SetBrushColor(p.color);
                 canvas.Ellipse(X - kDotRadius, Y - kDotRadius, X + kDotRadius, Y + kDotRadius);
                 canvas.SetBrushStyle(TBrushStyle::bsClear);
                 // Left half: label to the left of the dot; upper half: above it.
                 const int dx = X < canvas.Width() / 2 ? kLabelLeftOfDot : kLabelAfterDot;
                 const int dy = Y < canvas.Height() / 2 ? kLabelAboveDot : kLabelAfterDot;
-                canvas.TextOut(X + dx, Y + dy, p.Text.ToUtf8());
+                canvas.TextOut(X + dx, Y + dy, p.label.ToUtf8());
                 break;
             }
         }

@@ -2,37 +2,37 @@
 
 namespace geomer {
 
-void TDrawScene::AddNode(TTypeNode kind, TColor Color, double x, double y, std::string_view Text) {
+void TDrawScene::AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label) {
     auto node = std::make_unique<TPointScene>();
     node->x = x;
     node->y = y;
     node->node = kind;
-    node->Color = Color;
-    node->Text = TShortLabel::FromUtf8(Text);
+    node->color = color;
+    node->label = TShortLabel::FromUtf8(label);
     FList.push_back(std::move(node));
 }
 
-void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor Color) {
-    AddNode(TTypeNode::bl, Color, x1, y1, {});
-    AddNode(TTypeNode::el, Color, x2, y2, {});
-    AddNode(TTypeNode::bl, Color, x2, y2, {});
-    AddNode(TTypeNode::el, Color, x3, y3, {});
-    AddNode(TTypeNode::bl, Color, x3, y3, {});
-    AddNode(TTypeNode::el, Color, x1, y1, {});
+void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor color) {
+    AddNode(TTypeNode::bl, color, x1, y1, {});
+    AddNode(TTypeNode::el, color, x2, y2, {});
+    AddNode(TTypeNode::bl, color, x2, y2, {});
+    AddNode(TTypeNode::el, color, x3, y3, {});
+    AddNode(TTypeNode::bl, color, x3, y3, {});
+    AddNode(TTypeNode::el, color, x1, y1, {});
 }
 
-void TDrawScene::Circle(double x1, double y1, double x2, double y2, TColor Color) {
-    AddNode(TTypeNode::bc, Color, x1, y1, {});
-    AddNode(TTypeNode::ec, Color, x2, y2, {});
+void TDrawScene::Circle(double x1, double y1, double x2, double y2, TColor color) {
+    AddNode(TTypeNode::bc, color, x1, y1, {});
+    AddNode(TTypeNode::ec, color, x2, y2, {});
 }
 
-void TDrawScene::Line(double x1, double y1, double x2, double y2, TColor Color) {
-    AddNode(TTypeNode::bl, Color, x1, y1, {});
-    AddNode(TTypeNode::el, Color, x2, y2, {});
+void TDrawScene::Line(double x1, double y1, double x2, double y2, TColor color) {
+    AddNode(TTypeNode::bl, color, x1, y1, {});
+    AddNode(TTypeNode::el, color, x2, y2, {});
 }
 
-void TDrawScene::Point(double x, double y, std::string_view Text) {
-    AddNode(TTypeNode::tx, clBlack, x, y, Text);
+void TDrawScene::Point(double x, double y, std::string_view label) {
+    AddNode(TTypeNode::tx, clBlack, x, y, label);
 }
 
 void TDrawScene::Clear() {

@@ -52,8 +52,8 @@ void WriteScene(std::ostream& out, const TDrawScene& scene) {
         WriteNumber(out, node->x);
         out << ' ';
         WriteNumber(out, node->y);
-        out << ' ' << ColorToHex(node->Color);
-        if (node->Text.length > 0) out << ' ' << node->Text.ToUtf8();
+        out << ' ' << ColorToHex(node->color);
+        if (node->label.length > 0) out << ' ' << node->label.ToUtf8();
         out << '\n';
     }
 }

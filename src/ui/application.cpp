@@ -3,30 +3,16 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 
 #include "numeric/errors.hpp"
+#include "widgets/guard.hpp"
 
 namespace geomer {
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-
 namespace {
-
-std::unique_ptr<TMessageBoxes>& SeamSlot() {
-    static std::unique_ptr<TMessageBoxes> boxes = std::make_unique<TQtMessageBoxes>();
-    return boxes;
-}
-
-int& DeferDepth() {
-    static int depth = 0;
-    return depth;
-}
 
 // Message of whatever was thrown, as the person is to read it.
 QString MessageOf(std::exception_ptr error) {
@@ -38,14 +24,6 @@ QString MessageOf(std::exception_ptr error) {
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("Неизвестная ошибка");
-    }
-}
-
-void ShowNow(const TMessageBox& box) noexcept {
-    try {
-        MessageBoxes().Show(box);
-    } catch (...) {
-        // A box that cannot be shown is dropped; nothing may leave a handler.
     }
 }
 
@@ -93,23 +71,6 @@ private:
 
 }  // namespace
 
-void TQtMessageBoxes::Show(const TMessageBox& box) {
-    const QMessageBox::Icon icon =
-            box.kind == TMessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical;
-    QMessageBox dialog(icon, box.title, box.text, QMessageBox::Ok, QApplication::activeWindow());
-    dialog.exec();
-}
-
-TMessageBoxes& MessageBoxes() {
-    return *SeamSlot();
-}
-
-std::unique_ptr<TMessageBoxes> SetMessageBoxes(std::unique_ptr<TMessageBoxes> boxes) {
-    if (!boxes) boxes = std::make_unique<TQtMessageBoxes>();
-    std::swap(SeamSlot(), boxes);
-    return boxes;
-}
-
 QString ApplicationTitle() {
     return QStringLiteral("Геомер");
 }
@@ -120,33 +81,13 @@ void ShowWarning(const std::string& message) {
     MessageBoxes().Show({TMessageKind::Warning, QStringLiteral("Ошибка"), text});
 }
 
-void HandleException(std::exception_ptr error) noexcept {
-    try {
-        const TMessageBox box{TMessageKind::Error, ApplicationTitle(), MessageOf(error)};
-        if (DeferDepth() > 0 && QCoreApplication::instance() != nullptr) {
-            QTimer::singleShot(0, QCoreApplication::instance(), [box] { ShowNow(box); });
-        } else {
-            ShowNow(box);
-        }
-    } catch (...) {}
-}
-
-TDeferMessageBoxes::TDeferMessageBoxes() {
-    ++DeferDepth();
-}
-TDeferMessageBoxes::~TDeferMessageBoxes() {
-    --DeferDepth();
-}
-
 // ---------------------------------------------------------------------------
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), FPreviousFormat(SetErrorBoxFormat({ApplicationTitle(), MessageOf})) {}
 
 TApplication::~TApplication() {
-    // Owned forms (the About window belongs to the main window) may already be
-    // gone with their owner; QPointer tells.
-    for (auto it = FForms.rbegin(); it != FForms.rend(); ++it) delete it->data();
-    FForms.clear();
+    SetErrorBoxFormat(std::move(FPreviousFormat));
 }
 
 void TApplication::Initialize() {
@@ -154,16 +95,9 @@ void TApplication::Initialize() {
     setStyle(new TApplicationStyle);
 }
 
-void TApplication::Adopt(QWidget* form) {
-    if (!FMainForm) FMainForm = form;
-    FForms.emplace_back(form);
-}
-
-int TApplication::Run() {
-    if (FMainForm) {
-        CentreOnScreen(FMainForm);
-        FMainForm->show();
-    }
+int TApplication::Run(QWidget& mainWindow) {
+    CentreOnScreen(&mainWindow);
+    mainWindow.show();
     exec();
     return 0;
 }
@@ -172,10 +106,6 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
     Guard([&] { handled = QApplication::notify(receiver, event); });
     return handled;
-}
-
-TApplication* Application() {
-    return qobject_cast<TApplication*>(QCoreApplication::instance());
 }
 
 void CentreOnScreen(QWidget* window) {

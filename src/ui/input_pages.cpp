@@ -5,8 +5,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/align_layout.hpp"
-#include "ui/updown.hpp"
+#include <cstddef>
+
+#include "widgets/align_layout.hpp"
+#include "widgets/updown.hpp"
+
+// Latin letters inside Cyrillic captions are written as \u escapes (\u0041
+// is Latin A), so that they cannot be taken for their Cyrillic twins.
 
 namespace geomer {
 
@@ -14,6 +19,12 @@ namespace {
 constexpr unsigned kRightBottom = akRight | akBottom;
 constexpr unsigned kLeftTopRight = akLeft | akTop | akRight;
 constexpr unsigned kTopRight = akTop | akRight;
+
+// The ranges of the spin arrows: coordinates either way, sides and the angle
+// from 1 up.
+constexpr int kCoordMin = -50000;
+constexpr int kPositiveMin = 1;
+constexpr int kSpinMax = 50000;
 }  // namespace
 
 TInputSheet::TInputSheet(const char* name, QWidget* reference, QWidget* parent)
@@ -26,7 +37,7 @@ TInputSheet::TInputSheet(const char* name, QWidget* reference, QWidget* parent)
 QLabel* TInputSheet::MakeLabel(const char* name, const QString& caption, QRect rect) {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(name));
-    // Labels size themselves to their caption, as designed at their place.
+    // A label grows to fit its caption; its top left stays where it is put.
     rect.setSize(rect.size().expandedTo(label->sizeHint()));
     FAnchors->Add(label, rect, akLeftTop);
     return label;
@@ -66,75 +77,105 @@ QRadioButton* TInputSheet::MakeRadio(const char* name, const QString& caption, Q
     return radio;
 }
 
+void TInputSheet::MakeResetAndDemo(const char* resetName, const char* demoName, int left) {
+    FResetButton = MakeButton(resetName, QStringLiteral("Сброс"), {left, 3, 73, 35}, kRightBottom);
+    FDemoButton = MakeButton(demoName, QStringLiteral("Демо"), {left, 44, 73, 35}, kRightBottom);
+}
+
 // ---------------------------------------------------------------------------
 
 TCoordPage::TCoordPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsCoord", reference, parent) {
-    Label1 = MakeLabel("Label1", QStringLiteral("A:  x1 ="), {6, 6, 40, 13});
-    edX1 = MakeEdit("edX1", QStringLiteral("0"), {53, 3, 57, 21}, akLeftTop);
-    UpDown1 = MakeUpDown("UpDown1", edX1, {110, 3, 16, 21}, akLeftTop, -50000, 50000, 0);
-    Label4 = MakeLabel("Label4", QStringLiteral("y1 ="), {135, 6, 23, 13});
-    edY1 = MakeEdit("edY1", QStringLiteral("0"), {164, 3, 57, 21}, akAll);
-    UpDown2 = MakeUpDown("UpDown2", edY1, {221, 3, 16, 21}, kRightBottom, -50000, 50000, 0);
-    Label2 = MakeLabel("Label2", QStringLiteral("B:  x2 ="), {6, 33, 39, 13});
-    edX2 = MakeEdit("edX2", QStringLiteral("0"), {52, 30, 57, 21}, akLeftTop);
-    UpDown3 = MakeUpDown("UpDown3", edX2, {109, 30, 16, 21}, akLeftTop, -50000, 50000, 0);
-    Label5 = MakeLabel("Label5", QStringLiteral("y2 ="), {135, 33, 23, 13});
-    edY2 = MakeEdit("edY2", QStringLiteral("0"), {164, 30, 57, 21}, akAll);
-    UpDown4 = MakeUpDown("UpDown4", edY2, {221, 30, 16, 21}, kRightBottom, -50000, 50000, 0);
-    Label3 = MakeLabel("Label3", QStringLiteral("C:  x3 ="), {6, 61, 40, 13});
-    edX3 = MakeEdit("edX3", QStringLiteral("0"), {52, 58, 57, 21}, akLeftTop);
-    UpDown5 = MakeUpDown("UpDown5", edX3, {109, 58, 16, 21}, akLeftTop, -50000, 50000, 0);
-    Label6 = MakeLabel("Label6", QStringLiteral("y3 ="), {135, 58, 23, 13});
-    edY3 = MakeEdit("edY3", QStringLiteral("0"), {164, 58, 57, 21}, akAll);
-    UpDown6 = MakeUpDown("UpDown6", edY3, {221, 58, 16, 21}, kRightBottom, -50000, 50000, 0);
-    BitBtn1 = MakeButton("BitBtn1", QStringLiteral("Сброс"), {246, 3, 73, 35}, kRightBottom);
-    BitBtn2 = MakeButton("BitBtn2", QStringLiteral("Демо"), {246, 44, 73, 35}, kRightBottom);
+    // One row per vertex: "x =" with its edit and arrows on the left, "y ="
+    // on the right; the right-hand edits stretch with the page.
+    MakeLabel("Label1", QStringLiteral("A:  x1 ="), {6, 6, 40, 13});
+    QLineEdit* x1 = MakeEdit("edX1", QStringLiteral("0"), {53, 3, 57, 21}, akLeftTop);
+    MakeUpDown("UpDown1", x1, {110, 3, 16, 21}, akLeftTop, kCoordMin, kSpinMax, 0);
+    MakeLabel("Label4", QStringLiteral("y1 ="), {135, 6, 23, 13});
+    QLineEdit* y1 = MakeEdit("edY1", QStringLiteral("0"), {164, 3, 57, 21}, akAll);
+    MakeUpDown("UpDown2", y1, {221, 3, 16, 21}, kRightBottom, kCoordMin, kSpinMax, 0);
+    MakeLabel("Label2", QStringLiteral("B:  x2 ="), {6, 33, 39, 13});
+    QLineEdit* x2 = MakeEdit("edX2", QStringLiteral("0"), {52, 30, 57, 21}, akLeftTop);
+    MakeUpDown("UpDown3", x2, {109, 30, 16, 21}, akLeftTop, kCoordMin, kSpinMax, 0);
+    MakeLabel("Label5", QStringLiteral("y2 ="), {135, 33, 23, 13});
+    QLineEdit* y2 = MakeEdit("edY2", QStringLiteral("0"), {164, 30, 57, 21}, akAll);
+    MakeUpDown("UpDown4", y2, {221, 30, 16, 21}, kRightBottom, kCoordMin, kSpinMax, 0);
+    MakeLabel("Label3", QStringLiteral("C:  x3 ="), {6, 61, 40, 13});
+    QLineEdit* x3 = MakeEdit("edX3", QStringLiteral("0"), {52, 58, 57, 21}, akLeftTop);
+    MakeUpDown("UpDown5", x3, {109, 58, 16, 21}, akLeftTop, kCoordMin, kSpinMax, 0);
+    MakeLabel("Label6", QStringLiteral("y3 ="), {135, 58, 23, 13});
+    QLineEdit* y3 = MakeEdit("edY3", QStringLiteral("0"), {164, 58, 57, 21}, akAll);
+    MakeUpDown("UpDown6", y3, {221, 58, 16, 21}, kRightBottom, kCoordMin, kSpinMax, 0);
+    FVertexEdits = {x1, y1, x2, y2, x3, y3};
+    MakeResetAndDemo("BitBtn1", "BitBtn2", 246);
 }
 
 QList<QWidget*> TCoordPage::TabOrder() const {
-    return {edX1, edY1, edX2, edY2, edX3, edY3, BitBtn1, BitBtn2};
+    QList<QWidget*> order(FVertexEdits.begin(), FVertexEdits.end());
+    order << ResetButton() << DemoButton();
+    return order;
 }
 
-TDistPage::TDistPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsDist", reference, parent) {
-    Label9 = MakeLabel("Label9", QStringLiteral("Сторона BC (a) ="), {4, 6, 87, 13});
-    edA = MakeEdit("edA", QStringLiteral("1"), {98, 3, 123, 21}, kLeftTopRight);
-    UpDown9 = MakeUpDown("UpDown9", edA, {221, 3, 16, 21}, kRightBottom, 1, 50000, 1);
-    Label8 = MakeLabel("Label8", QStringLiteral("Сторона AC (b) ="), {4, 30, 88, 13});
-    edB = MakeEdit("edB", QStringLiteral("1"), {98, 30, 123, 21}, kLeftTopRight);
-    UpDown8 = MakeUpDown("UpDown8", edB, {221, 30, 16, 21}, kRightBottom, 1, 50000, 1);
-    Label7 = MakeLabel("Label7", QStringLiteral("Сторона AB (c) ="), {4, 57, 86, 13});
-    edC = MakeEdit("edC", QStringLiteral("1"), {98, 57, 123, 21}, kLeftTopRight);
-    UpDown7 = MakeUpDown("UpDown7", edC, {221, 57, 16, 21}, kRightBottom, 1, 50000, 1);
-    BitBtn3 = MakeButton("BitBtn3", QStringLiteral("Сброс"), {245, 3, 73, 35}, kRightBottom);
-    BitBtn4 = MakeButton("BitBtn4", QStringLiteral("Демо"), {245, 44, 73, 35}, kRightBottom);
+TSidesPage::TSidesPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsDist", reference, parent) {
+    struct TRow {
+        const char* label;
+        QString caption;
+        QRect labelRect;
+        const char* edit;
+        int top;
+        const char* upDown;
+    };
+    const TRow rows[] = {
+            {"Label9",
+             QStringLiteral("Сторона \u0042\u0043 (\u0061) ="),
+             {4, 6, 87, 13},
+             "edA",
+             3,
+             "UpDown9"},
+            {"Label8", QStringLiteral("Сторона \u0041\u0043 (b) ="), {4, 30, 88, 13}, "edB", 30, "UpDown8"},
+            {"Label7",
+             QStringLiteral("Сторона \u0041\u0042 (\u0063) ="),
+             {4, 57, 86, 13},
+             "edC",
+             57,
+             "UpDown7"},
+    };
+    std::size_t next = 0;
+    for (const TRow& row : rows) {
+        MakeLabel(row.label, row.caption, row.labelRect);
+        QLineEdit* edit = MakeEdit(row.edit, QStringLiteral("1"), {98, row.top, 123, 21}, kLeftTopRight);
+        MakeUpDown(row.upDown, edit, {221, row.top, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
+        FSideEdits[next++] = edit;
+    }
+    MakeResetAndDemo("BitBtn3", "BitBtn4", 245);
 }
 
-QList<QWidget*> TDistPage::TabOrder() const {
-    return {edA, edB, edC, BitBtn3, BitBtn4};
+QList<QWidget*> TSidesPage::TabOrder() const {
+    QList<QWidget*> order(FSideEdits.begin(), FSideEdits.end());
+    order << ResetButton() << DemoButton();
+    return order;
 }
 
 TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAngle", reference, parent) {
-    Label11 = MakeLabel("Label11", QStringLiteral("Угол  A  (BAC)   ="), {4, 6, 88, 13});
-    edBAC = MakeEdit("edBAC", QStringLiteral("90"), {98, 3, 78, 21}, kLeftTopRight);
-    UpDown10 = MakeUpDown("UpDown10", edBAC, {177, 3, 16, 21}, kRightBottom, 1, 50000, 90);
-    rbtGrd = MakeRadio("rbtGrd", QStringLiteral("Грд"), {199, 1, 39, 12}, kTopRight);
-    rbtRad = MakeRadio("rbtRad", QStringLiteral("Рад"), {199, 14, 39, 12}, kTopRight);
-    rbtGrd->setChecked(true);
+    MakeLabel("Label11", QStringLiteral("Угол  \u0041  (\u0042\u0041\u0043)   ="), {4, 6, 88, 13});
+    FAngle = MakeEdit("edBAC", QStringLiteral("90"), {98, 3, 78, 21}, kLeftTopRight);
+    MakeUpDown("UpDown10", FAngle, {177, 3, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 90);
+    FDegrees = MakeRadio("rbtGrd", QStringLiteral("Грд"), {199, 1, 39, 12}, kTopRight);
+    FRadians = MakeRadio("rbtRad", QStringLiteral("Рад"), {199, 14, 39, 12}, kTopRight);
+    FDegrees->setChecked(true);
     // The hints of the unit switch; tooltips are not shown in this window.
-    rbtGrd->setAccessibleDescription(QStringLiteral("Градусы"));
-    rbtRad->setAccessibleDescription(QStringLiteral("Радианы"));
-    Label10 = MakeLabel("Label10", QStringLiteral("Сторона AC (b) ="), {4, 30, 88, 13});
-    edAC = MakeEdit("edAC", QStringLiteral("1"), {98, 30, 123, 21}, kLeftTopRight);
-    UpDown11 = MakeUpDown("UpDown11", edAC, {221, 30, 16, 21}, kRightBottom, 1, 50000, 1);
-    Label12 = MakeLabel("Label12", QStringLiteral("Сторона AB (c) ="), {4, 57, 86, 13});
-    edAB = MakeEdit("edAB", QStringLiteral("1"), {98, 57, 123, 21}, kLeftTopRight);
-    UpDown12 = MakeUpDown("UpDown12", edAB, {221, 57, 16, 21}, kRightBottom, 1, 50000, 1);
-    BitBtn5 = MakeButton("BitBtn5", QStringLiteral("Сброс"), {245, 3, 73, 35}, kRightBottom);
-    BitBtn6 = MakeButton("BitBtn6", QStringLiteral("Демо"), {245, 44, 73, 35}, kRightBottom);
+    FDegrees->setAccessibleDescription(QStringLiteral("Градусы"));
+    FRadians->setAccessibleDescription(QStringLiteral("Радианы"));
+    MakeLabel("Label10", QStringLiteral("Сторона \u0041\u0043 (b) ="), {4, 30, 88, 13});
+    FSideAC = MakeEdit("edAC", QStringLiteral("1"), {98, 30, 123, 21}, kLeftTopRight);
+    MakeUpDown("UpDown11", FSideAC, {221, 30, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
+    MakeLabel("Label12", QStringLiteral("Сторона \u0041\u0042 (\u0063) ="), {4, 57, 86, 13});
+    FSideAB = MakeEdit("edAB", QStringLiteral("1"), {98, 57, 123, 21}, kLeftTopRight);
+    MakeUpDown("UpDown12", FSideAB, {221, 57, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
+    MakeResetAndDemo("BitBtn5", "BitBtn6", 245);
 }
 
 QList<QWidget*> TAnglePage::TabOrder() const {
-    return {edBAC, edAC, edAB, BitBtn5, BitBtn6, rbtGrd, rbtRad};
+    return {FAngle, FSideAC, FSideAB, ResetButton(), DemoButton(), FDegrees, FRadians};
 }
 
 }  // namespace geomer

@@ -1,21 +1,23 @@
 #include "ui/whirl.hpp"
 
+#include <cstddef>
+
 namespace geomer {
 
 TWhirlFrame WhirlFrame(std::int32_t width, std::int32_t height, TWhirlPhase& phase) {
     TWhirlFrame frame;
     std::array<TWhirlPoint, 4> p{{{0, 0}, {width, 0}, {width, height}, {0, height}}};
-    std::int32_t s = phase.WhirlShade;
-    std::int8_t d = phase.WhirlDir;
+    std::int32_t s = phase.shade;
+    std::int8_t d = phase.direction;
 
     frame[0] = {p, s, WhirlColor(s)};
-    for (int i = 1; i < kWhirlPolygons; ++i) {
+    for (std::size_t i = 1; i < frame.size(); ++i) {
         // Each corner moves a twentieth of the way toward where the next corner
         // was before this step.  C++ division truncates toward zero, which is
         // what keeps the innermost squares from moving at all.
         const TWhirlPoint q = p[0];
-        for (int k = 0; k < 4; ++k) {
-            const TWhirlPoint next = k < 3 ? p[k + 1] : q;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            const TWhirlPoint next = k + 1 < p.size() ? p[k + 1] : q;
             p[k].x += (next.x - p[k].x) / 20;
             p[k].y += (next.y - p[k].y) / 20;
         }
@@ -27,9 +29,9 @@ TWhirlFrame WhirlFrame(std::int32_t width, std::int32_t height, TWhirlPhase& pha
     }
 
     // ... while from frame to frame +1 lowers it.
-    if (phase.WhirlShade >= 255) phase.WhirlDir = +1;
-    if (phase.WhirlShade <= 0) phase.WhirlDir = -1;
-    phase.WhirlShade -= 5 * phase.WhirlDir;
+    if (phase.shade >= 255) phase.direction = +1;
+    if (phase.shade <= 0) phase.direction = -1;
+    phase.shade -= 5 * phase.direction;
     return frame;
 }
 

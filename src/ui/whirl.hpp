@@ -10,12 +10,12 @@
 
 namespace geomer {
 
-// The colour phase carried from one frame to the next.  The window keeps one
-// of these for the whole run, so closing and reopening the About window goes
-// on where the animation stopped.
+// The colour phase carried from one frame to the next.  The About window
+// keeps one for as long as it lives, so closing and reopening it goes on
+// where the animation stopped.
 struct TWhirlPhase {
-    std::int32_t WhirlShade = 250;  // shade with which the next frame starts, 0..255
-    std::int8_t WhirlDir = -1;      // +1 or -1, see WhirlFrame
+    std::int32_t shade = 250;    // shade with which the next frame starts, 0..255
+    std::int8_t direction = -1;  // +1 or -1, see WhirlFrame
 
     friend bool operator==(const TWhirlPhase&, const TWhirlPhase&) = default;
 };

@@ -180,8 +180,8 @@ TEST(ExtraReport, TheOtherListsAreLeftAsTheyWere) {
         const auto& b = with->scene.Nodes();
         ASSERT_GT(b.size(), a.size());
         const auto same = [](const TPointScene& p, const TPointScene& q) {
-            return p.node == q.node && p.x == q.x && p.y == q.y && p.Color == q.Color &&
-                   p.Text.ToUtf8() == q.Text.ToUtf8();
+            return p.node == q.node && p.x == q.x && p.y == q.y && p.color == q.color &&
+                   p.label.ToUtf8() == q.label.ToUtf8();
         };
         for (std::size_t i = 0; i + kTriangleNodes < a.size(); ++i) EXPECT_TRUE(same(*a[i], *b[i])) << i;
         for (std::size_t i = 1; i <= kTriangleNodes; ++i) {
@@ -211,7 +211,7 @@ bool operator==(const TNode& a, const TNode& b) {
 // The nodes before the triangle's own nine.
 std::vector<TNode> ItemNodes(const TDrawScene& scene) {
     std::vector<TNode> nodes;
-    for (const auto& n : scene.Nodes()) nodes.push_back({n->node, n->x, n->y, n->Color, n->Text.ToUtf8()});
+    for (const auto& n : scene.Nodes()) nodes.push_back({n->node, n->x, n->y, n->color, n->label.ToUtf8()});
     constexpr std::size_t kTriangleNodes = 9;
     nodes.resize(nodes.size() - kTriangleNodes);
     return nodes;
@@ -319,7 +319,7 @@ TEST(ExtraReport, TheFigureFitsTheExcirclesAndTheEulerLine) {
     double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
     std::vector<const TPointScene*> olive;
     for (const auto& n : run->scene.Nodes()) {
-        if (n->Color == clOlive) {
+        if (n->color == clOlive) {
             olive.push_back(n.get());
             continue;
         }

@@ -136,7 +136,7 @@ TEST_F(InputHelpers, RadianDemoHasAtMostTwoDecimals) {
         }
         ASSERT_GE(hundredths, 5);
         ASSERT_LE(hundredths, 314);
-        seen[hundredths] = true;
+        seen[static_cast<std::size_t>(hundredths)] = true;
     }
     // Both ends of the range come up.
     EXPECT_TRUE(seen[5]);

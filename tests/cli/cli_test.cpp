@@ -486,7 +486,7 @@ public:
     explicit TEnvironment(const std::vector<std::pair<std::string, std::string>>& vars) {
         for (const auto& [name, value] : vars) {
             const char* old = std::getenv(name.c_str());
-            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            FSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
             if (value.empty())
                 ::unsetenv(name.c_str());
             else
@@ -494,7 +494,7 @@ public:
         }
     }
     ~TEnvironment() {
-        for (const auto& [name, value] : saved_) {
+        for (const auto& [name, value] : FSaved) {
             if (value)
                 ::setenv(name.c_str(), value->c_str(), 1);
             else
@@ -503,7 +503,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
 };
 
 struct TLocaleCase {

@@ -50,31 +50,31 @@ using namespace geomer;
 
 namespace {
 
-struct NodeCopy {
+struct TNodeCopy {
     double x, y;
     TTypeNode node;
     TColor color;
     std::string text;
-    bool operator==(const NodeCopy& o) const {
+    bool operator==(const TNodeCopy& o) const {
         return std::memcmp(&x, &o.x, sizeof x) == 0 && std::memcmp(&y, &o.y, sizeof y) == 0 &&
                node == o.node && color == o.color && text == o.text;
     }
 };
 
-std::vector<NodeCopy> Snapshot(const TDrawScene& scene) {
-    std::vector<NodeCopy> out;
-    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->Color, n->Text.ToUtf8()});
+std::vector<TNodeCopy> Snapshot(const TDrawScene& scene) {
+    std::vector<TNodeCopy> out;
+    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
     return out;
 }
 
 // Splits the input into the settings line and the page texts.
-struct Parsed {
+struct TParsed {
     std::string settings;
     std::vector<std::string> texts;
 };
 
-Parsed Parse(const std::uint8_t* data, std::size_t size, const std::string& separator, std::size_t fields) {
-    Parsed p;
+TParsed Parse(const std::uint8_t* data, std::size_t size, const std::string& separator, std::size_t fields) {
+    TParsed p;
     std::size_t i = 0;
     while (i < size && data[i] != '\n') p.settings += static_cast<char>(data[i++]);
     ++i;
@@ -207,7 +207,7 @@ void CheckExtra(const TCalcInput& in, const std::vector<std::string>& lines,
                  "page " + page + ": the extra items changed the lines of the other lists");
     const auto same = [](const TPointScene& p, const TPointScene& q) {
         return std::memcmp(&p.x, &q.x, sizeof p.x) == 0 && std::memcmp(&p.y, &q.y, sizeof p.y) == 0 &&
-               p.node == q.node && p.Color == q.Color && p.Text.ToUtf8() == q.Text.ToUtf8();
+               p.node == q.node && p.color == q.color && p.label.ToUtf8() == q.label.ToUtf8();
     };
     const auto& before = scene.Nodes();
     constexpr std::size_t kTriangleNodes = 9;
@@ -219,14 +219,14 @@ void CheckExtra(const TCalcInput& in, const std::vector<std::string>& lines,
     // The Euler line: within the box of every other node.
     double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
     for (const auto& n : nodes) {
-        if (n->Color == clOlive) continue;
+        if (n->color == clOlive) continue;
         xmin = std::min(xmin, n->x);
         xmax = std::max(xmax, n->x);
         ymin = std::min(ymin, n->y);
         ymax = std::max(ymax, n->y);
     }
     for (const auto& n : nodes) {
-        if (n->Color != clOlive) continue;
+        if (n->color != clOlive) continue;
         FUZZ_REQUIRE(n->x >= xmin && n->x <= xmax && n->y >= ymin && n->y <= ymax,
                      "page " + page + ": the Euler line leaves the figure's box");
     }
@@ -258,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < kExtraItems; ++k) sections.extra[k] = ticks[13 + k];
 
     const std::size_t fields = in.page == TInputPage::Vertices ? 6 : 3;
-    const Parsed parsed = Parse(data, size, separator, fields);
+    const TParsed parsed = Parse(data, size, separator, fields);
     for (std::size_t k = 0; k < parsed.texts.size(); ++k) {
         switch (in.page) {
             case TInputPage::Vertices: in.vertices[k] = parsed.texts[k]; break;
@@ -308,7 +308,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scene.Line(-1, -2, 3, 4, clBlue);
     scene.Point(0.5, 0.25, "S");
     scene.SetVisible(visibleBefore);
-    const std::vector<NodeCopy> sceneBefore = Snapshot(scene);
+    const std::vector<TNodeCopy> sceneBefore = Snapshot(scene);
 
     auto untouched = [&] {
         return sink.clears == 0 && sink.lines == std::vector<std::string>{"sentinel"} &&
@@ -410,13 +410,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TTypeNode kinds[9] = {TTypeNode::bl, TTypeNode::el, TTypeNode::bl, TTypeNode::el, TTypeNode::bl,
                                 TTypeNode::el, TTypeNode::tx, TTypeNode::tx, TTypeNode::tx};
     for (std::size_t k = 0; k < 9; ++k) {
-        FUZZ_REQUIRE(nodes[t + k]->node == kinds[k] && nodes[t + k]->Color == clBlack,
+        FUZZ_REQUIRE(nodes[t + k]->node == kinds[k] && nodes[t + k]->color == clBlack,
                      "page " + page + ": node " + std::to_string(t + k));
     }
     const TPointScene& A = *nodes[t + 6];
     const TPointScene& B = *nodes[t + 7];
     const TPointScene& C = *nodes[t + 8];
-    FUZZ_REQUIRE(A.Text.ToUtf8() == "A" && B.Text.ToUtf8() == "B" && C.Text.ToUtf8() == "C", page);
+    FUZZ_REQUIRE(A.label.ToUtf8() == "A" && B.label.ToUtf8() == "B" && C.label.ToUtf8() == "C", page);
     const TPointScene* corners[6] = {&A, &B, &B, &C, &C, &A};
     for (std::size_t k = 0; k < 6; ++k) {
         FUZZ_REQUIRE(nodes[t + k]->x == corners[k]->x && nodes[t + k]->y == corners[k]->y,

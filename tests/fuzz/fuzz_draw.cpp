@@ -31,7 +31,7 @@
 #include "scene/text_dump.hpp"
 
 using namespace geomer;
-using geomer::fuzz::ByteReader;
+using geomer::fuzz::TByteReader;
 
 namespace {
 
@@ -41,58 +41,60 @@ const double kPalette[] = {0,       1,       -1,     0.5,    1e308,  -1e308,  DB
                            1e-320,  -1e-320, 5e-324, 2e-320, 1e-300, 1e300,   123.456, -7,
                            DBL_MIN, 4.5,     -0.125, 1e-5,   1e6,    -1e-308, 3e307,   17};
 
-class CoordSource {
+class TCoordSource {
 public:
-    explicit CoordSource(ByteReader& r) : r_(r) {}
+    explicit TCoordSource(TByteReader& r) : FReader(r) {}
 
     double Next() {
         double v = 0;
-        switch (r_.U8() % 7) {
-            case 0: v = kPalette[r_.U8() % std::size(kPalette)]; break;
-            case 1: v = static_cast<std::int8_t>(r_.U8()); break;
-            case 2: v = r_.RawDouble(); break;
-            case 3: v = last_; break;                                               // zero extent
-            case 4: v = last_ + static_cast<std::int8_t>(r_.U8()) * 1e-320; break;  // denormal steps
-            case 5: v = static_cast<std::int16_t>(r_.U16()) / 16.0; break;
-            case 6: v = (r_.U8() & 1 ? 1e308 : -1e308) + static_cast<std::int8_t>(r_.U8()) * 1e292; break;
+        switch (FReader.U8() % 7) {
+            case 0: v = kPalette[FReader.U8() % std::size(kPalette)]; break;
+            case 1: v = static_cast<std::int8_t>(FReader.U8()); break;
+            case 2: v = FReader.RawDouble(); break;
+            case 3: v = FLast; break;                                                    // zero extent
+            case 4: v = FLast + static_cast<std::int8_t>(FReader.U8()) * 1e-320; break;  // denormal steps
+            case 5: v = static_cast<std::int16_t>(FReader.U16()) / 16.0; break;
+            case 6:
+                v = (FReader.U8() & 1 ? 1e308 : -1e308) + static_cast<std::int8_t>(FReader.U8()) * 1e292;
+                break;
         }
-        last_ = v;
+        FLast = v;
         return v;
     }
 
 private:
-    ByteReader& r_;
-    double last_ = 0;
+    TByteReader& FReader;
+    double FLast = 0;
 };
 
-struct Snap {
+struct TSnap {
     double x, y;
     TTypeNode node;
     TColor color;
     std::string text;
-    bool operator==(const Snap& o) const {
+    bool operator==(const TSnap& o) const {
         return std::memcmp(&x, &o.x, sizeof x) == 0 && std::memcmp(&y, &o.y, sizeof y) == 0 &&
                node == o.node && color == o.color && text == o.text;
     }
 };
 
-std::vector<Snap> Snapshot(const TDrawScene& s) {
-    std::vector<Snap> out;
-    for (const auto& n : s.Nodes()) out.push_back({n->x, n->y, n->node, n->Color, n->Text.ToUtf8()});
+std::vector<TSnap> Snapshot(const TDrawScene& s) {
+    std::vector<TSnap> out;
+    for (const auto& n : s.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
     return out;
 }
 
 // Reads the calls one by one and checks their form.
-class CallReader {
+class TCallReader {
 public:
-    explicit CallReader(const std::vector<std::string>& calls) : calls_(calls) {}
+    explicit TCallReader(const std::vector<std::string>& calls) : FCalls(calls) {}
 
     const std::string& Next(const char* expectedName) {
-        FUZZ_REQUIRE(pos_ < calls_.size(), std::string("missing call ") + expectedName);
-        const std::string& c = calls_[pos_++];
+        FUZZ_REQUIRE(FPos < FCalls.size(), std::string("missing call ") + expectedName);
+        const std::string& c = FCalls[FPos++];
         FUZZ_REQUIRE(c.rfind(expectedName, 0) == 0 &&
                              (c.size() == std::strlen(expectedName) || c[std::strlen(expectedName)] == ' '),
-                     "call " + std::to_string(pos_ - 1) + " is \"" + c + "\", expected " + expectedName);
+                     "call " + std::to_string(FPos - 1) + " is \"" + c + "\", expected " + expectedName);
         return c;
     }
 
@@ -116,43 +118,43 @@ public:
     }
 
     void Exactly(const std::string& call) {
-        FUZZ_REQUIRE(pos_ < calls_.size() && calls_[pos_] == call,
-                     "call " + std::to_string(pos_) + " is \"" +
-                             (pos_ < calls_.size() ? calls_[pos_] : "(none)") + "\", expected \"" + call +
+        FUZZ_REQUIRE(FPos < FCalls.size() && FCalls[FPos] == call,
+                     "call " + std::to_string(FPos) + " is \"" +
+                             (FPos < FCalls.size() ? FCalls[FPos] : "(none)") + "\", expected \"" + call +
                              "\"");
-        ++pos_;
+        ++FPos;
     }
 
     // "TextOut X Y TEXT"; an empty text may or may not leave its blank.
     void TextOut(long long x, long long y, const std::string& text) {
         const std::string head = "TextOut " + std::to_string(x) + " " + std::to_string(y);
-        FUZZ_REQUIRE(pos_ < calls_.size(), "missing " + head);
-        const std::string& c = calls_[pos_++];
+        FUZZ_REQUIRE(FPos < FCalls.size(), "missing " + head);
+        const std::string& c = FCalls[FPos++];
         FUZZ_REQUIRE(c == head + " " + text || (text.empty() && c == head),
                      "\"" + c + "\", expected \"" + head + " " + text + "\"");
     }
 
-    bool AtEnd() const { return pos_ == calls_.size(); }
+    bool AtEnd() const { return FPos == FCalls.size(); }
 
 private:
-    const std::vector<std::string>& calls_;
-    std::size_t pos_ = 0;
+    const std::vector<std::string>& FCalls;
+    std::size_t FPos = 0;
 };
 
-struct Pixel {
+struct TPixel {
     long long x, y;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ByteReader r(data, size);
+    TByteReader r(data, size);
     const int W = 1 + r.U16() % 4000;
     const int H = 1 + r.U16() % 4000;
     const std::size_t target = r.U8() % (kMaxNodes + 1);
 
     TDrawScene scene;
-    CoordSource coord(r);
+    TCoordSource coord(r);
     while (scene.Nodes().size() < target && !r.Empty()) {
         const std::size_t have = scene.Nodes().size();
         TColor color = clBlack;
@@ -198,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TRecordingCanvas canvas(W, H);
     scene.SetPicture(&canvas);
-    const std::vector<Snap> before = Snapshot(scene);
+    const std::vector<TSnap> before = Snapshot(scene);
     std::vector<std::string> first;
     try {
         scene.Draw();
@@ -214,7 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(canvas.Calls() == first, "a second Draw made other calls");
 
     // The calls, node by node, and the pixel of every node point.
-    CallReader calls(first);
+    TCallReader calls(first);
     calls.Exactly("BrushStyle clear");
     calls.Exactly("PenColor 0x000000");
     calls.TextOut(1, 1, "^ Y");
@@ -223,10 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calls.TextOut(W - 30, H - 20, " -> X");
 
     const auto& nodes = scene.Nodes();
-    std::vector<Pixel> pixel(nodes.size());
+    std::vector<TPixel> pixel(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const TPointScene& n = *nodes[i];
-        const std::string color = "PenColor " + ColorToHex(n.Color);
+        const std::string color = "PenColor " + ColorToHex(n.color);
         switch (n.node) {
             case TTypeNode::bl:
             case TTypeNode::bc:
@@ -249,12 +251,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case TTypeNode::tx: {
                 calls.Exactly(color);
-                calls.Exactly("BrushColor " + ColorToHex(n.Color));
+                calls.Exactly("BrushColor " + ColorToHex(n.color));
                 const auto box = calls.Ints("Ellipse", 4);
                 const long long X = box[0] + 2, Y = box[1] + 2;
                 FUZZ_REQUIRE(box[2] == X + 2 && box[3] == Y + 2, "dot box not centred on its point");
                 calls.Exactly("BrushStyle clear");
-                calls.TextOut(X + (X < W / 2 ? -10 : 2), Y + (Y < H / 2 ? -14 : 2), n.Text.ToUtf8());
+                calls.TextOut(X + (X < W / 2 ? -10 : 2), Y + (Y < H / 2 ? -14 : 2), n.label.ToUtf8());
                 pixel[i] = {X, Y};
                 break;
             }
@@ -284,7 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   H);
     long long pxmin = pixel[0].x, pxmax = pxmin, pymin = pixel[0].y, pymax = pymin;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const Pixel p = pixel[i];
+        const TPixel p = pixel[i];
         char where[96];
         std::snprintf(where, sizeof where, "node %zu (%.17g, %.17g) -> (%lld, %lld); ", i, nodes[i]->x,
                       nodes[i]->y, p.x, p.y);

@@ -302,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Any double: the round trip under both separators.
     if (size >= 8) {
-        geomer::fuzz::ByteReader reader(data, size);
+        geomer::fuzz::TByteReader reader(data, size);
         const double d = reader.RawDouble();
         for (const char* sep : separators) {
             CheckRule(d, sep);

@@ -25,13 +25,13 @@ namespace geomer::fuzz {
         if (!(cond)) ::geomer::fuzz::Fail(__FILE__, __LINE__, #cond, (detail)); \
     } while (false)
 
-class ByteReader {
+class TByteReader {
 public:
-    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    TByteReader(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
 
-    bool Empty() const { return pos_ >= size_; }
+    bool Empty() const { return FPos >= FSize; }
 
-    std::uint8_t U8() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::uint8_t U8() { return FPos < FSize ? FData[FPos++] : 0; }
 
     std::uint16_t U16() {
         const std::uint16_t lo = U8();
@@ -50,8 +50,8 @@ public:
     // Up to `max` bytes, stopping after a zero byte (which is not kept).
     std::string Text(std::size_t max) {
         std::string out;
-        while (pos_ < size_ && out.size() < max) {
-            const char c = static_cast<char>(data_[pos_++]);
+        while (FPos < FSize && out.size() < max) {
+            const char c = static_cast<char>(FData[FPos++]);
             if (c == '\0') break;
             out += c;
         }
@@ -59,9 +59,9 @@ public:
     }
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t pos_ = 0;
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    std::size_t FPos = 0;
 };
 
 }  // namespace geomer::fuzz

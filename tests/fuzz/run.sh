@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for SECONDS (default 60).
+# Builds the fuzz targets (the fuzz preset: clang, libFuzzer, ASan, UBSan) and
+# runs each for SECONDS (default 60).
 #
 #   tests/fuzz/run.sh [SECONDS] [TARGET...]
 #
@@ -17,9 +18,7 @@ TARGETS=("$@")
 BUILD=$ROOT/build/fuzz
 
 if [[ ! -f $BUILD/build.ninja ]]; then
-  CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGEOMER_FUZZ=ON -DGEOMER_BUILD_UI=OFF -DGEOMER_BUILD_TESTS=OFF -DGEOMER_BUILD_BENCH=OFF >&2
+  cmake --preset fuzz >&2
 fi
 cmake --build "$BUILD" --parallel "$(nproc)" --target "${TARGETS[@]}" >&2
 

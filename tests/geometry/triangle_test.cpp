@@ -137,7 +137,7 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
         static_cast<void>(t.HeightA());
 
         (t.*row.set)(-1.5);
-        coords[row.index] = -1.5;
+        coords[static_cast<std::size_t>(row.index)] = -1.5;
         EXPECT_EQ((t.*row.get)(), -1.5);
         const TTriangle fresh = FromPoints(coords);
         EXPECT_NE(t.Perimeter(), perimeter_before);

@@ -56,14 +56,14 @@ const long double kTiny = LDBL_TRUE_MIN;
 // Halfway between DBL_MAX and 2^1024: rounds to 2^1024, i.e. overflows.
 const long double kDoubleHalfway = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
 
-struct FaultCase {
+struct TFaultCase {
     const char* what;
     std::function<void()> op;
     Fault fault;
 };
 
 TEST(ExtendedFaults, EachFaultingOperationRaisesItsException) {
-    const FaultCase cases[] = {
+    const TFaultCase cases[] = {
             {"0 / 0", [] { Opaque(0) / Opaque(0); }, Fault::kInvalidOp},
             {"-0 / 0", [] { Opaque(-0.0L) / Opaque(0); }, Fault::kInvalidOp},
             {"1 / 0", [] { Opaque(1) / Opaque(0); }, Fault::kZeroDivide},
@@ -90,14 +90,14 @@ TEST(ExtendedFaults, EachFaultingOperationRaisesItsException) {
     }
 }
 
-struct SilentCase {
+struct TSilentCase {
     const char* what;
     std::function<long double()> op;
     long double expected;
 };
 
 TEST(ExtendedFaults, UnderflowAndBoundaryResultsAreSilent) {
-    const SilentCase cases[] = {
+    const TSilentCase cases[] = {
             {"1e-4000 * 1e-4000", [] { return (Opaque(1e-4000L) * Opaque(1e-4000L)).Raw(); }, 0.0L},
             {"denormal / 2", [] { return (Opaque(kTiny) / Opaque(2)).Raw(); }, 0.0L},
             {"max * 1", [] { return (Opaque(kMax) * Opaque(1)).Raw(); }, kMax},

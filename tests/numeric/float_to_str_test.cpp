@@ -23,16 +23,16 @@ namespace {
 
 using test::WithSeparator;
 
-struct OutputCase {
+struct TOutputCase {
     long double value;
     const char* text;  // as written under a comma separator
 };
 
-const OutputCase kOutputCases[] = {
+const TOutputCase kOutputCases[] = {
         // Zero of either sign.
         {0.0L, "0"},
         {-0.0L, "0"},
-        // Documented examples.
+        // The examples in numtext.hpp.
         {0.0001, "0,0001"},
         {0.00001, "1E-5"},
         {1.0L / 3.0L, "0,333333333333333"},
@@ -167,14 +167,14 @@ long double ReferenceValue(double d) {
     int exp10 = std::atoi(p + 1);
     std::string shown = digits.substr(0, 15);
     if (digits[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && shown[i] == '9') shown[i--] = '0';
-        if (i < 0) {
+        std::size_t i = 15;  // one past the digit to round up
+        while (i > 0 && shown[i - 1] == '9') shown[--i] = '0';
+        if (i == 0) {
             shown.insert(shown.begin(), '1');
             shown.pop_back();
             ++exp10;
         } else {
-            ++shown[i];
+            ++shown[i - 1];
         }
     }
     const std::string text = shown.substr(0, 1) + "." + shown.substr(1) + "e" + std::to_string(exp10);

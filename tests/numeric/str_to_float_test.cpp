@@ -35,13 +35,13 @@ bool SameValue(long double a, long double b) {
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-struct AcceptCase {
+struct TAcceptCase {
     const char* text;  // written for a comma separator
     long double value;
 };
 
 TEST(StrToFloat, AcceptsTheGrammarUnderEitherSeparator) {
-    const AcceptCase cases[] = {
+    const TAcceptCase cases[] = {
             {"1,5", 1.5L},
             {"+3", 3.0L},
             {"-3", -3.0L},

@@ -48,11 +48,11 @@ TEST(RecordingCanvas, OneLinePerCall) {
     canvas.Rectangle(0, 0, 353, 450);
     canvas.TextOut(323, 430, " -> X");
     canvas.TextOut(1, 2, "");
-    canvas.TextOut(3, 4, "Ом");
+    canvas.TextOut(3, 4, "\u041E\u043C");
     const std::vector<std::string> expected = {
             "PenColor 0x0000FF",     "PenStyle clear",        "PenStyle solid", "BrushColor 0xFFFFFF",
             "BrushStyle clear",      "MoveTo 29 335",         "LineTo -1 0",    "Ellipse 27 333 31 337",
-            "Rectangle 0 0 353 450", "TextOut 323 430  -> X", "TextOut 1 2 ",   "TextOut 3 4 Ом"};
+            "Rectangle 0 0 353 450", "TextOut 323 430  -> X", "TextOut 1 2 ",   "TextOut 3 4 \u041E\u043C"};
     EXPECT_EQ(canvas.Calls(), expected);
 }
 
@@ -208,12 +208,12 @@ TEST(SvgCanvas, TextIsEscaped) {
     TSvgCanvas canvas(100, 100);
     canvas.TextOut(0, 0, "<&\"'>");
     canvas.TextOut(0, 0, "a\x01\xFFz");
-    canvas.TextOut(0, 0, "Ом");
+    canvas.TextOut(0, 0, "\u041E\u043C");
     const std::string doc = canvas.Document();
     EXPECT_EQ(XmlFault(doc), "");
     EXPECT_NE(doc.find(">&lt;&amp;&quot;&apos;&gt;</text>"), std::string::npos);
     EXPECT_NE(doc.find(">a?\xEF\xBF\xBDz</text>"), std::string::npos);
-    EXPECT_NE(doc.find(">Ом</text>"), std::string::npos);
+    EXPECT_NE(doc.find(">\u041E\u043C</text>"), std::string::npos);
 }
 
 TEST(SvgCanvas, ColoursAreWrittenRedFirst) {

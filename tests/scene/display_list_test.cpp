@@ -27,8 +27,8 @@ void ExpectNodes(const TDrawScene& scene, const std::vector<TExpectedNode>& expe
         EXPECT_EQ(node.node, expected[i].kind);
         EXPECT_EQ(node.x, expected[i].x);
         EXPECT_EQ(node.y, expected[i].y);
-        EXPECT_EQ(node.Color, expected[i].color);
-        EXPECT_EQ(node.Text.ToUtf8(), expected[i].label);
+        EXPECT_EQ(node.color, expected[i].color);
+        EXPECT_EQ(node.label.ToUtf8(), expected[i].label);
     }
 }
 
@@ -65,7 +65,7 @@ TEST(DisplayList, TriangleWithThreeLabelsHoldsNineNodes) {
     scene.Point(0, 3, "C");
     ASSERT_EQ(scene.Nodes().size(), 9u);
     EXPECT_EQ(scene.Nodes()[8]->node, tx);
-    EXPECT_EQ(scene.Nodes()[8]->Text.ToUtf8(), "C");
+    EXPECT_EQ(scene.Nodes()[8]->label.ToUtf8(), "C");
 }
 
 TEST(DisplayList, CircleKeepsItsCornersAsGiven) {
@@ -83,10 +83,10 @@ TEST(DisplayList, PointLabelIsCutAndConverted) {
     scene.Point(0, 0, "ABCDEFG");
     scene.Point(0, 0, "中");
     scene.Point(0, 0, "Ом");
-    EXPECT_EQ(scene.Nodes()[0]->Text.ToUtf8(), "ABCDE");
-    EXPECT_EQ(scene.Nodes()[1]->Text.ToUtf8(), "?");
-    EXPECT_EQ(scene.Nodes()[2]->Text.length, 2);
-    EXPECT_EQ(scene.Nodes()[2]->Text.ToUtf8(), "Ом");
+    EXPECT_EQ(scene.Nodes()[0]->label.ToUtf8(), "ABCDE");
+    EXPECT_EQ(scene.Nodes()[1]->label.ToUtf8(), "?");
+    EXPECT_EQ(scene.Nodes()[2]->label.length, 2);
+    EXPECT_EQ(scene.Nodes()[2]->label.ToUtf8(), "Ом");
 }
 
 TEST(DisplayList, StartsEmptyUnboundAndHidden) {

@@ -135,8 +135,8 @@ TEST(DrawLabels, SideOfTheLabelFollowsTheHalfOfTheArea) {
 TEST(DrawLabels, CyrillicLabelIsWrittenAsUtf8) {
     TDrawScene scene;
     AddUnitFrame(scene);
-    scene.Point(180, 300, "Ом");
-    EXPECT_EQ(Labels(Render(scene, 353, 450)).at(0), "TextOut 182 98 Ом");
+    scene.Point(180, 300, "\u041E\u043C");
+    EXPECT_EQ(Labels(Render(scene, 353, 450)).at(0), "TextOut 182 98 \u041E\u043C");
 }
 
 TEST(DrawScale, TighterDirectionGoverns) {
@@ -301,8 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                             450,
                             {{176, 225}, {176, 225}}},
                 TDomainCase{"empty area", {{0, 0}, {4, 3}}, 0, 0, {{0, 0}, {0, 0}}}),
-        [](const testing::TestParamInfo<TDomainCase>& info) {
-            std::string name = info.param.what;
+        [](const testing::TestParamInfo<TDomainCase>& testInfo) {
+            std::string name = testInfo.param.what;
             for (char& ch : name) {
                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
             }

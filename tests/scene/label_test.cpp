@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cases, LabelFromUtf8,
         testing::Values(TFromCase{"ascii", "Om", "Om"}, TFromCase{"empty", "", ""},
                         TFromCase{"cut to five", "ABCDEFG", "ABCDE"},
-                        TFromCase{"exactly five", "ABCDE", "ABCDE"}, TFromCase{"cyrillic", "Ом", "\xCE\xEC"},
+                        TFromCase{"exactly five", "ABCDE", "ABCDE"},
+                        TFromCase{"cyrillic", "\u041E\u043C", "\xCE\xEC"},
                         TFromCase{"cyrillic cut to five characters", "Приветствие", "\xCF\xF0\xE8\xE2\xE5"},
                         TFromCase{"table ends", "Ђ€Яяё", "\x80\x88\xDF\xFF\xB8"},
                         TFromCase{"letters and signs apart from the alphabet", "Ё№", "\xA8\xB9"},
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                         TFromCase{"invalid lead byte", "\xFF", "?"}));
 
 TEST(LabelToUtf8, ConvertsBack) {
-    EXPECT_EQ(Make("\xCE\xEC").ToUtf8(), "Ом");
+    EXPECT_EQ(Make("\xCE\xEC").ToUtf8(), "\u041E\u043C");
     EXPECT_EQ(Make("\x88\xB9").ToUtf8(), "€№");
     EXPECT_EQ(Make("A").ToUtf8(), "A");
     EXPECT_EQ(TShortLabel{}.ToUtf8(), "");

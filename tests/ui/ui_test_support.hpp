@@ -23,8 +23,8 @@
 #include "numeric/numtext.hpp"
 #include "numeric/random.hpp"
 #include "ui/application.hpp"
-#include "ui/form1.hpp"
-#include "ui/paint_box.hpp"
+#include "ui/main_window.hpp"
+#include "widgets/guard.hpp"
 
 namespace geomer::test {
 
@@ -108,27 +108,49 @@ inline bool AllWhite(const QImage& image) {
     return true;
 }
 
+// The control of `window` with the object name `name` (as the window's
+// description names it); a failure when there is none of that type.
+template <class T = QWidget>
+T* Control(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
 // A shown main window under a comma separator, with a fresh demo sequence
 // and the message boxes recorded.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         form->SetNumberFormat({","});
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     void TearDown() override { form.reset(); }
 
+    // The main window's control named `name`.
+    template <class T = QWidget>
+    T* Find(const char* name) const {
+        return Control<T>(*form, name);
+    }
+
     // A click on the button, as a person presses it.
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    void Click(const char* button) const { Click(Find<QAbstractButton>(button)); }
+
+    // Shows the input page named `page` (tbsCoord, tbsDist, tbsAngle).
+    void ShowPage(const char* page) const { ShowPage(Find<QTabWidget>("PageControl1"), Find(page)); }
+    static void ShowPage(QTabWidget* pages, QWidget* page) { geomer::test::ShowPage(pages, page); }
 
     // The drawing area as it is on the screen.
-    QImage Picture() const { return form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Picture() const {
+        return Find("PaintBox1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
 
     TBoxRecorder boxes;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> form;
 };
 
 }  // namespace geomer::test

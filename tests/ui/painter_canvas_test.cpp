@@ -6,8 +6,9 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "ui/paint_box.hpp"
+#include "ui/painter_canvas.hpp"
 #include "ui_test_support.hpp"
+#include "widgets/paint_box.hpp"
 
 namespace geomer::test {
 namespace {
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         App();
         box = std::make_unique<TPaintBox>();
+        surface = std::make_unique<TPainterCanvas>(*box);
         box->resize(40, 30);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
@@ -33,7 +35,7 @@ protected:
         canvas().SetBrushStyle(TBrushStyle::bsClear);
     }
 
-    TCanvas& canvas() { return box->Canvas(); }
+    TCanvas& canvas() { return *surface; }
 
     // What the screen shows of the area, once the window system has caught
     // up with the drawing (repaints are delivered on a short timer).
@@ -73,6 +75,7 @@ protected:
     }
 
     std::unique_ptr<TPaintBox> box;
+    std::unique_ptr<TPainterCanvas> surface;  // draws on box
 };
 
 TEST_F(Canvas, LineToPaintsUpToButNotIncludingTheEndPoint) {
@@ -177,7 +180,7 @@ TEST_F(Canvas, TextIsBlackAtItsTopLeftCornerAndOnlyASolidBrushFillsBehindIt) {
 
 TEST_F(Canvas, DrawingShowsAtOnceAndARepaintStartsWhiteWithTheOwnersHandler) {
     int paints = 0;
-    box->OnPaint = [&](QObject*) {
+    box->OnPaint = [&] {
         ++paints;
         canvas().SetPenColor(clBlue);
         canvas().MoveTo(0, 20);

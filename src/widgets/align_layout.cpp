@@ -1,4 +1,4 @@
-#include "ui/align_layout.hpp"
+#include "widgets/align_layout.hpp"
 
 #include <qdrawutil.h>
 #include <QEvent>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "ui/application.hpp"
+#include "widgets/guard.hpp"
 
 namespace geomer {
 
@@ -31,9 +31,9 @@ TAlignLayout::~TAlignLayout() {
     for (TEntry& entry : FEntries) delete entry.item;
 }
 
-void TAlignLayout::AddWidget(QWidget* widget, TAlign align, int extent, int minExtent) {
+void TAlignLayout::AddWidget(QWidget* widget, TAlign side, int extent, int minExtent) {
     addChildWidget(widget);
-    FEntries.push_back({new QWidgetItem(widget), align, std::max(extent, minExtent), minExtent});
+    FEntries.push_back({new QWidgetItem(widget), side, std::max(extent, minExtent), minExtent});
     invalidate();
 }
 
@@ -90,12 +90,14 @@ void TAlignLayout::addItem(QLayoutItem* item) {
 }
 
 QLayoutItem* TAlignLayout::itemAt(int index) const {
-    return index >= 0 && index < static_cast<int>(FEntries.size()) ? FEntries[index].item : nullptr;
+    return index >= 0 && index < static_cast<int>(FEntries.size())
+                   ? FEntries[static_cast<std::size_t>(index)].item
+                   : nullptr;
 }
 
 QLayoutItem* TAlignLayout::takeAt(int index) {
     if (index < 0 || index >= static_cast<int>(FEntries.size())) return nullptr;
-    QLayoutItem* item = FEntries[index].item;
+    QLayoutItem* item = FEntries[static_cast<std::size_t>(index)].item;
     FEntries.erase(FEntries.begin() + index);
     return item;
 }

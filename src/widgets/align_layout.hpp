@@ -1,5 +1,5 @@
 #pragma once
-// Placing controls the way the window is designed: panels docked to a side
+// Placing controls by edges rather than by a grid: panels docked to a side
 // of their parent (TAlignLayout), bars that move the border between two
 // docked panels (TSplitter), and controls at fixed places that follow the
 // edges of their container they are anchored to (TAnchors).
@@ -29,7 +29,7 @@ public:
     explicit TAlignLayout(QWidget* parent);
     ~TAlignLayout() override;
 
-    void AddWidget(QWidget* widget, TAlign align, int extent = 0, int minExtent = 0);
+    void AddWidget(QWidget* widget, TAlign side, int extent = 0, int minExtent = 0);
 
     int Extent(const QWidget* widget) const;
     void SetExtent(QWidget* widget, int extent);

@@ -1,4 +1,5 @@
-// The About window and its whirl animation.
+// The About window: its frame, texts, fonts, the link, and the whirl on
+// the picture while the window is shown.
 
 #include <gtest/gtest.h>
 
@@ -18,126 +19,13 @@
 #include <vector>
 
 #include "geomer/version.hpp"
-#include "ui/form2.hpp"
+#include "ui/about_window.hpp"
 #include "ui/whirl.hpp"
 
-using geomer::TForm2;
-using geomer::TWhirlFrame;
+using geomer::TAboutWindow;
 using geomer::TWhirlPhase;
-using geomer::TWhirlPoint;
-using geomer::WhirlFrame;
 
 namespace {
-
-std::vector<int> Shades(const TWhirlFrame& frame) {
-    std::vector<int> shades;
-    for (const auto& polygon : frame) shades.push_back(polygon.shade);
-    return shades;
-}
-
-std::vector<int> Steps(int from, int to, int step) {
-    std::vector<int> values;
-    for (int v = from; step > 0 ? v <= to : v >= to; v += step) values.push_back(v);
-    return values;
-}
-
-std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// ---------------------------------------------------------------------------
-// Whirl logic
-// ---------------------------------------------------------------------------
-
-TEST(WhirlFrame, FirstThreeFramesFromProgramStart) {
-    // Within a frame the shade turns back at 0 and 255; between frames the
-    // start shade moves the other way round under the same direction value.
-    struct Case {
-        std::vector<int> shades;
-        TWhirlPhase after;
-    };
-    const Case frames[] = {
-            {Concat(Steps(250, 0, -5), Steps(5, 25, 5)), {255, -1}},
-            {Concat(Steps(255, 0, -5), Steps(5, 20, 5)), {250, +1}},
-            {Concat({250, 255}, Concat(Steps(250, 0, -5), Steps(5, 15, 5))), {245, +1}},
-    };
-    TWhirlPhase phase;
-    ASSERT_EQ(phase, (TWhirlPhase{250, -1}));
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(testing::Message() << "frame " << i + 1);
-        const TWhirlFrame frame = WhirlFrame(170, 170, phase);
-        EXPECT_EQ(Shades(frame), frames[i].shades);
-        EXPECT_EQ(phase, frames[i].after);
-    }
-}
-
-TEST(WhirlFrame, ColourIsShadeInRedAndBlue) {
-    TWhirlPhase phase;
-    const TWhirlFrame first = WhirlFrame(170, 170, phase);
-    EXPECT_EQ(first[0].color, 0x00FA00FAu);   // 250
-    EXPECT_EQ(first[50].color, 0x00000000u);  // 0
-    const TWhirlFrame second = WhirlFrame(170, 170, phase);
-    EXPECT_EQ(second[0].color, 0x00FF00FFu);  // 255
-}
-
-TEST(WhirlFrame, SquaresTurnByTruncatedTwentieths) {
-    using Quad = std::array<TWhirlPoint, 4>;
-    TWhirlPhase phase;
-    const TWhirlFrame frame = WhirlFrame(170, 170, phase);
-    EXPECT_EQ(frame[0].points, (Quad{{{0, 0}, {170, 0}, {170, 170}, {0, 170}}}));
-    // (0 - 170) / 20 is -8, not -9: division truncates toward zero.
-    EXPECT_EQ(frame[1].points, (Quad{{{8, 0}, {170, 8}, {162, 170}, {0, 162}}}));
-    EXPECT_EQ(frame[2].points, (Quad{{{16, 0}, {170, 16}, {154, 170}, {0, 154}}}));
-    // Every difference has fallen below 20: the last step moves nothing.
-    const Quad innermost{{{102, 83}, {87, 102}, {68, 87}, {83, 68}}};
-    EXPECT_EQ(frame[54].points, innermost);
-    EXPECT_EQ(frame[55].points, innermost);
-}
-
-TEST(WhirlFrame, GeometryDoesNotDependOnThePhase) {
-    TWhirlPhase first;
-    TWhirlPhase later{5, +1};
-    const TWhirlFrame a = WhirlFrame(170, 170, first);
-    const TWhirlFrame b = WhirlFrame(170, 170, later);
-    for (int i = 0; i < geomer::kWhirlPolygons; ++i) EXPECT_EQ(a[i].points, b[i].points) << "polygon " << i;
-}
-
-TEST(WhirlFrame, SmallPictureNeverMoves) {
-    TWhirlPhase phase;
-    const TWhirlFrame frame = WhirlFrame(19, 19, phase);
-    for (const auto& polygon : frame)
-        EXPECT_EQ(polygon.points, (std::array<TWhirlPoint, 4>{{{0, 0}, {19, 0}, {19, 19}, {0, 19}}}));
-}
-
-TEST(WhirlFrame, FrameStartsRunOneFullCycleEvery102Frames) {
-    TWhirlPhase phase;
-    std::vector<int> starts;
-    for (int i = 0; i < 102; ++i) starts.push_back(WhirlFrame(170, 170, phase).front().shade);
-
-    EXPECT_EQ(phase, TWhirlPhase{}) << "back at the start value after one cycle";
-    // 250, 255, 250, 245, ..., 5, 0, 5, ..., 245: each inner shade twice, 0 and 255 once.
-    const std::vector<int> expected = Concat({250}, Concat(Steps(255, 0, -5), Steps(5, 245, 5)));
-    EXPECT_EQ(starts, expected);
-
-    std::vector<int> again;
-    for (int i = 0; i < 102; ++i) again.push_back(WhirlFrame(170, 170, phase).front().shade);
-    EXPECT_EQ(again, starts);
-}
-
-TEST(WhirlFrame, ShadesStayInRangeOnEveryFrameOfTheCycle) {
-    TWhirlPhase phase;
-    for (int i = 0; i < 102; ++i) {
-        const TWhirlFrame frame = WhirlFrame(170, 170, phase);
-        for (int k = 0; k < geomer::kWhirlPolygons; ++k) {
-            ASSERT_GE(frame[k].shade, 0) << "frame " << i << " polygon " << k;
-            ASSERT_LE(frame[k].shade, 255) << "frame " << i << " polygon " << k;
-            if (k > 0) {
-                ASSERT_EQ(std::abs(frame[k].shade - frame[k - 1].shade), 5);
-            }
-        }
-    }
-}
 
 // ---------------------------------------------------------------------------
 // The window
@@ -149,24 +37,33 @@ protected:
         if (QApplication::instance() == nullptr) {
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
             static int argc = 1;
-            static char name[] = "test_about";
+            static char name[] = "about_window_test";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);  // lives until the process ends
         }
     }
 
-    void SetUp() override { geomer::WhirlPhase = TWhirlPhase{}; }
-
-    static QRgb Pixel(const TForm2& form, int x, int y) {
-        return form.Image1->Bitmap().pixel(x, y) & 0xFFFFFF;
+    static QRgb Pixel(const TAboutWindow& form, int x, int y) {
+        return form.Picture().pixel(x, y) & 0xFFFFFF;
     }
     static QRgb Purple(int shade) { return qRgb(shade, 0, shade) & 0xFFFFFF; }
-    static QColor LinkColour(const TForm2& form) {
-        return form.Label5->palette().color(QPalette::WindowText);
+    static QColor LinkColour(const TAboutWindow& form) {
+        return Label(form, "Label5")->palette().color(QPalette::WindowText);
+    }
+    // The window's controls, found by the names of its description.
+    static QLabel* Label(const TAboutWindow& form, const char* name) {
+        auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+    static QTimer* Timer(const TAboutWindow& form) {
+        auto* timer = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+        EXPECT_NE(timer, nullptr);
+        return timer;
     }
 
     // Shows the window modally, runs `inside` once it is up, then closes it.
-    static int RunModal(TForm2& form, const std::function<void()>& inside) {
+    static int RunModal(TAboutWindow& form, const std::function<void()>& inside) {
         QTimer::singleShot(0, &form, [&] {
             inside();
             form.reject();
@@ -176,7 +73,7 @@ protected:
 };
 
 TEST_F(AboutWindow, FrameAndCaption) {
-    TForm2 form;
+    TAboutWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("О программе"));
     EXPECT_EQ(form.size(), QSize(362, 187));
     EXPECT_EQ(form.minimumSize(), QSize(362, 187));
@@ -190,7 +87,7 @@ TEST_F(AboutWindow, FrameAndCaption) {
 }
 
 TEST_F(AboutWindow, LabelsTextsPlacesAndWrapping) {
-    TForm2 form;
+    TAboutWindow form;
     struct Case {
         const char* name;
         QString text;
@@ -221,25 +118,28 @@ TEST_F(AboutWindow, LabelsTextsPlacesAndWrapping) {
     }
 
     auto* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
-    ASSERT_EQ(image, form.Image1);
+    ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->geometry(), QRect(8, 8, 170, 170));
-    EXPECT_TRUE(form.Image1->Bitmap().isNull()) << "no picture before the first tick";
-    EXPECT_EQ(form.findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1);
+    EXPECT_TRUE(form.Picture().isNull()) << "no picture before the first tick";
+    form.DrawNextFrame();
+    EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32), form.Picture())
+            << "Image1 shows the whirl";
+    ASSERT_NE(Timer(form), nullptr);
 }
 
 TEST_F(AboutWindow, LinkShowsTheAddressAndSizesToIt) {
-    TForm2 form;
+    TAboutWindow form;
     form.ensurePolished();  // texts are measured just before the first show
-    EXPECT_EQ(form.Label5->objectName(), QStringLiteral("Label5"));
-    EXPECT_EQ(form.Label5->text(), QString::fromUtf8(geomer::kWebsite));
-    EXPECT_EQ(form.Label5->pos(), QPoint(204, 160));
-    EXPECT_EQ(form.Label5->size(), form.Label5->sizeHint());
-    EXPECT_EQ(form.Label5->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(Label(form, "Label5")->objectName(), QStringLiteral("Label5"));
+    EXPECT_EQ(Label(form, "Label5")->text(), QString::fromUtf8(geomer::kWebsite));
+    EXPECT_EQ(Label(form, "Label5")->pos(), QPoint(204, 160));
+    EXPECT_EQ(Label(form, "Label5")->size(), Label(form, "Label5")->sizeHint());
+    EXPECT_EQ(Label(form, "Label5")->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(LinkColour(form), QColor(0, 0, 255));
 }
 
 TEST_F(AboutWindow, Fonts) {
-    TForm2 form;
+    TAboutWindow form;
     form.ensurePolished();
     // The design sizes are Tahoma's; a wider stand-in may step down to fit.
     const bool haveTahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
@@ -249,8 +149,12 @@ TEST_F(AboutWindow, Fonts) {
         bool bold, italic;
     };
     const Case cases[] = {
-            {&form, 11, false, false},      {form.Label2, 11, false, false}, {form.Label3, 11, false, false},
-            {form.Label1, 13, true, false}, {form.Label4, 11, false, true},  {form.Label5, 16, false, false},
+            {&form, 11, false, false},
+            {Label(form, "Label2"), 11, false, false},
+            {Label(form, "Label3"), 11, false, false},
+            {Label(form, "Label1"), 13, true, false},
+            {Label(form, "Label4"), 11, false, true},
+            {Label(form, "Label5"), 16, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget->objectName().toStdString());
@@ -271,24 +175,24 @@ TEST_F(AboutWindow, Fonts) {
 }
 
 TEST_F(AboutWindow, EveryTextFitsItsBox) {
-    TForm2 form;
+    TAboutWindow form;
     form.show();
-    for (QLabel* label : {form.Label2, form.Label3}) {
+    for (QLabel* label : {Label(form, "Label2"), Label(form, "Label3")}) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "lines cut off at the bottom";
     }
-    for (QLabel* label : {form.Label1, form.Label4}) {
+    for (QLabel* label : {Label(form, "Label1"), Label(form, "Label4")}) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_LE(label->sizeHint().width(), label->width()) << "line cut off at the right";
     }
-    EXPECT_TRUE(form.rect().contains(form.Label5->geometry())) << "the link runs out of the window";
+    EXPECT_TRUE(form.rect().contains(Label(form, "Label5")->geometry())) << "the link runs out of the window";
 }
 
 // The texts are fitted the same way however the window comes to be shown:
 // on its own, or owned by a main window that was shown (and so polished all
 // its children, this window among them) before or after it was made.
 TEST_F(AboutWindow, TextsFitTheSameOverAnOwnerShownBeforeOrAfter) {
-    TForm2 alone;
+    TAboutWindow alone;
     alone.ensurePolished();
     struct Case {
         const char* what;
@@ -298,74 +202,75 @@ TEST_F(AboutWindow, TextsFitTheSameOverAnOwnerShownBeforeOrAfter) {
         SCOPED_TRACE(c.what);
         QWidget owner;
         owner.resize(700, 452);
-        std::unique_ptr<TForm2> form;
-        if (!c.ownerShownFirst) form = std::make_unique<TForm2>(&owner);
+        std::unique_ptr<TAboutWindow> form;
+        if (!c.ownerShownFirst) form = std::make_unique<TAboutWindow>(&owner);
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
-        if (c.ownerShownFirst) form = std::make_unique<TForm2>(&owner);
+        if (c.ownerShownFirst) form = std::make_unique<TAboutWindow>(&owner);
         RunModal(*form, [] {});
-        for (QLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5}) {
+        for (QLabel* label : {Label(*form, "Label1"), Label(*form, "Label2"), Label(*form, "Label3"),
+                              Label(*form, "Label4"), Label(*form, "Label5")}) {
             SCOPED_TRACE(label->objectName().toStdString());
             const auto* same = alone.findChild<QLabel*>(label->objectName());
             ASSERT_NE(same, nullptr);
             EXPECT_EQ(label->font(), same->font());
             EXPECT_EQ(label->geometry(), same->geometry());
         }
-        EXPECT_EQ(form->Label5->size(), form->Label5->sizeHint());
+        EXPECT_EQ(Label(*form, "Label5")->size(), Label(*form, "Label5")->sizeHint());
     }
 }
 
 TEST_F(AboutWindow, LinkTurnsRedUnderTheMouseAndBlueWhenLeft) {
-    TForm2 form;
+    TAboutWindow form;
     form.SetUrlOpener([](const QUrl&) {});
     const QColor blue(0, 0, 255), red(255, 0, 0);
 
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form.Label5, &enter);
+    QApplication::sendEvent(Label(form, "Label5"), &enter);
     EXPECT_EQ(LinkColour(form), red);
-    QApplication::sendEvent(form.Label5, &leave);
+    QApplication::sendEvent(Label(form, "Label5"), &leave);
     EXPECT_EQ(LinkColour(form), blue);
 
-    QApplication::sendEvent(form.Label5, &enter);
-    QTest::mouseClick(form.Label5, Qt::LeftButton);
+    QApplication::sendEvent(Label(form, "Label5"), &enter);
+    QTest::mouseClick(Label(form, "Label5"), Qt::LeftButton);
     EXPECT_EQ(LinkColour(form), red) << "a click leaves the hover colour";
-    QApplication::sendEvent(form.Label5, &leave);
+    QApplication::sendEvent(Label(form, "Label5"), &leave);
     EXPECT_EQ(LinkColour(form), blue) << "and leaving after a click restores blue";
 }
 
 TEST_F(AboutWindow, ClickOpensTheAddressWithASlash) {
-    TForm2 form;
+    TAboutWindow form;
     std::vector<QUrl> opened;
     form.SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
 
-    QTest::mouseClick(form.Label5, Qt::LeftButton);
+    QTest::mouseClick(Label(form, "Label5"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(QString::fromUtf8(geomer::kWebsite) + "/"));
     EXPECT_EQ(opened[0].toString(), QString::fromUtf8(geomer::kWebsite) + "/");
 
     // The handler keeps its own copy of the address.
-    form.Label5->setText(QStringLiteral("https://elsewhere.example.net"));
-    QTest::mouseClick(form.Label5, Qt::LeftButton);
+    Label(form, "Label5")->setText(QStringLiteral("https://elsewhere.example.net"));
+    QTest::mouseClick(Label(form, "Label5"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1], opened[0]);
 }
 
 TEST_F(AboutWindow, OnlyALeftClickOnTheLinkOpensIt) {
-    TForm2 form;
+    TAboutWindow form;
     int opened = 0;
     form.SetUrlOpener([&](const QUrl&) { ++opened; });
 
-    QTest::mouseClick(form.Label5, Qt::RightButton);
-    QTest::mouseClick(form.Label5, Qt::MiddleButton);
-    QTest::mousePress(form.Label5, Qt::LeftButton);
-    QTest::mouseRelease(form.Label5, Qt::LeftButton, {}, QPoint(-5, -5));  // let go beside it
-    QTest::mouseClick(form.Label3, Qt::LeftButton);
+    QTest::mouseClick(Label(form, "Label5"), Qt::RightButton);
+    QTest::mouseClick(Label(form, "Label5"), Qt::MiddleButton);
+    QTest::mousePress(Label(form, "Label5"), Qt::LeftButton);
+    QTest::mouseRelease(Label(form, "Label5"), Qt::LeftButton, {}, QPoint(-5, -5));  // let go beside it
+    QTest::mouseClick(Label(form, "Label3"), Qt::LeftButton);
     EXPECT_EQ(opened, 0);
 }
 
 TEST_F(AboutWindow, FirstFramesOnThePicture) {
-    TForm2 form;
+    TAboutWindow form;
     // Corner: only the full square covers it.  Centre: the innermost square.
     struct Case {
         int corner, centre;
@@ -373,8 +278,8 @@ TEST_F(AboutWindow, FirstFramesOnThePicture) {
     const Case frames[] = {{250, 25}, {255, 20}, {250, 15}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(testing::Message() << "frame " << i + 1);
-        form.Timer1Timer(form.Timer1);
-        ASSERT_EQ(form.Image1->Bitmap().size(), QSize(170, 170));
+        form.DrawNextFrame();
+        ASSERT_EQ(form.Picture().size(), QSize(170, 170));
         EXPECT_EQ(Pixel(form, 0, 0), Purple(frames[i].corner));
         EXPECT_EQ(Pixel(form, 169, 169), Purple(frames[i].corner));
         EXPECT_EQ(Pixel(form, 85, 85), Purple(frames[i].centre));
@@ -382,11 +287,11 @@ TEST_F(AboutWindow, FirstFramesOnThePicture) {
 }
 
 TEST_F(AboutWindow, PolygonsAreFilledNotJustOutlined) {
-    TForm2 form;
-    form.Timer1Timer(form.Timer1);
+    TAboutWindow form;
+    form.DrawNextFrame();
     // Frame 1: the colour of every pixel is one of the frame's shades; the
     // whole picture is purple, no white left over from the fresh bitmap.
-    const QImage& bitmap = form.Image1->Bitmap();
+    const QImage& bitmap = form.Picture();
     std::map<int, int> seen;
     for (int y = 0; y < 170; ++y)
         for (int x = 0; x < 170; ++x) {
@@ -401,79 +306,81 @@ TEST_F(AboutWindow, PolygonsAreFilledNotJustOutlined) {
 }
 
 TEST_F(AboutWindow, TimerRunsOnlyWhileShown) {
-    TForm2 form;
-    EXPECT_FALSE(form.Timer1->isActive());
-    EXPECT_EQ(form.Timer1->interval(), 30);
+    TAboutWindow form;
+    EXPECT_FALSE(Timer(form)->isActive());
+    EXPECT_EQ(Timer(form)->interval(), 30);
 
     form.show();
-    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_TRUE(Timer(form)->isActive());
     // The real timer draws frames while the window is up.
-    QTRY_VERIFY_WITH_TIMEOUT(geomer::WhirlPhase != TWhirlPhase{}, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.Phase() != TWhirlPhase{}, 2000);
     form.reject();
-    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_FALSE(Timer(form)->isActive());
 
-    const TWhirlPhase stopped = geomer::WhirlPhase;
+    const TWhirlPhase stopped = form.Phase();
     QTest::qWait(100);
-    EXPECT_EQ(geomer::WhirlPhase, stopped) << "no frame while hidden";
+    EXPECT_EQ(form.Phase(), stopped) << "no frame while hidden";
 }
 
 TEST_F(AboutWindow, EveryWayOfClosingStopsTheTimer) {
     struct Case {
         const char* how;
-        std::function<void(TForm2&)> close;
+        std::function<void(TAboutWindow&)> close;
     };
     const Case cases[] = {
-            {"Escape", [](TForm2& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-            {"close button", [](TForm2& f) { f.close(); }},
-            {"reject", [](TForm2& f) { f.reject(); }},
+            {"Escape", [](TAboutWindow& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+            {"close button", [](TAboutWindow& f) { f.close(); }},
+            {"reject", [](TAboutWindow& f) { f.reject(); }},
     };
-    TForm2 form;
+    TAboutWindow form;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         bool activeInside = false;
         QTimer::singleShot(0, &form, [&] {
-            activeInside = form.Timer1->isActive();
+            activeInside = Timer(form)->isActive();
             c.close(form);
         });
         form.ShowModal();
         EXPECT_TRUE(activeInside);
         EXPECT_FALSE(form.isVisible());
-        EXPECT_FALSE(form.Timer1->isActive());
+        EXPECT_FALSE(Timer(form)->isActive());
     }
 }
 
 TEST_F(AboutWindow, ReopeningKeepsThePictureAndContinuesTheShades) {
-    TForm2 form;
+    TAboutWindow form;
     QImage lastFrame;
     RunModal(form, [&] {
-        form.Timer1Timer(form.Timer1);
-        lastFrame = form.Image1->Bitmap().copy();
+        form.DrawNextFrame();
+        lastFrame = form.Picture().copy();
     });
-    EXPECT_EQ(geomer::WhirlPhase, (TWhirlPhase{255, -1}));
+    EXPECT_EQ(form.Phase(), (TWhirlPhase{255, -1}));
 
     RunModal(form, [&] {
-        EXPECT_EQ(form.Image1->Bitmap(), lastFrame) << "the last frame shows until the first tick";
-        form.Timer1Timer(form.Timer1);
+        EXPECT_EQ(form.Picture(), lastFrame) << "the last frame shows until the first tick";
+        form.DrawNextFrame();
         EXPECT_EQ(Pixel(form, 0, 0), Purple(255)) << "second frame, not a restart at 250";
     });
-    EXPECT_EQ(geomer::WhirlPhase, (TWhirlPhase{250, +1}));
+    EXPECT_EQ(form.Phase(), (TWhirlPhase{250, +1}));
 }
 
-TEST_F(AboutWindow, PhaseIsSharedByEveryAboutWindowOfTheRun) {
-    {
-        TForm2 first;
-        first.Timer1Timer(first.Timer1);
-    }
-    TForm2 second;
-    second.Timer1Timer(second.Timer1);
-    EXPECT_EQ(Pixel(second, 0, 0), Purple(255));
+// The program makes one About window for the whole run; the phase is that
+// window's own, so another window starts from the first frame.
+TEST_F(AboutWindow, EachWindowKeepsItsOwnPhase) {
+    TAboutWindow first;
+    first.DrawNextFrame();
+    TAboutWindow second;
+    second.DrawNextFrame();
+    EXPECT_EQ(Pixel(second, 0, 0), Purple(250));
+    first.DrawNextFrame();
+    EXPECT_EQ(Pixel(first, 0, 0), Purple(255));
 }
 
 TEST_F(AboutWindow, CentredOverItsOwnerEachTimeShown) {
     QWidget owner;
     owner.setGeometry(20, 30, 700, 452);
     owner.show();
-    TForm2 form(&owner);
+    TAboutWindow form(&owner);
 
     for (QPoint ownerAt : {QPoint(20, 30), QPoint(60, 90)}) {
         owner.move(ownerAt);

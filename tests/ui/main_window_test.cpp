@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProxyStyle>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -16,16 +16,20 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "../calc/calc_test_support.hpp"
 #include "golden_data.hpp"
-#include "ui/align_layout.hpp"
-#include "ui/category_panels.hpp"
-#include "ui/form2.hpp"
-#include "ui/input_pages.hpp"
-#include "ui/updown.hpp"
+#include "ui/about_window.hpp"
 #include "ui_test_support.hpp"
+#include "widgets/align_layout.hpp"
+#include "widgets/category_panels.hpp"
+#include "widgets/paint_box.hpp"
+#include "widgets/updown.hpp"
+
+// Latin letters inside Cyrillic texts are written as \u escapes (\u0041 is
+// Latin A), so that they cannot be taken for their Cyrillic twins.
 
 namespace geomer::test {
 namespace {
@@ -50,12 +54,6 @@ const QStringList kRightTriangleReport = RightTriangleMemo();
 
 class MainWindow : public MainWindowTest {
 protected:
-    template <class T = QWidget>
-    T* Find(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
     QString TextOf(const char* name) const { return Edit(name)->text(); }
 
@@ -71,22 +69,22 @@ protected:
 
     void TypeCoords(const char* x1, const char* y1, const char* x2, const char* y2, const char* x3,
                     const char* y3) {
-        ShowPage(form->PageControl1, form->tbsCoord);
+        ShowPage("tbsCoord");
         TypeAll({{"edX1", x1}, {"edY1", y1}, {"edX2", x2}, {"edY2", y2}, {"edX3", x3}, {"edY3", y3}});
     }
 
-    void Run() { Click(form->btRun); }
+    void Run() { Click(Find<QPushButton>("btRun")); }
 
     void ResetAllPages() {
-        ShowPage(form->PageControl1, form->tbsCoord);
-        Click(form->tbsCoord->BitBtn1);
-        ShowPage(form->PageControl1, form->tbsDist);
-        Click(form->tbsDist->BitBtn3);
-        ShowPage(form->PageControl1, form->tbsAngle);
-        Click(form->tbsAngle->BitBtn5);
+        ShowPage("tbsCoord");
+        Click(Find<QPushButton>("BitBtn1"));
+        ShowPage("tbsDist");
+        Click(Find<QPushButton>("BitBtn3"));
+        ShowPage("tbsAngle");
+        Click(Find<QPushButton>("BitBtn5"));
     }
 
-    QStringList Report() const { return Lines(form->mmResult); }
+    QStringList Report() const { return Lines(Find<QPlainTextEdit>("mmResult")); }
 
     // Clicks a category panel's header.
     static void ClickHeader(TCategoryPanel* panel) {
@@ -110,11 +108,12 @@ protected:
 // ---------------------------------------------------------------------------
 // Start state and layout
 
-TEST_F(MainWindow, StartStateIsTheDesignedOne) {
+TEST_F(MainWindow, StartsOnTheCoordinatePageWithDefaultTextsAndTicks) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Геомер"));
-    EXPECT_EQ(form->PageControl1->currentWidget(), Find("tbsCoord"));
-    const QStringList captions{form->PageControl1->tabText(0), form->PageControl1->tabText(1),
-                               form->PageControl1->tabText(2)};
+    EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentWidget(), Find("tbsCoord"));
+    const QStringList captions{Find<QTabWidget>("PageControl1")->tabText(0),
+                               Find<QTabWidget>("PageControl1")->tabText(1),
+                               Find<QTabWidget>("PageControl1")->tabText(2)};
     EXPECT_EQ(captions, Utf8List({"По координатам", "По сторонам", "По углу и сторонам"}));
 
     EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}), QStringList(6, "0"));
@@ -139,7 +138,8 @@ TEST_F(MainWindow, StartStateIsTheDesignedOne) {
         SCOPED_TRACE(s.list);
         auto* list = Find<TCheckListBox>(s.list);
         ASSERT_EQ(list->count(), static_cast<int>(s.ticks.size()));
-        for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->Checked(i), s.ticks[i]) << i;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->Checked(i), s.ticks[static_cast<std::size_t>(i)]) << i;
         auto* panel = Find<TCategoryPanel>(s.panel);
         EXPECT_EQ(panel->Collapsed(), s.collapsed);
         EXPECT_EQ(list->isVisible(), !s.collapsed);
@@ -149,12 +149,12 @@ TEST_F(MainWindow, StartStateIsTheDesignedOne) {
     }
 
     EXPECT_TRUE(Report().isEmpty());
-    EXPECT_TRUE(form->mmResult->isReadOnly());
+    EXPECT_TRUE(Find<QPlainTextEdit>("mmResult")->isReadOnly());
     EXPECT_TRUE(AllWhite(Picture()));
     EXPECT_EQ(Find<QPushButton>("btRun")->text(), QStringLiteral("Расчет"));
 }
 
-TEST_F(MainWindow, StartLayoutHasTheDesignedSizes) {
+TEST_F(MainWindow, StartLayoutPlacesEveryControl) {
     struct Place {
         const char* name;
         QRect rect;
@@ -173,7 +173,7 @@ TEST_F(MainWindow, StartLayoutHasTheDesignedSizes) {
     };
     for (const Place& p : places) EXPECT_EQ(Find(p.name)->geometry(), p.rect) << p.name;
 
-    EXPECT_EQ(form->Client->size(), QSize(700, 452));
+    EXPECT_EQ(Find("Client")->size(), QSize(700, 452));
     EXPECT_EQ(form->font().pointSize(), 8);
     // The smallest size counts the window's frame.
     EXPECT_EQ(form->minimumSize() + (form->frameGeometry().size() - form->geometry().size()),
@@ -187,7 +187,7 @@ TEST_F(MainWindow, StartLayoutHasTheDesignedSizes) {
     EXPECT_EQ(form->menuBar(), Find<QMenuBar>("MainMenu1"));
 }
 
-TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
+TEST_F(MainWindow, TabKeyWalksEditsButtonsListsRunAndReport) {
     auto walk = [&](QWidget* start, int steps) {
         QStringList names;
         start->setFocus();
@@ -201,7 +201,7 @@ TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
     };
     EXPECT_EQ(walk(Edit("edX1"), 10), QStringList({"edY1", "edX2", "edY2", "edX3", "edY3", "BitBtn1",
                                                    "BitBtn2", "clbTriangle", "btRun", "mmResult"}));
-    ShowPage(form->PageControl1, form->tbsAngle);
+    ShowPage("tbsAngle");
     EXPECT_EQ(walk(Edit("edBAC"), 6),
               QStringList({"edAC", "edAB", "BitBtn5", "BitBtn6", "rbtGrd", "clbTriangle"}));
 }
@@ -209,16 +209,16 @@ TEST_F(MainWindow, TabKeyFollowsTheDesignedOrder) {
 TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
     // Widening the window gives the width to the drawing area.
     form->resize(form->width() + 200, form->height() + 100);
-    EXPECT_EQ(form->Panel3->width(), 335);
-    EXPECT_EQ(form->PaintBox1->size(), QSize(553, 550));
-    EXPECT_EQ(form->mmResult->height(), 320);
+    EXPECT_EQ(Find("Panel3")->width(), 335);
+    EXPECT_EQ(Find<TPaintBox>("PaintBox1")->size(), QSize(553, 550));
+    EXPECT_EQ(Find<QPlainTextEdit>("mmResult")->height(), 320);
 
     // Dragging Splitter1 widens the left column; the anchored controls follow.
-    QTest::mousePress(form->Splitter1, Qt::LeftButton, {}, QPoint(5, 200));
-    QTest::mouseMove(form->Splitter1, QPoint(65, 200));
-    QTest::mouseRelease(form->Splitter1, Qt::LeftButton, {}, QPoint(65, 200));
-    EXPECT_EQ(form->Panel3->width(), 395);
-    EXPECT_EQ(form->PaintBox1->width(), 493);
+    QTest::mousePress(Find<TSplitter>("Splitter1"), Qt::LeftButton, {}, QPoint(5, 200));
+    QTest::mouseMove(Find<TSplitter>("Splitter1"), QPoint(65, 200));
+    QTest::mouseRelease(Find<TSplitter>("Splitter1"), Qt::LeftButton, {}, QPoint(65, 200));
+    EXPECT_EQ(Find("Panel3")->width(), 395);
+    EXPECT_EQ(Find<TPaintBox>("PaintBox1")->width(), 493);
     struct Moved {
         const char* name;
         QRect rect;
@@ -236,29 +236,29 @@ TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
     for (const Moved& m : moved) EXPECT_EQ(Find(m.name)->geometry(), m.rect) << m.name;
 
     // Never narrower than 335, and the drawing area keeps at least 100.
-    form->Splitter1->DragBy(-500);
-    EXPECT_EQ(form->Panel3->width(), 335);
-    form->Splitter1->DragBy(+2000);
-    EXPECT_EQ(form->Panel1->width(), 100);
+    Find<TSplitter>("Splitter1")->DragBy(-500);
+    EXPECT_EQ(Find("Panel3")->width(), 335);
+    Find<TSplitter>("Splitter1")->DragBy(+2000);
+    EXPECT_EQ(Find("Panel1")->width(), 100);
 
     // Splitter2: the band of panels grows, the memo shrinks; never below 105.
-    form->Splitter1->DragBy(-2000);
-    const int memo = form->mmResult->height();
-    QTest::mousePress(form->Splitter2, Qt::LeftButton, {}, QPoint(100, 5));
-    QTest::mouseMove(form->Splitter2, QPoint(100, 45));
-    QTest::mouseRelease(form->Splitter2, Qt::LeftButton, {}, QPoint(100, 45));
-    EXPECT_EQ(form->Panel2->height(), 145);
-    EXPECT_EQ(form->mmResult->height(), memo - 40);
-    EXPECT_EQ(form->CategoryPanelGroup1->height(), 145);
-    form->Splitter2->DragBy(-300);
-    EXPECT_EQ(form->Panel2->height(), 105);
+    Find<TSplitter>("Splitter1")->DragBy(-2000);
+    const int memo = Find<QPlainTextEdit>("mmResult")->height();
+    QTest::mousePress(Find<TSplitter>("Splitter2"), Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mouseMove(Find<TSplitter>("Splitter2"), QPoint(100, 45));
+    QTest::mouseRelease(Find<TSplitter>("Splitter2"), Qt::LeftButton, {}, QPoint(100, 45));
+    EXPECT_EQ(Find("Panel2")->height(), 145);
+    EXPECT_EQ(Find<QPlainTextEdit>("mmResult")->height(), memo - 40);
+    EXPECT_EQ(Find<TCategoryPanelGroup>("CategoryPanelGroup1")->height(), 145);
+    Find<TSplitter>("Splitter2")->DragBy(-300);
+    EXPECT_EQ(Find("Panel2")->height(), 105);
 
     // The window does not get smaller than its minimum.
     form->resize(100, 100);
     EXPECT_GE(form->width(), form->minimumWidth());
     EXPECT_GE(form->height(), form->minimumHeight());
-    EXPECT_GE(form->Panel1->width(), 100);
-    EXPECT_EQ(form->Panel3->width(), 335);
+    EXPECT_GE(Find("Panel1")->width(), 100);
+    EXPECT_EQ(Find("Panel3")->width(), 335);
 }
 
 // ---------------------------------------------------------------------------
@@ -270,8 +270,8 @@ TEST_F(MainWindow, CalculationWritesTheReportAndDrawsTheFigure) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Report(), kRightTriangleReport);
 
-    // The worked example of the renderer on this 353 x 450 area: black
-    // sides along row 335 and column 29 (the dots sit on the vertices).
+    // Fitted to this 353 x 450 area, the legs lie black along row 335 and
+    // column 29 (the dots sit on the vertices).
     const QImage picture = Picture();
     ASSERT_EQ(picture.size(), QSize(353, 450));
     for (int x = 40; x < 320; x += 20) EXPECT_TRUE(IsBlack(picture.pixel(x, 335))) << x;
@@ -298,37 +298,37 @@ TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
     };
     const std::vector<Case> cases = {
             {"coordinate not a number",
-             form->tbsCoord,
+             Find("tbsCoord"),
              {{"edY2", "abc"}},
              QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
             {"full stop under a comma",
-             form->tbsCoord,
+             Find("tbsCoord"),
              {{"edX1", "1.5"}},
              QStringLiteral("Некорректно заданы значения координат вершин треугольника")},
             {"collinear points",
-             form->tbsCoord,
+             Find("tbsCoord"),
              {{"edX1", "0"}, {"edX2", "1"}, {"edY2", "1"}, {"edX3", "2"}, {"edY3", "2"}},
              kNotTriangle},
             {"side not a number",
-             form->tbsDist,
+             Find("tbsDist"),
              {{"edB", "x"}},
              QStringLiteral("Некорректно заданы значения сторон треугольника")},
-            {"flat sides", form->tbsDist, {{"edA", "1"}, {"edB", "2"}, {"edC", "3"}}, sidesWarning},
+            {"flat sides", Find("tbsDist"), {{"edA", "1"}, {"edB", "2"}, {"edC", "3"}}, sidesWarning},
             {"angle page not a number",
-             form->tbsAngle,
+             Find("tbsAngle"),
              {{"edAB", "q"}},
              QStringLiteral("Некорректно заданы параметры треугольника")},
-            {"zero side before zero angle", form->tbsAngle, {{"edAB", "0"}, {"edBAC", "0"}}, sidesWarning},
+            {"zero side before zero angle", Find("tbsAngle"), {{"edAB", "0"}, {"edBAC", "0"}}, sidesWarning},
             {"zero angle",
-             form->tbsAngle,
+             Find("tbsAngle"),
              {{"edBAC", "0"}},
              QStringLiteral("Некорректно задан угол треугольника.\nТреугольник не может быть построен")},
-            {"straight angle", form->tbsAngle, {{"edBAC", "180"}}, kNotTriangle},
+            {"straight angle", Find("tbsAngle"), {{"edBAC", "180"}}, kNotTriangle},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetAllPages();
-        ShowPage(form->PageControl1, c.page);
+        ShowPage(Find<QTabWidget>("PageControl1"), c.page);
         for (const auto& [name, text] : c.typed) Type(Edit(name), QString::fromUtf8(text));
         Run();
         ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), c.message);
@@ -343,9 +343,9 @@ TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
     Run();
     ASSERT_FALSE(AllWhite(Picture()));
 
-    ClickHeader(form->CategoryPanel2);
-    Toggle(form->clbCircle, 1);  // "Описанная окружность"
-    ASSERT_TRUE(form->clbCircle->Checked(1));
+    ClickHeader(Find<TCategoryPanel>("CategoryPanel2"));
+    Toggle(Find<TCheckListBox>("clbCircle"), 1);  // "Описанная окружность"
+    ASSERT_TRUE(Find<TCheckListBox>("clbCircle")->Checked(1));
     TypeCoords("0", "0", "2585", "147", "13857", "788");
     Run();
     ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"),
@@ -355,7 +355,8 @@ TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
     ASSERT_EQ(report.size(), 33);
     EXPECT_EQ(report.first(), QStringLiteral("ГЕОМЕР"));
     EXPECT_EQ(report[31], QStringLiteral("ОПИСАННАЯ ОКРУЖНОСТЬ"));
-    EXPECT_TRUE(report.last().startsWith(QStringLiteral(" Центр Co("))) << report.last().toStdString();
+    EXPECT_TRUE(report.last().startsWith(QStringLiteral(" Центр \u0043\u006F(")))
+            << report.last().toStdString();
     EXPECT_TRUE(AllWhite(Picture()));
 
     // The program goes on: a valid input replaces report and figure.
@@ -465,20 +466,20 @@ TEST_F(MainWindow, DemoButtonsDrawFromOneSequenceAndResetPutsTheTextsBack) {
 }
 
 TEST_F(MainWindow, DemoSequenceIsSharedBetweenThePages) {
-    ShowPage(form->PageControl1, form->tbsDist);
+    ShowPage("tbsDist");
     Click(Find<QPushButton>("BitBtn4"));
     EXPECT_EQ(Texts({"edA", "edB", "edC"}), Numbers(golden::kFirstSideDemo));
-    ShowPage(form->PageControl1, form->tbsCoord);
+    ShowPage("tbsCoord");
     Click(Find<QPushButton>("BitBtn2"));
     EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}),
               Numbers(golden::kVertexDemoAfterSideDemo));
-    ShowPage(form->PageControl1, form->tbsDist);
+    ShowPage("tbsDist");
     Click(Find<QPushButton>("BitBtn3"));
     EXPECT_EQ(Texts({"edA", "edB", "edC"}), QStringList(3, "1"));
 }
 
 TEST_F(MainWindow, SeventiethCoordinateDemoGivesCollinearPoints) {
-    for (int i = 0; i < golden::kCollinearVertexDemoPress; ++i) Click(form->tbsCoord->BitBtn2);
+    for (int i = 0; i < golden::kCollinearVertexDemoPress; ++i) Click(Find<QPushButton>("BitBtn2"));
     EXPECT_EQ(Texts({"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"}), Numbers(golden::kCollinearVertexDemo));
     Run();
     ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), kNotTriangle);
@@ -494,25 +495,25 @@ TEST_F(MainWindow, AngleDemoAndResetFollowTheUnit) {
             {false, QString::number(golden::kFirstAngleDemoDegrees), QStringLiteral("90")},
             {true, QString::fromUtf8(golden::kFirstAngleDemoRadiansText), QStringLiteral("1,5707963267949")},
     };
-    ShowPage(form->PageControl1, form->tbsAngle);
+    ShowPage("tbsAngle");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.radians ? "radians" : "degrees");
         form->DemoRandom().SetSeed(0);
-        Click(c.radians ? form->tbsAngle->rbtRad : form->tbsAngle->rbtGrd);
-        Click(form->tbsAngle->BitBtn6);
+        Click(c.radians ? Find<QRadioButton>("rbtRad") : Find<QRadioButton>("rbtGrd"));
+        Click(Find<QPushButton>("BitBtn6"));
         EXPECT_EQ(Texts({"edAB", "edAC", "edBAC"}), Numbers(golden::kFirstAngleDemoSides) << c.demoAngle);
         Type(Edit("edAC"), "7");
-        Click(form->tbsAngle->BitBtn5);
+        Click(Find<QPushButton>("BitBtn5"));
         EXPECT_EQ(Texts({"edBAC", "edAC", "edAB"}), QStringList({c.resetAngle, "1", "1"}));
-        EXPECT_EQ(form->tbsAngle->rbtRad->isChecked(), c.radians);
+        EXPECT_EQ(Find<QRadioButton>("rbtRad")->isChecked(), c.radians);
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
-    ShowPage(form->PageControl1, form->tbsAngle);
-    QRadioButton* grd = form->tbsAngle->rbtGrd;
-    QRadioButton* rad = form->tbsAngle->rbtRad;
+    ShowPage("tbsAngle");
+    QRadioButton* grd = Find<QRadioButton>("rbtGrd");
+    QRadioButton* rad = Find<QRadioButton>("rbtRad");
     struct Step {
         const char* typed;  // nullptr: keep the text
         QRadioButton* click;
@@ -539,9 +540,9 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
 }
 
 TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {
-    ShowPage(form->PageControl1, form->tbsAngle);
-    QRadioButton* grd = form->tbsAngle->rbtGrd;
-    QRadioButton* rad = form->tbsAngle->rbtRad;
+    ShowPage("tbsAngle");
+    QRadioButton* grd = Find<QRadioButton>("rbtGrd");
+    QRadioButton* rad = Find<QRadioButton>("rbtRad");
 
     Type(Edit("edBAC"), "abc");
     for (QRadioButton* button : {rad, grd}) {
@@ -592,7 +593,7 @@ TEST_F(MainWindow, SpinButtonsStepTheEditWithinTheRange) {
                      << s.edit << " " << (s.typed ? s.typed : "-") << " -> " << s.expected);
         QLineEdit* edit = Edit(s.edit);
         QWidget* page = edit->parentWidget();
-        ShowPage(form->PageControl1, page);
+        ShowPage(Find<QTabWidget>("PageControl1"), page);
         if (s.typed != nullptr) Type(edit, QString::fromUtf8(s.typed));
         if (s.key != 0) {
             edit->setFocus();
@@ -613,39 +614,42 @@ TEST_F(MainWindow, SpinButtonsStepTheEditWithinTheRange) {
 // Category panels
 
 TEST_F(MainWindow, HeadersCollapseAndExpandTheirPanels) {
-    TCategoryPanel* panels[] = {form->CategoryPanel1, form->CategoryPanel2, form->CategoryPanel3,
-                                form->CategoryPanel4};
+    TCategoryPanel* panels[] = {
+            Find<TCategoryPanel>("CategoryPanel1"), Find<TCategoryPanel>("CategoryPanel2"),
+            Find<TCategoryPanel>("CategoryPanel3"), Find<TCategoryPanel>("CategoryPanel4")};
     auto tops = [&] {
         std::vector<int> y;
         for (TCategoryPanel* p : panels) y.push_back(p->y());
         return y;
     };
-    EXPECT_TRUE(form->CategoryPanelGroup1->verticalScrollBar()->isVisible());  // taller than the band
+    EXPECT_TRUE(Find<TCategoryPanelGroup>("CategoryPanelGroup1")
+                        ->verticalScrollBar()
+                        ->isVisible());  // taller than the band
 
     const std::vector<int> start = tops();
-    ClickHeader(form->CategoryPanel2);
-    EXPECT_FALSE(form->CategoryPanel2->Collapsed());
-    EXPECT_TRUE(form->clbCircle->isVisible());
-    const int grown = form->CategoryPanel2->height() - 22;
+    ClickHeader(Find<TCategoryPanel>("CategoryPanel2"));
+    EXPECT_FALSE(Find<TCategoryPanel>("CategoryPanel2")->Collapsed());
+    EXPECT_TRUE(Find<TCheckListBox>("clbCircle")->isVisible());
+    const int grown = Find<TCategoryPanel>("CategoryPanel2")->height() - 22;
     EXPECT_GE(grown, 2 * TCheckListBox::kItemHeight);
     std::vector<int> now = tops();
     EXPECT_EQ(now[2], start[2] + grown);
     EXPECT_EQ(now[3], start[3] + grown);
 
-    ClickHeader(form->CategoryPanel1);
-    EXPECT_FALSE(form->clbTriangle->isVisible());
-    EXPECT_EQ(form->CategoryPanel2->y(), 22);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(form->clbTriangle->Checked(i));  // ticks stay
+    ClickHeader(Find<TCategoryPanel>("CategoryPanel1"));
+    EXPECT_FALSE(Find<TCheckListBox>("clbTriangle")->isVisible());
+    EXPECT_EQ(Find<TCategoryPanel>("CategoryPanel2")->y(), 22);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Find<TCheckListBox>("clbTriangle")->Checked(i));  // ticks stay
 
-    ClickHeader(form->CategoryPanel2);
-    ClickHeader(form->CategoryPanel1);
+    ClickHeader(Find<TCategoryPanel>("CategoryPanel2"));
+    ClickHeader(Find<TCategoryPanel>("CategoryPanel1"));
     EXPECT_EQ(tops(), start);
-    EXPECT_FALSE(form->clbCircle->isVisible());
+    EXPECT_FALSE(Find<TCheckListBox>("clbCircle")->isVisible());
 }
 
 TEST_F(MainWindow, TicksChooseTheReportSections) {
     // A click on an item's text only selects it; the space bar then ticks it.
-    TCheckListBox* triangle = form->clbTriangle;
+    TCheckListBox* triangle = Find<TCheckListBox>("clbTriangle");
     QTest::mouseClick(triangle->viewport(), Qt::LeftButton, {},
                       triangle->visualItemRect(triangle->item(2)).center());
     EXPECT_TRUE(triangle->Checked(2));
@@ -653,33 +657,33 @@ TEST_F(MainWindow, TicksChooseTheReportSections) {
     QTest::keyClick(triangle->viewport(), Qt::Key_Space);
     EXPECT_FALSE(triangle->Checked(2));
 
-    // Only "Медиана из B": the medians section has its heading and B's block.
+    // Only the median from B: the medians section has its heading and B's block.
     for (int i : {0, 1, 3, 4}) Toggle(triangle, i);
-    ClickHeader(form->CategoryPanel3);
-    Toggle(form->clbMedian, 1);
+    ClickHeader(Find<TCategoryPanel>("CategoryPanel3"));
+    Toggle(Find<TCheckListBox>("clbMedian"), 1);
     TypeCoords("0", "0", "4", "0", "0", "3");
     Run();
     const QStringList report = Report();
     ASSERT_EQ(report.size(), 5 + 2 + 3);
     EXPECT_EQ(report[6], QStringLiteral("МЕДИАНЫ ТРЕУГОЛЬНИКА"));
-    EXPECT_EQ(report[7], QStringLiteral(" Медиана BM2 из вершины B:"));
+    EXPECT_EQ(report[7], QStringLiteral(" Медиана \u0042\u004D2 из вершины \u0042:"));
 }
 
 // ---------------------------------------------------------------------------
 // Menu
 
 TEST_F(MainWindow, AboutOpensTheSameWindowModallyEachTime) {
-    auto about = std::make_unique<TForm2>(form.get());
-    Form2 = about.get();
+    auto about = std::make_unique<TAboutWindow>(form.get());
+    form->SetAboutWindow(about.get());
     int opened = 0;
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(50, form.get(), [&] {
             if (QApplication::activeModalWidget() == about.get()) ++opened;
             about->reject();
         });
-        form->N3->trigger();
+        Find<QAction>("N3")->trigger();
     }
-    Form2 = nullptr;
+    form->SetAboutWindow(nullptr);
     EXPECT_EQ(opened, 2);
     EXPECT_FALSE(about->isVisible());
 }
@@ -688,147 +692,12 @@ TEST_F(MainWindow, ExitClosesTheWindowAndReleasesTheScene) {
     TypeCoords("0", "0", "4", "0", "0", "3");
     Run();
     ASSERT_NE(form->Scene(), nullptr);
-    form->N1->trigger();
+    Find<QAction>("N1")->trigger();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->Scene(), nullptr);
     // Nothing draws any more, and a late paint does not fail.
-    form->PaintBox1->Invalidate();
+    Find<TPaintBox>("PaintBox1")->Invalidate();
     EXPECT_TRUE(AllWhite(Picture()));
-}
-
-// ---------------------------------------------------------------------------
-// Start-up and the default exception handler
-
-TEST(StartUp, CreatesBothWindowsAndEndsWithZeroWhenTheMainWindowCloses) {
-    TApplication& app = App();
-    app.Initialize();
-
-    TBoxRecorder boxes;
-    Form1 = app.CreateForm<TForm1>();
-    EXPECT_EQ(QString::fromStdString(Form1->NumberFormat().decimalSeparator),
-              QLocale::system().decimalPoint());
-    if (QLocale::system().language() == QLocale::Russian) {
-        EXPECT_EQ(Form1->NumberFormat().decimalSeparator, ",");
-    }
-    Form2 = app.CreateForm<TForm2>();
-    EXPECT_EQ(app.MainForm(), Form1);
-    EXPECT_FALSE(Form1->isVisible());
-    EXPECT_FALSE(static_cast<QWidget*>(Form2)->isVisible());
-    EXPECT_NE(Form1->Scene(), nullptr);  // FormCreate ran
-
-    QWidget* main = Form1;
-    bool shownCentred = false;
-    QTimer::singleShot(0, main, [&] {
-        const QRect screen = main->screen()->availableGeometry();
-        shownCentred = main->isVisible() &&
-                       std::abs(main->frameGeometry().center().x() - screen.center().x()) <= 1 &&
-                       std::abs(main->frameGeometry().center().y() - screen.center().y()) <= 1;
-        Form1->N1->trigger();
-    });
-    QTimer::singleShot(10000, &app, [&] { app.exit(3); });  // a watchdog
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_TRUE(shownCentred);
-    EXPECT_EQ(Form1->Scene(), nullptr);
-    EXPECT_TRUE(boxes.Boxes().empty());
-}
-
-TEST(DefaultExceptionHandler, ShowsTheMessageOfWhatEscapedAndGoesOn) {
-    App();
-    TBoxRecorder boxes;
-    struct Case {
-        const char* what;
-        std::function<void()> body;
-        QString message;
-    };
-    const Case cases[] = {
-            {"fault", [] { throw EZeroDivide(); }, QStringLiteral("Floating point division by zero")},
-            {"conversion", [] { throw EConvertError("'x' is not a valid floating point value"); },
-             QStringLiteral("'x' is not a valid floating point value")},
-            {"standard", [] { throw std::runtime_error("disk on fire"); }, QStringLiteral("disk on fire")},
-            {"anything", [] { throw 42; }, QStringLiteral("Неизвестная ошибка")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        boxes.Forget();
-        Guard(c.body);
-        ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Error);
-        EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Геомер"));
-        EXPECT_EQ(boxes.Boxes()[0].text, c.message);
-    }
-
-    // An event handler that throws past its own code is caught at delivery.
-    class TThrowing : public QObject {
-    public:
-        bool event(QEvent* e) override {
-            if (e->type() == QEvent::User) throw EOverflow();
-            return QObject::event(e);
-        }
-    } throwing;
-    boxes.Forget();
-    QEvent user(QEvent::User);
-    QCoreApplication::sendEvent(&throwing, &user);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Floating point overflow"));
-}
-
-// The application's style defers the arrow of a menu bar's overflow button
-// until the button shows; once shown it must be the platform style's own
-// arrow, whether the menus overflowed from the start or only after a resize.
-TEST(ApplicationStyle, MenuBarOverflowButtonShowsThePlatformArrow) {
-    App();
-    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
-    ASSERT_NE(style, nullptr) << "the application's style wraps the platform's";
-    struct Case {
-        const char* what;
-        int startWidth;  // the bar's width when shown
-    };
-    const Case cases[] = {{"overflowing when shown", 150}, {"narrowed after showing", 900}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QMenuBar bar;
-        for (int i = 0; i < 8; ++i) bar.addMenu(QStringLiteral("Меню %1").arg(i));
-        bar.resize(c.startWidth, 25);
-        bar.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
-        bar.resize(150, 25);
-        auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible(); }, 2000))
-                << "the menus do not overflow";
-
-        const QIcon expected =
-                style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
-        ASSERT_FALSE(button->icon().isNull());
-        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active}) {
-            for (int size : {16, 32}) {
-                EXPECT_EQ(button->icon().pixmap(QSize(size, size), 1.0, mode).toImage(),
-                          expected.pixmap(QSize(size, size), 1.0, mode).toImage())
-                        << "mode " << mode << ", " << size << " px";
-            }
-        }
-    }
-}
-
-// Every other standard icon is the platform style's, untouched.
-TEST(ApplicationStyle, OtherStandardIconsAreThePlatformOnes) {
-    App();
-    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
-    ASSERT_NE(style, nullptr);
-    QMenuBar bar;
-    for (QStyle::StandardPixmap icon : {QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical,
-                                        QStyle::SP_ToolBarVerticalExtensionButton}) {
-        SCOPED_TRACE(static_cast<int>(icon));
-        const QImage got = style->standardIcon(icon, nullptr, &bar).pixmap(32).toImage();
-        EXPECT_FALSE(got.isNull());
-        EXPECT_EQ(got, style->baseStyle()->standardIcon(icon, nullptr, &bar).pixmap(32).toImage());
-    }
-    // Without a menu bar to serve, the overflow arrow itself comes at once.
-    EXPECT_EQ(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage(),
-              style->baseStyle()
-                      ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
-                      .pixmap(16)
-                      .toImage());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/category_panels.hpp"
+#include "widgets/category_panels.hpp"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "ui/application.hpp"
+#include "widgets/guard.hpp"
 
 namespace geomer {
 

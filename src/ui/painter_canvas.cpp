@@ -1,21 +1,16 @@
-#include "ui/paint_box.hpp"
+#include "ui/painter_canvas.hpp"
 
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
 #include <algorithm>
 #include <utility>
 
-#include "ui/application.hpp"
+#include "ui/color.hpp"
+#include "widgets/paint_box.hpp"
 
 namespace geomer {
-
-QColor ToQColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
 
 namespace {
 
@@ -33,20 +28,15 @@ QRectF OutlineRect(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// TQtCanvas
-
-int TQtCanvas::Width() const {
+int TPainterCanvas::Width() const {
     return FBox.width();
 }
-int TQtCanvas::Height() const {
+int TPainterCanvas::Height() const {
     return FBox.height();
 }
 
-void TQtCanvas::Paint(const std::function<void(QPainter&)>& draw) {
-    if (!FBox.EnsureBacking()) return;
-    {
-        QPainter painter(&FBox.FBacking);
+void TPainterCanvas::Paint(const std::function<void(QPainter&)>& draw) {
+    FBox.Draw([&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (FState.penStyle == TPenStyle::psSolid) {
             QPen pen(ToQColor(FState.penColor), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -60,16 +50,15 @@ void TQtCanvas::Paint(const std::function<void(QPainter&)>& draw) {
             painter.setBrush(Qt::NoBrush);
         }
         draw(painter);
-    }
-    FBox.Flush();
+    });
 }
 
-void TQtCanvas::MoveTo(int x, int y) {
+void TPainterCanvas::MoveTo(int x, int y) {
     FState.penX = x;
     FState.penY = y;
 }
 
-void TQtCanvas::LineTo(int x, int y) {
+void TPainterCanvas::LineTo(int x, int y) {
     const int x0 = FState.penX;
     const int y0 = FState.penY;
     FState.penX = x;
@@ -83,7 +72,7 @@ void TQtCanvas::LineTo(int x, int y) {
     });
 }
 
-void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Normalise(x1, y1, x2, y2);
     if (x2 == x1 || y2 == y1) return;
     Paint([&](QPainter& p) {
@@ -95,7 +84,7 @@ void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     });
 }
 
-void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Normalise(x1, y1, x2, y2);
     if (x2 == x1 || y2 == y1) return;
     Paint([&](QPainter& p) {
@@ -109,7 +98,7 @@ void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     });
 }
 
-void TQtCanvas::TextOut(int x, int y, const std::string& text) {
+void TPainterCanvas::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
     const QString s = QString::fromStdString(text);
     Paint([&](QPainter& p) {
@@ -122,66 +111,6 @@ void TQtCanvas::TextOut(int x, int y, const std::string& text) {
         p.setPen(Qt::black);
         p.drawText(QPointF(x, y + metrics.ascent()), s);
     });
-}
-
-// ---------------------------------------------------------------------------
-// TPaintBox
-
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent), FCanvas(std::make_unique<TQtCanvas>(*this)) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
-
-TPaintBox::~TPaintBox() = default;
-
-void TPaintBox::Invalidate() {
-    FNeedsRepaint = true;
-    update();
-}
-
-bool TPaintBox::EnsureBacking() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (pixels.isEmpty()) {
-        FBacking = QImage();
-        return false;
-    }
-    if (FBacking.size() != pixels || FBacking.devicePixelRatio() != ratio) {
-        FBacking = QImage(pixels, QImage::Format_RGB32);
-        FBacking.setDevicePixelRatio(ratio);
-        FBacking.fill(Qt::white);
-        FNeedsRepaint = true;
-    }
-    return true;
-}
-
-void TPaintBox::Flush() {
-    // Inside a paint event the image is copied to the screen when the
-    // handler returns; outside one, ask for the copy now.
-    if (!FInPaint) update();
-}
-
-void TPaintBox::paintEvent(QPaintEvent* event) {
-    QPainter screen(this);
-    if (!EnsureBacking()) return;
-    if (FNeedsRepaint) {
-        FNeedsRepaint = false;
-        FBacking.fill(Qt::white);
-        if (OnPaint) {
-            FInPaint = true;
-            TDeferMessageBoxes defer;
-            Guard([&] { OnPaint(this); });
-            FInPaint = false;
-        }
-    }
-    screen.drawImage(event->rect(), FBacking,
-                     QRectF(QPointF(event->rect().topLeft()) * FBacking.devicePixelRatio(),
-                            QSizeF(event->rect().size()) * FBacking.devicePixelRatio()));
-}
-
-void TPaintBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    Invalidate();
 }
 
 }  // namespace geomer

@@ -1,4 +1,4 @@
-#include "ui/updown.hpp"
+#include "widgets/updown.hpp"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "numeric/numtext.hpp"
-#include "ui/application.hpp"
+#include "widgets/guard.hpp"
 
 namespace geomer {
 
@@ -86,7 +85,7 @@ void TUpDown::Step(int delta) {
     const long long next = std::clamp<long long>(wanted, FMin, FMax);
     FPosition = static_cast<int>(next);
     if (next == base) return;  // already at the end of the range
-    if (FEdit != nullptr) FEdit->setText(QString::fromStdString(IntToStr(FPosition)));
+    if (FEdit != nullptr) FEdit->setText(QString::number(FPosition));
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 // primitives written so far, a blank drawing area and Visible as it was.
 // In every case the next valid calculation replaces report and figure.
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -14,9 +15,9 @@
 
 #include "calc/calc_command.hpp"
 #include "scene/recording_canvas.hpp"
-#include "ui/category_panels.hpp"
-#include "ui/input_pages.hpp"
 #include "ui_test_support.hpp"
+#include "widgets/category_panels.hpp"
+#include "widgets/paint_box.hpp"
 
 namespace geomer::test {
 namespace {
@@ -34,7 +35,7 @@ struct TNode {
 
 std::vector<TNode> NodesOf(const TDrawScene& scene) {
     std::vector<TNode> out;
-    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->Color, n->Text.ToUtf8()});
+    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
     return out;
 }
 
@@ -71,10 +72,10 @@ protected:
 
     // Shows the page, puts its starting texts back and types over them.
     void Fill(QWidget* page, const std::vector<std::pair<const char*, const char*>>& typed) {
-        ShowPage(form->PageControl1, page);
-        if (page == form->tbsCoord) Click(form->tbsCoord->BitBtn1);
-        if (page == form->tbsDist) Click(form->tbsDist->BitBtn3);
-        if (page == form->tbsAngle) Click(form->tbsAngle->BitBtn5);
+        ShowPage(Find<QTabWidget>("PageControl1"), page);
+        if (page == Find("tbsCoord")) Click(Find<QPushButton>("BitBtn1"));
+        if (page == Find("tbsDist")) Click(Find<QPushButton>("BitBtn3"));
+        if (page == Find("tbsAngle")) Click(Find<QPushButton>("BitBtn5"));
         for (const auto& [name, text] : typed) {
             QLineEdit* edit = Edit(name);
             ASSERT_NE(edit, nullptr) << name;
@@ -82,11 +83,11 @@ protected:
         }
     }
 
-    void Run() { Click(form->btRun); }
+    void Run() { Click(Find<QPushButton>("btRun")); }
 
     // The right triangle (0, 0), (4, 0), (0, 3), completed without a box.
     void CalculateRightTriangle() {
-        Fill(form->tbsCoord, {{"edX2", "4"}, {"edY3", "3"}});
+        Fill(Find("tbsCoord"), {{"edX2", "4"}, {"edY3", "3"}});
         Run();
         ASSERT_TRUE(boxes.Boxes().empty());
         ASSERT_TRUE(form->Scene()->Visible());
@@ -102,19 +103,19 @@ protected:
 
     // The next valid calculation replaces report and figure completely.
     void ExpectNextCalculationReplacesBoth() {
-        Fill(form->tbsDist, {{"edA", "5"}, {"edB", "3"}, {"edC", "4"}});
+        Fill(Find("tbsDist"), {{"edA", "5"}, {"edB", "3"}, {"edC", "4"}});
         Run();
         EXPECT_TRUE(boxes.Boxes().empty());
         const TLeft expected = CommandAlone(form->ReadInput());
         ASSERT_FALSE(expected.fault.has_value());
-        EXPECT_EQ(Lines(form->mmResult), expected.lines);
+        EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), expected.lines);
         EXPECT_EQ(NodesOf(*form->Scene()), expected.nodes);
         EXPECT_TRUE(form->Scene()->Visible());
         EXPECT_FALSE(AllWhite(Picture()));
     }
 
     void NewWindow() {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -153,22 +154,22 @@ TEST_F(FaultPaths, FaultInTheReportLeavesWhatWasWrittenAndABlankArea) {
                          (earlier ? ", after a completed calculation" : ", as the first"));
             NewWindow();
             if (earlier) CalculateRightTriangle();
-            form->clbCircle->SetChecked(1, c.circumcircle);
-            Fill(c.sidesPage ? static_cast<QWidget*>(form->tbsDist) : form->tbsCoord, c.typed);
+            Find<TCheckListBox>("clbCircle")->SetChecked(1, c.circumcircle);
+            Fill(c.sidesPage ? static_cast<QWidget*>(Find("tbsDist")) : Find("tbsCoord"), c.typed);
             Run();
             ExpectOneErrorBox(c.message);
 
             const TLeft expected = CommandAlone(form->ReadInput());
             ASSERT_EQ(expected.fault, c.message.toStdString());
             ASSERT_GE(expected.lines.size(), 5);
-            EXPECT_EQ(Lines(form->mmResult), expected.lines);
+            EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), expected.lines);
             EXPECT_EQ(NodesOf(*form->Scene()), expected.nodes);
             EXPECT_EQ(form->Scene()->Visible(), earlier);
             EXPECT_TRUE(AllWhite(Picture()));
 
             // A repaint paints the scene the fault left only if an earlier
             // calculation made it visible.
-            form->PaintBox1->Invalidate();
+            Find<TPaintBox>("PaintBox1")->Invalidate();
             EXPECT_EQ(AllWhite(Picture()), !earlier);
 
             ExpectNextCalculationReplacesBoth();
@@ -180,7 +181,7 @@ TEST_F(FaultPaths, FaultInTheReportLeavesWhatWasWrittenAndABlankArea) {
 // while the text is read, before anything is cleared.
 TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
     CalculateRightTriangle();
-    const QStringList report = Lines(form->mmResult);
+    const QStringList report = Lines(Find<QPlainTextEdit>("mmResult"));
     const std::vector<TNode> nodes = NodesOf(*form->Scene());
     const QImage picture = Picture();
 
@@ -191,25 +192,25 @@ TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
         std::vector<std::pair<const char*, const char*>> typed;
     };
     const std::vector<Case> cases = {
-            {"first coordinate", form->tbsCoord, false, {{"edX1", "1E400"}}},
-            {"last coordinate", form->tbsCoord, false, {{"edX2", "4"}, {"edY3", "-1E400"}}},
-            {"first side", form->tbsDist, false, {{"edA", "1E400"}}},
-            {"last side", form->tbsDist, false, {{"edC", "1e400"}}},
-            {"side AB", form->tbsAngle, false, {{"edAB", "1E400"}}},
-            {"side AC", form->tbsAngle, false, {{"edAC", "1E400"}}},
-            {"angle in degrees", form->tbsAngle, false, {{"edBAC", "1E400"}}},
+            {"first coordinate", Find("tbsCoord"), false, {{"edX1", "1E400"}}},
+            {"last coordinate", Find("tbsCoord"), false, {{"edX2", "4"}, {"edY3", "-1E400"}}},
+            {"first side", Find("tbsDist"), false, {{"edA", "1E400"}}},
+            {"last side", Find("tbsDist"), false, {{"edC", "1e400"}}},
+            {"side AB", Find("tbsAngle"), false, {{"edAB", "1E400"}}},
+            {"side AC", Find("tbsAngle"), false, {{"edAC", "1E400"}}},
+            {"angle in degrees", Find("tbsAngle"), false, {{"edBAC", "1E400"}}},
             // Every text is read before the sides are checked.
-            {"angle in radians, side AB 0", form->tbsAngle, true, {{"edAB", "0"}, {"edBAC", "1E400"}}},
+            {"angle in radians, side AB 0", Find("tbsAngle"), true, {{"edAB", "0"}, {"edBAC", "1E400"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fill(c.page, {});  // a valid angle text before the unit changes
-        (c.radians ? form->tbsAngle->rbtRad : form->tbsAngle->rbtGrd)->setChecked(true);
+        (c.radians ? Find<QRadioButton>("rbtRad") : Find<QRadioButton>("rbtGrd"))->setChecked(true);
         ASSERT_TRUE(boxes.Boxes().empty());
         Fill(c.page, c.typed);
         Run();
         ExpectOneErrorBox(kOverflow);
-        EXPECT_EQ(Lines(form->mmResult), report);
+        EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
         EXPECT_EQ(NodesOf(*form->Scene()), nodes);
         EXPECT_TRUE(form->Scene()->Visible());
         EXPECT_EQ(Picture(), picture);
@@ -217,14 +218,14 @@ TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
 
     // A text before it that is not a number gives the page's warning instead:
     // the texts are read in order and the reading stops at the first failure.
-    Fill(form->tbsCoord, {{"edX1", "x"}, {"edY1", "1E400"}});
+    Fill(Find("tbsCoord"), {{"edX1", "x"}, {"edY1", "1E400"}});
     Run();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Warning);
     EXPECT_EQ(boxes.Boxes()[0].text,
               QStringLiteral("Некорректно заданы значения координат вершин треугольника"));
     boxes.Forget();
-    EXPECT_EQ(Lines(form->mmResult), report);
+    EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
 
     ExpectNextCalculationReplacesBoth();
 }
@@ -233,23 +234,23 @@ TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
 // box in both directions, the text stays and the new unit stays selected.
 TEST_F(FaultPaths, OverflowingAngleInTheUnitSwitch) {
     CalculateRightTriangle();
-    const QStringList report = Lines(form->mmResult);
+    const QStringList report = Lines(Find<QPlainTextEdit>("mmResult"));
     const QImage picture = Picture();
 
-    Fill(form->tbsAngle, {{"edBAC", "1E400"}});
-    for (QRadioButton* unit : {form->tbsAngle->rbtRad, form->tbsAngle->rbtGrd}) {
+    Fill(Find("tbsAngle"), {{"edBAC", "1E400"}});
+    for (QRadioButton* unit : {Find<QRadioButton>("rbtRad"), Find<QRadioButton>("rbtGrd")}) {
         SCOPED_TRACE(unit->objectName().toStdString());
         Click(unit);
         ExpectOneErrorBox(kOverflow);
         EXPECT_TRUE(unit->isChecked());
         EXPECT_EQ(Edit("edBAC")->text(), QStringLiteral("1E400"));
-        EXPECT_EQ(Lines(form->mmResult), report);
+        EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
         EXPECT_EQ(Picture(), picture);
     }
 
     // The program goes on: the switch converts a proper angle again.
     Type(Edit("edBAC"), QStringLiteral("180"));
-    Click(form->tbsAngle->rbtRad);
+    Click(Find<QRadioButton>("rbtRad"));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Edit("edBAC")->text(), QStringLiteral("3,14159265358979"));
     ExpectNextCalculationReplacesBoth();
@@ -260,23 +261,23 @@ TEST_F(FaultPaths, OverflowingAngleInTheUnitSwitch) {
 // button.
 TEST_F(FaultPaths, ClosingAfterAFaultReleasesTheSceneAndNothingDrawsAfterIt) {
     CalculateRightTriangle();
-    form->clbCircle->SetChecked(1, true);
-    Fill(form->tbsCoord, {{"edX2", "2585"}, {"edY2", "147"}, {"edX3", "13857"}, {"edY3", "788"}});
+    Find<TCheckListBox>("clbCircle")->SetChecked(1, true);
+    Fill(Find("tbsCoord"), {{"edX2", "2585"}, {"edY2", "147"}, {"edX3", "13857"}, {"edY3", "788"}});
     Run();
     ExpectOneErrorBox(QStringLiteral("Floating point division by zero"));
     ASSERT_NE(form->Scene(), nullptr);
     ASSERT_TRUE(form->Scene()->Visible());
     ASSERT_FALSE(form->Scene()->Nodes().empty());
-    const QStringList report = Lines(form->mmResult);
+    const QStringList report = Lines(Find<QPlainTextEdit>("mmResult"));
 
     EXPECT_TRUE(form->close());
     EXPECT_EQ(form->Scene(), nullptr);
 
-    form->PaintBox1->Invalidate();
+    Find<TPaintBox>("PaintBox1")->Invalidate();
     EXPECT_TRUE(AllWhite(Picture()));
-    form->btRun->click();
+    Find<QPushButton>("btRun")->click();
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(Lines(form->mmResult), report);
+    EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
     EXPECT_TRUE(AllWhite(Picture()));
 }
 

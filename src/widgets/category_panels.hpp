@@ -1,5 +1,5 @@
 #pragma once
-// The band of collapsible category panels that holds the four check lists.
+// A band of collapsible category panels, each holding a check list.
 //
 // TCategoryPanelGroup stacks its panels from the top; a panel shows a
 // 22-pixel header (a horizontal gradient with the caption) and, while

@@ -1,0 +1,257 @@
+#include "ui/about_window.hpp"
+
+#include "geomer/version.hpp"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFont>
+#include <QHideEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPoint>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+
+#include "ui/color.hpp"
+#include "ui/fonts.hpp"
+
+namespace geomer {
+
+namespace {
+
+constexpr int kClientWidth = 362;
+constexpr int kClientHeight = 187;
+constexpr int kMargin = 8;  // left of the picture; kept on the right as well
+constexpr int kFrameMs = 30;
+
+const QColor kLinkColor(0, 0, 255);   // clBlue
+const QColor kHoverColor(255, 0, 0);  // clRed
+
+// The boxes are measured for Tahoma.  A wider face (the usual stand-in is
+// DejaVu Sans) would cut words off the end of the texts, so the font steps
+// down a pixel at a time until the text fits: all the lines of a wrapped
+// label within its height, a single line within the width given.
+constexpr int kSmallestPixels = 8;
+
+bool Fits(const QLabel* label, int width) {
+    if (label->wordWrap()) return label->heightForWidth(width) <= label->height();
+    return label->sizeHint().width() <= width;
+}
+
+void FitFont(QLabel* label, int width) {
+    QFont font = label->font();
+    while (!Fits(label, width) && font.pixelSize() > kSmallestPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place,
+                  Qt::Alignment horizontal, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setWordWrap(wrap);
+    label->setGeometry(place);
+    return label;
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+// A picture control: shows its bitmap, which is created on first use with the
+// control's size and keeps whatever was last drawn on it.
+class TPicture : public QWidget {
+public:
+    explicit TPicture(QWidget* parent) : QWidget(parent) {}
+
+    QImage& Surface() {
+        if (FImage.isNull()) {
+            FImage = QImage(size(), QImage::Format_RGB32);
+            FImage.fill(Qt::white);
+        }
+        return FImage;
+    }
+    const QImage& Image() const { return FImage; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (FImage.isNull()) return;  // no picture yet: the window's face shows
+        QPainter painter(this);
+        painter.drawImage(0, 0, FImage);
+    }
+
+private:
+    QImage FImage;
+};
+
+// ---------------------------------------------------------------------------
+
+TAboutWindow::TAboutWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint),
+      FSiteAddress(QString::fromUtf8(kWebsite)),
+      FOpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(FaceAtPixels(11));
+    setFixedSize(kClientWidth, kClientHeight);
+    setSizeGripEnabled(false);
+
+    FPicture = new TPicture(this);
+    FPicture->setObjectName(QStringLiteral("Image1"));
+    FPicture->setGeometry(kMargin, kMargin, 170, 170);
+
+    FTitle = MakeLabel(this, "Label1", QStringLiteral("ГЕОМЕР"), {194, 8, 155, 13}, Qt::AlignLeft, false);
+    QFont titleFont = FaceAtPixels(13);
+    titleFont.setBold(true);
+    FTitle->setFont(titleFont);
+
+    FDescription =
+            MakeLabel(this, "Label2",
+                      QStringLiteral("Программа предназначена для расчета основных элементов треугольника"),
+                      {201, 26, 138, 39}, Qt::AlignHCenter, true);
+
+    FVersion = MakeLabel(this, "Label4", QStringLiteral("Версия ") + QString::fromUtf8(kVersionShort),
+                         {244, 69, 73, 13}, Qt::AlignLeft, false);
+    QFont versionFont = FaceAtPixels(11);
+    versionFont.setItalic(true);
+    FVersion->setFont(versionFont);
+
+    // The two blanks before "на" are the program's own text.
+    FInvitation =
+            MakeLabel(this, "Label3",
+                      QStringLiteral("Найти подобные программы, а также оставить комментарии и предложения "
+                                     "по данной программе можно  на сайте разработки "),
+                      {199, 91, 151, 65}, Qt::AlignHCenter, true);
+
+    // The link; its size follows the address (see FitTexts).
+    FLink = MakeLabel(this, "Label5", FSiteAddress, {204, 160, 132, 19}, Qt::AlignLeft, false);
+    QFont linkFont = FaceAtPixels(16);
+    linkFont.setUnderline(false);
+    FLink->setFont(linkFont);
+    FLink->setCursor(Qt::PointingHandCursor);
+    SetTextColor(FLink, kLinkColor);
+    FLink->installEventFilter(this);
+
+    FTimer = new QTimer(this);
+    FTimer->setObjectName(QStringLiteral("Timer1"));
+    FTimer->setInterval(kFrameMs);
+    connect(FTimer, &QTimer::timeout, this, [this] { DrawNextFrame(); });
+}
+
+// Measuring a text loads its face and size, a few milliseconds each for the
+// bold, italic and link fonts.  Done once, just before the window is first
+// shown (or when it is polished on its own), so that starting the program does
+// not pay for a window that may never be opened.
+void TAboutWindow::FitTexts() {
+    if (FTextsFitted) return;
+    FTextsFitted = true;
+    for (QLabel* label : {FTitle, FDescription, FVersion, FInvitation}) FitFont(label, label->width());
+    FitFont(FLink, kClientWidth - kMargin - FLink->x());
+    FLink->adjustSize();
+}
+
+bool TAboutWindow::event(QEvent* event) {
+    // An owner polishes all its children, this window among them, when it is
+    // shown itself; while the owner has not been shown yet, such a polish says
+    // nothing about this window being opened, and the fitting waits for
+    // setVisible().
+    if (event->type() == QEvent::Polish) {
+        const QWidget* owner = parentWidget();
+        if (owner == nullptr || owner->isVisible()) FitTexts();
+    }
+    return QDialog::event(event);
+}
+
+void TAboutWindow::setVisible(bool visible) {
+    if (visible) FitTexts();
+    QDialog::setVisible(visible);
+}
+
+int TAboutWindow::ShowModal() {
+    return exec();
+}
+
+bool TAboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FLink) {
+        switch (event->type()) {
+            case QEvent::Enter: HighlightLink(); break;
+            case QEvent::Leave: UnhighlightLink(); break;
+            case QEvent::MouseButtonRelease: {
+                // A click: the left button let go over the link.
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() == Qt::LeftButton && FLink->rect().contains(mouse->position().toPoint()))
+                    OpenWebsite();
+                break;
+            }
+            default: break;  // every other event goes on to the label
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutWindow::showEvent(QShowEvent* event) {
+    // QDialog centres itself over its owner on every (non-spontaneous) show.
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FTimer->start();
+}
+
+void TAboutWindow::hideEvent(QHideEvent* event) {
+    // Every way of closing the modal window (close button, Escape, done())
+    // ends in a hide; a spontaneous one (the desktop unmapping it) is not a close.
+    if (!event->spontaneous()) FTimer->stop();
+    QDialog::hideEvent(event);
+}
+
+void TAboutWindow::HighlightLink() {
+    SetTextColor(FLink, kHoverColor);
+}
+
+void TAboutWindow::UnhighlightLink() {
+    SetTextColor(FLink, kLinkColor);
+}
+
+void TAboutWindow::OpenWebsite() {
+    // Handed straight to the desktop's URL handler; whether it succeeds is not
+    // looked at.
+    if (FOpenUrl) FOpenUrl(QUrl(FSiteAddress + QLatin1Char('/')));
+}
+
+const QImage& TAboutWindow::Picture() const {
+    return FPicture->Image();
+}
+
+void TAboutWindow::DrawNextFrame() {
+    QImage& bitmap = FPicture->Surface();
+    const TWhirlFrame frame = WhirlFrame(bitmap.width(), bitmap.height(), FPhase);
+
+    QPainter painter(&bitmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const TWhirlPolygon& polygon : frame) {
+        const QColor color = ToQColor(polygon.color);
+        painter.setPen(color);
+        painter.setBrush(color);
+        std::array<QPoint, 4> points;
+        for (std::size_t k = 0; k < points.size(); ++k)
+            points[k] = QPoint(polygon.points[k].x, polygon.points[k].y);
+        painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+    }
+    painter.end();
+    FPicture->update();
+}
+
+}  // namespace geomer

@@ -1,0 +1,436 @@
+#include "ui/main_window.hpp"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/input_helpers.hpp"
+#include "numeric/errors.hpp"
+#include "ui/about_window.hpp"
+#include "ui/application.hpp"
+#include "ui/fonts.hpp"
+#include "ui/input_pages.hpp"
+#include "ui/painter_canvas.hpp"
+#include "widgets/align_layout.hpp"
+#include "widgets/category_panels.hpp"
+#include "widgets/guard.hpp"
+#include "widgets/paint_box.hpp"
+
+// Latin letters inside Cyrillic captions are written as \u escapes (\u0041
+// is Latin A), so that they cannot be taken for their Cyrillic twins.
+
+namespace geomer {
+
+namespace {
+
+// Places of the window, in pixels.
+constexpr int kLeftColumnWidth = 335;
+constexpr int kSplitterWidth = 10;
+constexpr int kFigureMinWidth = 100;
+constexpr int kPagesHeight = 115;
+constexpr int kSectionBandHeight = 105;
+
+// The report goes straight into the memo, line by line, so that a fault in
+// the middle leaves the lines written before it.
+class TMemoSink : public TReportSink {
+public:
+    explicit TMemoSink(QPlainTextEdit& memo) : FMemo(memo) {}
+    void Clear() override { FMemo.clear(); }
+    void Add(const std::string& line) override { FMemo.appendPlainText(QString::fromStdString(line)); }
+
+private:
+    QPlainTextEdit& FMemo;
+};
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string Text(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+TAngleUnit AngleUnit(const TAnglePage* page) {
+    return page->DegreesButton()->isChecked() ? TAngleUnit::Degrees : TAngleUnit::Radians;
+}
+
+template <std::size_t N>
+void WriteTexts(const std::array<std::string, N>& texts, const std::array<QLineEdit*, N>& edits) {
+    for (std::size_t i = 0; i < N; ++i) edits[i]->setText(Text(texts[i]));
+}
+
+template <std::size_t N>
+std::array<bool, N> Ticks(const TCheckListBox* list) {
+    std::array<bool, N> ticks{};
+    for (std::size_t i = 0; i < N; ++i) ticks[i] = list->Checked(static_cast<int>(i));
+    return ticks;
+}
+
+// Tabs as narrow as the captions allow, so that the three pages' captions
+// fit side by side in the column's smallest width.
+class TCompactTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        constexpr int kCaptionPadding = 12;
+        if (metric == PM_TabBarTabHSpace) return kCaptionPadding;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QFrame* MakePanel(const char* name, QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle());
+    setFont(WindowFont());
+
+    BuildMenu();
+
+    FClient = new QWidget(this);
+    FClient->setObjectName(QStringLiteral("Client"));
+    setCentralWidget(FClient);
+    auto* clientLayout = new TAlignLayout(FClient);
+
+    BuildLeftColumn();
+    clientLayout->AddWidget(FLeftColumn, TAlign::alLeft, kLeftColumnWidth, kLeftColumnWidth);
+
+    auto* columnSplitter = new TSplitter(clientLayout, FLeftColumn, TAlign::alLeft, false, FClient);
+    columnSplitter->setObjectName(QStringLiteral("Splitter1"));
+    columnSplitter->SetClientKeep(kFigureMinWidth);
+    clientLayout->AddWidget(columnSplitter, TAlign::alLeft, kSplitterWidth, kSplitterWidth);
+
+    BuildFigurePanel();
+    clientLayout->AddWidget(FFigurePanel, TAlign::alClient);
+
+    SetTabOrder();
+    Wire();
+
+    setMinimumSize(kMinOuterWidth, kMinOuterHeight);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+    Guard([&] { PrepareStart(); });
+}
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* program = bar->addMenu(QStringLiteral("Программа"));
+    program->setObjectName(QStringLiteral("Program1"));
+    program->setFont(font());
+    FQuitAction = program->addAction(QStringLiteral("Выход"));
+    FQuitAction->setObjectName(QStringLiteral("N1"));
+    QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    help->setObjectName(QStringLiteral("N2"));
+    help->setFont(font());
+    FAboutAction = help->addAction(QStringLiteral("О программе"));
+    FAboutAction->setObjectName(QStringLiteral("N3"));
+}
+
+void TMainWindow::BuildLeftColumn() {
+    FLeftColumn = MakePanel("Panel3", FClient);
+    FLeftColumn->setMinimumWidth(kLeftColumnWidth);
+    auto* layout = new TAlignLayout(FLeftColumn);
+
+    FPages = new QTabWidget(FLeftColumn);
+    FPages->setObjectName(QStringLiteral("PageControl1"));
+    FCoordPage = new TCoordPage(FPages, FPages);
+    FSidesPage = new TSidesPage(FPages, FPages);
+    FAnglePage = new TAnglePage(FPages, FPages);
+    FPages->addTab(FCoordPage, QStringLiteral("По координатам"));
+    FPages->addTab(FSidesPage, QStringLiteral("По сторонам"));
+    FPages->addTab(FAnglePage, QStringLiteral("По углу и сторонам"));
+    FPages->setCurrentWidget(FCoordPage);
+    auto* tabStyle = new TCompactTabStyle;
+    tabStyle->setParent(FPages);
+    FPages->tabBar()->setStyle(tabStyle);
+    layout->AddWidget(FPages, TAlign::alTop, kPagesHeight, kPagesHeight);
+
+    BuildSectionBand();
+    layout->AddWidget(FSectionBand, TAlign::alTop, kSectionBandHeight, kSectionBandHeight);
+
+    auto* reportSplitter = new TSplitter(layout, FSectionBand, TAlign::alTop, true, FLeftColumn);
+    reportSplitter->setObjectName(QStringLiteral("Splitter2"));
+    layout->AddWidget(reportSplitter, TAlign::alTop, kSplitterWidth, kSplitterWidth);
+
+    FReport = new QPlainTextEdit(FLeftColumn);
+    FReport->setObjectName(QStringLiteral("mmResult"));
+    FReport->setReadOnly(true);
+    FReport->setFrameShape(QFrame::NoFrame);
+    FReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FReport->setMinimumSize(0, 0);
+    layout->AddWidget(FReport, TAlign::alClient);
+}
+
+void TMainWindow::BuildSectionBand() {
+    FSectionBand = new QWidget(FLeftColumn);
+    FSectionBand->setObjectName(QStringLiteral("Panel2"));
+    FSectionBand->setMinimumHeight(kSectionBandHeight);
+    auto* anchors = new TAnchors(FSectionBand, QSize(333, kSectionBandHeight));
+
+    auto* group = new TCategoryPanelGroup(FSectionBand);
+    group->setObjectName(QStringLiteral("CategoryPanelGroup1"));
+    group->setFocusPolicy(Qt::NoFocus);
+    anchors->Add(group, {0, 0, 242, kSectionBandHeight}, akAll);
+
+    struct TSection {
+        const char* panel;
+        const char* list;
+        QString caption;
+        int height;
+        QStringList items;
+        bool collapsed;
+        TCheckListBox** field;
+    };
+    const TSection sections[] = {
+            {"CategoryPanel1",
+             "clbTriangle",
+             QStringLiteral("Треугольник"),
+             84,
+             {QStringLiteral("Длины сторон"), QStringLiteral("Периметр"), QStringLiteral("Площадь"),
+              QStringLiteral("Углы"), QStringLiteral("Центр тяжести")},
+             false,
+             &FTriangleItems},
+            {"CategoryPanel2",
+             "clbCircle",
+             QStringLiteral("Окружности"),
+             46,
+             {QStringLiteral("Вписанная окружность"), QStringLiteral("Описанная окружность")},
+             true,
+             &FCircleItems},
+            {"CategoryPanel3",
+             "clbMedian",
+             QStringLiteral("Медианы"),
+             58,
+             {QStringLiteral("Медиана из \u0041"), QStringLiteral("Медиана из \u0042"),
+              QStringLiteral("Медиана из \u0043")},
+             true,
+             &FMedianItems},
+            {"CategoryPanel4",
+             "clbHeight",
+             QStringLiteral("Высоты"),
+             58,
+             {QStringLiteral("Высота из \u0041"), QStringLiteral("Высота из \u0042"),
+              QStringLiteral("Высота из \u0043")},
+             true,
+             &FHeightItems},
+    };
+    std::vector<TCategoryPanel*> panels;
+    for (const TSection& section : sections) {
+        TCategoryPanel* panel = group->AddPanel(section.caption, section.height);
+        panel->setObjectName(QString::fromLatin1(section.panel));
+        auto* list = new TCheckListBox(section.items, panel);
+        list->setObjectName(QString::fromLatin1(section.list));
+        panel->SetCheckList(list);
+        *section.field = list;
+        panels.push_back(panel);
+    }
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        if (sections[i].collapsed) panels[i]->SetCollapsed(true);
+
+    FRunButton = new QPushButton(QStringLiteral("Расчет"), FSectionBand);
+    FRunButton->setObjectName(QStringLiteral("btRun"));
+    FRunButton->setAutoDefault(false);
+    anchors->Add(FRunButton, {250, 64, 73, 35}, akRight | akBottom);
+}
+
+void TMainWindow::BuildFigurePanel() {
+    FFigurePanel = MakePanel("Panel1", FClient);
+    FFigurePanel->setMinimumWidth(kFigureMinWidth);
+    FFigurePanel->setAutoFillBackground(true);
+    QPalette white = FFigurePanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FFigurePanel->setPalette(white);
+    auto* layout = new TAlignLayout(FFigurePanel);
+
+    FFigure = new TPaintBox(FFigurePanel);
+    FFigure->setObjectName(QStringLiteral("PaintBox1"));
+    layout->AddWidget(FFigure, TAlign::alClient);
+    FCanvas = std::make_unique<TPainterCanvas>(*FFigure);
+}
+
+void TMainWindow::SetTabOrder() {
+    QList<QWidget*> chain{FPages};
+    chain += FCoordPage->TabOrder();
+    chain += FSidesPage->TabOrder();
+    chain += FAnglePage->TabOrder();
+    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FRunButton, FReport};
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TMainWindow::Wire() {
+    auto onClick = [this](QPushButton* button, void (TMainWindow::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+    };
+    onClick(FRunButton, &TMainWindow::RunCalculation);
+    onClick(FCoordPage->ResetButton(), &TMainWindow::ResetVertices);
+    onClick(FCoordPage->DemoButton(), &TMainWindow::FillDemoVertices);
+    onClick(FSidesPage->ResetButton(), &TMainWindow::ResetSides);
+    onClick(FSidesPage->DemoButton(), &TMainWindow::FillDemoSides);
+    onClick(FAnglePage->ResetButton(), &TMainWindow::ResetAngle);
+    onClick(FAnglePage->DemoButton(), &TMainWindow::FillDemoAngle);
+
+    // The unit handlers run only when the selection really changes.
+    connect(FAnglePage->DegreesButton(), &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) Guard([&] { SwitchToDegrees(); });
+    });
+    connect(FAnglePage->RadiansButton(), &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) Guard([&] { SwitchToRadians(); });
+    });
+
+    connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
+    connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
+
+    FFigure->OnPaint = [this] { PaintFigure(); };
+}
+// ---------------------------------------------------------------------------
+// Window events
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    Guard([&] { ReleaseScene(); });
+    event->accept();
+}
+
+void TMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FShownOnce) return;
+    FShownOnce = true;
+    // The smallest size counts the frame, which is known only now.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMinimumSize(std::max(0, kMinOuterWidth - frame.width()),
+                   std::max(0, kMinOuterHeight - frame.height()));
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TMainWindow::PrepareStart() {
+    FScene = std::make_unique<TDrawScene>();
+    FNumberFormat.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    FTriangleItems->CheckAll(true);
+}
+
+void TMainWindow::ReleaseScene() {
+    FScene.reset();
+}
+
+void TMainWindow::PaintFigure() {
+    if (FScene && FScene->Visible()) FScene->Draw();
+}
+
+void TMainWindow::Quit() {
+    close();
+}
+
+void TMainWindow::ShowAbout() {
+    if (FAboutWindow != nullptr) FAboutWindow->ShowModal();
+}
+
+TCalcInput TMainWindow::ReadInput() const {
+    TCalcInput input;
+    QWidget* front = FPages->currentWidget();
+    input.page = front == FSidesPage   ? TInputPage::Sides
+                 : front == FAnglePage ? TInputPage::AngleAndSides
+                                       : TInputPage::Vertices;
+    const std::array<QLineEdit*, 6>& coord = FCoordPage->VertexEdits();
+    input.vertices = {Text(coord[0]), Text(coord[1]), Text(coord[2]),
+                   Text(coord[3]), Text(coord[4]), Text(coord[5])};
+    const std::array<QLineEdit*, 3>& sides = FSidesPage->SideEdits();
+    input.sides = {Text(sides[0]), Text(sides[1]), Text(sides[2])};
+    input.angleSideAB = Text(FAnglePage->SideABEdit());
+    input.angleSideAC = Text(FAnglePage->SideACEdit());
+    input.angle = Text(FAnglePage->AngleEdit());
+    input.unit = AngleUnit(FAnglePage);
+    input.sections.triangle = Ticks<5>(FTriangleItems);
+    input.sections.circle = Ticks<2>(FCircleItems);
+    input.sections.median = Ticks<3>(FMedianItems);
+    input.sections.height = Ticks<3>(FHeightItems);
+    input.format = FNumberFormat;
+    return input;
+}
+
+void TMainWindow::RunCalculation() {
+    if (!FScene) return;
+    const TCalcInput input = ReadInput();
+    TMemoSink report(*FReport);
+    const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
+    if (outcome.stage == TCalcStage::Rejected) ShowWarning(outcome.message);
+    // A fault goes on to the error box, as any exception out of a handler.
+    if (outcome.fault) std::rethrow_exception(outcome.fault);
+}
+
+void TMainWindow::ResetVertices() {
+    WriteTexts(ResetVertexTexts(), FCoordPage->VertexEdits());
+}
+
+void TMainWindow::FillDemoVertices() {
+    WriteTexts(DemoVertexTexts(FDemoRandom), FCoordPage->VertexEdits());
+}
+
+void TMainWindow::ResetSides() {
+    WriteTexts(ResetSideTexts(), FSidesPage->SideEdits());
+}
+
+void TMainWindow::FillDemoSides() {
+    WriteTexts(DemoSideTexts(FDemoRandom), FSidesPage->SideEdits());
+}
+
+void TMainWindow::ResetAngle() {
+    const TAngleTexts reset = ResetAngleTexts(AngleUnit(FAnglePage), FNumberFormat);
+    FAnglePage->AngleEdit()->setText(Text(reset.angle));
+    FAnglePage->SideACEdit()->setText(Text(reset.sideAC));
+    FAnglePage->SideABEdit()->setText(Text(reset.sideAB));
+}
+
+void TMainWindow::FillDemoAngle() {
+    const TAngleTexts demo = DemoAngleTexts(FDemoRandom, AngleUnit(FAnglePage), FNumberFormat);
+    FAnglePage->SideABEdit()->setText(Text(demo.sideAB));
+    FAnglePage->SideACEdit()->setText(Text(demo.sideAC));
+    FAnglePage->AngleEdit()->setText(Text(demo.angle));
+}
+
+void TMainWindow::ConvertAngle(TAngleUnit to) {
+    std::optional<std::string> converted;
+    try {
+        converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), to, FNumberFormat);
+    } catch (const EConvertError&) {
+        ShowWarning(kWarnAngleUnit);
+        return;
+    }
+    if (converted) FAnglePage->AngleEdit()->setText(Text(*converted));
+}
+
+void TMainWindow::SwitchToDegrees() {
+    ConvertAngle(TAngleUnit::Degrees);
+}
+void TMainWindow::SwitchToRadians() {
+    ConvertAngle(TAngleUnit::Radians);
+}
+
+}  // namespace geomer

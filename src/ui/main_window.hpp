@@ -1,0 +1,121 @@
+#pragma once
+// The main window: the three input pages, the check lists that choose the
+// report's sections, the button "Расчет", the report and the drawing area.
+//
+// Every control carries the object name of the window's description (edX1,
+// btRun, clbTriangle, mmResult, PaintBox1 ...); tests and accessibility
+// tools find the controls by it.  Handlers run through Guard(): an exception
+// that escapes one is shown in the error box.
+
+#include <QMainWindow>
+
+#include <memory>
+#include <utility>
+
+#include "calc/calc_command.hpp"
+#include "numeric/numtext.hpp"
+#include "numeric/random.hpp"
+#include "scene/scene.hpp"
+
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace geomer {
+
+class TAboutWindow;
+class TAnglePage;
+class TCheckListBox;
+class TCoordPage;
+class TPaintBox;
+class TPainterCanvas;
+class TSidesPage;
+
+class TMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The client area at start, below the menu.
+    static constexpr int kClientWidth = 700;
+    static constexpr int kClientHeight = 452;
+    // The smallest outer window size.
+    static constexpr int kMinOuterWidth = 480;
+    static constexpr int kMinOuterHeight = 370;
+
+    // Builds the window, hidden, with a fresh scene and every item of
+    // "Треугольник" ticked.
+    explicit TMainWindow(QWidget* parent = nullptr);
+    ~TMainWindow() override;
+
+    // The window "О программе" opens; not owned, may be null (then the menu
+    // item does nothing).
+    void SetAboutWindow(TAboutWindow* about) { FAboutWindow = about; }
+
+    // The scene, for those who look at it (null once the window has closed).
+    const TDrawScene* Scene() const { return FScene.get(); }
+
+    // What the calculation command reads of the window.
+    TCalcInput ReadInput() const;
+
+    // How the window writes and reads numbers: the user's locale's at start.
+    const TFormatSettings& NumberFormat() const { return FNumberFormat; }
+    void SetNumberFormat(TFormatSettings format) { FNumberFormat = std::move(format); }
+    // The demo sequence that the Demo buttons of the three pages share.
+    TRandom& DemoRandom() { return FDemoRandom; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildLeftColumn();
+    void BuildSectionBand();
+    void BuildFigurePanel();
+    void SetTabOrder();
+    void Wire();
+
+    // Handlers.
+    void PrepareStart();
+    void ReleaseScene();
+    void PaintFigure();
+    void Quit();
+    void ShowAbout();
+    void RunCalculation();
+    void ResetVertices();
+    void FillDemoVertices();
+    void ResetSides();
+    void FillDemoSides();
+    void ResetAngle();
+    void FillDemoAngle();
+    void SwitchToDegrees();
+    void SwitchToRadians();
+    void ConvertAngle(TAngleUnit to);
+
+    QWidget* FClient = nullptr;      // Client: everything under the menu
+    QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
+    QTabWidget* FPages = nullptr;    // PageControl1
+    TCoordPage* FCoordPage = nullptr;
+    TSidesPage* FSidesPage = nullptr;
+    TAnglePage* FAnglePage = nullptr;
+    QWidget* FSectionBand = nullptr;  // Panel2: check lists and btRun
+    TCheckListBox* FTriangleItems = nullptr;
+    TCheckListBox* FCircleItems = nullptr;
+    TCheckListBox* FMedianItems = nullptr;
+    TCheckListBox* FHeightItems = nullptr;
+    QPushButton* FRunButton = nullptr;
+    QPlainTextEdit* FReport = nullptr;  // mmResult
+    QWidget* FFigurePanel = nullptr;    // Panel1
+    TPaintBox* FFigure = nullptr;       // PaintBox1
+    QAction* FQuitAction = nullptr;     // N1
+    QAction* FAboutAction = nullptr;    // N3
+
+    TAboutWindow* FAboutWindow = nullptr;
+    std::unique_ptr<TPainterCanvas> FCanvas;
+    std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
+    bool FShownOnce = false;
+    TFormatSettings FNumberFormat;
+    TRandom FDemoRandom;
+};
+
+}  // namespace geomer

@@ -1,0 +1,58 @@
+#pragma once
+// The surface the scene paints on in the window: a TCanvas that draws into
+// a TPaintBox's picture with a QPainter.
+//
+// Pixel conventions (all in logical pixels, (0, 0) top left):
+//   - the pen is solid and one pixel wide (two device pixels at a device
+//     pixel ratio of 2), or none; shapes are not antialiased;
+//   - LineTo paints the pixels from the pen position up to, but not
+//     including, the end point, as the Windows GDI does; a line of zero
+//     length paints nothing;
+//   - Ellipse(x1, y1, x2, y2) and Rectangle(x1, y1, x2, y2) cover the pixels
+//     x1 .. x2 - 1 and y1 .. y2 - 1 (corners in either order): the outline
+//     runs along the box's outermost pixels, the brush fills the inside; with
+//     no pen the brush fills the whole box;
+//   - TextOut draws black text in the paint box's font with the top left of
+//     its line box at (x, y); a solid brush first fills the text's box with
+//     the brush colour, a clear brush leaves the background as it is.
+
+#include <functional>
+#include <string>
+
+#include "scene/canvas.hpp"
+
+class QPainter;
+
+namespace geomer {
+
+class TPaintBox;
+
+class TPainterCanvas : public TCanvas {
+public:
+    // Draws on `box`, which must outlive the canvas.
+    explicit TPainterCanvas(TPaintBox& box) : FBox(box) {}
+
+    int Width() const override;
+    int Height() const override;
+
+    void SetPenColor(TColor color) override { FState.penColor = color; }
+    void SetPenStyle(TPenStyle style) override { FState.penStyle = style; }
+    void SetBrushColor(TColor color) override { FState.SetBrushColor(color); }
+    void SetBrushStyle(TBrushStyle style) override { FState.brushStyle = style; }
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void Ellipse(int x1, int y1, int x2, int y2) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
+
+private:
+    // Runs `draw` with a painter on the paint box's picture set up with the
+    // pen and the brush; the picture then goes on the screen.
+    void Paint(const std::function<void(QPainter&)>& draw);
+
+    TPaintBox& FBox;
+    TCanvasState FState;
+};
+
+}  // namespace geomer

@@ -1,0 +1,70 @@
+#include "widgets/paint_box.hpp"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "widgets/guard.hpp"
+
+namespace geomer {
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TPaintBox::Draw(const std::function<void(QPainter&)>& draw) {
+    if (!EnsureBacking()) return;
+    {
+        QPainter painter(&FBacking);
+        draw(painter);
+    }
+    // Inside a paint event the image is copied to the screen when the
+    // handler returns; outside one, ask for the copy now.
+    if (!FInPaint) update();
+}
+
+void TPaintBox::Invalidate() {
+    FNeedsRepaint = true;
+    update();
+}
+
+bool TPaintBox::EnsureBacking() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pixels.isEmpty()) {
+        FBacking = QImage();
+        return false;
+    }
+    if (FBacking.size() != pixels || FBacking.devicePixelRatio() != ratio) {
+        FBacking = QImage(pixels, QImage::Format_RGB32);
+        FBacking.setDevicePixelRatio(ratio);
+        FBacking.fill(Qt::white);
+        FNeedsRepaint = true;
+    }
+    return true;
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+    QPainter screen(this);
+    if (!EnsureBacking()) return;
+    if (FNeedsRepaint) {
+        FNeedsRepaint = false;
+        FBacking.fill(Qt::white);
+        if (OnPaint) {
+            FInPaint = true;
+            TDeferMessageBoxes defer;
+            Guard([&] { OnPaint(); });
+            FInPaint = false;
+        }
+    }
+    screen.drawImage(event->rect(), FBacking,
+                     QRectF(QPointF(event->rect().topLeft()) * FBacking.devicePixelRatio(),
+                            QSizeF(event->rect().size()) * FBacking.devicePixelRatio()));
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Invalidate();
+}
+
+}  // namespace geomer
