@@ -10,6 +10,9 @@
 #include <gmpxx.h>
 #include <mpfr.h>
 
+#include <cstddef>
+#include <memory>
+
 #include "solve/angle_unit.hpp"
 
 namespace geomer {
@@ -41,8 +44,31 @@ public:
     static constexpr mpfr_prec_t kStartPrecision = 128;
 
 private:
+    // Significands up to this many limbs live inside the object (MPFR's
+    // custom allocation), so that the many short-lived enclosures of the
+    // first, usual precision cost no allocation.
+    static constexpr std::size_t kInlineLimbs = 3;
+
+    void Init(mpfr_prec_t precision);
+
+    mp_limb_t FInline[2][kInlineLimbs];
+    std::unique_ptr<mp_limb_t[]> FHeap;
     mpfr_t FLo;
     mpfr_t FHi;
+};
+
+// One MPFR number with the same inline storage, for scratch work.
+class TScratch {
+public:
+    explicit TScratch(mpfr_prec_t precision);
+    TScratch(const TScratch&) = delete;
+    TScratch& operator=(const TScratch&) = delete;
+    operator mpfr_ptr() { return FValue; }
+
+private:
+    mp_limb_t FInline[3];
+    std::unique_ptr<mp_limb_t[]> FHeap;
+    mpfr_t FValue;
 };
 
 void Set(TInterval& r, const mpq_class& value);
@@ -57,9 +83,13 @@ void Sqr(TInterval& r, const TInterval& x);
 void Sqrt(TInterval& r, const TInterval& x);
 // r = x * 2^e, exact.
 void MulPow2(TInterval& r, const TInterval& x, long e);
-// The sine and cosine of an angle in the unit.
+// The sine and cosine of an angle in the unit; SinCos costs about as much
+// as one of them.
 void Sin(TInterval& r, const TInterval& angle, TAngleUnit unit);
 void Cos(TInterval& r, const TInterval& angle, TAngleUnit unit);
+void SinCos(TInterval& sine, TInterval& cosine, const TInterval& angle, TAngleUnit unit);
+// The arctangent, as an angle in the unit.
+void Atan(TInterval& r, const TInterval& t, TAngleUnit unit);
 // The angle in (0, 180 degrees) or (0, pi) of the direction (x, y), y > 0.
 void AngleOfDirection(TInterval& r, const TInterval& y, const TInterval& x, TAngleUnit unit);
 // A straight angle in the unit: 180 or pi.

@@ -1,7 +1,9 @@
 #include "solve/rounding.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace geomer {
 
@@ -34,6 +36,62 @@ mpz_class ScaledFloor(const mpq_class& value, long k) {
         mpz_fdiv_q(r.get_mpz_t(), value.get_num_mpz_t(), scaled.get_mpz_t());
     }
     return r;
+}
+
+// floor(value x 10^k) brought below 10^18 (raising e by one per digit
+// dropped) on the stack, for the usual short significands and small k;
+// nullopt otherwise.
+std::optional<std::uint64_t> SmallScaledFloor(mpfr_srcptr value, long k, long& e) {
+    constexpr std::size_t kMaxLimbs = 3;
+    constexpr long kMaxK = 38;
+    constexpr int kChunk = 19;  // 10^19 < 2^64
+    constexpr long kLimbBits = GMP_NUMB_BITS;
+    const std::size_t n = static_cast<std::size_t>((mpfr_get_prec(value) + kLimbBits - 1) / kLimbBits);
+    // value = significand x 2^shift, the significand an n-limb integer.
+    const long shift = static_cast<long>(mpfr_get_exp(value)) - static_cast<long>(n) * kLimbBits;
+    if (n > kMaxLimbs || k < 0 || k > kMaxK || shift > 0) return std::nullopt;
+    mp_limb_t buf[kMaxLimbs + 3] = {};
+    const auto* significand = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(value));
+    std::copy(significand, significand + n, buf);
+    mp_size_t len = static_cast<mp_size_t>(n);
+    for (long left = k; left > 0; left -= kChunk) {
+        const mp_limb_t carry =
+                mpn_mul_1(buf, buf, len, PowerOfTen(static_cast<int>(std::min<long>(left, kChunk))));
+        if (carry != 0) buf[len++] = carry;
+    }
+    const mp_size_t whole = static_cast<mp_size_t>(-shift / kLimbBits);
+    const unsigned bits = static_cast<unsigned>(-shift % kLimbBits);
+    if (whole >= len) return std::nullopt;
+    mp_limb_t* z = buf + whole;
+    len -= whole;
+    if (bits != 0) mpn_rshift(z, z, len, bits);
+    while (len > 1 && z[len - 1] == 0) --len;
+    while (len > 1 || z[0] >= kLeadingHigh) {
+        mpn_divrem_1(z, 0, z, len, 10);
+        ++e;
+        while (len > 1 && z[len - 1] == 0) --len;
+    }
+    return z[0];
+}
+
+// A value rounded to n digits: q x 10^(e - n + 1), 10^(n-1) <= q < 10^n.
+struct TRounded {
+    std::uint64_t q;
+    long e;
+    bool operator==(const TRounded&) const = default;
+};
+
+TRounded RoundInteger(const TLeadingDigits& leading, int n) {
+    const std::uint64_t divisor = PowerOfTen(kLeadingCount - n);
+    std::uint64_t q = leading.digits / divisor;
+    const std::uint64_t rem = leading.digits % divisor;
+    long e = leading.e;
+    if (rem >= divisor / 2) ++q;
+    if (q == PowerOfTen(n)) {
+        q /= 10;
+        ++e;
+    }
+    return {q, e};
 }
 
 // Fixed (with the separator) or exponent notation of a decimal.
@@ -96,38 +154,51 @@ TLeadingDigits LeadingDigits(const mpq_class& value) {
 }
 
 TLeadingDigits LeadingDigits(mpfr_srcptr value) {
-    std::array<char, kLeadingCount + 2> buf{};
-    mpfr_exp_t exp10 = 0;
-    mpfr_get_str(buf.data(), &exp10, 10, kLeadingCount, value, MPFR_RNDD);
-    std::uint64_t digits = 0;
-    std::from_chars(buf.data(), buf.data() + kLeadingCount, digits);
-    return {digits, static_cast<long>(exp10) - 1};
+    // value = m 2^shift exactly; with value in [2^(e2 - 1), 2^e2) its decade
+    // is at least floor((e2 - 1) log10 2) - 1, and taking that estimate too
+    // low leaves whole digits to drop: floor(floor(y) / 10) = floor(y / 10).
+    constexpr double kLog10Of2 = 0.30102999566398120;
+    const long e2 = static_cast<long>(mpfr_get_exp(value));
+    long e = static_cast<long>(std::floor(static_cast<double>(e2 - 1) * kLog10Of2)) - 1;
+    const long k = kLeadingCount - 1 - e;
+    if (const std::optional<std::uint64_t> digits = SmallScaledFloor(value, k, e)) return {*digits, e};
+    mpz_class m;
+    const long shift = static_cast<long>(mpfr_get_z_2exp(m.get_mpz_t(), value));
+    if (k > 0) m *= PowerOfTenZ(k);
+    if (shift >= 0) {
+        m <<= static_cast<mp_bitcnt_t>(shift);
+    } else {
+        mpz_fdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(-shift));
+    }
+    if (k < 0) mpz_fdiv_q(m.get_mpz_t(), m.get_mpz_t(), PowerOfTenZ(-k).get_mpz_t());
+    const mpz_class high(kLeadingHigh);
+    while (m >= high) {
+        mpz_fdiv_q_ui(m.get_mpz_t(), m.get_mpz_t(), 10);
+        ++e;
+    }
+    return {m.get_ui(), e};
 }
 
 TDecimal RoundDigits(const TLeadingDigits& leading, int n) {
-    const std::uint64_t divisor = PowerOfTen(kLeadingCount - n);
-    std::uint64_t q = leading.digits / divisor;
-    const std::uint64_t rem = leading.digits % divisor;
-    long e = leading.e;
-    if (rem >= divisor / 2) ++q;
-    if (q == PowerOfTen(n)) {
-        q /= 10;
-        ++e;
-    }
+    const TRounded r = RoundInteger(leading, n);
+    std::uint64_t q = r.q;
     while (q % 10 == 0) q /= 10;
     TDecimal out;
-    out.digits = std::to_string(q);
-    out.exponent = e + 1;
+    std::array<char, 24> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), q);
+    out.digits.assign(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    out.exponent = r.e + 1;
     return out;
 }
 
 std::optional<TDecimal> RoundEnclosure(const TInterval& x, int n) {
     if (!x.IsBounded() || !x.IsPositive()) return std::nullopt;
-    const TLeadingDigits lo = LeadingDigits(x.Lo());
-    const TLeadingDigits hi = LeadingDigits(x.Hi());
-    TDecimal rounded = RoundDigits(lo, n);
-    if (!(hi == lo) && !(RoundDigits(hi, n) == rounded)) return std::nullopt;
-    return rounded;
+    return RoundBetween(LeadingDigits(x.Lo()), LeadingDigits(x.Hi()), n);
+}
+
+std::optional<TDecimal> RoundBetween(const TLeadingDigits& lo, const TLeadingDigits& hi, int n) {
+    if (!(hi == lo) && !(RoundInteger(lo, n) == RoundInteger(hi, n))) return std::nullopt;
+    return RoundDigits(lo, n);
 }
 
 std::string ReportNumberText(const TDecimal& value, std::string_view separator) {

@@ -44,6 +44,8 @@ TDecimal RoundDigits(const TLeadingDigits& leading, int n);
 // the same for all of them; nullopt while the enclosure straddles a boundary
 // (or is not positive and bounded).
 std::optional<TDecimal> RoundEnclosure(const TInterval& x, int n);
+// The same from the leading digits of the enclosure's bounds.
+std::optional<TDecimal> RoundBetween(const TLeadingDigits& lo, const TLeadingDigits& hi, int n);
 
 // The report's number style: fixed notation for -3 <= exponent <= 15, else
 // "d,ddd...E<exponent - 1>", with the given separator.

@@ -22,6 +22,7 @@
 
 #include "solve/solver.hpp"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -59,6 +60,8 @@ struct TExact {
     std::array<std::optional<mpq_class>, 3> angle;
     std::array<std::optional<mpq_class>, 3> sine;
     std::optional<mpq_class> area;
+    // The area is known to be irrational (area stays empty).
+    bool areaIrrational = false;
 };
 
 // Enclosures of every value of a solution at one precision.
@@ -96,19 +99,27 @@ mpq_class SixteenAreaSquared(const mpq_class& aa, const mpq_class& bb, const mpq
     return 2 * (aa * bb + bb * cc + cc * aa) - (aa * aa + bb * bb + cc * cc);
 }
 
-// The exact angle in degrees whose cosine has the sign of `cosSign` and the
-// square `cosSquared`, when that angle is rational (a multiple of 30 or 45).
-std::optional<mpq_class> AngleFromCosSquared(const mpq_class& cosSquared, int cosSign) {
-    struct TEntry {
-        mpq_class cosSquared;
-        long acute;
-    };
-    const TEntry table[] = {{mpq_class(0), kRightDegrees},
-                            {mpq_class(1, 4), 60},
-                            {mpq_class(1, 2), 45},
-                            {mpq_class(3, 4), 30}};
-    for (const TEntry& e : table) {
-        if (cosSquared == e.cosSquared) return mpq_class(cosSign >= 0 ? e.acute : kStraightDegrees - e.acute);
+// The exact angle in degrees of a triangle whose cosine is
+// numerator / (2 sqrt(product)) (product > 0), when that angle is rational:
+// by Niven's theorem applied to the double angle, only where cos^2 is 0,
+// 1/4, 1/2 or 3/4, that is numerator^2 = 0, 1, 2 or 3 times the product.
+std::optional<mpq_class> AngleFromCosine(const mpq_class& numerator, const mpq_class& product) {
+    constexpr long kAcute[] = {kRightDegrees, 60, 45, 30};
+    // Doubles rule out most triangles at once: cos^2 far from each value.
+    constexpr double kClose = 1e-9;
+    const double n = numerator.get_d();
+    const double c2 = n * n / product.get_d();  // 4 cos^2
+    if (std::isfinite(c2) && std::isnormal(product.get_d())) {
+        bool near = false;
+        for (long m = 0; m < 4; ++m) near = near || std::fabs(c2 - static_cast<double>(m)) <= kClose;
+        if (!near) return std::nullopt;
+    }
+    const mpq_class squared = numerator * numerator;
+    for (long m = 0; m < 4; ++m) {
+        if (squared == m * product) {
+            const long acute = kAcute[m];
+            return mpq_class(sgn(numerator) >= 0 ? acute : kStraightDegrees - acute);
+        }
     }
     return std::nullopt;
 }
@@ -138,7 +149,7 @@ void CompleteExact(TExact& e, TAngleUnit unit) {
                 const mpq_class& ii = *e.sideSquared[Next(k)];
                 const mpq_class& jj = *e.sideSquared[Last(k)];
                 const mpq_class numerator = ii + jj - *e.sideSquared[k];
-                e.angle[k] = AngleFromCosSquared(Square(numerator) / (4 * ii * jj), sgn(numerator));
+                e.angle[k] = AngleFromCosine(numerator, mpq_class(ii * jj));
             }
             ThirdAngle(e);
         }
@@ -146,7 +157,7 @@ void CompleteExact(TExact& e, TAngleUnit unit) {
             if (e.angle[k] && !e.sine[k]) e.sine[k] = RationalSin(*e.angle[k], unit);
         }
     }
-    if (!e.area && squaresKnown) {
+    if (!e.area && !e.areaIrrational && squaresKnown) {
         e.area = RationalSqrt(SixteenAreaSquared(*e.sideSquared[0], *e.sideSquared[1], *e.sideSquared[2]) /
                               16);
     }
@@ -235,12 +246,15 @@ std::optional<double> NearestDouble(const TInterval& x) {
 }
 
 std::optional<TRoundedValue> RoundAll(const TInterval& x) {
-    std::optional<TDecimal> text = RoundEnclosure(x, kTextDigits);
-    if (!text) return std::nullopt;
-    std::optional<TDecimal> json = RoundEnclosure(x, kJsonDigits);
-    if (!json) return std::nullopt;
+    if (!x.IsBounded() || !x.IsPositive()) return std::nullopt;
     const std::optional<double> nearest = NearestDouble(x);
     if (!nearest) return std::nullopt;
+    const TLeadingDigits lo = LeadingDigits(x.Lo());
+    const TLeadingDigits hi = LeadingDigits(x.Hi());
+    std::optional<TDecimal> text = RoundBetween(lo, hi, kTextDigits);
+    if (!text) return std::nullopt;
+    std::optional<TDecimal> json = RoundBetween(lo, hi, kJsonDigits);
+    if (!json) return std::nullopt;
     return TRoundedValue{std::move(*text), std::move(*json), *nearest};
 }
 
@@ -253,17 +267,19 @@ TRoundedValue RoundAtTheLimit(const TInterval& x) {
 }
 
 TRoundedValue RoundRational(const mpq_class& value) {
-    const TLeadingDigits digits = LeadingDigits(value);
-    double nearest = 0;
+    // An enclosure settles the nearest double (a tie becomes exact at some
+    // precision) and mostly the leading digits; a value that is itself a
+    // decimal of at most 18 digits, or lies on a rounding boundary, takes
+    // its digits from the rational.
     for (mpfr_prec_t p = TInterval::kStartPrecision;; p *= 2) {
         TInterval x(p);
         Set(x, value);
-        if (const std::optional<double> d = NearestDouble(x)) {
-            nearest = *d;
-            break;
-        }
+        const std::optional<double> nearest = NearestDouble(x);
+        if (!nearest) continue;
+        const TLeadingDigits lo = LeadingDigits(x.Lo());
+        const TLeadingDigits digits = lo == LeadingDigits(x.Hi()) ? lo : LeadingDigits(value);
+        return {RoundDigits(digits, kTextDigits), RoundDigits(digits, kJsonDigits), *nearest};
     }
-    return {RoundDigits(digits, kTextDigits), RoundDigits(digits, kJsonDigits), nearest};
 }
 
 TSolution RoundSolution(TModel& model, TAngleUnit unit) {
@@ -350,27 +366,48 @@ TSolveOutcome SolveSss(const std::array<mpq_class, 3>& s, TAngleUnit unit) {
     }
     TModel model;
     for (std::size_t k = 0; k < 3; ++k) model.exact.side[k] = s[k];
+    // The semiperimeter and its differences with the sides, exact: what is
+    // left of them in MPFR are products, quotients and roots, which lose no
+    // digits.
     const mpq_class semi = (s[0] + s[1] + s[2]) / 2;
-    // tan^2 of each half angle: (s - b)(s - c) / (s (s - a)), exact.
-    std::array<mpq_class, 3> halfTanSquared;
-    for (std::size_t k = 0; k < 3; ++k) {
-        halfTanSquared[k] = (semi - s[Next(k)]) * (semi - s[Last(k)]) / (semi * (semi - s[k]));
+    const std::array<mpq_class, 3> rest = {semi - s[0], semi - s[1], semi - s[2]};
+    // Heron, exactly: S^2 = s (s - a)(s - b)(s - c).
+    model.exact.area = RationalSqrt(semi * rest[0] * rest[1] * rest[2]);
+    model.exact.areaIrrational = !model.exact.area;
+    // The largest angle (at least 60 degrees) is the straight angle less the
+    // two others; the two smaller ones come from their half-angle tangents,
+    // tan^2(A/2) = (s - b)(s - c) / (s (s - a)).
+    std::size_t largest = 0;
+    for (std::size_t k = 1; k < 3; ++k) {
+        if (s[k] > s[largest]) largest = k;
     }
-    const mpq_class heron = SixteenAreaSquared(Square(s[0]), Square(s[1]), Square(s[2]));
-    model.enclose = [s, halfTanSquared, heron, unit](TEnclosures& x) {
+    model.enclose = [s, semi, rest, largest, unit](TEnclosures& x) {
         const mpfr_prec_t p = x.area.Precision();
-        TInterval t(p), one(p), half(p);
+        TInterval t(p), u(p), one(p), half(p), is(p), sum(p);
+        std::array<TInterval, 3> ir{TInterval(p), TInterval(p), TInterval(p)};
         Set(one, 1);
+        Set(is, semi);
         for (std::size_t k = 0; k < 3; ++k) {
             Set(x.side[k], s[k]);
-            Set(t, halfTanSquared[k]);
-            Sqrt(half, t);
-            AngleOfDirection(t, half, one, unit);
-            MulPow2(x.angle[k], t, 1);
+            Set(ir[k], rest[k]);
         }
-        Set(t, heron);
-        Sqrt(half, t);
-        MulPow2(x.area, half, -2);
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (k == largest) continue;
+            Mul(t, ir[Next(k)], ir[Last(k)]);
+            Mul(u, is, ir[k]);
+            Div(half, t, u);
+            Sqrt(t, half);
+            AngleOfDirection(u, t, one, unit);
+            MulPow2(x.angle[k], u, 1);
+        }
+        StraightAngle(t, unit);
+        Add(sum, x.angle[Next(largest)], x.angle[Last(largest)]);
+        Sub(x.angle[largest], t, sum);
+        // Heron: S^2 = s (s - a)(s - b)(s - c).
+        Mul(t, is, ir[0]);
+        Mul(u, t, ir[1]);
+        Mul(t, u, ir[2]);
+        Sqrt(x.area, t);
     };
     TSolveOutcome outcome;
     outcome.solutions.push_back(RoundSolution(model, unit));
