@@ -45,6 +45,9 @@ constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
+// The fifth panel, "Дополнительно": its header and its seven rows.
+constexpr int kExtraPanelHeight =
+        TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
 
 // The report goes straight into the memo, line by line, so that a fault in
 // the middle leaves the lines written before it.
@@ -240,6 +243,16 @@ void TMainWindow::BuildSectionBand() {
               QStringLiteral("Высота из \u0043")},
              true,
              &FHeightItems},
+            {"CategoryPanel5",
+             "clbExtra",
+             QStringLiteral("Дополнительно"),
+             kExtraPanelHeight,
+             {QStringLiteral("Ортоцентр"), QStringLiteral("Биссектрисы"),
+              QStringLiteral("Вневписанные окружности"), QStringLiteral("Окружность девяти точек"),
+              QStringLiteral("Прямая Эйлера"), QStringLiteral("Замечательные точки"),
+              QStringLiteral("Вид треугольника")},
+             true,
+             &FExtraItems},
     };
     std::vector<TCategoryPanel*> panels;
     for (const TSection& section : sections) {
@@ -280,7 +293,8 @@ void TMainWindow::SetTabOrder() {
     chain += FCoordPage->TabOrder();
     chain += FSidesPage->TabOrder();
     chain += FAnglePage->TabOrder();
-    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FRunButton, FReport};
+    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems,
+                             FExtraItems,    FRunButton,   FReport};
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -360,7 +374,7 @@ TCalcInput TMainWindow::ReadInput() const {
                                        : TInputPage::Vertices;
     const std::array<QLineEdit*, 6>& coord = FCoordPage->VertexEdits();
     input.vertices = {Text(coord[0]), Text(coord[1]), Text(coord[2]),
-                   Text(coord[3]), Text(coord[4]), Text(coord[5])};
+                      Text(coord[3]), Text(coord[4]), Text(coord[5])};
     const std::array<QLineEdit*, 3>& sides = FSidesPage->SideEdits();
     input.sides = {Text(sides[0]), Text(sides[1]), Text(sides[2])};
     input.angleSideAB = Text(FAnglePage->SideABEdit());
@@ -371,6 +385,7 @@ TCalcInput TMainWindow::ReadInput() const {
     input.sections.circle = Ticks<2>(FCircleItems);
     input.sections.median = Ticks<3>(FMedianItems);
     input.sections.height = Ticks<3>(FHeightItems);
+    input.sections.extra = Ticks<kExtraItems>(FExtraItems);
     input.format = FNumberFormat;
     return input;
 }
