@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/calc_input.hpp"
+#include "calc/value_sink.hpp"
 #include "geometry/triangle.hpp"
 #include "scene/scene.hpp"
 
@@ -63,14 +64,15 @@ public:
 
     // Binds the scene to `picture`, clears scene and report, writes the report
     // and the figure, draws it and sets the scene visible.  A fault propagates
-    // with the lines and nodes written so far left in place.
+    // with the lines and nodes written so far left in place.  The values
+    // behind the report's texts go to `values` when it is not nullptr.
     static void Compose(const TTriangle& triangle, const TReportSections& sections,
                         const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                        TCanvas* picture);
+                        TCanvas* picture, TValueSink* values = nullptr);
 
     // Both halves; a fault ends the run and is returned, not thrown.
-    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                            TCanvas* picture);
+    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
+                            TValueSink* values = nullptr);
 };
 
 }  // namespace geomer

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
 
 namespace geomer {
@@ -21,8 +22,6 @@ enum class TInputPage {
     Sides,          // the lengths a = BC, b = AC, c = AB
     AngleAndSides,  // the sides AB and AC and the angle BAC between them
 };
-
-enum class TAngleUnit { Degrees, Radians };
 
 // The report sections asked for, in report order.
 struct TReportSections {

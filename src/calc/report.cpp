@@ -19,6 +19,7 @@ struct TFootBlock {
     TFPoint (TTriangle::*foot)() const;
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
     const char* label;
+    const char* vertexKey;
     const char* heading;
     const char* coordPrefix;
     const char* lengthPrefix;
@@ -29,26 +30,32 @@ namespace {
 // "\u0410M1": the first letter of the median's name is the Cyrillic А, as the
 // window has always written it; the vertex letters are Latin.
 constexpr TFootBlock kMedians[3] = {
-        {&TTriangle::MedianeA, 0, "M1", " Медиана \u0410M1 из вершины A:", "   Координаты M1(",
+        {&TTriangle::MedianeA, 0, "M1", "A", " Медиана \u0410M1 из вершины A:", "   Координаты M1(",
          "   Длина AM1 = "},
-        {&TTriangle::MedianeB, 1, "M2", " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
-        {&TTriangle::MedianeC, 2, "M3", " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
+        {&TTriangle::MedianeB, 1, "M2", "B", " Медиана BM2 из вершины B:", "   Координаты M2(",
+         "   Длина BM2 = "},
+        {&TTriangle::MedianeC, 2, "M3", "C", " Медиана CM3 из вершины C:", "   Координаты M3(",
+         "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
-        {&TTriangle::HeightA, 0, "H1", " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
-        {&TTriangle::HeightB, 1, "H2", " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
-        {&TTriangle::HeightC, 2, "H3", " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
+        {&TTriangle::HeightA, 0, "H1", "A", " Высота AH1 из вершины A:", "   Координаты H1(",
+         "   Длина AH1 = "},
+        {&TTriangle::HeightB, 1, "H2", "B", " Высота BH2 из вершины B:", "   Координаты H2(",
+         "   Длина BH2 = "},
+        {&TTriangle::HeightC, 2, "H3", "C", " Высота CH3 из вершины C:", "   Координаты H3(",
+         "   Длина CH3 = "},
 };
 
 }  // namespace
 
 TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                             TDrawScene& scene)
+                             TDrawScene& scene, TValueSink* values)
     : FTriangle(triangle),
       FFormat(format),
       FReport(report),
       FScene(scene),
+      FValues(values),
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}} {}
@@ -71,40 +78,54 @@ void TReportWriter::Header() {
     Add(" Вершина 1: A(" + Num(FVertices[0].x) + "; " + Num(FVertices[0].y) + ")");
     Add(" Вершина 2: B(" + Num(FVertices[1].x) + "; " + Num(FVertices[1].y) + ")");
     Add(" Вершина 3: C(" + Num(FVertices[2].x) + "; " + Num(FVertices[2].y) + ")");
+    BeginValues("vertices");
+    PointValue("A", {FVertices[0].x, FVertices[0].y});
+    PointValue("B", {FVertices[1].x, FVertices[1].y});
+    PointValue("C", {FVertices[2].x, FVertices[2].y});
+    EndValues();
 }
 
 void TReportWriter::Sides() {
     Section("ДЛИНЫ СТОРОН ТРЕУГОЛЬНИКА");
     // "B\u0421", "A\u0421": the side names end in the Cyrillic С, as the window
     // has always written them.
+    BeginValues("sides");
     const double a = FTriangle.DistBC();
     Add(" Длина B\u0421 (a) = " + Num(a));
+    NumberValue("a", a);
     const double b = FTriangle.DistAC();
     Add(" Длина A\u0421 (b) = " + Num(b));
+    NumberValue("b", b);
     const double c = FTriangle.DistAB();
     Add(" Длина AB (c) = " + Num(c));
+    NumberValue("c", c);
+    EndValues();
 }
 
 void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
     Add(" Периметр = " + Num(p));
+    NumberValue("perimeter", p);
 }
 
 void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
     Add(" Площадь = " + Num(s));
+    NumberValue("area", s);
 }
 
 void TReportWriter::Angles() {
     Section("УГЛЫ ТРЕУГОЛЬНИКА");
+    BeginValues("angles");
     Add(" Угол BAC при 1 вершине A:");
-    Angle(&TTriangle::AngleA);
+    Angle(&TTriangle::AngleA, "A");
     Add(" Угол ABC при 2 вершине B:");
-    Angle(&TTriangle::AngleB);
+    Angle(&TTriangle::AngleB, "B");
     Add(" Угол BCA при 3 вершине C:");
-    Angle(&TTriangle::AngleC);
+    Angle(&TTriangle::AngleC, "C");
+    EndValues();
 }
 
 void TReportWriter::Centroid() {
@@ -113,6 +134,9 @@ void TReportWriter::Centroid() {
     const Extended gx = ((Extended(v[0].x) + v[1].x) + v[2].x) / 3;
     const Extended gy = ((Extended(v[0].y) + v[1].y) + v[2].y) / 3;
     Add(" Координаты Om(" + Num(gx) + "; " + Num(gy) + ")");
+    // The report writes the extended values; as numbers they are the
+    // doubles that the figure marks.
+    PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
     const TFPoint ma = FTriangle.MedianeA();
     FScene.Line(ma.x, ma.y, v[0].x, v[0].y, clLightGrey);
     const TFPoint mb = FTriangle.MedianeB();
@@ -124,24 +148,33 @@ void TReportWriter::Centroid() {
 
 void TReportWriter::Incircle() {
     Section("ВПИСАННАЯ ОКРУЖНОСТЬ");
+    BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
     Add(" Центр Ci(" + PointText(center));
+    PointValue("center", center);
     const double r = FTriangle.RadiusIn();
     Add(" Радиус = " + Num(r));
+    NumberValue("radius", r);
+    EndValues();
     Circle(center, r, "Ci");
 }
 
 void TReportWriter::Circumcircle() {
     Section("ОПИСАННАЯ ОКРУЖНОСТЬ");
+    BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
     Add(" Центр Co(" + PointText(center));
+    PointValue("center", center);
     const double r = FTriangle.RadiusOut();
     Add(" Радиус = " + Num(r));
+    NumberValue("radius", r);
+    EndValues();
     Circle(center, r, "Co");
 }
 
 void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
     Section("МЕДИАНЫ ТРЕУГОЛЬНИКА");
+    BeginValues("medians");
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kMedians[i];
@@ -150,10 +183,12 @@ void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
         FScene.Line(m.x, m.y, v.x, v.y, clBlue);
         FScene.Point(m.x, m.y, block.label);
     }
+    EndValues();
 }
 
 void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
     Section("ВЫСОТЫ ТРЕУГОЛЬНИКА");
+    BeginValues("altitudes");
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kHeights[i];
@@ -165,6 +200,7 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
         }
         FScene.Point(h.x, h.y, block.label);
     }
+    EndValues();
 }
 
 void TReportWriter::Figure() {
@@ -179,25 +215,43 @@ void TReportWriter::Add(const std::string& line) {
     FReport.Add(line);
 }
 
+void TReportWriter::BeginValues(const char* key) {
+    if (FValues != nullptr) FValues->Begin(key);
+}
+void TReportWriter::EndValues() {
+    if (FValues != nullptr) FValues->End();
+}
+void TReportWriter::NumberValue(const char* key, double value) {
+    if (FValues != nullptr) FValues->Number(key, value);
+}
+void TReportWriter::PointValue(const char* key, const TFPoint& point) {
+    if (FValues != nullptr) FValues->Point(key, point);
+}
+
 void TReportWriter::Section(const char* heading) {
     Add(" ");
     Add(heading);
 }
 
-void TReportWriter::Angle(double (TTriangle::*angle)() const) {
+void TReportWriter::Angle(double (TTriangle::*angle)() const, const char* key) {
     const double radians = (FTriangle.*angle)();
     Add("   в радианах = " + Num(radians));
+    NumberValue(key, radians);
     Add("   в градусах = " + Num(Degrees(radians)));
 }
 
 // The three lines of a median or altitude block; returns the foot.
 TFPoint TReportWriter::FootLines(const TFootBlock& block) {
     Add(block.heading);
+    BeginValues(block.vertexKey);
     const TFPoint foot = (FTriangle.*block.foot)();
     Add(block.coordPrefix + PointText(foot));
+    PointValue("foot", foot);
     const TVertex& v = FVertices[block.vertex];
     const double length = TTriangle::Dist(foot.x, foot.y, v.x, v.y);
     Add(block.lengthPrefix + Num(length));
+    NumberValue("length", length);
+    EndValues();
     return foot;
 }
 
