@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calc/calc_input.hpp"
+#include "calc/value_sink.hpp"
 #include "geometry/triangle.hpp"
 #include "scene/scene.hpp"
 #include "solve/classify.hpp"
@@ -71,16 +72,18 @@ public:
 
     // Binds the scene to `picture`, clears scene and report, writes the report
     // and the figure, draws it and sets the scene visible.  A fault propagates
-    // with the lines and nodes written so far left in place.  `kind` is what
-    // ExactKind gives; without it the Euler line is decided on the computed
-    // centres alone and the section of the kind is left out.
+    // with the lines and nodes written so far left in place.  The values
+    // behind the report's texts go to `values` when it is not nullptr.
+    // `kind` is what ExactKind gives; without it the Euler line is decided on
+    // the computed centres alone and the section of the kind is left out.
     static void Compose(const TTriangle& triangle, const TReportSections& sections,
                         const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                        TCanvas* picture, const std::optional<TClassification>& kind = std::nullopt);
+                        TCanvas* picture, TValueSink* values = nullptr,
+                        const std::optional<TClassification>& kind = std::nullopt);
 
     // Both halves; a fault ends the run and is returned, not thrown.
-    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                            TCanvas* picture);
+    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
+                            TValueSink* values = nullptr);
 };
 
 }  // namespace geomer

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
-#include "solve/angle_unit.hpp"
 
 namespace geomer {
 

@@ -16,13 +16,13 @@ bool Any(const std::array<bool, 3>& items) {
 
 void TCalcCommand::Compose(const TTriangle& triangle, const TReportSections& sections,
                            const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                           TCanvas* picture, const std::optional<TClassification>& kind) {
+                           TCanvas* picture, TValueSink* values, const std::optional<TClassification>& kind) {
     // Clearing blanks the drawing area, so the binding comes first.
     scene.SetPicture(picture);
     scene.Clear();
     report.Clear();
 
-    TReportWriter writer(triangle, format, report, scene);
+    TReportWriter writer(triangle, format, report, scene, values);
     writer.Header();
 
     const auto& tri = sections.triangle;

@@ -17,6 +17,7 @@
 
 #include "calc/calc_test_support.hpp"
 #include "cli/cli_app.hpp"
+#include "cli_run.hpp"
 #include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
@@ -26,40 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TOutcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-TOutcome Cli(const std::vector<std::string>& args, const std::string& localeSeparator = ".") {
-    std::ostringstream out, err;
-    TOutcome r;
-    r.status = RunCli(args, out, err, localeSeparator);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line + '\n';
     return text;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 const std::vector<std::string> kRight = {"coord", "0", "0", "4", "0", "0", "3"};
-
-std::vector<std::string> Args(std::vector<std::string> options, const std::vector<std::string>& page) {
-    options.insert(options.end(), page.begin(), page.end());
-    return options;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
