@@ -1,10 +1,12 @@
-// The calculation command in-process: every item ticked, the report to a
-// vector, the figure drawn onto a recording surface; and the two number-text
-// routines on their own.
+// The calculation command in-process: every item of the five lists ticked
+// (and, for comparison, of the first four only), the report to a vector, the
+// figure drawn onto a recording surface; and the two number-text routines on
+// their own.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calc_command.hpp"
@@ -24,8 +26,9 @@ public:
 
 const TFormatSettings kComma{","};
 
-void FullCalculation(benchmark::State& state, TCalcInput input) {
+void Calculation(benchmark::State& state, TCalcInput input, bool extra) {
     input.sections = TReportSections::All();
+    if (!extra) input.sections.extra = {};
     input.format = kComma;
     TVectorSink report;
     TDrawScene scene;
@@ -38,6 +41,13 @@ void FullCalculation(benchmark::State& state, TCalcInput input) {
     state.counters["lines"] = static_cast<double>(report.lines.size());
     state.counters["nodes"] = static_cast<double>(scene.Nodes().size());
     state.counters["calls"] = static_cast<double>(picture.Calls().size());
+}
+
+void FullCalculation(benchmark::State& state, TCalcInput input) {
+    Calculation(state, std::move(input), true);
+}
+void FirstFourLists(benchmark::State& state, TCalcInput input) {
+    Calculation(state, std::move(input), false);
 }
 
 TCalcInput Coord(std::array<std::string, 6> texts) {
@@ -71,6 +81,10 @@ BENCHMARK_CAPTURE(FullCalculation, coord_obtuse, Coord({"-10", "-10", "6", "-7",
         ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, coord_obtuse, Coord({"-10", "-10", "6", "-7", "-5", "2"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
 
 void FloatToStrBench(benchmark::State& state, long double value) {
     for (auto _ : state) {

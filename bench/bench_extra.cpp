@@ -66,10 +66,10 @@ void Euler(benchmark::State& state) {
 void ClassicalCentres(benchmark::State& state) {
     Element(state, Obtuse(), [](const TTriangle& t) {
         const TFPoint k = SymmedianPoint(t);
-        const TFPoint ge = GergonnePoint(t);
+        const std::optional<TFPoint> ge = GergonnePoint(t);
         const TFPoint na = NagelPoint(t);
         const TFPoint f = FermatPoint(t);
-        return k.x + ge.x + na.x + f.x;
+        return k.x + (ge ? ge->x : 0) + na.x + f.x;
     });
 }
 
@@ -83,7 +83,8 @@ double Everything(const TTriangle& t) {
     }
     if (const auto n = NinePointCircle(t)) sum += n->radius;
     if (const auto line = EulerLine(t)) sum += line->second.x;
-    sum += SymmedianPoint(t).x + GergonnePoint(t).x + NagelPoint(t).x + FermatPoint(t).x;
+    if (const auto ge = GergonnePoint(t)) sum += ge->x;
+    sum += SymmedianPoint(t).x + NagelPoint(t).x + FermatPoint(t).x;
     return sum;
 }
 

@@ -111,6 +111,19 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
     return nullptr;
 }
 
+std::optional<TClassification> TCalcCommand::ExactKind(const TCalcInput& input) {
+    const auto& extra = input.sections.extra;
+    if (!extra[kExtraEulerLine] && !extra[kExtraKind]) return std::nullopt;
+    const std::string& separator = input.format.decimalSeparator;
+    switch (input.page) {
+        case TInputPage::Vertices: return ClassifyVertices(input.vertices, separator);
+        case TInputPage::Sides: return ClassifySides(input.sides, separator);
+        case TInputPage::AngleAndSides:
+            return ClassifyAngle(input.angleSideAB, input.angleSideAC, input.angle, input.unit, separator);
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The outcome of a fault caught at `stage`; call only inside a catch handler.
@@ -131,11 +144,13 @@ TCalcOutcome CurrentFault(TCalcStage stage) {
 }  // namespace
 
 TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                               TCanvas* picture) {
+                               TCanvas* picture, TValueSink* values) {
     TCalcOutcome outcome;
     std::unique_ptr<TTriangle> triangle;
+    std::optional<TClassification> kind;
     try {
         triangle = BuildTriangle(input, outcome.message);
+        if (triangle) kind = ExactKind(input);
     } catch (...) {
         return CurrentFault(TCalcStage::FaultBeforeClearing);
     }
@@ -144,7 +159,7 @@ TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDr
         return outcome;
     }
     try {
-        Compose(*triangle, input.sections, input.format, report, scene, picture);
+        Compose(*triangle, input.sections, input.format, report, scene, picture, values, kind);
     } catch (...) {
         return CurrentFault(TCalcStage::FaultAfterClearing);
     }

@@ -6,11 +6,14 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/calc_input.hpp"
+#include "calc/value_sink.hpp"
 #include "geometry/triangle.hpp"
 #include "scene/scene.hpp"
+#include "solve/classify.hpp"
 
 namespace geomer {
 
@@ -61,16 +64,26 @@ public:
     // ...) propagate; nothing outside is touched.
     static std::unique_ptr<TTriangle> BuildTriangle(const TCalcInput& input, std::string& warning);
 
+    // The kind of the triangle decided exactly on the texts of the input's
+    // page, when the ticked sections need it (the Euler line, the kind);
+    // else nothing.  A text that is not a number raises EConvertError, but
+    // every text that BuildTriangle accepted is one.
+    static std::optional<TClassification> ExactKind(const TCalcInput& input);
+
     // Binds the scene to `picture`, clears scene and report, writes the report
     // and the figure, draws it and sets the scene visible.  A fault propagates
-    // with the lines and nodes written so far left in place.
+    // with the lines and nodes written so far left in place.  The values
+    // behind the report's texts go to `values` when it is not nullptr.
+    // `kind` is what ExactKind gives; without it the Euler line is decided on
+    // the computed centres alone and the section of the kind is left out.
     static void Compose(const TTriangle& triangle, const TReportSections& sections,
                         const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                        TCanvas* picture);
+                        TCanvas* picture, TValueSink* values = nullptr,
+                        const std::optional<TClassification>& kind = std::nullopt);
 
     // Both halves; a fault ends the run and is returned, not thrown.
-    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                            TCanvas* picture);
+    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
+                            TValueSink* values = nullptr);
 };
 
 }  // namespace geomer

@@ -4,8 +4,10 @@
 // its controls, geomer-calc from its arguments.
 
 #include <array>
+#include <cstddef>
 #include <string>
 
+#include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
 
 namespace geomer {
@@ -22,7 +24,15 @@ enum class TInputPage {
     AngleAndSides,  // the sides AB and AC and the angle BAC between them
 };
 
-enum class TAngleUnit { Degrees, Radians };
+// The items of the list `extra`, by index.
+inline constexpr std::size_t kExtraOrthocenter = 0;
+inline constexpr std::size_t kExtraBisectors = 1;
+inline constexpr std::size_t kExtraExcircles = 2;
+inline constexpr std::size_t kExtraNinePointCircle = 3;
+inline constexpr std::size_t kExtraEulerLine = 4;
+inline constexpr std::size_t kExtraCentralPoints = 5;
+inline constexpr std::size_t kExtraKind = 6;
+inline constexpr std::size_t kExtraItems = 7;
 
 // The report sections asked for, in report order.
 struct TReportSections {
@@ -33,6 +43,11 @@ struct TReportSections {
     // The median or the altitude from A, from B, from C.
     std::array<bool, 3> median{};
     std::array<bool, 3> height{};
+    // More of the triangle, none of it ticked at start: the orthocentre, the
+    // angle bisectors, the excircles, the nine-point circle, the Euler line,
+    // the symmedian, Gergonne, Nagel and Fermat points, the kind of the
+    // triangle.
+    std::array<bool, kExtraItems> extra{};
 
     static TReportSections All() { return WithEvery(true); }
     static TReportSections None() { return WithEvery(false); }
@@ -44,6 +59,7 @@ private:
         sections.circle.fill(ticked);
         sections.median.fill(ticked);
         sections.height.fill(ticked);
+        sections.extra.fill(ticked);
         return sections;
     }
 };

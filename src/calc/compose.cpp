@@ -16,13 +16,13 @@ bool Any(const std::array<bool, 3>& items) {
 
 void TCalcCommand::Compose(const TTriangle& triangle, const TReportSections& sections,
                            const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                           TCanvas* picture) {
+                           TCanvas* picture, TValueSink* values, const std::optional<TClassification>& kind) {
     // Clearing blanks the drawing area, so the binding comes first.
     scene.SetPicture(picture);
     scene.Clear();
     report.Clear();
 
-    TReportWriter writer(triangle, format, report, scene);
+    TReportWriter writer(triangle, format, report, scene, values);
     writer.Header();
 
     const auto& tri = sections.triangle;
@@ -35,6 +35,14 @@ void TCalcCommand::Compose(const TTriangle& triangle, const TReportSections& sec
     if (sections.circle[1]) writer.Circumcircle();
     if (Any(sections.median)) writer.Medians(sections.median);
     if (Any(sections.height)) writer.Heights(sections.height);
+    const auto& extra = sections.extra;
+    if (extra[kExtraOrthocenter]) writer.Orthocentre();
+    if (extra[kExtraBisectors]) writer.Bisectors();
+    if (extra[kExtraExcircles]) writer.Excircles();
+    if (extra[kExtraNinePointCircle]) writer.NinePointCircle();
+    if (extra[kExtraEulerLine]) writer.EulerLine(kind);
+    if (extra[kExtraCentralPoints]) writer.CentralPoints();
+    if (extra[kExtraKind] && kind) writer.Kind(*kind);
 
     writer.Figure();
     scene.Draw();

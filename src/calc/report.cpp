@@ -2,7 +2,12 @@
 
 #include "calc/report.hpp"
 
+#include <algorithm>
+
+#include "geometry/extra_elements.hpp"
 #include "numeric/numtext.hpp"
+#include "scene/fit.hpp"
+#include "scene/line_clip.hpp"
 
 namespace geomer {
 
@@ -19,6 +24,7 @@ struct TFootBlock {
     TFPoint (TTriangle::*foot)() const;
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
     const char* label;
+    const char* vertexKey;
     const char* heading;
     const char* coordPrefix;
     const char* lengthPrefix;
@@ -29,26 +35,32 @@ namespace {
 // "\u0410M1": the first letter of the median's name is the Cyrillic А, as the
 // window has always written it; the vertex letters are Latin.
 constexpr TFootBlock kMedians[3] = {
-        {&TTriangle::MedianeA, 0, "M1", " Медиана \u0410M1 из вершины A:", "   Координаты M1(",
+        {&TTriangle::MedianeA, 0, "M1", "A", " Медиана \u0410M1 из вершины A:", "   Координаты M1(",
          "   Длина AM1 = "},
-        {&TTriangle::MedianeB, 1, "M2", " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
-        {&TTriangle::MedianeC, 2, "M3", " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
+        {&TTriangle::MedianeB, 1, "M2", "B", " Медиана BM2 из вершины B:", "   Координаты M2(",
+         "   Длина BM2 = "},
+        {&TTriangle::MedianeC, 2, "M3", "C", " Медиана CM3 из вершины C:", "   Координаты M3(",
+         "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
-        {&TTriangle::HeightA, 0, "H1", " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
-        {&TTriangle::HeightB, 1, "H2", " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
-        {&TTriangle::HeightC, 2, "H3", " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
+        {&TTriangle::HeightA, 0, "H1", "A", " Высота AH1 из вершины A:", "   Координаты H1(",
+         "   Длина AH1 = "},
+        {&TTriangle::HeightB, 1, "H2", "B", " Высота BH2 из вершины B:", "   Координаты H2(",
+         "   Длина BH2 = "},
+        {&TTriangle::HeightC, 2, "H3", "C", " Высота CH3 из вершины C:", "   Координаты H3(",
+         "   Длина CH3 = "},
 };
 
 }  // namespace
 
 TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                             TDrawScene& scene)
+                             TDrawScene& scene, TValueSink* values)
     : FTriangle(triangle),
       FFormat(format),
       FReport(report),
       FScene(scene),
+      FValues(values),
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}} {}
@@ -71,48 +83,66 @@ void TReportWriter::Header() {
     Add(" Вершина 1: A(" + Num(FVertices[0].x) + "; " + Num(FVertices[0].y) + ")");
     Add(" Вершина 2: B(" + Num(FVertices[1].x) + "; " + Num(FVertices[1].y) + ")");
     Add(" Вершина 3: C(" + Num(FVertices[2].x) + "; " + Num(FVertices[2].y) + ")");
+    BeginValues("vertices");
+    PointValue("A", {FVertices[0].x, FVertices[0].y});
+    PointValue("B", {FVertices[1].x, FVertices[1].y});
+    PointValue("C", {FVertices[2].x, FVertices[2].y});
+    EndValues();
 }
 
 void TReportWriter::Sides() {
     Section("ДЛИНЫ СТОРОН ТРЕУГОЛЬНИКА");
     // "B\u0421", "A\u0421": the side names end in the Cyrillic С, as the window
     // has always written them.
+    BeginValues("sides");
     const double a = FTriangle.DistBC();
     Add(" Длина B\u0421 (a) = " + Num(a));
+    NumberValue("a", a);
     const double b = FTriangle.DistAC();
     Add(" Длина A\u0421 (b) = " + Num(b));
+    NumberValue("b", b);
     const double c = FTriangle.DistAB();
     Add(" Длина AB (c) = " + Num(c));
+    NumberValue("c", c);
+    EndValues();
 }
 
 void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
     Add(" Периметр = " + Num(p));
+    NumberValue("perimeter", p);
 }
 
 void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
     Add(" Площадь = " + Num(s));
+    NumberValue("area", s);
 }
 
 void TReportWriter::Angles() {
     Section("УГЛЫ ТРЕУГОЛЬНИКА");
+    BeginValues("angles");
     Add(" Угол BAC при 1 вершине A:");
-    Angle(&TTriangle::AngleA);
+    Angle(&TTriangle::AngleA, "A");
     Add(" Угол ABC при 2 вершине B:");
-    Angle(&TTriangle::AngleB);
+    Angle(&TTriangle::AngleB, "B");
     Add(" Угол BCA при 3 вершине C:");
-    Angle(&TTriangle::AngleC);
+    Angle(&TTriangle::AngleC, "C");
+    EndValues();
 }
 
 void TReportWriter::Centroid() {
     Section("ЦЕНТР ТЯЖЕСТИ");
     const auto& v = FVertices;
-    const Extended gx = ((Extended(v[0].x) + v[1].x) + v[2].x) / 3;
-    const Extended gy = ((Extended(v[0].y) + v[1].y) + v[2].y) / 3;
+    Extended gx;
+    Extended gy;
+    CentroidCoordinates(gx, gy);
     Add(" Координаты Om(" + Num(gx) + "; " + Num(gy) + ")");
+    // The report writes the extended values; as numbers they are the
+    // doubles that the figure marks.
+    PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
     const TFPoint ma = FTriangle.MedianeA();
     FScene.Line(ma.x, ma.y, v[0].x, v[0].y, clLightGrey);
     const TFPoint mb = FTriangle.MedianeB();
@@ -124,24 +154,33 @@ void TReportWriter::Centroid() {
 
 void TReportWriter::Incircle() {
     Section("ВПИСАННАЯ ОКРУЖНОСТЬ");
+    BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
     Add(" Центр Ci(" + PointText(center));
+    PointValue("center", center);
     const double r = FTriangle.RadiusIn();
     Add(" Радиус = " + Num(r));
-    Circle(center, r, "Ci");
+    NumberValue("radius", r);
+    EndValues();
+    Circle(center, r, clLime, "Ci");
 }
 
 void TReportWriter::Circumcircle() {
     Section("ОПИСАННАЯ ОКРУЖНОСТЬ");
+    BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
     Add(" Центр Co(" + PointText(center));
+    PointValue("center", center);
     const double r = FTriangle.RadiusOut();
     Add(" Радиус = " + Num(r));
-    Circle(center, r, "Co");
+    NumberValue("radius", r);
+    EndValues();
+    Circle(center, r, clLime, "Co");
 }
 
 void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
     Section("МЕДИАНЫ ТРЕУГОЛЬНИКА");
+    BeginValues("medians");
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kMedians[i];
@@ -150,10 +189,12 @@ void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
         FScene.Line(m.x, m.y, v.x, v.y, clBlue);
         FScene.Point(m.x, m.y, block.label);
     }
+    EndValues();
 }
 
 void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
     Section("ВЫСОТЫ ТРЕУГОЛЬНИКА");
+    BeginValues("altitudes");
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kHeights[i];
@@ -165,6 +206,255 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
         }
         FScene.Point(h.x, h.y, block.label);
     }
+    EndValues();
+}
+
+namespace {
+
+// Why an element is missing, in words.
+constexpr const char* kFlat = "вершины лежат на одной прямой";
+
+// The bisector from a vertex and the excircle opposite it.
+struct TVertexElements {
+    TBisector (*bisector)(const TTriangle&);
+    std::optional<TCircle> (*excircle)(const TTriangle&);
+    std::size_t vertex;  // 0 = A, 1 = B, 2 = C
+    const char* bisectorHeading;
+    const char* footLabel;
+    const char* lengthPrefix;
+    const char* excircleHeading;
+    const char* excentreLabel;
+    const char* key;  // the vertex in the values: "A", "B", "C"
+};
+
+constexpr TVertexElements kVertexElements[3] = {
+        {&BisectorA, &ExcircleA, 0, " Биссектриса AL1 из вершины A:", "L1",
+         "   Длина AL1 = ", " Окружность, касающаяся стороны BC (a):", "Ea", "A"},
+        {&BisectorB, &ExcircleB, 1, " Биссектриса BL2 из вершины B:", "L2",
+         "   Длина BL2 = ", " Окружность, касающаяся стороны AC (b):", "Eb", "B"},
+        {&BisectorC, &ExcircleC, 2, " Биссектриса CL3 из вершины C:", "L3",
+         "   Длина CL3 = ", " Окружность, касающаяся стороны AB (c):", "Ec", "C"},
+};
+
+const char* VertexLetter(TVertex vertex) {
+    switch (vertex) {
+        case TVertex::A: return "A";
+        case TVertex::B: return "B";
+        case TVertex::C: return "C";
+    }
+    return "";
+}
+
+// The kind as the values name it.
+const char* AnglesKey(TAngleKind kind) {
+    switch (kind) {
+        case TAngleKind::Acute: return "acute";
+        case TAngleKind::Right: return "right";
+        case TAngleKind::Obtuse: return "obtuse";
+    }
+    return "";
+}
+const char* SidesKey(TSideKind kind) {
+    switch (kind) {
+        case TSideKind::Scalene: return "scalene";
+        case TSideKind::Isosceles: return "isosceles";
+        case TSideKind::Equilateral: return "equilateral";
+    }
+    return "";
+}
+
+std::string ByAngles(const TClassification& kind) {
+    switch (kind.byAngles) {
+        case TAngleKind::Acute: return "остроугольный";
+        case TAngleKind::Right:
+            return std::string("прямоугольный (прямой угол при вершине ") + VertexLetter(kind.angleVertex) +
+                   ")";
+        case TAngleKind::Obtuse: return "тупоугольный";
+    }
+    return "";
+}
+
+std::string BySides(const TClassification& kind) {
+    switch (kind.bySides) {
+        case TSideKind::Scalene: return "разносторонний";
+        case TSideKind::Isosceles: return "равнобедренный (" + EqualSidesText(kind.apex) + ")";
+        case TSideKind::Equilateral: return "равносторонний";
+    }
+    return "";
+}
+
+}  // namespace
+
+void TReportWriter::Orthocentre() {
+    Section("ОРТОЦЕНТР");
+    const std::optional<TFPoint> h = Orthocenter(FTriangle);
+    if (!h) {
+        Add(std::string(" Не определен: ") + kFlat);
+        NullValue("orthocenter");
+        return;
+    }
+    Add(" Координаты H(" + PointText(*h));
+    PointValue("orthocenter", *h);
+    // The three altitudes meet in H: each vertex joined to it.
+    for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
+    FScene.Point(h->x, h->y, "H");
+}
+
+void TReportWriter::Bisectors() {
+    Section("БИССЕКТРИСЫ ТРЕУГОЛЬНИКА");
+    BeginValues("bisectors");
+    for (const TVertexElements& e : kVertexElements) {
+        Add(e.bisectorHeading);
+        BeginValues(e.key);
+        const TBisector l = e.bisector(FTriangle);
+        Add("   Координаты " + std::string(e.footLabel) + "(" + PointText(l.foot));
+        PointValue("foot", l.foot);
+        Add(e.lengthPrefix + Num(l.length));
+        NumberValue("length", l.length);
+        EndValues();
+        const TVertex& v = FVertices[e.vertex];
+        FScene.Line(v.x, v.y, l.foot.x, l.foot.y, clOrange);
+        FScene.Point(l.foot.x, l.foot.y, e.footLabel);
+    }
+    EndValues();
+}
+
+void TReportWriter::Excircles() {
+    Section("ВНЕВПИСАННЫЕ ОКРУЖНОСТИ");
+    BeginValues("excircles");
+    for (const TVertexElements& e : kVertexElements) {
+        Add(e.excircleHeading);
+        const std::optional<TCircle> circle = e.excircle(FTriangle);
+        if (!circle) {
+            Add("   Не существует: центр в бесконечности");
+            NullValue(e.key);
+            continue;
+        }
+        BeginValues(e.key);
+        Add("   Центр " + std::string(e.excentreLabel) + "(" + PointText(circle->center));
+        PointValue("center", circle->center);
+        Add("   Радиус = " + Num(circle->radius));
+        NumberValue("radius", circle->radius);
+        EndValues();
+        // The circle touches the two sides from its vertex V beyond their far
+        // ends P, at the semiperimeter s from V: the extension from P to
+        // V + s (P - V) / |P - V| is drawn in grey.
+        const TVertex& v = FVertices[e.vertex];
+        const double a = FTriangle.DistBC();
+        const double b = FTriangle.DistAC();
+        const double c = FTriangle.DistAB();
+        const Extended s = ((Extended(a) + b) + c) / 2;
+        const double lengths[3][3] = {{0, c, b}, {c, 0, a}, {b, a, 0}};
+        for (std::size_t k = 0; k < FVertices.size(); ++k) {
+            if (k == e.vertex) continue;
+            const TVertex& p = FVertices[k];
+            const Extended ratio = s / lengths[e.vertex][k];
+            const double tx = ToDouble(Extended(v.x) + (Extended(p.x) - v.x) * ratio);
+            const double ty = ToDouble(Extended(v.y) + (Extended(p.y) - v.y) * ratio);
+            FScene.Line(p.x, p.y, tx, ty, clLightGrey);
+        }
+        Circle(circle->center, circle->radius, clTeal, e.excentreLabel);
+    }
+    EndValues();
+}
+
+void TReportWriter::NinePointCircle() {
+    Section("ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК");
+    const std::optional<TCircle> circle = geomer::NinePointCircle(FTriangle);
+    if (!circle) {
+        Add(std::string(" Не определена: ") + kFlat);
+        NullValue("nine_point_circle");
+        return;
+    }
+    BeginValues("nine_point_circle");
+    Add(" Центр N(" + PointText(circle->center));
+    PointValue("center", circle->center);
+    Add(" Радиус = " + Num(circle->radius));
+    NumberValue("radius", circle->radius);
+    EndValues();
+    Circle(circle->center, circle->radius, clPurple, "N");
+}
+
+// The line is given by three points a reader can check against the other
+// sections: the circumcentre Co, the centroid Om and the orthocentre H.  It
+// is drawn across the box of everything in the figure so far and the
+// vertices, so that it neither enlarges the figure nor stops short in it.
+void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
+    Section("ПРЯМАЯ ЭЙЛЕРА");
+    const std::optional<TFPoint> h = Orthocenter(FTriangle);
+    if (!h) {
+        Add(std::string(" Не определена: ") + kFlat);
+        NullValue("euler_line");
+        return;
+    }
+    if (kind && !kind->degenerate && kind->bySides == TSideKind::Equilateral) {
+        Add(" Не существует: треугольник равносторонний, точки Co, Om и H совпадают");
+        NullValue("euler_line");
+        return;
+    }
+    const std::optional<TEulerLine> line = geomer::EulerLine(FTriangle);
+    if (!line) {
+        Add(" Не определена: точки Co, Om и H совпадают в пределах точности вычисления");
+        NullValue("euler_line");
+        return;
+    }
+    Add(" Проходит через точки:");
+    const TFPoint o = FTriangle.CenterOut();
+    Add("   центр описанной окружности Co(" + PointText(o));
+    Extended gx;
+    Extended gy;
+    CentroidCoordinates(gx, gy);
+    Add("   центр тяжести Om(" + Num(gx) + "; " + Num(gy) + ")");
+    Add("   ортоцентр H(" + PointText(*h));
+    // As numbers, two points well apart: Co and the point at the longest
+    // side's distance from it towards H (Co and H may be as close as the
+    // triangle is to equilateral).
+    const TFPoint through[2] = {line->first, line->second};
+    PointsValue("euler_line", through);
+
+    TBox box{FVertices[0].x, FVertices[0].x, FVertices[0].y, FVertices[0].y};
+    if (const std::optional<TBox> nodes = BoundingBox(FScene.Nodes())) box = *nodes;
+    for (const TVertex& v : FVertices) {
+        box.xmin = std::min(box.xmin, v.x);
+        box.xmax = std::max(box.xmax, v.x);
+        box.ymin = std::min(box.ymin, v.y);
+        box.ymax = std::max(box.ymax, v.y);
+    }
+    const std::optional<TSegment> drawn =
+            ClipLine({line->first.x, line->first.y, line->second.x, line->second.y}, box);
+    if (drawn) FScene.Line(drawn->x1, drawn->y1, drawn->x2, drawn->y2, clOlive);
+}
+
+void TReportWriter::CentralPoints() {
+    Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
+    const TFPoint k = SymmedianPoint(FTriangle);
+    NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
+    const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
+    if (ge) {
+        NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
+    } else {
+        Add(std::string(" Точка Жергонна не определена: ") + kFlat);
+        NullValue("gergonne_point");
+    }
+    const TFPoint na = NagelPoint(FTriangle);
+    NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
+    const TFPoint f = FermatPoint(FTriangle);
+    NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
+}
+
+void TReportWriter::Kind(const TClassification& kind) {
+    Section("ВИД ТРЕУГОЛЬНИКА");
+    if (kind.degenerate) {
+        Add(" Вырожденный: при заданных точно значениях треугольник не образуется");
+        NullValue("classification");
+        return;
+    }
+    BeginValues("classification");
+    Add(" По углам: " + ByAngles(kind));
+    TextValue("by_angles", AnglesKey(kind.byAngles));
+    Add(" По сторонам: " + BySides(kind));
+    TextValue("by_sides", SidesKey(kind.bySides));
+    EndValues();
 }
 
 void TReportWriter::Figure() {
@@ -179,36 +469,76 @@ void TReportWriter::Add(const std::string& line) {
     FReport.Add(line);
 }
 
+void TReportWriter::BeginValues(const char* key) {
+    if (FValues != nullptr) FValues->Begin(key);
+}
+void TReportWriter::EndValues() {
+    if (FValues != nullptr) FValues->End();
+}
+void TReportWriter::NumberValue(const char* key, double value) {
+    if (FValues != nullptr) FValues->Number(key, value);
+}
+void TReportWriter::PointValue(const char* key, const TFPoint& point) {
+    if (FValues != nullptr) FValues->Point(key, point);
+}
+void TReportWriter::PointsValue(const char* key, std::span<const TFPoint> points) {
+    if (FValues != nullptr) FValues->Points(key, points);
+}
+void TReportWriter::TextValue(const char* key, const char* text) {
+    if (FValues != nullptr) FValues->Text(key, text);
+}
+void TReportWriter::NullValue(const char* key) {
+    if (FValues != nullptr) FValues->Null(key);
+}
+
 void TReportWriter::Section(const char* heading) {
     Add(" ");
     Add(heading);
 }
 
-void TReportWriter::Angle(double (TTriangle::*angle)() const) {
+void TReportWriter::Angle(double (TTriangle::*angle)() const, const char* key) {
     const double radians = (FTriangle.*angle)();
     Add("   в радианах = " + Num(radians));
+    NumberValue(key, radians);
     Add("   в градусах = " + Num(Degrees(radians)));
 }
 
 // The three lines of a median or altitude block; returns the foot.
 TFPoint TReportWriter::FootLines(const TFootBlock& block) {
     Add(block.heading);
+    BeginValues(block.vertexKey);
     const TFPoint foot = (FTriangle.*block.foot)();
     Add(block.coordPrefix + PointText(foot));
+    PointValue("foot", foot);
     const TVertex& v = FVertices[block.vertex];
     const double length = TTriangle::Dist(foot.x, foot.y, v.x, v.y);
     Add(block.lengthPrefix + Num(length));
+    NumberValue("length", length);
+    EndValues();
     return foot;
 }
 
 // The circle inscribed in the square around the centre, then its label.
-void TReportWriter::Circle(const TFPoint& c, double r, const char* label) {
+void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char* label) {
     const double x1 = ToDouble(Extended(c.x) - r);
     const double y1 = ToDouble(Extended(c.y) - r);
     const double x2 = ToDouble(Extended(c.x) + r);
     const double y2 = ToDouble(Extended(c.y) + r);
-    FScene.Circle(x1, y1, x2, y2, clLime);
+    FScene.Circle(x1, y1, x2, y2, color);
     FScene.Point(c.x, c.y, label);
+}
+
+// One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
+void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key) {
+    Add(std::string(prefix) + label + "(" + PointText(p));
+    PointValue(key, p);
+    FScene.Point(p.x, p.y, label);
+}
+
+void TReportWriter::CentroidCoordinates(Extended& x, Extended& y) const {
+    const auto& v = FVertices;
+    x = ((Extended(v[0].x) + v[1].x) + v[2].x) / 3;
+    y = ((Extended(v[0].y) + v[1].y) + v[2].y) / 3;
 }
 
 }  // namespace geomer

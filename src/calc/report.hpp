@@ -5,12 +5,16 @@
 // that can fault stand in statements of their own, in report order, because
 // C++ leaves the order of operands and of function arguments open; each line
 // goes to the sink as soon as it is complete.  A fault therefore leaves
-// exactly the lines and nodes that came before it.
+// exactly the lines and nodes that came before it.  The values behind the
+// texts go to an optional value sink at the same points.
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "calc/calc_command.hpp"
+#include "calc/value_sink.hpp"
 
 namespace geomer {
 
@@ -19,8 +23,9 @@ struct TFootBlock;
 
 class TReportWriter {
 public:
+    // `values` may be nullptr: no values are handed on.
     TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                  TDrawScene& scene);
+                  TDrawScene& scene, TValueSink* values = nullptr);
 
     void Header();
     void Sides();
@@ -33,6 +38,15 @@ public:
     // The blocks of the ticked vertices A, B, C.
     void Medians(const std::array<bool, 3>& ticked);
     void Heights(const std::array<bool, 3>& ticked);
+    // The sections of the list `extra`.  `kind` is the exact kind of the
+    // triangle (TCalcCommand::ExactKind), when it was decided.
+    void Orthocentre();
+    void Bisectors();
+    void Excircles();
+    void NinePointCircle();
+    void EulerLine(const std::optional<TClassification>& kind);
+    void CentralPoints();
+    void Kind(const TClassification& kind);
     // The triangle and its vertex labels, drawn over everything else.
     void Figure();
 
@@ -46,14 +60,25 @@ private:
     std::string PointText(const TFPoint& p) const;
     void Add(const std::string& line);
     void Section(const char* heading);
-    void Angle(double (TTriangle::*angle)() const);
+    void Angle(double (TTriangle::*angle)() const, const char* key);
+    void BeginValues(const char* key);
+    void EndValues();
+    void NumberValue(const char* key, double value);
+    void PointValue(const char* key, const TFPoint& point);
+    void PointsValue(const char* key, std::span<const TFPoint> points);
+    void TextValue(const char* key, const char* text);
+    void NullValue(const char* key);
     TFPoint FootLines(const TFootBlock& block);
-    void Circle(const TFPoint& c, double r, const char* label);
+    void Circle(const TFPoint& c, double r, TColor color, const char* label);
+    void NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key);
+    // The centroid, in extended precision, as the report writes it.
+    void CentroidCoordinates(Extended& x, Extended& y) const;
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;
     TReportSink& FReport;
     TDrawScene& FScene;
+    TValueSink* FValues;
     // The vertices, A, B, C: stored values, read once.
     std::array<TVertex, 3> FVertices;
 };

@@ -25,16 +25,22 @@ const char* const kUsage =
         "Usage: geomer-calc [OPTIONS] coord X1 Y1 X2 Y2 X3 Y3\n"
         "       geomer-calc [OPTIONS] sides A B C\n"
         "       geomer-calc [OPTIONS] angle AB AC BAC\n"
+        "       geomer-calc [OPTIONS] solve NAME=VALUE NAME=VALUE NAME=VALUE\n"
         "\n"
         "Runs the triangle calculation on the given texts and writes the report.\n"
         "Every argument after the page word is a value, so negative numbers need\n"
         "no quoting; \"--\" ends the options.\n"
         "\n"
+        "solve finds every triangle with three given parts: NAME one of a, b, c\n"
+        "(the sides BC, AC, AB) and A, B, C (the angles at those vertices), at\n"
+        "least one a side; angles in degrees (30, 30d15m20s, 30\u00B015'20\")\n"
+        "or, with --radians, in radians.  Every number is correctly rounded.\n"
+        "\n"
         "Options:\n"
-        "  --radians        the angle BAC is in radians (default: degrees)\n"
+        "  --radians        angles are in radians (default: degrees)\n"
         "  --tick TICKS     ticked items: all, none, or a comma-separated list of\n"
         "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
-        "                   circle (0-1), median (0-2), height (0-2)\n"
+        "                   circle (0-1), median (0-2), height (0-2), extra (0-6)\n"
         "                   (default: triangle:01234)\n"
         "  --separator C    decimal separator, one character (default: the locale's)\n"
         "  --scene          after the report, print the display list\n"
@@ -42,6 +48,7 @@ const char* const kUsage =
         "                   W x H drawing area\n"
         "  --svg FILE       write the figure as an SVG file\n"
         "  --size WxH       drawing area of --svg (default: 353x450)\n"
+        "  --json           write one JSON object instead of the report\n"
         "  --help           print this help and exit\n"
         "  --version        print the version and exit\n"
         "\n"
@@ -102,6 +109,7 @@ bool ApplyTickItem(std::string_view item, TReportSections& sections) {
             {"circle", sections.circle.data(), sections.circle.size()},
             {"median", sections.median.data(), sections.median.size()},
             {"height", sections.height.data(), sections.height.size()},
+            {"extra", sections.extra.data(), sections.extra.size()},
     };
     const auto colon = item.find(':');
     if (colon == std::string_view::npos) return false;
@@ -158,6 +166,7 @@ public:
         Flag("--version", [&options] { options.version = true; });
         Flag("--radians", [&options] { options.input.unit = TAngleUnit::Radians; });
         Flag("--scene", [&options] { options.scene = true; });
+        Flag("--json", [&options] { options.json = true; });
         Value("--tick", [&options](const std::string& v) {
             if (!ParseTicks(v, options.input.sections)) throw TArgumentError{"bad tick list '" + v + "'"};
         });
@@ -240,11 +249,16 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, st
     return std::nullopt;
 }
 
+// The three NAME=VALUE texts of solve.
+constexpr std::size_t kSolveParts = 3;
+
 // The page word at args[i] and its values, every one taken as it stands.
-std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::size_t i, TCalcInput& input) {
-    if (i >= args.size()) return std::string("missing page word (coord, sides or angle)");
+std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::size_t i,
+                                     TCliOptions& options) {
+    if (i >= args.size()) return std::string("missing page word (coord, sides, angle or solve)");
     const std::string& page = args[i++];
     const std::size_t count = args.size() - i;
+    TCalcInput& input = options.input;
     std::vector<std::string*> fields;
     if (page == "coord") {
         input.page = TInputPage::Vertices;
@@ -255,8 +269,10 @@ std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::
     } else if (page == "angle") {
         input.page = TInputPage::AngleAndSides;
         fields = {&input.angleSideAB, &input.angleSideAC, &input.angle};
+    } else if (page == "solve") {
+        for (std::string& text : options.solve.emplace(kSolveParts)) fields.push_back(&text);
     } else {
-        return "unknown page word '" + page + "' (coord, sides or angle)";
+        return "unknown page word '" + page + "' (coord, sides, angle or solve)";
     }
     if (count != fields.size()) {
         return page + " takes " + std::to_string(fields.size()) + " values, " + std::to_string(count) +
@@ -271,7 +287,7 @@ std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options) {
     std::size_t i = 0;
     if (auto error = ParseOptions(args, i, options)) return error;
-    return ParsePage(args, i, options.input);
+    return ParsePage(args, i, options);
 }
 
 }  // namespace geomer

@@ -27,6 +27,10 @@ struct TCliOptions {
     std::optional<std::string> svgPath;
     TAreaSize svgSize;
     std::optional<std::string> separator;
+    bool json = false;
+    // The page word "solve": its three NAME=VALUE texts as they stand (read
+    // once the separator is known).  Otherwise the calculation's input.
+    std::optional<std::vector<std::string>> solve;
     TCalcInput input;
 };
 
@@ -39,6 +43,7 @@ extern const char* const kUsage;
 //   {"--tick", "-10", "coord"}              -> "bad tick list '-10'"
 //   {"coord", "-10", "-10", "6", "-7", "-5", "2"} -> nullopt (values may start with "-")
 //   {"sides", "1", "1"}                     -> "sides takes 3 values, 2 given"
+//   {"solve", "a=1", "b=2", "A=30"}         -> nullopt, solve holds the three texts
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options);
 
 // True when `text` is exactly one well-formed UTF-8 character that is not a

@@ -7,14 +7,17 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "calc/calc_command.hpp"
 #include "cli/arguments.hpp"
+#include "cli/json_output.hpp"
 #include "geomer/version.hpp"
 #include "scene/null_canvas.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
 #include "scene/text_dump.hpp"
+#include "solve/solve_output.hpp"
 
 namespace geomer {
 
@@ -58,6 +61,43 @@ TFormatSettings RunFormat(const TCliOptions& options, const std::string& localeS
     return format;
 }
 
+// The report lines kept for the JSON object.
+class TLinesSink : public TReportSink {
+public:
+    void Clear() override { FLines.clear(); }
+    void Add(const std::string& line) override { FLines.push_back(line); }
+    const std::vector<std::string>& Lines() const { return FLines; }
+
+private:
+    std::vector<std::string> FLines;
+};
+
+int UsageError(std::ostream& err, const std::string& message) {
+    err << "geomer-calc: " << message << "\n\n" << kUsage;
+    return kExitUsage;
+}
+
+// Flushes the output; a failed write makes the run a fault.
+int Finish(std::ostream& out, std::ostream& err, int status) {
+    out.flush();
+    if (!out) {
+        err << "geomer-calc: cannot write the standard output\n";
+        return kExitFault;
+    }
+    return status;
+}
+
+// Writes the --svg file when asked for; returns what went wrong, if anything.
+std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scene, bool completed) {
+    if (!options.svgPath) return std::nullopt;
+    try {
+        return WriteSvgFile(*options.svgPath, options.svgSize.width, options.svgSize.height, scene,
+                            completed);
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
 // What follows the report once the figure was cleared: the dumps, the SVG
 // file and the fault.  Returns the exit status.
 int WriteAfterReport(const TCliOptions& options, const TCalcOutcome& outcome, TDrawScene& scene,
@@ -67,45 +107,14 @@ int WriteAfterReport(const TCliOptions& options, const TCalcOutcome& outcome, TD
     if (recorder != nullptr) WriteCanvasCalls(out, *recorder);
     out.flush();
 
-    std::optional<std::string> svgError;
-    if (options.svgPath) {
-        try {
-            svgError = WriteSvgFile(*options.svgPath, options.svgSize.width, options.svgSize.height, scene,
-                                    completed);
-        } catch (const std::exception& e) {
-            svgError = e.what();
-        }
-    }
-
+    const std::optional<std::string> svgError = WriteSvg(options, scene, completed);
     if (!completed) err << outcome.message << '\n';
     if (svgError) err << "geomer-calc: " << *svgError << '\n';
-    if (!out) {
-        err << "geomer-calc: cannot write the standard output\n";
-        return kExitFault;
-    }
-    return completed && !svgError ? kExitCompleted : kExitFault;
+    return Finish(out, err, completed && !svgError ? kExitCompleted : kExitFault);
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const std::string& localeSeparator) {
-    TCliOptions options;
-    const std::optional<std::string> error = ParseArguments(args, options);
-    if (options.help) {
-        out << kUsage;
-        return kExitCompleted;
-    }
-    if (options.version) {
-        out << "geomer-calc " << kVersion << "\n";
-        return kExitCompleted;
-    }
-    if (error) {
-        err << "geomer-calc: " << *error << "\n\n" << kUsage;
-        return kExitUsage;
-    }
-    options.input.format = RunFormat(options, localeSeparator);
-
+// The calculation with the report as text.
+int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     // The drawing area of the command: recorded for --canvas, else silent.
     std::optional<TRecordingCanvas> recorder;
     std::optional<TNullCanvas> silent;
@@ -129,6 +138,132 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         case TCalcStage::Completed: break;
     }
     return WriteAfterReport(options, outcome, scene, recorder ? &*recorder : nullptr, out, err);
+}
+
+void WriteReportLines(TJsonWriter& w, const std::vector<std::string>& lines) {
+    w.Key("report").BeginArray();
+    for (const std::string& line : lines) w.String(line);
+    w.EndArray();
+}
+
+// The calculation as one JSON object; standard error stays empty unless
+// standard output cannot be written.
+int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err) {
+    TNullCanvas picture(options.svgSize.width, options.svgSize.height);
+    TDrawScene scene;
+    TLinesSink report;
+    TJsonValues values;
+    const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, &picture, &values);
+
+    const char* status = "ok";
+    int exitStatus = kExitCompleted;
+    std::optional<std::string> message;
+    bool cleared = true;
+    switch (outcome.stage) {
+        case TCalcStage::Rejected:
+            status = "warning";
+            exitStatus = kExitWarning;
+            message = WarningText(outcome.message);
+            cleared = false;
+            break;
+        case TCalcStage::FaultBeforeClearing:
+        case TCalcStage::FaultAfterClearing:
+            status = "fault";
+            exitStatus = kExitFault;
+            message = outcome.message;
+            cleared = outcome.stage == TCalcStage::FaultAfterClearing;
+            break;
+        case TCalcStage::Completed: break;
+    }
+    if (cleared) {
+        const bool completed = outcome.stage == TCalcStage::Completed;
+        const std::optional<std::string> svgError = WriteSvg(options, scene, completed);
+        if (svgError && completed) {
+            status = "fault";
+            exitStatus = kExitFault;
+            message = *svgError;
+        }
+    }
+
+    TJsonWriter w;
+    w.BeginObject().Key("status").String(status);
+    if (message) w.Key("message").String(*message);
+    WriteReportLines(w, report.Lines());
+    w.Members(values.Finish());
+    if (options.scene && cleared) WriteSceneJson(w, scene);
+    w.EndObject();
+    out << w.Text() << '\n';
+    return Finish(out, err, exitStatus);
+}
+
+// solve: the solutions as text or as one JSON object.
+int RunSolve(const TCliOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string& separator = options.input.format.decimalSeparator;
+    TSolveInput input;
+    try {
+        input = ReadSolveArguments(*options.solve, options.input.unit, separator);
+    } catch (const ESolveArguments& e) {
+        return UsageError(err, e.Message());
+    }
+
+    TSolveOutcome outcome;
+    std::optional<std::string> fault;
+    try {
+        outcome = SolveTriangle(input);
+    } catch (const std::exception& e) {
+        fault = e.what();
+    }
+    const std::vector<std::string> lines =
+            fault ? std::vector<std::string>() : SolveReportLines(outcome, separator);
+    const int exitStatus = fault ? kExitFault : outcome.solutions.empty() ? kExitWarning : kExitCompleted;
+
+    if (options.json) {
+        TJsonWriter w;
+        w.BeginObject();
+        if (fault) {
+            w.Key("status")
+                    .String("fault")
+                    .Key("message")
+                    .String(*fault)
+                    .Key("solutions")
+                    .BeginArray()
+                    .EndArray();
+        } else {
+            WriteSolveMembers(w, outcome);
+        }
+        WriteReportLines(w, lines);
+        w.EndObject();
+        out << w.Text() << '\n';
+    } else {
+        for (const std::string& line : lines) out << line << '\n';
+        if (fault) {
+            err << *fault << '\n';
+        } else if (outcome.solutions.empty()) {
+            err << WarningText(outcome.warning) << '\n';
+        }
+    }
+    return Finish(out, err, exitStatus);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const std::string& localeSeparator) {
+    TCliOptions options;
+    const std::optional<std::string> error = ParseArguments(args, options);
+    if (options.help) {
+        out << kUsage;
+        return kExitCompleted;
+    }
+    if (options.version) {
+        out << "geomer-calc " << kVersion << "\n";
+        return kExitCompleted;
+    }
+    if (error) return UsageError(err, *error);
+    options.input.format = RunFormat(options, localeSeparator);
+
+    if (options.solve) return RunSolve(options, out, err);
+    return options.json ? RunCalcJson(options, out, err) : RunCalcText(options, out, err);
 }
 
 std::string LocaleDecimalSeparator() {

@@ -258,15 +258,20 @@ TFPoint SymmedianPoint(const TTriangle& t) {
 }
 
 // 1/(s-a) : 1/(s-b) : 1/(s-c), multiplied through by the product of the
-// three Excess values so that no weight is infinite.
-TFPoint GergonnePoint(const TTriangle& t) {
+// three Excess values so that no weight is infinite.  The weights are then
+// all zero only when two Excess values are.
+std::optional<TFPoint> GergonnePoint(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
     const Extended twiceArea = Abs(Cross(atA.u, atA.v));
     const Extended qa = Excess(atA, AtA(sides), sides.s, twiceArea);
     const Extended qb = Excess(CornerB(t), AtB(sides), sides.s, twiceArea);
     const Extended qc = Excess(CornerC(t), AtC(sides), sides.s, twiceArea);
-    return FromBarycentrics(atA, qb * qc, qa * qc, qa * qb);
+    const Extended wa = qb * qc;
+    const Extended wb = qa * qc;
+    const Extended wc = qa * qb;
+    if ((wa + wb) + wc == Extended(0)) return std::nullopt;
+    return FromBarycentrics(atA, wa, wb, wc);
 }
 
 TFPoint NagelPoint(const TTriangle& t) {

@@ -17,7 +17,9 @@
 // An element that the triangle leaves at infinity or undetermined comes back
 // empty (std::nullopt), never as a NaN or an infinity.  Only an exactly flat
 // triangle (twice its signed area computes to zero) does that, except for the
-// Euler line, which is also missing for an equilateral triangle.
+// Euler line, which is also missing for an equilateral triangle.  The other
+// centres stay defined on every flat triangle whose vertices are not all
+// one point.
 
 #include <optional>
 
@@ -87,7 +89,9 @@ std::optional<TEulerLine> EulerLine(const TTriangle& t);
 TFPoint SymmedianPoint(const TTriangle& t);
 // The Gergonne point Ge (X(7)), where the lines from the vertices to the
 // incircle's points of contact meet; barycentrics 1/(s-a) : 1/(s-b) : 1/(s-c).
-TFPoint GergonnePoint(const TTriangle& t);
+// Empty when two of s-a, s-b, s-c are zero: a flat triangle with two of its
+// vertices in one point, where the incircle's points of contact are too.
+std::optional<TFPoint> GergonnePoint(const TTriangle& t);
 // The Nagel point Na (X(8)), the same for the excircles' points of contact;
 // barycentrics s-a : s-b : s-c.
 TFPoint NagelPoint(const TTriangle& t);

@@ -80,6 +80,18 @@ public:
         return *this;
     }
 
+    // The members of a whole object that another writer wrote, as members of
+    // the object open here:
+    //   other: {"a":1,"b":[2]}   here: {"status":"ok"  ->  {"status":"ok","a":1,"b":[2]
+    // An empty object adds nothing.
+    TJsonWriter& Members(const TJsonWriter& object) {
+        const std::string_view text = object.Text();
+        if (text.size() <= 2) return *this;
+        Separate();
+        FOut.append(text.substr(1, text.size() - 2));
+        return *this;
+    }
+
     const std::string& Text() const { return FOut; }
 
 private:

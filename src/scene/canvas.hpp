@@ -34,6 +34,11 @@ inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clLightGrey = 0xE6E6E6;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clOrange = 0x0080FF;
+inline constexpr TColor clTeal = 0x808000;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clOlive = 0x008080;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
 enum class TPenStyle : std::uint8_t { psSolid, psClear };

@@ -37,17 +37,17 @@ std::optional<TSegment> ClipLine(const TSegment& through, const TBox& box) {
     const Extended dx = Extended(through.x2) - through.x1;
     const Extended dy = Extended(through.y2) - through.y1;
     if (dx == Extended(0) && dy == Extended(0)) return std::nullopt;
-    if (dx == Extended(0) && (through.x1 < box.left || through.x1 > box.right)) return std::nullopt;
-    if (dy == Extended(0) && (through.y1 < box.bottom || through.y1 > box.top)) return std::nullopt;
+    if (dx == Extended(0) && (through.x1 < box.xmin || through.x1 > box.xmax)) return std::nullopt;
+    if (dy == Extended(0) && (through.y1 < box.ymin || through.y1 > box.ymax)) return std::nullopt;
 
     // Every t on the line is allowed by an axis along which it does not move.
     TCrossing enter, leave;
     if (dx != Extended(0)) {
-        AxisRange(through.x1, dx, box.left, box.right, true, enter, leave);
+        AxisRange(through.x1, dx, box.xmin, box.xmax, true, enter, leave);
     }
     if (dy != Extended(0)) {
         TCrossing enterY, leaveY;
-        AxisRange(through.y1, dy, box.bottom, box.top, false, enterY, leaveY);
+        AxisRange(through.y1, dy, box.ymin, box.ymax, false, enterY, leaveY);
         if (dx == Extended(0)) {
             enter = enterY;
             leave = leaveY;
@@ -61,10 +61,10 @@ std::optional<TSegment> ClipLine(const TSegment& through, const TBox& box) {
     const auto end = [&](const TCrossing& c, double& x, double& y) {
         if (c.onXEdge) {
             x = c.edge;
-            y = Clamped(ToDouble(Extended(through.y1) + c.t * dy), box.bottom, box.top);
+            y = Clamped(ToDouble(Extended(through.y1) + c.t * dy), box.ymin, box.ymax);
         } else {
             y = c.edge;
-            x = Clamped(ToDouble(Extended(through.x1) + c.t * dx), box.left, box.right);
+            x = Clamped(ToDouble(Extended(through.x1) + c.t * dx), box.xmin, box.xmax);
         }
     };
     TSegment s;

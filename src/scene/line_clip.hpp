@@ -4,15 +4,9 @@
 
 #include <optional>
 
-namespace geomer {
+#include "scene/fit.hpp"
 
-// An axis-parallel box in model coordinates, left <= right, bottom <= top.
-struct TBox {
-    double left = 0;
-    double bottom = 0;
-    double right = 0;
-    double top = 0;
-};
+namespace geomer {
 
 struct TSegment {
     double x1 = 0;
@@ -21,7 +15,8 @@ struct TSegment {
     double y2 = 0;
 };
 
-// The segment of the line through (x1, y1) and (x2, y2) that lies in `box`,
+// The segment of the line through (x1, y1) and (x2, y2) that lies in `box`
+// (xmin <= xmax, ymin <= ymax, such as the figure's bounding box),
 // edges included, with its ends in the direction from the first point to the
 // second.  Nothing when the line misses the box or the two points coincide.
 // An end on an edge has that edge's coordinate exactly, and the other

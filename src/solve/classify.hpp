@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "solve/angle_unit.hpp"
+#include "numeric/angle_unit.hpp"
 
 namespace geomer {
 

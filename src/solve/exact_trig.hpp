@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "solve/angle_unit.hpp"
+#include "numeric/angle_unit.hpp"
 
 namespace geomer {
 

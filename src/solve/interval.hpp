@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "solve/angle_unit.hpp"
+#include "numeric/angle_unit.hpp"
 
 namespace geomer {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "numeric/errors.hpp"
-#include "solve/angle_unit.hpp"
+#include "numeric/angle_unit.hpp"
 
 namespace geomer {
 

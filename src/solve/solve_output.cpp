@@ -1,7 +1,5 @@
 #include "solve/solve_output.hpp"
 
-#include "numeric/json_writer.hpp"
-
 namespace geomer {
 
 namespace {
@@ -72,6 +70,12 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
 std::string SolveJson(const TSolveOutcome& outcome) {
     TJsonWriter w;
     w.BeginObject();
+    WriteSolveMembers(w, outcome);
+    w.EndObject();
+    return w.Text();
+}
+
+void WriteSolveMembers(TJsonWriter& w, const TSolveOutcome& outcome) {
     if (outcome.solutions.empty()) {
         w.Key("status").String("warning").Key("message").String(outcome.warning);
     } else {
@@ -83,8 +87,7 @@ std::string SolveJson(const TSolveOutcome& outcome) {
         for (const TJsonKey& k : kJsonKeys) w.Key(k.key).RawNumber(JsonNumberText(s[k.quantity].json));
         w.EndObject();
     }
-    w.EndArray().EndObject();
-    return w.Text();
+    w.EndArray();
 }
 
 }  // namespace geomer

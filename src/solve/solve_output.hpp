@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/json_writer.hpp"
 #include "solve/solver.hpp"
 
 namespace geomer {
@@ -36,5 +37,10 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
 //    "A_deg":36.869897645844022,...,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}]}
 //   {"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[]}
 std::string SolveJson(const TSolveOutcome& outcome);
+
+// The members of that object ("status", "message" when there is no solution,
+// "solutions") written into the object open in `writer`, for a caller that
+// adds members of its own.
+void WriteSolveMembers(TJsonWriter& writer, const TSolveOutcome& outcome);
 
 }  // namespace geomer

@@ -49,6 +49,9 @@ constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
+// The fifth panel, "Дополнительно": its header and its seven rows.
+constexpr int kExtraPanelHeight =
+        TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
 
 // The report goes straight into the memo, line by line, so that a fault in
 // the middle leaves the lines written before it.
@@ -246,6 +249,16 @@ void TMainWindow::BuildSectionBand() {
               QStringLiteral("Высота из \u0043")},
              true,
              &FHeightItems},
+            {"CategoryPanel5",
+             "clbExtra",
+             QStringLiteral("Дополнительно"),
+             kExtraPanelHeight,
+             {QStringLiteral("Ортоцентр"), QStringLiteral("Биссектрисы"),
+              QStringLiteral("Вневписанные окружности"), QStringLiteral("Окружность девяти точек"),
+              QStringLiteral("Прямая Эйлера"), QStringLiteral("Замечательные точки"),
+              QStringLiteral("Вид треугольника")},
+             true,
+             &FExtraItems},
     };
     std::vector<TCategoryPanel*> panels;
     for (const TSection& section : sections) {
@@ -286,7 +299,8 @@ void TMainWindow::SetTabOrder() {
     chain += FCoordPage->TabOrder();
     chain += FSidesPage->TabOrder();
     chain += FAnglePage->TabOrder();
-    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FRunButton, FReport};
+    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems,
+                             FExtraItems,    FRunButton,   FReport};
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -378,6 +392,7 @@ TCalcInput TMainWindow::ReadInput() const {
     input.sections.circle = Ticks<2>(FCircleItems);
     input.sections.median = Ticks<3>(FMedianItems);
     input.sections.height = Ticks<3>(FHeightItems);
+    input.sections.extra = Ticks<kExtraItems>(FExtraItems);
     input.format = FNumberFormat;
     return input;
 }

@@ -123,6 +123,7 @@ private:
     TCheckListBox* FCircleItems = nullptr;
     TCheckListBox* FMedianItems = nullptr;
     TCheckListBox* FHeightItems = nullptr;
+    TCheckListBox* FExtraItems = nullptr;
     QPushButton* FRunButton = nullptr;
     QPlainTextEdit* FReport = nullptr;  // mmResult
     QWidget* FFigurePanel = nullptr;    // Panel1

@@ -262,7 +262,14 @@ void TCategoryPanelGroup::PanelToggled(TCategoryPanel* panel, bool collapsed) {
     // Move the panels below now rather than at the next layout pass.
     FStack->activate();
     FContent->resize(FContent->width(), std::max(viewport()->height(), FStack->sizeHint().height()));
-    if (!collapsed) ensureWidgetVisible(panel, 0, 0);
+    if (collapsed) return;
+    // A panel taller than the band shows from its header down (Qt would
+    // centre it and cut the header off).
+    if (panel->height() > viewport()->height()) {
+        verticalScrollBar()->setValue(panel->y());
+    } else {
+        ensureWidgetVisible(panel, 0, 0);
+    }
 }
 
 }  // namespace geomer

@@ -25,9 +25,9 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
             {{"--svg="}, "option --svg needs a file name"},
             {{"--separator=", "coord"}, "the separator must be one character"},
             {{"--tick"}, "option --tick needs a value"},
-            {{"--", "-x"}, "unknown page word '-x' (coord, sides or angle)"},
-            {{"-", "1"}, "unknown page word '-' (coord, sides or angle)"},
-            {{"--radians"}, "missing page word (coord, sides or angle)"},
+            {{"--", "-x"}, "unknown page word '-x' (coord, sides, angle or solve)"},
+            {{"-", "1"}, "unknown page word '-' (coord, sides, angle or solve)"},
+            {{"--radians"}, "missing page word (coord, sides, angle or solve)"},
             {{"angle", "1", "1", "1", "1"}, "angle takes 3 values, 4 given"},
     };
     for (const TErrorCase& c : cases) {
@@ -80,6 +80,19 @@ TEST(Arguments, PageValuesAndOptionsFillTheInput) {
     EXPECT_EQ(options.canvas->height, 30);
     EXPECT_EQ(options.svgSize.width, 100000);
     EXPECT_EQ(options.svgSize.height, 1);
+}
+
+TEST(Arguments, SolveTakesThreeTextsAsTheyStand) {
+    TCliOptions options;
+    ASSERT_EQ(ParseArguments({"--json", "solve", "a=1,5", "-b=2", "A=30°"}, options), std::nullopt);
+    EXPECT_TRUE(options.json);
+    EXPECT_EQ(options.solve, (std::vector<std::string>{"a=1,5", "-b=2", "A=30°"}));
+
+    TCliOptions few;
+    EXPECT_EQ(ParseArguments({"solve", "a=1"}, few), "solve takes 3 values, 1 given");
+    TCliOptions page;
+    ASSERT_EQ(ParseArguments({"sides", "1", "1", "1"}, page), std::nullopt);
+    EXPECT_FALSE(page.solve.has_value());
 }
 
 TEST(Arguments, SeparatorIsOneCharacterThatIsNoControl) {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "calc/calc_test_support.hpp"
 #include "cli/cli_app.hpp"
+#include "cli_run.hpp"
 #include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
@@ -25,40 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TOutcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-TOutcome Cli(const std::vector<std::string>& args, const std::string& localeSeparator = ".") {
-    std::ostringstream out, err;
-    TOutcome r;
-    r.status = RunCli(args, out, err, localeSeparator);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& line : lines) text += line + '\n';
     return text;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 const std::vector<std::string> kRight = {"coord", "0", "0", "4", "0", "0", "3"};
-
-std::vector<std::string> Args(std::vector<std::string> options, const std::vector<std::string>& page) {
-    options.insert(options.end(), page.begin(), page.end());
-    return options;
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -308,6 +283,49 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
     fs::remove_all(dir);
 }
 
+// The fifth list from the command line: the 3-4-5 triangle's orthocentre at
+// its right-angle vertex C, its exradii, nine-point radius and kind; with
+// every list ticked the scene, the drawing calls and the SVG carry the new
+// elements in their colours.
+TEST(Cli, ExtraListReportsAndDrawsTheNewElements) {
+    TOutcome r = Cli({"--tick", "extra:0123456", "--separator", ",", "sides", "3", "4", "5"});
+    ASSERT_EQ(r.status, 0);
+    const std::vector<std::string> lines = SplitLines(r.out);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    for (const char* line :
+         {" Вершина 3: C(2,4; 3,2)", " Координаты H(2,4; 3,2)", "   Радиус = 2", "   Радиус = 3",
+          "   Радиус = 6", " Радиус = 1,25", " По углам: прямоугольный (прямой угол при вершине C)",
+          " По сторонам: разносторонний"}) {
+        EXPECT_TRUE(has(line)) << line;
+    }
+
+    const fs::path dir = ScratchDir();
+    const fs::path figure = dir / "all.svg";
+    r = Cli(Args({"--tick", "all", "--scene", "--canvas", "353x450", "--svg", figure.string()}, kRight));
+    ASSERT_EQ(r.status, 0);
+    const std::string svg = ReadFile(figure);
+    // Maroon, orange, teal, purple, olive: as 0xBBGGRR and as SVG's #RRGGBB.
+    const std::pair<const char*, const char*> colors[] = {{"0x000080", "#800000"},
+                                                          {"0x0080FF", "#FF8000"},
+                                                          {"0x808000", "#008080"},
+                                                          {"0x800080", "#800080"},
+                                                          {"0x008080", "#808000"}};
+    for (const auto& [bgr, rgb] : colors) {
+        SCOPED_TRACE(bgr);
+        EXPECT_NE(r.out.find(std::string(" ") + bgr + "\n"), std::string::npos);
+        EXPECT_NE(r.out.find(std::string("PenColor ") + bgr + "\n"), std::string::npos);
+        EXPECT_NE(svg.find(std::string("stroke=\"") + rgb + "\""), std::string::npos);
+    }
+    for (const char* label : {"H", "L1", "L2", "L3", "Ea", "Eb", "Ec", "N", "K", "Ge", "Na", "F"}) {
+        SCOPED_TRACE(label);
+        EXPECT_NE(r.out.find(std::string(" 0x000000 ") + label + "\n"), std::string::npos);
+        EXPECT_NE(svg.find(std::string(">") + label + "<"), std::string::npos);
+    }
+    fs::remove_all(dir);
+}
+
 TEST(Cli, UnwritableOutputIsAFault) {
     std::ostringstream out, err;
     out.setstate(std::ios::badbit);
@@ -326,7 +344,10 @@ TEST(Cli, TickListChoosesTheSections) {
             {"median:1", 5 + 2 + 3},
             {"height:02", 5 + 2 + 6},
             {"circle:0,median:012,height:1", 5 + 4 + 2 + 9 + 2 + 3},
-            {"all", 30 + 8 + 2 + 9 + 2 + 9},
+            {"extra:0", 5 + 3},
+            {"extra:64", 5 + 6 + 4},
+            {"extra:0123456", 5 + 3 + 11 + 11 + 4 + 6 + 6 + 4},
+            {"all", 30 + 8 + 2 + 9 + 2 + 9 + 3 + 11 + 11 + 4 + 6 + 6 + 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticks);
@@ -374,6 +395,7 @@ TEST(Cli, MalformedArgumentsAreAUsageError) {
             Args({"--tick", "triangle:5"}, kRight),
             Args({"--tick", "circle:2"}, kRight),
             Args({"--tick", "median:3"}, kRight),
+            Args({"--tick", "extra:7"}, kRight),
             Args({"--tick", "height:0a"}, kRight),
             Args({"--tick", "triangle:-1"}, kRight),
             Args({"--tick", "square:0"}, kRight),

@@ -6,8 +6,8 @@
 //           separator  "," for a comma, anything else a full stop
 //           unit  r for radians, anything else degrees
 //           Visible before the run  1 or not
-//           13 ticks  1 or not: report sections triangle 0-4, circle 0-1,
-//           median 0-2, height 0-2
+//           20 ticks  1 or not: report sections triangle 0-4, circle 0-1,
+//           median 0-2, height 0-2, extra 0-6
 //   then the texts of the chosen page in reading order (six, three, or the
 //   sides AB and AC and the angle).  A text that begins with byte 0x01 is instead the double
 //   of the next eight bytes, written in full with the current separator.
@@ -17,7 +17,10 @@
 //   - completed: the report is the header and the ticked sections (counted
 //     line by line), the scene ends with the triangle and the labels A, B, C
 //     at the vertices that the header names, the surface was blanked and
-//     drawn on once, and the scene is visible;
+//     drawn on once, and the scene is visible.  The extra sections are
+//     counted within the bounds that their undefined elements allow, write no
+//     NAN or INF, draw the Euler line inside the figure's box, and leave the
+//     lines and nodes of the other lists as a run without them writes them;
 //   - one warning, the one that the input calls for: report, scene, its
 //     surface and Visible untouched;
 //   - a floating-point fault (EMathError) at the stage where it happened.  Raised before the report was
@@ -26,10 +29,12 @@
 //     drawn on, and Visible is unchanged.
 // Any other exception ends the run as a crash.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,6 +185,53 @@ std::string Point(const char* prefix, double x, double y, const TFormatSettings&
 
 const std::vector<std::string>& kBlanking = golden::kBlanking353x450;
 
+// A completed run with extra items ticked, against a run of the same input
+// without them.
+void CheckExtra(const TCalcInput& in, const std::vector<std::string>& lines,
+                const std::vector<std::unique_ptr<TPointScene>>& nodes, const std::string& page) {
+    for (const std::string& line : lines) {
+        FUZZ_REQUIRE(line.find("NAN") == std::string::npos && line.find("INF") == std::string::npos,
+                     "page " + page + ": " + line);
+    }
+
+    TCalcInput without = in;
+    without.sections.extra = {};
+    test::TVectorSink sink;
+    TDrawScene scene;
+    TRecordingCanvas canvas(353, 450);
+    const TCalcOutcome outcome = TCalcCommand::Run(without, sink, scene, &canvas);
+    FUZZ_REQUIRE(outcome.stage == TCalcStage::Completed,
+                 "page " + page + ": completed only with extra items");
+    FUZZ_REQUIRE(sink.lines.size() <= lines.size() &&
+                         std::equal(sink.lines.begin(), sink.lines.end(), lines.begin()),
+                 "page " + page + ": the extra items changed the lines of the other lists");
+    const auto same = [](const TPointScene& p, const TPointScene& q) {
+        return std::memcmp(&p.x, &q.x, sizeof p.x) == 0 && std::memcmp(&p.y, &q.y, sizeof p.y) == 0 &&
+               p.node == q.node && p.color == q.color && p.label.ToUtf8() == q.label.ToUtf8();
+    };
+    const auto& before = scene.Nodes();
+    constexpr std::size_t kTriangleNodes = 9;
+    for (std::size_t k = 0; k + kTriangleNodes < before.size(); ++k) {
+        FUZZ_REQUIRE(same(*before[k], *nodes[k]),
+                     "page " + page + ": the extra items changed node " + std::to_string(k));
+    }
+
+    // The Euler line: within the box of every other node.
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    for (const auto& n : nodes) {
+        if (n->color == clOlive) continue;
+        xmin = std::min(xmin, n->x);
+        xmax = std::max(xmax, n->x);
+        ymin = std::min(ymin, n->y);
+        ymax = std::max(ymax, n->y);
+    }
+    for (const auto& n : nodes) {
+        if (n->color != clOlive) continue;
+        FUZZ_REQUIRE(n->x >= xmin && n->x <= xmax && n->y >= ymin && n->y <= ymax,
+                     "page " + page + ": the Euler line leaves the figure's box");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -196,13 +248,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.format.decimalSeparator = separator;
     in.unit = Setting(settings, 2, 'r') ? TAngleUnit::Radians : TAngleUnit::Degrees;
     const bool visibleBefore = Setting(settings, 3, '1');
-    std::array<bool, 13> ticks{};
+    std::array<bool, 20> ticks{};
     for (std::size_t k = 0; k < ticks.size(); ++k) ticks[k] = Setting(settings, 4 + k, '1');
     TReportSections& sections = in.sections;
     for (std::size_t k = 0; k < 5; ++k) sections.triangle[k] = ticks[k];
     for (std::size_t k = 0; k < 2; ++k) sections.circle[k] = ticks[5 + k];
     for (std::size_t k = 0; k < 3; ++k) sections.median[k] = ticks[7 + k];
     for (std::size_t k = 0; k < 3; ++k) sections.height[k] = ticks[10 + k];
+    for (std::size_t k = 0; k < kExtraItems; ++k) sections.extra[k] = ticks[13 + k];
 
     const std::size_t fields = in.page == TInputPage::Vertices ? 6 : 3;
     const TParsed parsed = Parse(data, size, separator, fields);
@@ -226,6 +279,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   (medians ? 2 + 3 * medians : 0) + (heights ? 2 + 3 * heights : 0);
     const std::size_t fullNodes = 9 + 7 * sections.triangle[4] + 3 * sections.circle[0] +
                                   3 * sections.circle[1] + 3 * medians + 7 * heights;
+    // The extra sections: each element undefined takes a line or more off
+    // its section (it is said in one line) and its nodes off the figure.
+    const auto& extra = sections.extra;
+    const std::size_t extraMostLines = 3 * extra[kExtraOrthocenter] + 11 * extra[kExtraBisectors] +
+                                       11 * extra[kExtraExcircles] + 4 * extra[kExtraNinePointCircle] +
+                                       6 * extra[kExtraEulerLine] + 6 * extra[kExtraCentralPoints] +
+                                       4 * extra[kExtraKind];
+    const std::size_t extraLeastLines = 3 * extra[kExtraOrthocenter] + 11 * extra[kExtraBisectors] +
+                                        8 * extra[kExtraExcircles] + 3 * extra[kExtraNinePointCircle] +
+                                        3 * extra[kExtraEulerLine] + 6 * extra[kExtraCentralPoints] +
+                                        3 * extra[kExtraKind];
+    const std::size_t extraMostNodes = 7 * extra[kExtraOrthocenter] + 9 * extra[kExtraBisectors] +
+                                       21 * extra[kExtraExcircles] + 3 * extra[kExtraNinePointCircle] +
+                                       2 * extra[kExtraEulerLine] + 4 * extra[kExtraCentralPoints];
+    const std::size_t extraLeastNodes = 9 * extra[kExtraBisectors] + 3 * extra[kExtraCentralPoints];
 
     std::vector<double> values;
     const Expect expect = Expected(in, values);
@@ -287,7 +355,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_REQUIRE(expect != Expect::Overflow,
                          "page " + page + ": overflow in the input reached the report");
             FUZZ_REQUIRE(headerWritten(), "page " + page + ": fault after the clear without the header");
-            FUZZ_REQUIRE(sink.lines.size() <= fullLines && scene.Nodes().size() <= fullNodes, page);
+            FUZZ_REQUIRE(sink.lines.size() <= fullLines + extraMostLines &&
+                                 scene.Nodes().size() <= fullNodes + extraMostNodes,
+                         page);
             FUZZ_REQUIRE(scene.Visible() == visibleBefore,
                          "page " + page + ": Visible changed by a failed run");
             FUZZ_REQUIRE(scene.Picture() == &canvas && previous.Calls().empty(), page);
@@ -321,12 +391,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(expect == Expect::Proceed || expect == Expect::ProceedOrNotTriangle,
                  "page " + page + ": completed an input that should have been stopped");
     FUZZ_REQUIRE(sink.clears == 1 && headerWritten(), "page " + page + ": completed without the header");
-    FUZZ_REQUIRE(sink.lines.size() == fullLines, "page " + page + ": " + std::to_string(sink.lines.size()) +
-                                                         " report lines for " + std::to_string(fullLines) +
-                                                         " expected by the ticks");
+    FUZZ_REQUIRE(sink.lines.size() >= fullLines + extraLeastLines &&
+                         sink.lines.size() <= fullLines + extraMostLines,
+                 "page " + page + ": " + std::to_string(sink.lines.size()) + " report lines for " +
+                         std::to_string(fullLines) + " expected by the ticks, and " +
+                         std::to_string(extraLeastLines) + " to " + std::to_string(extraMostLines) +
+                         " of the extra sections");
     const auto& nodes = scene.Nodes();
-    FUZZ_REQUIRE(nodes.size() == fullNodes, "page " + page + ": " + std::to_string(nodes.size()) +
-                                                    " nodes for " + std::to_string(fullNodes) + " expected");
+    FUZZ_REQUIRE(nodes.size() >= fullNodes + extraLeastNodes && nodes.size() <= fullNodes + extraMostNodes,
+                 "page " + page + ": " + std::to_string(nodes.size()) + " nodes for " +
+                         std::to_string(fullNodes) + " expected, and " + std::to_string(extraLeastNodes) +
+                         " to " + std::to_string(extraMostNodes) + " of the extra sections");
     FUZZ_REQUIRE(scene.Visible() && scene.Picture() == &canvas && previous.Calls().empty(), page);
     FUZZ_REQUIRE(blankedFirst() && drawCount() == 1, "page " + page + ": the figure was not drawn once");
 
@@ -351,6 +426,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          sink.lines[3] == Point(" Вершина 2: B(", B.x, B.y, in.format) &&
                          sink.lines[4] == Point(" Вершина 3: C(", C.x, C.y, in.format),
                  "page " + page + ": header and figure disagree on the vertices");
+
+    if (std::find(extra.begin(), extra.end(), true) != extra.end()) CheckExtra(in, sink.lines, nodes, page);
 
     // Vertices the input fixes.
     switch (in.page) {

@@ -336,6 +336,15 @@ TEST(ExtraElements, UndefinedElementsAndFaults) {
                          {TElement::Eb, {}},
                          // The bisector at the straight angle has length zero.
                          {TElement::L2, {Exact(1), Exact(0), Exact(0)}},
+                 }},
+                {"flat, B and C in one point",
+                 TTriangle(0, 0, 0, 1, 0, 1),
+                 {
+                         {TElement::H, {}},
+                         {TElement::Ge, {}},
+                         {TElement::Eb, {}},
+                         {TElement::Ec, {}},
+                         {TElement::K, {Exact(0), Exact(1)}},
                  }}});
 
     // Nearly flat at a vertex near the double limit: the orthocentre lies
@@ -350,7 +359,7 @@ TEST(ExtraElements, UndefinedElementsAndFaults) {
     // sides faults, the orthocentre (the right-angle vertex C) does not.
     const TTriangle wide(-1e308, 0, 1e308, 0, 0, 1e308);
     ExpectFault([&] { BisectorA(wide); }, TFault::Overflow);
-    ExpectFault([&] { GergonnePoint(wide); }, TFault::Overflow);
+    ExpectFault([&] { static_cast<void>(GergonnePoint(wide)); }, TFault::Overflow);
     ASSERT_EQ(Values(wide, TElement::H), (std::vector<double>{0, 1e308}));
 }
 

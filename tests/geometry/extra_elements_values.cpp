@@ -74,8 +74,8 @@ void PrintAll(const TTriangle& t) {
               << '\n';
     const TFPoint k = SymmedianPoint(t);
     std::cout << "K " << Text(k) << '\n';
-    const TFPoint ge = GergonnePoint(t);
-    std::cout << "Ge " << Text(ge) << '\n';
+    const std::optional<TFPoint> ge = GergonnePoint(t);
+    std::cout << "Ge " << (ge ? Text(*ge) : std::string("none")) << '\n';
     const TFPoint na = NagelPoint(t);
     std::cout << "Na " << Text(na) << '\n';
     const TFPoint f = FermatPoint(t);

@@ -19,6 +19,23 @@ TEST(JsonWriter, NestsObjectsAndArraysWithCommasBetweenItems) {
     EXPECT_EQ(w.Text(), R"({"a":[],"b":{},"c":[1,[-2,true],null],"d":9.9999999895})");
 }
 
+// Another writer's object joins the open one as its members, commas where
+// they belong; an empty one adds nothing.
+TEST(JsonWriter, TakesTheMembersOfAnotherObject) {
+    TJsonWriter values;
+    values.BeginObject().Key("a").Number(1).Key("b").BeginArray().Number(2).EndArray().EndObject();
+    TJsonWriter empty;
+    empty.BeginObject().EndObject();
+
+    TJsonWriter first;
+    first.BeginObject().Members(values).Key("c").Null().EndObject();
+    EXPECT_EQ(first.Text(), R"({"a":1,"b":[2],"c":null})");
+    TJsonWriter between;
+    between.BeginObject().Key("s").String("ok").Members(empty).Members(values).Members(empty).Key("c").Null();
+    between.EndObject();
+    EXPECT_EQ(between.Text(), R"({"s":"ok","a":1,"b":[2],"c":null})");
+}
+
 TEST(JsonWriter, EscapesWhatAStringCannotHoldAsItIs) {
     TJsonWriter w;
     w.BeginArray().String("a\"b\\c\nd\re\tf").String(std::string("\x01\x1F", 2)).String("Угол ∠").EndArray();

@@ -111,7 +111,32 @@ ANGLE_HEADS = {
     " Угол BCA при 3 вершине C:": "C",
 }
 RADIUS_AFTER = {"Ci": "r", "Co": "R"}
-REPORT_LINES = 60  # every item ticked
+REPORT_LINES = 60  # every item of the first four lists ticked
+EXTRA_LINES = 45   # every item of the list `extra`, for a triangle with an Euler line
+EXTRA_FIRST_HEADING = "ОРТОЦЕНТР"
+
+# The extra sections of the report: labelled points, and the number lines
+# that follow them (a bisector's length, a circle's radius).
+EXTRA_REPORT_POINTS = {
+    " Координаты H(": "H",
+    "   Координаты L1(": "L1",
+    "   Координаты L2(": "L2",
+    "   Координаты L3(": "L3",
+    "   Центр Ea(": "Ea",
+    "   Центр Eb(": "Eb",
+    "   Центр Ec(": "Ec",
+    " Центр N(": "N",
+    "   центр описанной окружности Co(": "EulerCo",
+    "   центр тяжести Om(": "EulerOm",
+    "   ортоцентр H(": "EulerH",
+    " Точка пересечения симедиан K(": "K",
+    " Точка Жергонна Ge(": "Ge",
+    " Точка Нагеля Na(": "Na",
+    " Точка Ферма F(": "F",
+}
+EXTRA_REPORT_NUMBERS = ("   Длина AL1 = ", "   Длина BL2 = ", "   Длина CL3 = ", "   Радиус = ", " Радиус = ")
+KIND_ANGLES = " По углам: "
+KIND_SIDES = " По сторонам: "
 
 
 def number(text):
@@ -145,6 +170,65 @@ def parse_report(lines):
                 elif line.startswith(" Радиус = "):
                     values[RADIUS_AFTER[last_centre]] = number(line[len(" Радиус = "):])
     return values
+
+
+def parse_extra_report(lines):
+    """The extra sections of a report, in the driver's form: {name: [numbers]},
+    each point with the length or radius that follows it; and the two lines
+    of the kind."""
+    got, last = {}, None
+    for line in lines:
+        for prefix, key in EXTRA_REPORT_POINTS.items():
+            if line.startswith(prefix) and line.endswith(")"):
+                x, y = line[len(prefix):-1].split("; ")
+                got[key] = [number(x), number(y)]
+                last = key
+                break
+        else:
+            for prefix in EXTRA_REPORT_NUMBERS:
+                if line.startswith(prefix):
+                    got[last].append(number(line[len(prefix):]))
+                    break
+            else:
+                if line.startswith(KIND_ANGLES):
+                    got["by angles"] = line[len(KIND_ANGLES):]
+                elif line.startswith(KIND_SIDES):
+                    got["by sides"] = line[len(KIND_SIDES):]
+    if all(k in got for k in ("EulerCo", "EulerH")):
+        got["Euler"] = got["EulerCo"] + got["EulerH"]
+    return got
+
+
+def exact_kind(page, texts):
+    """The kind of the triangle from the typed decimals, exactly, for the
+    coordinates and sides pages: (by angles, by sides) as the report words
+    them."""
+    v = [fractions.Fraction(t) for t in texts]
+    if page == "coord":
+        P = {"A": (v[0], v[1]), "B": (v[2], v[3]), "C": (v[4], v[5])}
+        sq = {"a": dist2(P["B"], P["C"]), "b": dist2(P["A"], P["C"]), "c": dist2(P["A"], P["B"])}
+    else:
+        sq = {"a": v[0] ** 2, "b": v[1] ** 2, "c": v[2] ** 2}
+    # The angle at a vertex against the sum of the squares of the sides at it.
+    at = {"A": ("a", "b", "c"), "B": ("b", "a", "c"), "C": ("c", "a", "b")}
+    angles = "остроугольный"
+    for vertex, (opposite, p, q) in at.items():
+        if sq[opposite] == sq[p] + sq[q]:
+            angles = f"прямоугольный (прямой угол при вершине {vertex})"
+        elif sq[opposite] > sq[p] + sq[q]:
+            angles = "тупоугольный"
+    equal = {"AB = AC": sq["c"] == sq["b"], "AB = BC": sq["c"] == sq["a"], "AC = BC": sq["b"] == sq["a"]}
+    if all(equal.values()):
+        sides = "равносторонний"
+    elif any(equal.values()):
+        sides = "равнобедренный (" + next(k for k, e in equal.items() if e) + ")"
+    else:
+        sides = "разносторонний"
+    return angles, sides
+
+
+def dist2(p, q):
+    return (q[0] - p[0]) ** 2 + (q[1] - p[1]) ** 2
 
 
 # --------------------------------------------------------------------------
@@ -490,8 +574,9 @@ def half_ulp(v):
     return mpf(math.ulp(float(v))) / 2
 
 
-def check_extra(vertices, got, group, what, record, failures, far_scale=False):
-    """Compares one driver block with the reference for the vertices."""
+def check_extra(vertices, got, group, what, record, failures, far_scale=False, tolerance=EXTRA_TOLERANCE):
+    """Compares one driver block (or the extra sections of a report) with the
+    reference for the vertices."""
     if "fault" in got:
         failures.append(f"{got['fault']}: {what}")
         return
@@ -504,7 +589,7 @@ def check_extra(vertices, got, group, what, record, failures, far_scale=False):
     def point(key, p, q):
         # Beyond half a unit in the last place of the double reported.
         err = max(abs(p[0] - q[0]) - half_ulp(p[0]), abs(p[1] - q[1]) - half_ulp(p[1]), 0) / scale(q)
-        if err > EXTRA_TOLERANCE:
+        if err > tolerance:
             failures.append(f"{key} = ({mpmath.nstr(p[0], 17)}; {mpmath.nstr(p[1], 17)}), "
                             f"reference ({mpmath.nstr(q[0], 17)}; {mpmath.nstr(q[1], 17)}), "
                             f"error {mpmath.nstr(err, 3)}: {what}")
@@ -512,7 +597,7 @@ def check_extra(vertices, got, group, what, record, failures, far_scale=False):
 
     def length(key, v, w):
         err = abs(v - w) / abs(w)
-        if err > EXTRA_TOLERANCE:
+        if err > tolerance:
             failures.append(f"{key} = {mpmath.nstr(v, 17)}, reference {mpmath.nstr(w, 17)}, "
                             f"relative error {mpmath.nstr(err, 3)}: {what}")
         record(group + ", lengths and radii", err, key)
@@ -535,11 +620,11 @@ def check_extra(vertices, got, group, what, record, failures, far_scale=False):
     e = got["Euler"]
     for p in ((e[0], e[1]), (e[2], e[3])):
         err = max(abs(cross(O, H, p)) / oh - half_ulp(max(abs(p[0]), abs(p[1]))), 0) / scale(p)
-        if err > EXTRA_TOLERANCE:
+        if err > tolerance:
             failures.append(f"Euler line point ({mpmath.nstr(p[0], 17)}; {mpmath.nstr(p[1], 17)}) "
                             f"off the line by {mpmath.nstr(err, 3)}: {what}")
         record(group + ", points", err, "Euler")
-    if dist((e[0], e[1]), (e[2], e[3])) < L / 2:
+    if group != "report" and dist((e[0], e[1]), (e[2], e[3])) < L / 2:
         failures.append(f"Euler line points closer than half the longest side: {what}")
 
 
@@ -611,9 +696,15 @@ def main():
             failures.append(f"{what}: no vertices A, B, C in the scene")
         else:
             calc_triangles.append((vertices, what))
+        # The first four lists, then the extra sections.
+        first = lines.index(EXTRA_FIRST_HEADING) - 1 if EXTRA_FIRST_HEADING in lines else len(lines)
+        lines, extra_lines = lines[:first], lines[first:]
         got = parse_report(lines)
         if len(lines) != REPORT_LINES or len(got) != len(POINT_KEYS) + len(LENGTH_KEYS) + len(RELATIVE_KEYS):
             failures.append(f"{what}: report of {len(lines)} lines with {len(got)} values")
+            continue
+        if len(extra_lines) != EXTRA_LINES:
+            failures.append(f"{what}: extra sections of {len(extra_lines)} lines")
             continue
 
         A, B, C = exact_vertices(page, texts, radians)
@@ -659,6 +750,20 @@ def main():
                                 f"relative error {mpmath.nstr(err, 3)}: {what}")
             group = "angles" if key.startswith(("rad", "deg")) else "area and radii"
             record(group, err, key)
+
+        got_extra = parse_extra_report(extra_lines)
+        if None not in vertices:
+            # The report's 15 digits, against the reference for the triangle built.
+            check_extra(vertices, got_extra, "report", what,
+                        record, failures, tolerance=TOLERANCE)
+            for key, twin in (("EulerOm", "Om"), ("EulerCo", "Co")):
+                if got_extra.get(key) != list(got[twin]):
+                    failures.append(f"{key} of the Euler line differs from {twin} of its section: {what}")
+        if page != "angle":
+            kind = exact_kind(page, texts)
+            if (got_extra.get("by angles"), got_extra.get("by sides")) != kind:
+                failures.append(f"kind {got_extra.get('by angles')} / {got_extra.get('by sides')}, "
+                                f"exactly {kind[0]} / {kind[1]}: {what}")
 
     extra_count = 0
     if extra_program:

@@ -18,19 +18,19 @@ struct TClipCase {
 };
 
 TEST(ClipLine, CutsTheLineAtTheBoxEdges) {
-    const TBox square{0, 0, 10, 10};
+    const TBox square{0, 10, 0, 10};
     const std::vector<TClipCase> cases = {
-            {"diagonal, leaving through top and right", {0, 0, 1, 1}, {-2, -1, 2, 3}, TSegment{-1, -1, 2, 2}},
+            {"diagonal, leaving through top and right", {0, 0, 1, 1}, {-2, 2, -1, 3}, TSegment{-1, -1, 2, 2}},
             {"the ends follow the direction of the points",
              {1, 1, 0, 0},
-             {-2, -1, 2, 3},
+             {-2, 2, -1, 3},
              TSegment{2, 2, -1, -1}},
             {"horizontal, leftwards", {3, 5, 1, 5}, square, TSegment{10, 5, 0, 5}},
             {"vertical", {4, 0, 4, 1}, square, TSegment{4, 0, 4, 10}},
             {"along an edge", {0, 3, 0, 4}, square, TSegment{0, 0, 0, 10}},
             {"both points far outside", {-100, -95, 100, 105}, square, TSegment{0, 5, 5, 10}},
             {"touching a corner only", {0, 10, 1, 11}, square, TSegment{0, 10, 0, 10}},
-            {"a box of zero height", {0, 0, 1, 1}, {-5, 2, 5, 2}, TSegment{2, 2, 2, 2}},
+            {"a box of zero height", {0, 0, 1, 1}, {-5, 5, 2, 2}, TSegment{2, 2, 2, 2}},
             {"misses the box", {0, 20, 1, 21}, square, std::nullopt},
             {"vertical, beside the box", {11, 0, 11, 1}, square, std::nullopt},
             {"horizontal, below the box", {0, -1, 1, -1}, square, std::nullopt},
@@ -51,7 +51,7 @@ TEST(ClipLine, CutsTheLineAtTheBoxEdges) {
 // A steep line through a wide box: the ends are on the bottom and top edges
 // exactly, and the x that rounding gives stays inside the box.
 TEST(ClipLine, EndsLieOnTheEdgesOfAFigureBox) {
-    const TBox box{-1e6, -0.5, 1e6, 0.5};
+    const TBox box{-1e6, 1e6, -0.5, 0.5};
     const std::optional<TSegment> got = ClipLine({0.1, 0.3, 0.1 + 1e-9, 0.3 + 1}, box);
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(got->y1, -0.5);

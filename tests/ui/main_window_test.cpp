@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -667,6 +668,73 @@ TEST_F(MainWindow, TicksChooseTheReportSections) {
     ASSERT_EQ(report.size(), 5 + 2 + 3);
     EXPECT_EQ(report[6], QStringLiteral("МЕДИАНЫ ТРЕУГОЛЬНИКА"));
     EXPECT_EQ(report[7], QStringLiteral(" Медиана \u0042\u004D2 из вершины \u0042:"));
+}
+
+// The fifth panel: below "Высоты", collapsed and unticked at start; it
+// expands into view, takes the keyboard like the others, and its ticks add
+// their sections after the altitudes.
+TEST_F(MainWindow, ExtraPanelIsTheFifthListBelowTheAltitudes) {
+    auto* group = Find<TCategoryPanelGroup>("CategoryPanelGroup1");
+    auto* heights = Find<TCategoryPanel>("CategoryPanel4");
+    auto* extra = Find<TCategoryPanel>("CategoryPanel5");
+    auto* list = Find<TCheckListBox>("clbExtra");
+    ASSERT_EQ(group->Panels().size(), 5u);
+    EXPECT_EQ(group->Panels().back(), extra);
+    EXPECT_EQ(extra->Caption(), QStringLiteral("Дополнительно"));
+    EXPECT_EQ(extra->y(), heights->y() + heights->height());
+    EXPECT_TRUE(extra->Collapsed());
+    EXPECT_EQ(extra->height(), 22);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(group->verticalScrollBar()->value(), 0);
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->item(i)->text();
+        EXPECT_FALSE(list->Checked(i)) << i;
+    }
+    EXPECT_EQ(items,
+              Utf8List({"Ортоцентр", "Биссектрисы", "Вневписанные окружности", "Окружность девяти точек",
+                        "Прямая Эйлера", "Замечательные точки", "Вид треугольника"}));
+
+    // Expanding it scrolls the band to its header, with as many rows below as fit.
+    ClickHeader(extra);
+    EXPECT_FALSE(extra->Collapsed());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_GE(extra->height(), 22 + 7 * TCheckListBox::kItemHeight);
+    EXPECT_GT(group->verticalScrollBar()->value(), 0);
+    const int top = extra->mapTo(group->viewport(), QPoint(0, 0)).y();
+    EXPECT_EQ(top, 0);
+
+    // The keyboard: Tab reaches the list after the triangle's (the other
+    // lists are collapsed), arrows move, the space bar ticks.
+    Find<TCheckListBox>("clbTriangle")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Space);  // "Ортоцентр"
+    for (int i = 0; i < 6; ++i) QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);  // "Вид треугольника"
+    EXPECT_TRUE(list->Checked(0));
+    EXPECT_TRUE(list->Checked(6));
+    QTest::keyClick(list, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("btRun"));
+
+    // A click on a tick box, as on the other lists: the Euler line too.
+    Toggle(list, 4);
+    EXPECT_TRUE(list->Checked(4));
+
+    TCheckListBox* triangle = Find<TCheckListBox>("clbTriangle");
+    for (int i = 0; i < 5; ++i) Toggle(triangle, i);
+    ShowPage("tbsDist");
+    TypeAll({{"edA", "3"}, {"edB", "4"}, {"edC", "5"}});
+    Run();
+    const QStringList report = Report();
+    const QStringList sections = report.filter(QRegularExpression(QStringLiteral("^[А-Я][А-Я ]*$")));
+    EXPECT_EQ(sections, Utf8List({"ГЕОМЕР", "ОРТОЦЕНТР", "ПРЯМАЯ ЭЙЛЕРА", "ВИД ТРЕУГОЛЬНИКА"}));
+    EXPECT_TRUE(report.contains(QStringLiteral(" Координаты \u0048(2,4; 3,2)")));
+    EXPECT_EQ(report.back(), QStringLiteral(" По сторонам: разносторонний"));
+    EXPECT_EQ(report[report.size() - 2],
+              QStringLiteral(" По углам: прямоугольный (прямой угол при вершине \u0043)"));
+    EXPECT_FALSE(AllWhite(Picture()));
 }
 
 // ---------------------------------------------------------------------------

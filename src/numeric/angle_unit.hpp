@@ -2,7 +2,8 @@
 
 namespace geomer {
 
-// The unit in which an angle is typed and first computed.
+// The unit in which an angle is typed: the angle page of the window, the
+// solver.
 enum class TAngleUnit { Degrees, Radians };
 
 }  // namespace geomer

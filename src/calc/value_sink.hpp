@@ -1,0 +1,37 @@
+#pragma once
+// Where the values that the report formats go, as numbers: the very doubles
+// behind the report's texts, for geomer-calc --json.  The report writer
+// hands them over in report order, grouped as a JSON object nests them:
+//
+//   Begin("sides"); Number("a", 4); Number("b", 3); Number("c", 5); End();
+//   Number("perimeter", 12);
+//   Point("centroid", {1.3333333333333333, 1});
+//   Begin("medians"); Begin("A"); Point("foot", {2, 1.5}); Number("length", 2.5); End(); End();
+//
+// A fault in mid-report leaves the values given so far, and may leave groups
+// open; the receiver closes them.  Keys are plain ASCII.
+
+#include <span>
+#include <string_view>
+
+#include "geometry/triangle.hpp"
+
+namespace geomer {
+
+class TValueSink {
+public:
+    virtual ~TValueSink() = default;
+    // A group of named values under `key`, up to the matching End.
+    virtual void Begin(std::string_view key) = 0;
+    virtual void End() = 0;
+    virtual void Number(std::string_view key, double value) = 0;
+    // A point as [x, y].
+    virtual void Point(std::string_view key, const TFPoint& point) = 0;
+    // Several points as [[x, y], ...].
+    virtual void Points(std::string_view key, std::span<const TFPoint> points) = 0;
+    virtual void Text(std::string_view key, std::string_view text) = 0;
+    // A value that is absent by nature (JSON null).
+    virtual void Null(std::string_view key) = 0;
+};
+
+}  // namespace geomer

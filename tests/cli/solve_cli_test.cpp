@@ -1,0 +1,170 @@
+// geomer-calc solve: the report, the JSON object, the exit statuses and the
+// arguments it refuses.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_run.hpp"
+
+namespace geomer::test {
+namespace {
+
+using nlohmann::json;
+
+// The JSON object of a run: one line, standard error empty.
+json ParseOneLine(const TOutcome& r) {
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << r.out;
+    return json::parse(r.out);
+}
+
+TEST(CliSolve, OneRightTriangleInTheReportsNumberStyle) {
+    const TOutcome r = Cli({"--separator", ",", "solve", "a=1", "b=2", "A=30"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> expected = {
+            "РЕШЕНИЕ ТРЕУГОЛЬНИКА",
+            " Число решений: 1",
+            " ",
+            "РЕШЕНИЕ 1",
+            " Длина BC (a) = 1",
+            " Длина AC (b) = 2",
+            " Длина AB (c) = 1,73205080756888",
+            " Угол BAC при вершине A:",
+            "   в радианах = 0,523598775598299",
+            "   в градусах = 30",
+            " Угол ABC при вершине B:",
+            "   в радианах = 1,5707963267949",
+            "   в градусах = 90",
+            " Угол BCA при вершине C:",
+            "   в радианах = 1,0471975511966",
+            "   в градусах = 60",
+            " Периметр = 4,73205080756888",
+            " Площадь = 0,866025403784439",
+            " Радиус вписанной окружности = 0,366025403784439",
+            " Радиус описанной окружности = 1",
+    };
+    EXPECT_EQ(SplitLines(r.out), expected);
+}
+
+// Two sides and an angle facing one of them: two, one or no triangle, each
+// with the text and the JSON object agreeing on the outcome.
+TEST(CliSolve, SolutionsOfTwoSidesAndAnAngleNotBetweenThem) {
+    struct {
+        std::vector<std::string> parts;
+        int status;
+        std::size_t solutions;
+        std::string warning;
+    } const cases[] = {
+            {{"a=1.5", "b=2", "A=30"}, 0, 2, ""},
+            {{"a=1", "b=2", "A=30"}, 0, 1, ""},
+            {{"a=2", "b=2", "A=30"}, 0, 1, ""},
+            {{"a=0.9", "b=2", "A=30"}, 1, 0, "Треугольник не существует: a < b·sin A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parts[0]);
+        const std::vector<std::string> args = Args({"--separator", ".", "solve"}, c.parts);
+        const TOutcome text = Cli(args);
+        EXPECT_EQ(text.status, c.status);
+        if (c.solutions == 0) {
+            EXPECT_EQ(text.out, "");
+            EXPECT_EQ(text.err, c.warning + "\n");
+        } else {
+            EXPECT_EQ(text.err, "");
+            EXPECT_EQ(SplitLines(text.out).at(1), " Число решений: " + std::to_string(c.solutions));
+        }
+
+        const TOutcome r = Cli(Args({"--json"}, args));
+        EXPECT_EQ(r.status, c.status);
+        const json object = ParseOneLine(r);
+        EXPECT_EQ(object["status"], c.solutions == 0 ? "warning" : "ok");
+        EXPECT_EQ(object.contains("message"), c.solutions == 0);
+        if (c.solutions == 0) {
+            EXPECT_EQ(object["message"], c.warning);
+        }
+        EXPECT_EQ(object["solutions"].size(), c.solutions);
+        EXPECT_EQ(object["report"].get<std::vector<std::string>>(), SplitLines(text.out));
+    }
+    // Of two, the one with B acute comes first.
+    const json two = json::parse(Cli({"--json", "solve", "a=1.5", "b=2", "A=30"}).out);
+    EXPECT_LT(two["solutions"][0]["B_deg"].get<double>(), 90);
+    EXPECT_GT(two["solutions"][1]["B_deg"].get<double>(), 90);
+}
+
+// The needle triangle whose area Heron's formula gets wrong in double:
+// every JSON number is the exact value to 17 digits, trailing zeros dropped.
+TEST(CliSolve, NeedleTriangleToSeventeenDigits) {
+    const TOutcome r = Cli({"--separator", ".", "--json", "solve", "a=100000", "b=99999.99979", "c=0.00029"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"area\":9.9999999895,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"perimeter\":200000.00008,"), std::string::npos) << r.out;
+    const json object = ParseOneLine(r);
+    EXPECT_EQ(object["solutions"][0]["area"].get<double>(), 9.9999999895);
+}
+
+TEST(CliSolve, AngleUnits) {
+    // In radians: the angle given is 1; 180/pi = 57.29577951308232088 degrees.
+    const TOutcome rad = Cli({"--radians", "--json", "solve", "b=1", "c=1", "A=1"});
+    EXPECT_EQ(rad.status, 0);
+    EXPECT_NE(rad.out.find("\"A\":1,"), std::string::npos) << rad.out;
+    EXPECT_NE(rad.out.find("\"A_deg\":57.295779513082321,"), std::string::npos) << rad.out;
+    // Degrees with minutes and seconds, in both styles: 59°59'60" is 60°.
+    for (const char* angle : {"A=60d", "A=59°59'60\"", "A=59d59m60s"}) {
+        SCOPED_TRACE(angle);
+        const TOutcome r = Cli({"--json", "solve", "b=1", "c=1", angle});
+        EXPECT_EQ(r.status, 0);
+        const json s = json::parse(r.out)["solutions"][0];
+        EXPECT_EQ(s["a"], 1);
+        EXPECT_EQ(s["B_deg"], 60);
+    }
+}
+
+TEST(CliSolve, ImpossibleDataSayWhy) {
+    struct {
+        std::vector<std::string> parts;
+        const char* warning;
+    } const cases[] = {
+            {{"a=1", "b=2", "c=4"}, "Треугольник не существует: a + b < c"},
+            {{"a=1", "B=100", "C=80"}, "Треугольник вырожден: B + C = 180°"},
+            {{"a=0", "b=1", "c=1"}, "Треугольник не существует: a ≤ 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        const TOutcome r = Cli(Args({"solve"}, c.parts));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, std::string(c.warning) + "\n");
+    }
+}
+
+TEST(CliSolve, MalformedPartsAreAUsageErrorEvenWithJson) {
+    const std::vector<std::vector<std::string>> cases = {
+            {"solve", "a=1", "b=2"},
+            {"solve", "a=1", "b=2", "c=3", "A=30"},
+            {"solve", "a=1", "a=2", "b=3"},
+            {"solve", "A=30", "B=60", "C=90"},
+            {"solve", "d=1", "b=2", "c=3"},
+            {"solve", "a1", "b=2", "c=3"},
+            {"solve", "a=x", "b=2", "c=3"},
+            {"solve", "a=", "b=2", "c=3"},
+            {"--separator", ".", "solve", "a=1,5", "b=2", "A=30"},
+            {"--radians", "solve", "a=1", "b=2", "A=30d"},
+            {"solve", "a=1", "b=2", "A=30°-15'"},
+            {"--json", "solve", "a=1", "b=2"},
+            {"--json", "solve", "a=1", "b=2", "e=3"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args) joined += "[" + a + "]";
+        SCOPED_TRACE(joined);
+        const TOutcome r = Cli(args);
+        EXPECT_EQ(r.status, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(r.err.starts_with("geomer-calc: ")) << r.err;
+        EXPECT_NE(r.err.find("Usage: geomer-calc"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace geomer::test
