@@ -9,8 +9,8 @@ namespace geomer {
 
 // 0x00BBGGRR -> QColor: 0x000000FF is red, 0x00FF0000 blue.
 inline QColor ToQColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
+    const TRgb rgb = ColorToRgb(color);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 }  // namespace geomer

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 
+#include "calc/calc_input.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/updown.hpp"
 
@@ -16,6 +17,11 @@
 namespace geomer {
 
 namespace {
+
+// The start texts of the edits, the same as the calculation's own defaults.
+QString StartText(const char* text) {
+    return QString::fromUtf8(text);
+}
 constexpr unsigned kRightBottom = akRight | akBottom;
 constexpr unsigned kLeftTopRight = akLeft | akTop | akRight;
 constexpr unsigned kTopRight = akTop | akRight;
@@ -88,22 +94,22 @@ TCoordPage::TCoordPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsCo
     // One row per vertex: "x =" with its edit and arrows on the left, "y ="
     // on the right; the right-hand edits stretch with the page.
     MakeLabel("Label1", QStringLiteral("A:  x1 ="), {6, 6, 40, 13});
-    QLineEdit* x1 = MakeEdit("edX1", QStringLiteral("0"), {53, 3, 57, 21}, akLeftTop);
+    QLineEdit* x1 = MakeEdit("edX1", StartText(kStartVertexText), {53, 3, 57, 21}, akLeftTop);
     MakeUpDown("UpDown1", x1, {110, 3, 16, 21}, akLeftTop, kCoordMin, kSpinMax, 0);
     MakeLabel("Label4", QStringLiteral("y1 ="), {135, 6, 23, 13});
-    QLineEdit* y1 = MakeEdit("edY1", QStringLiteral("0"), {164, 3, 57, 21}, akAll);
+    QLineEdit* y1 = MakeEdit("edY1", StartText(kStartVertexText), {164, 3, 57, 21}, akAll);
     MakeUpDown("UpDown2", y1, {221, 3, 16, 21}, kRightBottom, kCoordMin, kSpinMax, 0);
     MakeLabel("Label2", QStringLiteral("B:  x2 ="), {6, 33, 39, 13});
-    QLineEdit* x2 = MakeEdit("edX2", QStringLiteral("0"), {52, 30, 57, 21}, akLeftTop);
+    QLineEdit* x2 = MakeEdit("edX2", StartText(kStartVertexText), {52, 30, 57, 21}, akLeftTop);
     MakeUpDown("UpDown3", x2, {109, 30, 16, 21}, akLeftTop, kCoordMin, kSpinMax, 0);
     MakeLabel("Label5", QStringLiteral("y2 ="), {135, 33, 23, 13});
-    QLineEdit* y2 = MakeEdit("edY2", QStringLiteral("0"), {164, 30, 57, 21}, akAll);
+    QLineEdit* y2 = MakeEdit("edY2", StartText(kStartVertexText), {164, 30, 57, 21}, akAll);
     MakeUpDown("UpDown4", y2, {221, 30, 16, 21}, kRightBottom, kCoordMin, kSpinMax, 0);
     MakeLabel("Label3", QStringLiteral("C:  x3 ="), {6, 61, 40, 13});
-    QLineEdit* x3 = MakeEdit("edX3", QStringLiteral("0"), {52, 58, 57, 21}, akLeftTop);
+    QLineEdit* x3 = MakeEdit("edX3", StartText(kStartVertexText), {52, 58, 57, 21}, akLeftTop);
     MakeUpDown("UpDown5", x3, {109, 58, 16, 21}, akLeftTop, kCoordMin, kSpinMax, 0);
     MakeLabel("Label6", QStringLiteral("y3 ="), {135, 58, 23, 13});
-    QLineEdit* y3 = MakeEdit("edY3", QStringLiteral("0"), {164, 58, 57, 21}, akAll);
+    QLineEdit* y3 = MakeEdit("edY3", StartText(kStartVertexText), {164, 58, 57, 21}, akAll);
     MakeUpDown("UpDown6", y3, {221, 58, 16, 21}, kRightBottom, kCoordMin, kSpinMax, 0);
     FVertexEdits = {x1, y1, x2, y2, x3, y3};
     MakeResetAndDemo("BitBtn1", "BitBtn2", 246);
@@ -142,7 +148,8 @@ TSidesPage::TSidesPage(QWidget* reference, QWidget* parent) : TInputSheet("tbsDi
     std::size_t next = 0;
     for (const TRow& row : rows) {
         MakeLabel(row.label, row.caption, row.labelRect);
-        QLineEdit* edit = MakeEdit(row.edit, QStringLiteral("1"), {98, row.top, 123, 21}, kLeftTopRight);
+        QLineEdit* edit =
+                MakeEdit(row.edit, StartText(kStartSideText), {98, row.top, 123, 21}, kLeftTopRight);
         MakeUpDown(row.upDown, edit, {221, row.top, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
         FSideEdits[next++] = edit;
     }
@@ -157,7 +164,7 @@ QList<QWidget*> TSidesPage::TabOrder() const {
 
 TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAngle", reference, parent) {
     MakeLabel("Label11", QStringLiteral("Угол  \u0041  (\u0042\u0041\u0043)   ="), {4, 6, 88, 13});
-    FAngle = MakeEdit("edBAC", QStringLiteral("90"), {98, 3, 78, 21}, kLeftTopRight);
+    FAngle = MakeEdit("edBAC", StartText(kStartAngleDegreesText), {98, 3, 78, 21}, kLeftTopRight);
     MakeUpDown("UpDown10", FAngle, {177, 3, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 90);
     FDegrees = MakeRadio("rbtGrd", QStringLiteral("Грд"), {199, 1, 39, 12}, kTopRight);
     FRadians = MakeRadio("rbtRad", QStringLiteral("Рад"), {199, 14, 39, 12}, kTopRight);
@@ -166,10 +173,10 @@ TAnglePage::TAnglePage(QWidget* reference, QWidget* parent) : TInputSheet("tbsAn
     FDegrees->setAccessibleDescription(QStringLiteral("Градусы"));
     FRadians->setAccessibleDescription(QStringLiteral("Радианы"));
     MakeLabel("Label10", QStringLiteral("Сторона \u0041\u0043 (b) ="), {4, 30, 88, 13});
-    FSideAC = MakeEdit("edAC", QStringLiteral("1"), {98, 30, 123, 21}, kLeftTopRight);
+    FSideAC = MakeEdit("edAC", StartText(kStartSideText), {98, 30, 123, 21}, kLeftTopRight);
     MakeUpDown("UpDown11", FSideAC, {221, 30, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
     MakeLabel("Label12", QStringLiteral("Сторона \u0041\u0042 (\u0063) ="), {4, 57, 86, 13});
-    FSideAB = MakeEdit("edAB", QStringLiteral("1"), {98, 57, 123, 21}, kLeftTopRight);
+    FSideAB = MakeEdit("edAB", StartText(kStartSideText), {98, 57, 123, 21}, kLeftTopRight);
     MakeUpDown("UpDown12", FSideAB, {221, 57, 16, 21}, kRightBottom, kPositiveMin, kSpinMax, 1);
     MakeResetAndDemo("BitBtn5", "BitBtn6", 245);
 }

@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/input_helpers.hpp"
@@ -27,6 +29,8 @@
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
+#include "ui/result_actions.hpp"
+#include "ui/task_file.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -152,6 +156,8 @@ void TMainWindow::BuildMenu() {
     help->setFont(font());
     FAboutAction = help->addAction(QStringLiteral("О программе"));
     FAboutAction->setObjectName(QStringLiteral("N3"));
+    FResultActions = new TResultActions(*this);
+    FResultActions->AddToMenus(bar, program, FQuitAction, help);
 }
 
 void TMainWindow::BuildLeftColumn() {
@@ -322,6 +328,7 @@ void TMainWindow::Wire() {
     connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
 
     FFigure->OnPaint = [this] { PaintFigure(); };
+    FResultActions->AddContextMenus(FReport, FFigure);
 }
 // ---------------------------------------------------------------------------
 // Window events
@@ -395,9 +402,56 @@ void TMainWindow::RunCalculation() {
     const TCalcInput input = ReadInput();
     TMemoSink report(*FReport);
     const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
+    FResultActions->FollowOutcome(outcome.stage);
     if (outcome.stage == TCalcStage::Rejected) ShowWarning(outcome.message);
     // A fault goes on to the error box, as any exception out of a handler.
     if (outcome.fault) std::rethrow_exception(outcome.fault);
+}
+
+std::vector<std::pair<QString, TCheckListBox*>> TMainWindow::NamedCheckLists() const {
+    return {{QStringLiteral("triangle"), FTriangleItems},
+            {QStringLiteral("circle"), FCircleItems},
+            {QStringLiteral("median"), FMedianItems},
+            {QStringLiteral("height"), FHeightItems},
+            {QStringLiteral("extra"), FExtraItems}};
+}
+
+TTask TMainWindow::CurrentTask() const {
+    const TCalcInput input = ReadInput();
+    TTask task;
+    task.page = input.page;
+    std::size_t i = 0;
+    for (const std::string& text : input.vertices) task.texts[i++] = Text(text);
+    for (const std::string& text : input.sides) task.texts[i++] = Text(text);
+    for (const std::string& text : {input.angleSideAB, input.angleSideAC, input.angle})
+        task.texts[i++] = Text(text);
+    task.unit = input.unit;
+    for (const auto& [name, list] : NamedCheckLists()) {
+        QList<bool>& ticks = task.ticks[name];
+        for (int item = 0; item < list->count(); ++item) ticks.append(list->Checked(item));
+    }
+    return task;
+}
+
+void TMainWindow::ApplyTask(const TTask& task) {
+    std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
+    edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
+    edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
+    for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->setText(task.texts[i]);
+    {
+        // The task's angle is already in its unit: no conversion.
+        const QSignalBlocker degrees(FAnglePage->DegreesButton());
+        const QSignalBlocker radians(FAnglePage->RadiansButton());
+        (task.unit == TAngleUnit::Radians ? FAnglePage->RadiansButton() : FAnglePage->DegreesButton())
+                ->setChecked(true);
+    }
+    for (const auto& [name, list] : NamedCheckLists()) {
+        const QList<bool> ticks = task.ticks.value(name);
+        for (int item = 0; item < list->count(); ++item)
+            list->SetChecked(item, item < ticks.size() && ticks[item]);
+    }
+    QWidget* const pages[] = {FCoordPage, FSidesPage, FAnglePage};
+    FPages->setCurrentWidget(pages[static_cast<std::size_t>(task.page)]);
 }
 
 void TMainWindow::ResetVertices() {

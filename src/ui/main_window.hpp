@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "calc/calc_command.hpp"
 #include "numeric/numtext.hpp"
@@ -30,7 +31,9 @@ class TCheckListBox;
 class TCoordPage;
 class TPaintBox;
 class TPainterCanvas;
+class TResultActions;
 class TSidesPage;
+struct TTask;
 
 class TMainWindow : public QMainWindow {
     Q_OBJECT
@@ -51,8 +54,23 @@ public:
     // item does nothing).
     void SetAboutWindow(TAboutWindow* about) { FAboutWindow = about; }
 
-    // The scene, for those who look at it (null once the window has closed).
+    // The scene, for those who look at it or draw it elsewhere (null once the
+    // window has closed).
     const TDrawScene* Scene() const { return FScene.get(); }
+    TDrawScene* Scene() { return FScene.get(); }
+
+    // What saves, copies and prints the result, and opens tasks.
+    TResultActions& ResultActions() { return *FResultActions; }
+
+    // The page in front, the texts, the angle unit and the ticks.
+    TTask CurrentTask() const;
+    // Puts a task into the controls as they are (no unit conversion, no
+    // calculation).  A list the task does not hold is cleared.
+    void ApplyTask(const TTask& task);
+
+    // The calculation, as "Расчет" runs it: a rejected input shows its
+    // warning; a fault is thrown on to the caller's guard.
+    void RunCalculation();
 
     // What the calculation command reads of the window.
     TCalcInput ReadInput() const;
@@ -68,6 +86,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The check lists by their names in tasks and in geomer-calc's --tick.
+    std::vector<std::pair<QString, TCheckListBox*>> NamedCheckLists() const;
+
     void BuildMenu();
     void BuildLeftColumn();
     void BuildSectionBand();
@@ -81,7 +102,6 @@ private:
     void PaintFigure();
     void Quit();
     void ShowAbout();
-    void RunCalculation();
     void ResetVertices();
     void FillDemoVertices();
     void ResetSides();
@@ -110,6 +130,7 @@ private:
     TPaintBox* FFigure = nullptr;       // PaintBox1
     QAction* FQuitAction = nullptr;     // N1
     QAction* FAboutAction = nullptr;    // N3
+    TResultActions* FResultActions = nullptr;
 
     TAboutWindow* FAboutWindow = nullptr;
     std::unique_ptr<TPainterCanvas> FCanvas;

@@ -29,14 +29,18 @@ QRectF OutlineRect(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 int TPainterCanvas::Width() const {
-    return FBox.width();
+    return FBox != nullptr ? FBox->width() : FSize.width();
 }
 int TPainterCanvas::Height() const {
-    return FBox.height();
+    return FBox != nullptr ? FBox->height() : FSize.height();
+}
+
+QFont TPainterCanvas::Font() const {
+    return FBox != nullptr ? FBox->font() : FFont;
 }
 
 void TPainterCanvas::Paint(const std::function<void(QPainter&)>& draw) {
-    FBox.Draw([&](QPainter& painter) {
+    const auto setUp = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         if (FState.penStyle == TPenStyle::psSolid) {
             QPen pen(ToQColor(FState.penColor), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -50,7 +54,14 @@ void TPainterCanvas::Paint(const std::function<void(QPainter&)>& draw) {
             painter.setBrush(Qt::NoBrush);
         }
         draw(painter);
-    });
+    };
+    if (FBox != nullptr) {
+        FBox->Draw(setUp);
+        return;
+    }
+    FPainter->save();
+    setUp(*FPainter);
+    FPainter->restore();
 }
 
 void TPainterCanvas::MoveTo(int x, int y) {
@@ -102,8 +113,9 @@ void TPainterCanvas::TextOut(int x, int y, const std::string& text) {
     if (text.empty()) return;
     const QString s = QString::fromStdString(text);
     Paint([&](QPainter& p) {
-        p.setFont(FBox.font());
-        const QFontMetrics metrics(FBox.font());
+        const QFont font = Font();
+        p.setFont(font);
+        const QFontMetrics metrics(font);
         if (FState.brushStyle == TBrushStyle::bsSolid) {
             p.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
                        ToQColor(FState.brushColor));

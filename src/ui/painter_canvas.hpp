@@ -1,6 +1,8 @@
 #pragma once
 // The surface the scene paints on in the window: a TCanvas that draws into
-// a TPaintBox's picture with a QPainter.
+// a TPaintBox's picture with a QPainter.  The same surface also draws with
+// any painter given to it (an image, a PDF page, a printer), so that every
+// copy of the figure is made by the very drawing calls of the screen.
 //
 // Pixel conventions (all in logical pixels, (0, 0) top left):
 //   - the pen is solid and one pixel wide (two device pixels at a device
@@ -16,8 +18,12 @@
 //     its line box at (x, y); a solid brush first fills the text's box with
 //     the brush colour, a clear brush leaves the background as it is.
 
+#include <QFont>
+#include <QSize>
+
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "scene/canvas.hpp"
 
@@ -30,7 +36,12 @@ class TPaintBox;
 class TPainterCanvas : public TCanvas {
 public:
     // Draws on `box`, which must outlive the canvas.
-    explicit TPainterCanvas(TPaintBox& box) : FBox(box) {}
+    explicit TPainterCanvas(TPaintBox& box) : FBox(&box) {}
+    // Draws with `painter` on an area of `size` logical pixels, text in
+    // `font`; the painter must outlive the canvas.  Every call leaves the
+    // painter's own state as it found it.
+    TPainterCanvas(QPainter& painter, QSize size, QFont font)
+        : FPainter(&painter), FSize(size), FFont(std::move(font)) {}
 
     int Width() const override;
     int Height() const override;
@@ -47,11 +58,15 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    // Runs `draw` with a painter on the paint box's picture set up with the
-    // pen and the brush; the picture then goes on the screen.
+    // Runs `draw` with a painter set up with the pen and the brush: on the
+    // paint box's picture, which then goes on the screen, or the given one.
     void Paint(const std::function<void(QPainter&)>& draw);
+    QFont Font() const;
 
-    TPaintBox& FBox;
+    TPaintBox* FBox = nullptr;     // either this
+    QPainter* FPainter = nullptr;  // or this, with the area's size and font
+    QSize FSize;
+    QFont FFont;
     TCanvasState FState;
 };
 

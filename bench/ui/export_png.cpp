@@ -1,0 +1,131 @@
+// "Сохранить рисунок…" as PNG at 4x: the figure of a calculation with every
+// item ticked drawn at four times the drawing area's size and encoded as PNG
+// (the file write itself left out).  Also the drawing and the encoding alone.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "ui/application.hpp"
+#include "ui/figure_export.hpp"
+#include "ui/main_window.hpp"
+#include "widgets/category_panels.hpp"
+#include "widgets/guard.hpp"
+#include "widgets/paint_box.hpp"
+
+namespace {
+
+using namespace geomer;
+
+constexpr double kTargetMs = 50.0;
+constexpr int kScale = 4;
+
+class TCountingBoxes : public TMessageBoxes {
+public:
+    void Show(const TMessageBox&) override { ++count; }
+    int count = 0;
+};
+
+TMainWindow* Window = nullptr;
+std::vector<double> Times;
+std::vector<double> CpuTimes;
+
+// CPU time of this thread in milliseconds: the export's own cost, whatever
+// else the machine runs.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    constexpr double kMsPerSecond = 1e3;
+    constexpr double kNsPerMs = 1e6;
+    return static_cast<double>(now.tv_sec) * kMsPerSecond + static_cast<double>(now.tv_nsec) / kNsPerMs;
+}
+
+TFigureArea Area() {
+    const auto* box = Window->findChild<TPaintBox*>(QStringLiteral("PaintBox1"));
+    return {box->size(), box->font()};
+}
+
+void BM_PngExportAt4x(benchmark::State& state) {
+    const TFigureArea area = Area();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
+        const QByteArray png = PngBytes(FigureImage(*Window->Scene(), area, kScale));
+        const auto end = std::chrono::steady_clock::now();
+        CpuTimes.push_back(ThreadCpuMs() - cpuStart);
+        bytes = static_cast<std::size_t>(png.size());
+        Times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    state.counters["png_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PngExportAt4x)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawAt4x(benchmark::State& state) {
+    const TFigureArea area = Area();
+    for (auto _ : state) benchmark::DoNotOptimize(FigureImage(*Window->Scene(), area, kScale));
+}
+BENCHMARK(BM_DrawAt4x)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EncodeAt4x(benchmark::State& state) {
+    const QImage image = FigureImage(*Window->Scene(), Area(), kScale);
+    for (auto _ : state) benchmark::DoNotOptimize(PngBytes(image));
+}
+BENCHMARK(BM_EncodeAt4x)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication app(argc, argv);
+    app.Initialize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    auto owned = std::make_unique<TCountingBoxes>();
+    TCountingBoxes* boxes = owned.get();
+    SetMessageBoxes(std::move(owned));
+    auto window = std::make_unique<TMainWindow>();
+    Window = window.get();
+    const std::pair<const char*, const char*> coords[] = {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"},
+                                                          {"edY2", "-1"}, {"edX3", "2"},  {"edY3", "6"}};
+    for (const auto& [edit, text] : coords)
+        window->findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromUtf8(text));
+    for (const char* list : {"clbTriangle", "clbCircle", "clbMedian", "clbHeight"})
+        window->findChild<TCheckListBox*>(QString::fromLatin1(list))->CheckAll(true);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) std::fprintf(stderr, "the window was not exposed\n");
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btRun")), Qt::LeftButton);
+    if (boxes->count != 0 || !window->Scene()->Visible()) {
+        std::fprintf(stderr, "the calculation did not complete\n");
+        return 1;
+    }
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    if (!Times.empty()) {
+        std::sort(Times.begin(), Times.end());
+        std::sort(CpuTimes.begin(), CpuTimes.end());
+        const double median = Times[Times.size() / 2];
+        const double p90 = Times[Times.size() * 9 / 10];
+        const QSize size = Area().size * kScale;
+        std::printf(
+                "PNG export at 4x (%dx%d): median %.2f ms, p90 %.2f ms over %zu exports (target < %.0f ms) "
+                "%s\n",
+                size.width(), size.height(), median, p90, Times.size(), kTargetMs,
+                p90 < kTargetMs ? "ok" : "MISSED");
+    }
+    return 0;
+}

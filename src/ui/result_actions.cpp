@@ -1,0 +1,333 @@
+#include "ui/result_actions.hpp"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "ui/application.hpp"
+#include "ui/figure_export.hpp"
+#include "ui/main_window.hpp"
+#include "ui/task_file.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/guard.hpp"
+#include "widgets/paint_box.hpp"
+
+namespace geomer {
+
+namespace {
+
+const QString kSvgMime = QStringLiteral("image/svg+xml");
+const QString kTaskFilter = QStringLiteral("Задание Геомера (*.geomer)");
+const QString kTextFilter = QStringLiteral("Текст (*.txt)");
+const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
+const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
+// The report on paper, in points.
+constexpr double kPrintReportPoints = 10;
+
+// "Рисунок PNG, 1× (*.png)" .. "Рисунок PNG, 4× (*.png)".
+QString PngFilter(int scale) {
+    return QStringLiteral("Рисунок PNG, %1\u00D7 (*.png)").arg(scale);
+}
+
+QStringList FigureFilters() {
+    QStringList filters;
+    for (int scale = kMinFigureScale; scale <= kMaxFigureScale; ++scale) filters << PngFilter(scale);
+    filters << kSvgFilter << kPdfFilter;
+    return filters;
+}
+
+enum class TFigureFormat { Png, Svg, Pdf };
+
+struct TFigureChoice {
+    QString path;
+    TFigureFormat format = TFigureFormat::Png;
+    int scale = kMinFigureScale;
+};
+
+// What the person chose: the file's extension decides the format when it is
+// one of ours, else the filter does and its extension is added.  A PNG is
+// made at the filter's scale (1x under another filter).
+//   "a.svg" under "PNG, 2×" -> SVG "a.svg";  "a" under "PNG, 3×" -> PNG 3x "a.png"
+TFigureChoice ChooseFigure(const TFileAnswer& answer) {
+    TFigureChoice choice{answer.path};
+    for (int scale = kMinFigureScale; scale <= kMaxFigureScale; ++scale)
+        if (answer.filter == PngFilter(scale)) choice.scale = scale;
+    const QString suffix = QFileInfo(answer.path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return choice;
+    if (suffix == QLatin1String("svg")) return {answer.path, TFigureFormat::Svg, kMinFigureScale};
+    if (suffix == QLatin1String("pdf")) return {answer.path, TFigureFormat::Pdf, kMinFigureScale};
+    if (answer.filter == kSvgFilter) return {answer.path + QStringLiteral(".svg"), TFigureFormat::Svg};
+    if (answer.filter == kPdfFilter) return {answer.path + QStringLiteral(".pdf"), TFigureFormat::Pdf};
+    choice.path += QStringLiteral(".png");
+    return choice;
+}
+
+// `path` with `suffix` added when it has none: "a" -> "a.geomer", "a.b" -> "a.b".
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + u'.' + suffix : path;
+}
+
+void Warn(const QString& text) {
+    ShowWarning(text.toStdString());
+}
+
+QString Quoted(const QString& text) {
+    return QStringLiteral("«") + text + QStringLiteral("»");
+}
+
+}  // namespace
+
+TResultActions::TResultActions(TMainWindow& window)
+    : QObject(&window), FWindow(window), FDialogs(std::make_unique<TQtDialogs>(&window)) {
+    FOpenTask = MakeAction("actOpenTask", QStringLiteral("&Открыть задание…"), &TResultActions::OpenTask);
+    FSaveTask = MakeAction("actSaveTask", QStringLiteral("&Сохранить задание…"), &TResultActions::SaveTask);
+    FSaveReport =
+            MakeAction("actSaveReport", QStringLiteral("Сохранить о&тчёт…"), &TResultActions::SaveReport);
+    FSaveFigure =
+            MakeAction("actSaveFigure", QStringLiteral("Сохранить р&исунок…"), &TResultActions::SaveFigure);
+    FPrint = MakeAction("actPrint", QStringLiteral("&Печать…"), &TResultActions::Print);
+    FCopyReport =
+            MakeAction("actCopyReport", QStringLiteral("Копировать &отчёт"), &TResultActions::CopyReport);
+    FCopyFigure =
+            MakeAction("actCopyFigure", QStringLiteral("Копировать &рисунок"), &TResultActions::CopyFigure);
+    FCopyCommand = MakeAction("actCopyCommand", QStringLiteral("Копировать как &команду"),
+                              &TResultActions::CopyCommand);
+    FOpenTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    FSaveTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    FollowOutcome(TCalcStage::FaultAfterClearing);  // nothing shown yet
+}
+
+TResultActions::~TResultActions() = default;
+
+QAction* TResultActions::MakeAction(const char* name, const QString& text,
+                                    void (TResultActions::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
+    return action;
+}
+
+void TResultActions::AddToMenus(QMenuBar* bar, QMenu* program, QAction* quit, QMenu* help) {
+    // "Решить треугольник…" goes first, above FOpenTask.
+    program->insertActions(quit, {FOpenTask, FSaveTask});
+    program->insertSeparator(quit);
+    program->insertActions(quit, {FSaveReport, FSaveFigure, FPrint});
+    program->insertSeparator(quit);
+
+    auto* edit = new QMenu(QStringLiteral("Пр&авка"), bar);
+    edit->setObjectName(QStringLiteral("Edit1"));
+    edit->setFont(program->font());
+    edit->addActions({FCopyReport, FCopyFigure, FCopyCommand});
+    bar->insertMenu(help->menuAction(), edit);
+}
+
+void TResultActions::AddResultItems(QMenu* menu) const {
+    menu->addActions({FCopyReport, FCopyFigure, FCopyCommand});
+    menu->addSeparator();
+    menu->addActions({FSaveReport, FSaveFigure, FPrint});
+}
+
+void TResultActions::ShowContextMenu(QMenu* menu, const QPoint& globalPos) {
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setFont(FWindow.font());
+    menu->popup(globalPos);
+}
+
+void TResultActions::AddContextMenus(QPlainTextEdit* report, TPaintBox* figure) {
+    FReport = report;
+    FFigure = figure;
+    report->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(report, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        Guard([&] {
+            QMenu* menu = FReport->createStandardContextMenu(pos);
+            menu->setObjectName(QStringLiteral("ReportMenu"));
+            menu->addSeparator();
+            AddResultItems(menu);
+            ShowContextMenu(menu, FReport->viewport()->mapToGlobal(pos));
+        });
+    });
+    figure->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(figure, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        Guard([&] {
+            auto* menu = new QMenu(FFigure);
+            menu->setObjectName(QStringLiteral("FigureMenu"));
+            AddResultItems(menu);
+            ShowContextMenu(menu, FFigure->mapToGlobal(pos));
+        });
+    });
+}
+
+void TResultActions::FollowOutcome(TCalcStage stage) {
+    bool shown = false;
+    switch (stage) {
+        case TCalcStage::Rejected:
+        case TCalcStage::FaultBeforeClearing: return;  // the previous result stays on show
+        case TCalcStage::FaultAfterClearing: shown = false; break;
+        case TCalcStage::Completed: shown = true; break;
+    }
+    for (QAction* action : {FSaveReport, FSaveFigure, FPrint, FCopyReport, FCopyFigure})
+        action->setEnabled(shown);
+}
+
+bool TResultActions::HasResult() const {
+    return FSaveReport->isEnabled();
+}
+
+void TResultActions::SetDialogs(std::unique_ptr<TDialogs> dialogs) {
+    FDialogs = dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(&FWindow);
+}
+
+TFigureArea TResultActions::Area() const {
+    return {FFigure->size(), FFigure->font()};
+}
+
+QString TResultActions::StartPath(const QString& name) const {
+    return FFolder.isEmpty() ? name : QDir(FFolder).filePath(name);
+}
+
+void TResultActions::RememberFolder(const QString& path) {
+    FFolder = QFileInfo(path).absolutePath();
+}
+
+// Writes the whole file or nothing: a failed save leaves the file that was
+// there as it was.  A failure is shown in a warning box.
+bool TResultActions::WriteFile(const QString& path, const QByteArray& bytes, bool text) {
+    QSaveFile file(path);
+    const QIODevice::OpenMode mode = text ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
+    if (file.open(mode) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    file.cancelWriting();
+    Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2").arg(Quoted(path), file.errorString()));
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TResultActions::OpenTask() {
+    const TFileAnswer answer = FDialogs->AskOpenFile(
+            {QStringLiteral("Открыть задание"), StartPath(QString()), {kTaskFilter}, kTaskFilter});
+    if (answer.path.isEmpty()) return;
+    RememberFolder(answer.path);
+    OpenTaskFile(answer.path);
+}
+
+void TResultActions::OpenTaskFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Warn(QStringLiteral("Не удалось открыть файл %1:\r%2").arg(Quoted(path), file.errorString()));
+        return;
+    }
+    // One byte more than a task may have tells a file that is too large.
+    const TTaskReading reading = ReadTask(file.read(kTaskMaxBytes + 1));
+    if (!reading.task) {
+        Warn(QStringLiteral("Файл %1 не является заданием Геомера:\r%2.")
+                     .arg(Quoted(QFileInfo(path).fileName()), reading.error));
+        return;
+    }
+    FWindow.ApplyTask(*reading.task);
+    FWindow.RunCalculation();
+}
+
+void TResultActions::SaveTask() {
+    const TFileAnswer answer = FDialogs->AskSaveFile({QStringLiteral("Сохранить задание"),
+                                                      StartPath(QStringLiteral("задание.geomer")),
+                                                      {kTaskFilter},
+                                                      kTaskFilter});
+    if (answer.path.isEmpty()) return;
+    RememberFolder(answer.path);
+    WriteFile(WithSuffix(answer.path, QStringLiteral("geomer")), WriteTask(FWindow.CurrentTask()), false);
+}
+
+void TResultActions::SaveReport() {
+    const TFileAnswer answer = FDialogs->AskSaveFile({QStringLiteral("Сохранить отчёт"),
+                                                      StartPath(QStringLiteral("отчёт.txt")),
+                                                      {kTextFilter},
+                                                      kTextFilter});
+    if (answer.path.isEmpty()) return;
+    RememberFolder(answer.path);
+    // Text mode writes the platform's line ends.
+    WriteFile(WithSuffix(answer.path, QStringLiteral("txt")), (FReport->toPlainText() + u'\n').toUtf8(),
+              true);
+}
+
+void TResultActions::SaveFigure() {
+    const QStringList filters = FigureFilters();
+    const TFileAnswer answer =
+            FDialogs->AskSaveFile({QStringLiteral("Сохранить рисунок"),
+                                   StartPath(QStringLiteral("рисунок.png")), filters, filters.front()});
+    if (answer.path.isEmpty() || FWindow.Scene() == nullptr) return;
+    RememberFolder(answer.path);
+    const TFigureChoice choice = ChooseFigure(answer);
+    TDrawScene& scene = *FWindow.Scene();
+    switch (choice.format) {
+        case TFigureFormat::Png:
+            WriteFile(choice.path, PngBytes(FigureImage(scene, Area(), choice.scale)), false);
+            return;
+        case TFigureFormat::Svg: WriteFile(choice.path, FigureSvg(scene, Area()), false); return;
+        case TFigureFormat::Pdf: {
+            QSaveFile file(choice.path);
+            if (file.open(QIODevice::WriteOnly) && WriteFigurePdf(scene, Area(), file) && file.commit())
+                return;
+            file.cancelWriting();
+            Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2")
+                         .arg(Quoted(choice.path), file.errorString()));
+            return;
+        }
+    }
+}
+
+void TResultActions::Print() {
+    if (FWindow.Scene() == nullptr) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(ApplicationTitle());
+    TDrawScene& scene = *FWindow.Scene();
+    const TFigureArea area = Area();
+    const QString report = FReport->toPlainText();
+    QFont reportFont = FReport->font();
+    reportFont.setPointSizeF(kPrintReportPoints);
+    FDialogs->Print(printer, [&](QPrinter& target) {
+        // Called from within the print preview: nothing may be thrown into it.
+        Guard([&] {
+            QPainter painter;
+            if (!painter.begin(&target)) return;
+            const QRectF page(QPointF(0, 0), target.pageRect(QPrinter::DevicePixel).size());
+            PaintPrintPage(painter, page, scene, area, report, reportFont);
+        });
+    });
+}
+
+void TResultActions::CopyReport() {
+    QGuiApplication::clipboard()->setText(FReport->toPlainText());
+}
+
+void TResultActions::CopyFigure() {
+    if (FWindow.Scene() == nullptr) return;
+    TDrawScene& scene = *FWindow.Scene();
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(FigureImage(scene, Area(), kMinFigureScale));
+    data->setData(kSvgMime, FigureSvg(scene, Area()));
+    QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+void TResultActions::CopyCommand() {
+    const QString separator = QString::fromStdString(FWindow.NumberFormat().decimalSeparator);
+    QGuiApplication::clipboard()->setText(CalcCommandLine(FWindow.CurrentTask(), separator));
+}
+
+}  // namespace geomer

@@ -1,0 +1,99 @@
+#pragma once
+// What takes a result out of the main window, and tasks back into it: the
+// items of the menu "Программа" from "Открыть задание…" to "Печать…", the
+// menu "Правка", and the same items in the context menus of the report and
+// of the drawing area.
+//
+// The items that need a result (save and copy the report or the figure,
+// print) are enabled only while the window shows the report and figure of a
+// calculation that completed: a rejected input or a fault before the report
+// is cleared leaves them as they were, a fault after it disables them until
+// the next completed calculation.
+//
+// File and print dialogs go through the TDialogs seam; message boxes through
+// the message-box seam.
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "calc/calc_command.hpp"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+
+namespace geomer {
+
+class TDialogs;
+class TMainWindow;
+class TPaintBox;
+struct TFigureArea;
+
+class TResultActions : public QObject {
+    Q_OBJECT
+public:
+    explicit TResultActions(TMainWindow& window);
+    ~TResultActions() override;
+
+    // Puts the items in the program menu above `quit`, and the menu "Правка"
+    // before `help`.
+    void AddToMenus(QMenuBar* bar, QMenu* program, QAction* quit, QMenu* help);
+    // The context menus of the report (its own items first) and the figure.
+    void AddContextMenus(QPlainTextEdit* report, TPaintBox* figure);
+
+    // The first item of the program menu: "Решить треугольник…" goes above it.
+    QAction* OpenTaskAction() const { return FOpenTask; }
+
+    // Follows the outcome of every calculation of the window.
+    void FollowOutcome(TCalcStage stage);
+    // True while the result items are enabled.
+    bool HasResult() const;
+
+    // Reads the task file at `path`, puts it into the window and runs the
+    // calculation.  A file that is no task is named in a warning box and the
+    // window stays as it was.
+    void OpenTaskFile(const QString& path);
+
+    // The dialogs in use (the real ones until replaced).
+    TDialogs& Dialogs() { return *FDialogs; }
+    void SetDialogs(std::unique_ptr<TDialogs> dialogs);
+
+private:
+    QAction* MakeAction(const char* name, const QString& text, void (TResultActions::*handler)());
+    void AddResultItems(QMenu* menu) const;
+    void ShowContextMenu(QMenu* menu, const QPoint& globalPos);
+    TFigureArea Area() const;
+    QString StartPath(const QString& name) const;
+    void RememberFolder(const QString& path);
+    bool WriteFile(const QString& path, const QByteArray& bytes, bool text);
+
+    // Handlers.
+    void OpenTask();
+    void SaveTask();
+    void SaveReport();
+    void SaveFigure();
+    void Print();
+    void CopyReport();
+    void CopyFigure();
+    void CopyCommand();
+
+    TMainWindow& FWindow;
+    std::unique_ptr<TDialogs> FDialogs;
+    QPlainTextEdit* FReport = nullptr;
+    TPaintBox* FFigure = nullptr;
+    QString FFolder;  // where the last file was chosen
+
+    QAction* FOpenTask = nullptr;
+    QAction* FSaveTask = nullptr;
+    QAction* FSaveReport = nullptr;
+    QAction* FSaveFigure = nullptr;
+    QAction* FPrint = nullptr;
+    QAction* FCopyReport = nullptr;
+    QAction* FCopyFigure = nullptr;
+    QAction* FCopyCommand = nullptr;
+};
+
+}  // namespace geomer

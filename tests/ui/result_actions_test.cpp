@@ -1,0 +1,718 @@
+// What takes a result out of the window and tasks back into it, driven
+// through the menus and context menus as a person drives them, with the file
+// and print dialogs answered by a recorder.  Every file written is read back:
+// the PNG against the screen's pixels, the SVG against the drawing calls the
+// screen gets, the PDF for its pages, the task by opening it again.
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "scene/recording_canvas.hpp"
+#include "ui/figure_export.hpp"
+#include "ui/result_actions.hpp"
+#include "ui/task_file.hpp"
+#include "ui_test_support.hpp"
+#include "widgets/category_panels.hpp"
+#include "widgets/dialogs.hpp"
+#include "widgets/paint_box.hpp"
+
+namespace geomer::test {
+namespace {
+
+// Answers file dialogs from a queue (an empty answer once it runs dry, as a
+// cancel) and prints into a PDF file instead of a printer.
+class TRecordedDialogs : public TDialogs {
+public:
+    struct TLog {
+        std::deque<TFileAnswer> answers;
+        std::vector<TFileQuestion> questions;
+        QString printFile;  // where the printed document goes
+        int printed = 0;
+    };
+    explicit TRecordedDialogs(std::shared_ptr<TLog> log) : FLog(std::move(log)) {}
+
+    TFileAnswer AskSaveFile(const TFileQuestion& question) override { return Answer(question); }
+    TFileAnswer AskOpenFile(const TFileQuestion& question) override { return Answer(question); }
+    bool Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(FLog->printFile);
+        render(printer);
+        ++FLog->printed;
+        return true;
+    }
+
+private:
+    TFileAnswer Answer(const TFileQuestion& question) {
+        FLog->questions.push_back(question);
+        if (FLog->answers.empty()) return {};
+        TFileAnswer answer = FLog->answers.front();
+        FLog->answers.pop_front();
+        return answer;
+    }
+    std::shared_ptr<TLog> FLog;
+};
+
+QString WithoutAccelerator(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// The visible captions of a menu, "-" for a separator.
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QStringLiteral("-") : WithoutAccelerator(action->text()));
+    return captions;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Pages of a PDF document: its page objects, "/Type /Page" but not "/Pages".
+int PdfPages(const QByteArray& pdf) {
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    return static_cast<int>(QString::fromLatin1(pdf).count(page));
+}
+
+class ResultActions : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        dialogs = std::make_shared<TRecordedDialogs::TLog>();
+        dialogs->printFile = Path("printed.pdf");
+        form->ResultActions().SetDialogs(std::make_unique<TRecordedDialogs>(dialogs));
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QAction* Action(const char* name) const {
+        auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    // Chooses the item as a person does: through the menu bar's menu.
+    void Choose(const char* name) {
+        QAction* action = Action(name);
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+
+    // The next file dialog gets this answer.
+    void Answer(const QString& path, const QString& filter = QString()) {
+        dialogs->answers.push_back({path, filter});
+    }
+
+    void Fill(const char* page, std::initializer_list<std::pair<const char*, const char*>> typed) {
+        ShowPage(page);
+        for (const auto& [name, text] : typed) Type(Find<QLineEdit>(name), QString::fromUtf8(text));
+    }
+    void Run() { Click("btRun"); }
+
+    void CalculateScalene() {
+        Fill("tbsCoord",
+             {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"}, {"edY2", "-1"}, {"edX3", "2"}, {"edY3", "6"}});
+        for (const char* list : {"clbCircle", "clbMedian", "clbHeight"})
+            Find<TCheckListBox>(list)->CheckAll(true);
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+    }
+
+    QStringList Memo() const { return Lines(Find<QPlainTextEdit>("mmResult")); }
+
+    // A context menu opened with the right mouse button on `widget`.
+    QMenu* ContextMenu(QWidget* widget) {
+        const QPoint pos = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+        QApplication::sendEvent(widget, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        return menu;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<TRecordedDialogs::TLog> dialogs;
+};
+
+const QString kOpenTask = QStringLiteral("Открыть задание…");
+const QString kSaveTask = QStringLiteral("Сохранить задание…");
+const QString kSaveReport = QStringLiteral("Сохранить отчёт…");
+const QString kSaveFigure = QStringLiteral("Сохранить рисунок…");
+const QString kPrint = QStringLiteral("Печать…");
+const QString kCopyReport = QStringLiteral("Копировать отчёт");
+const QString kCopyFigure = QStringLiteral("Копировать рисунок");
+const QString kCopyCommand = QStringLiteral("Копировать как команду");
+
+TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
+    QMenuBar* bar = form->menuBar();
+    QStringList menus;
+    for (const QAction* action : bar->actions()) menus << WithoutAccelerator(action->text());
+    EXPECT_EQ(menus,
+              (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"), QStringLiteral("Помощь")}));
+
+    EXPECT_EQ(Captions(Find<QMenu>("Program1")),
+              (QStringList{kOpenTask, kSaveTask, "-", kSaveReport, kSaveFigure, kPrint, "-",
+                           QStringLiteral("Выход")}));
+    EXPECT_EQ(Captions(Find<QMenu>("Edit1")), (QStringList{kCopyReport, kCopyFigure, kCopyCommand}));
+
+    EXPECT_EQ(Action("actOpenTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(Action("actSaveTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(Action("actPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    for (const char* name : {"actOpenTask", "actSaveTask", "actSaveReport", "actSaveFigure", "actPrint",
+                             "actCopyReport", "actCopyFigure", "actCopyCommand"})
+        EXPECT_TRUE(Action(name)->text().contains(QLatin1Char('&'))) << name;
+}
+
+// The result items follow what the window shows: nothing at start, the
+// result of a completed calculation, kept through a warning and a fault
+// before the clearing, gone with a fault after it.
+TEST_F(ResultActions, ResultItemsAreEnabledOnlyWhileAResultIsShown) {
+    const std::vector<const char*> resultItems = {"actSaveReport", "actSaveFigure", "actPrint",
+                                                  "actCopyReport", "actCopyFigure"};
+    const auto expectEnabled = [&](bool enabled, const char* when) {
+        for (const char* name : resultItems)
+            EXPECT_EQ(Action(name)->isEnabled(), enabled) << name << ", " << when;
+        for (const char* name : {"actOpenTask", "actSaveTask", "actCopyCommand"})
+            EXPECT_TRUE(Action(name)->isEnabled()) << name << ", " << when;
+    };
+    expectEnabled(false, "at start");
+    CalculateScalene();
+    expectEnabled(true, "after a completed calculation");
+
+    Fill("tbsCoord",
+         {{"edX1", "0"}, {"edY1", "0"}, {"edX2", "1"}, {"edY2", "1"}, {"edX3", "2"}, {"edY3", "2"}});
+    Run();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    expectEnabled(true, "after a warning");
+
+    Type(Find<QLineEdit>("edX1"), QStringLiteral("1E400"));
+    Run();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].kind, TMessageKind::Error);
+    expectEnabled(true, "after a fault before the clearing");
+
+    Fill("tbsDist", {{"edA", "1E300"}, {"edB", "1E300"}, {"edC", "1E300"}});
+    Run();
+    ASSERT_EQ(boxes.Boxes().size(), 3u);
+    EXPECT_EQ(boxes.Boxes()[2].kind, TMessageKind::Error);
+    expectEnabled(false, "after a fault after the clearing");
+
+    Fill("tbsDist", {{"edA", "3"}, {"edB", "4"}, {"edC", "5"}});
+    Run();
+    expectEnabled(true, "after the next completed calculation");
+}
+
+TEST_F(ResultActions, SavedReportIsTheMemoAsUtf8Lines) {
+    CalculateScalene();
+    Answer(Path("report"));
+    Choose("actSaveReport");
+    const QByteArray saved = ReadAll(Path("report.txt"));
+    EXPECT_EQ(saved, (Memo().join(QLatin1Char('\n')) + u'\n').toUtf8());
+    EXPECT_TRUE(QString::fromUtf8(saved).contains(QStringLiteral("Площадь")));
+}
+
+TEST_F(ResultActions, PngAtOneTimesHasTheScreensPixels) {
+    CalculateScalene();
+    Answer(Path("figure"), QStringLiteral("Рисунок PNG, 1\u00D7 (*.png)"));
+    Choose("actSaveFigure");
+    QImage saved;
+    ASSERT_TRUE(saved.loadFromData(ReadAll(Path("figure.png")), "PNG"));
+    const QImage screen = Picture();
+    ASSERT_EQ(saved.size(), screen.size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), screen);
+    EXPECT_FALSE(AllWhite(saved));
+}
+
+// At 4x every pixel of a line on the screen is a 4x4 block of its colour,
+// give or take one pixel of the screen where a slanted line is rasterised
+// anew at the finer grid (the texts are set anew too and are left out).
+TEST_F(ResultActions, PngAtFourTimesIsTheScreenEnlarged) {
+    CalculateScalene();
+    Answer(Path("big.png"), QStringLiteral("Рисунок PNG, 4\u00D7 (*.png)"));
+    Choose("actSaveFigure");
+    QImage saved;
+    ASSERT_TRUE(saved.loadFromData(ReadAll(Path("big.png")), "PNG"));
+    saved = saved.convertToFormat(QImage::Format_RGB32);
+    const QImage screen = Picture();
+    ASSERT_EQ(saved.size(), screen.size() * 4);
+    int coloured = 0;
+    int matching = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb c = screen.pixel(x, y);
+            if (IsWhite(c) || IsBlack(c) || qRed(c) == qGreen(c)) continue;  // background, text, grey
+            ++coloured;
+            bool found = false;
+            for (int v = std::max(0, 4 * y - 4); v < std::min(saved.height(), 4 * y + 8) && !found; ++v)
+                for (int u = std::max(0, 4 * x - 4); u < std::min(saved.width(), 4 * x + 8) && !found; ++u)
+                    found = saved.pixel(u, v) == c;
+            matching += found;
+        }
+    }
+    ASSERT_GT(coloured, 500);
+    EXPECT_EQ(matching, coloured) << matching << " of " << coloured;
+}
+
+// The SVG gets the very calls the screen gets: a line for every line drawn
+// with the pen, an ellipse for every circle, the same texts.
+TEST_F(ResultActions, SvgHoldsTheScreensDrawingCalls) {
+    CalculateScalene();
+    Answer(Path("figure.svg"), QStringLiteral("Рисунок PNG, 2\u00D7 (*.png)"));
+    Choose("actSaveFigure");
+    const QByteArray svg = ReadAll(Path("figure.svg"));
+
+    const QSize area = Find("PaintBox1")->size();
+    TRecordingCanvas calls(area.width(), area.height());
+    TDrawScene* scene = form->Scene();
+    TCanvas* own = scene->Picture();
+    scene->SetPicture(&calls);
+    scene->Draw();
+    scene->SetPicture(own);
+    std::map<std::string, int> expected;
+    QStringList expectedTexts;
+    bool pen = true;
+    for (const std::string& call : calls.Calls()) {
+        if (call == "PenStyle clear") pen = false;
+        if (call == "PenStyle solid") pen = true;
+        if (call.starts_with("LineTo") && pen) ++expected["line"];
+        if (call.starts_with("Ellipse")) ++expected["ellipse"];
+        if (call.starts_with("TextOut")) expectedTexts << QString::fromStdString(call).section(u' ', 3);
+    }
+    ASSERT_GT(expected["line"], 3);
+    ASSERT_GT(expected["ellipse"], 0);
+
+    std::map<std::string, int> found;
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const QString name = xml.name().toString();
+        if (name == QLatin1String("svg")) {
+            EXPECT_EQ(xml.attributes().value(QLatin1String("width")).toInt(), area.width());
+            EXPECT_EQ(xml.attributes().value(QLatin1String("height")).toInt(), area.height());
+            continue;
+        }
+        if (name == QLatin1String("text")) {
+            texts << xml.readElementText();
+            continue;
+        }
+        ++found[name.toStdString()];
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(found["line"], expected["line"]);
+    EXPECT_EQ(found["ellipse"], expected["ellipse"]);
+    EXPECT_EQ(texts, expectedTexts);
+}
+
+TEST_F(ResultActions, PdfIsOneVectorPage) {
+    CalculateScalene();
+    Answer(Path("figure"), QStringLiteral("Документ PDF (*.pdf)"));
+    Choose("actSaveFigure");
+    const QByteArray pdf = ReadAll(Path("figure.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_FALSE(pdf.contains("/Subtype /Image")) << "the figure is drawn, not pasted as a picture";
+    // The page is the drawing area's size: 3/4 point a pixel.
+    const QSize area = Find("PaintBox1")->size();
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const QRegularExpressionMatch media = box.match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(media.hasMatch());
+    EXPECT_NEAR(media.captured(1).toDouble(), area.width() * 0.75, 1.0);
+    EXPECT_NEAR(media.captured(2).toDouble(), area.height() * 0.75, 1.0);
+}
+
+TEST_F(ResultActions, PrintingMakesOnePage) {
+    CalculateScalene();
+    Choose("actPrint");
+    EXPECT_EQ(dialogs->printed, 1);
+    const QByteArray pdf = ReadAll(dialogs->printFile);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The page as printed: the figure's colours in its upper part, the report's
+// black text below it, nothing outside the printable area, however long the
+// report.
+TEST_F(ResultActions, PrintedPageHasTheFigureAboveTheReport) {
+    CalculateScalene();
+    const QSize area = Find("PaintBox1")->size();
+    const QString report = Find<QPlainTextEdit>("mmResult")->toPlainText();
+    std::vector<int> firstLineHeights;
+    for (const int copies : {1, 6}) {
+        SCOPED_TRACE(copies);
+        QStringList text;
+        for (int i = 0; i < copies; ++i) text << report;
+        QImage page(600, 850, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const QRectF printable(20, 20, 560, 810);
+        {
+            QPainter painter(&page);
+            PaintPrintPage(painter, printable, *form->Scene(), {area, Find("PaintBox1")->font()},
+                           text.join(u'\n'), form->font());
+        }
+        const int figureBottom = static_cast<int>(printable.top() + printable.height() * kPrintFigureShare);
+        int colouredAbove = 0, colouredBelow = 0, textBelow = 0, outside = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                if (!printable.contains(QPointF(x + 0.5, y + 0.5))) {
+                    outside += !IsWhite(c);
+                    continue;
+                }
+                const bool coloured = qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+                if (y < figureBottom)
+                    colouredAbove += coloured;
+                else {
+                    colouredBelow += coloured;
+                    textBelow += qGray(c) < 200;
+                }
+            }
+        }
+        EXPECT_GT(colouredAbove, 1000);
+        EXPECT_EQ(colouredBelow, 0);
+        EXPECT_GT(textBelow, 100);
+        EXPECT_EQ(outside, 0);
+        // The height of the report's first line: smaller when the report had
+        // to shrink to fit.
+        const auto inkInRow = [&](int y) {
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 200) return true;
+            return false;
+        };
+        int top = figureBottom;
+        while (top < page.height() && !inkInRow(top)) ++top;
+        int bottom = top;
+        while (bottom < page.height() && inkInRow(bottom)) ++bottom;
+        firstLineHeights.push_back(bottom - top);
+    }
+    EXPECT_LT(firstLineHeights[1] * 2, firstLineHeights[0]);
+}
+
+TEST_F(ResultActions, CopiesReportFigureAndCommand) {
+    CalculateScalene();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    Choose("actCopyReport");
+    EXPECT_EQ(clipboard->text(), Memo().join(u'\n'));
+
+    Choose("actCopyFigure");
+    const QMimeData* data = clipboard->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32), Picture());
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    QXmlStreamReader svg(data->data(QStringLiteral("image/svg+xml")));
+    ASSERT_TRUE(svg.readNextStartElement());
+    EXPECT_EQ(svg.name(), QLatin1String("svg"));
+
+    Choose("actCopyCommand");
+    EXPECT_EQ(
+            clipboard->text(),
+            QStringLiteral("geomer-calc --separator , --tick triangle:01234,circle:01,median:012,height:012 "
+                           "coord -3 -2 7 -1 2 6"));
+}
+
+// The copied command, run by a shell, writes the report the window shows:
+// for each page, the unit, and texts that need quoting.
+TEST_F(ResultActions, CopiedCommandReproducesTheReport) {
+    struct Case {
+        const char* what;
+        const char* page;
+        std::vector<std::pair<const char*, const char*>> typed;
+        bool radians;
+        std::vector<const char*> ticked;  // lists whose items are all ticked
+    };
+    const std::vector<Case> cases = {
+            {"coordinates with blanks",
+             "tbsCoord",
+             {{"edX1", " 0"}, {"edY1", "0 "}, {"edX2", "4,5"}, {"edY2", "0"}, {"edX3", "0"}, {"edY3", "3"}},
+             false,
+             {"clbCircle"}},
+            {"sides",
+             "tbsDist",
+             {{"edA", "3"}, {"edB", "4"}, {"edC", "5"}},
+             false,
+             {"clbMedian", "clbHeight", "clbExtra"}},
+            {"angle in radians", "tbsAngle", {{"edAB", "2"}, {"edAC", "3"}, {"edBAC", "1,2"}}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowPage(c.page);
+        if (c.radians) Click("rbtRad");
+        for (const auto& [name, text] : c.typed) Type(Find<QLineEdit>(name), QString::fromUtf8(text));
+        for (const char* list : c.ticked) Find<TCheckListBox>(list)->CheckAll(true);
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        Choose("actCopyCommand");
+        const QString command = QGuiApplication::clipboard()->text();
+
+        QProcess shell;
+        shell.setProgram(QStringLiteral("/bin/sh"));
+        const QString calc = QStringLiteral(GEOMER_CALC_BINARY);
+        shell.setArguments(
+                {QStringLiteral("-c"), QStringLiteral("\"$0\"") + command.mid(command.indexOf(u' ')), calc});
+        shell.start();
+        ASSERT_TRUE(shell.waitForFinished(10000));
+        EXPECT_EQ(shell.exitCode(), 0) << command.toStdString() << "\n"
+                                       << shell.readAllStandardError().toStdString();
+        QStringList printed = QString::fromUtf8(shell.readAllStandardOutput()).split(u'\n');
+        if (!printed.isEmpty() && printed.back().isEmpty()) printed.removeLast();
+        EXPECT_EQ(printed, Memo()) << command.toStdString();
+    }
+}
+
+TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
+    ShowPage("tbsAngle");
+    Click("rbtRad");
+    Fill("tbsAngle", {{"edAB", "2"}, {"edAC", "3,5"}, {"edBAC", "1,1"}});
+    Fill("tbsCoord", {{"edX1", "-3"}, {"edX2", "7"}, {"edY3", "6"}});
+    Fill("tbsDist", {{"edA", "5"}, {"edB", "6"}, {"edC", "7"}});
+    Find<TCheckListBox>("clbTriangle")->SetChecked(1, false);
+    Find<TCheckListBox>("clbMedian")->SetChecked(2, true);
+    Find<TCheckListBox>("clbExtra")->SetChecked(2, true);
+    Find<TCheckListBox>("clbExtra")->SetChecked(6, true);
+    ShowPage("tbsAngle");
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
+    const TTask saved = form->CurrentTask();
+    const QStringList report = Memo();
+    const QImage picture = Picture();
+
+    Answer(Path("task"));
+    Choose("actSaveTask");
+    ASSERT_TRUE(QFile::exists(Path("task.geomer")));
+
+    // A fresh window opens it: the same controls, the same report and figure.
+    form = std::make_unique<TMainWindow>();
+    form->SetNumberFormat({","});
+    form->ResultActions().SetDialogs(std::make_unique<TRecordedDialogs>(dialogs));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Answer(Path("task.geomer"));
+    Choose("actOpenTask");
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(form->CurrentTask(), saved);
+    EXPECT_TRUE(Find<QRadioButton>("rbtRad")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>("edBAC")->text(), QStringLiteral("1,1"))
+            << "restored without a unit conversion";
+    EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentWidget(), Find("tbsAngle"));
+    EXPECT_EQ(Memo(), report);
+    EXPECT_EQ(Picture(), picture);
+    EXPECT_TRUE(form->ResultActions().HasResult());
+}
+
+// Each way a file can fail to be a task: its message, and a window left as it was.
+TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
+    CalculateScalene();
+    const TTask before = form->CurrentTask();
+    const QStringList report = Memo();
+    QJsonObject good = QJsonDocument::fromJson(WriteTask(before)).object();
+    const auto with = [&](const char* key, const QJsonValue& value) {
+        QJsonObject changed = good;
+        changed.insert(QLatin1String(key), value);
+        return QJsonDocument(changed).toJson();
+    };
+    const auto without = [&](const char* key) {
+        QJsonObject changed = good;
+        changed.remove(QLatin1String(key));
+        return QJsonDocument(changed).toJson();
+    };
+    const auto withTexts = [&](const char* key, const QJsonValue& value) {
+        QJsonObject texts = good.value(QLatin1String("texts")).toObject();
+        if (value.isUndefined())
+            texts.remove(QLatin1String(key));
+        else
+            texts.insert(QLatin1String(key), value);
+        return with("texts", texts);
+    };
+    const auto withTicks = [&](const char* key, const QJsonValue& value) {
+        QJsonObject ticks = good.value(QLatin1String("ticks")).toObject();
+        if (value.isUndefined())
+            ticks.remove(QLatin1String(key));
+        else
+            ticks.insert(QLatin1String(key), value);
+        return with("ticks", ticks);
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+            {"not JSON", "{\"format\": \"geomer-task\",", "это не JSON (ошибка в позиции"},
+            {"empty file", "", "это не JSON"},
+            {"an array", "[1, 2]", "это не объект JSON"},
+            {"too large", QByteArray(kTaskMaxBytes + 1, ' '),
+             "файл слишком велик (65537 байт, допустимо не больше 65536)"},
+            {"another format", with("format", QStringLiteral("svg")),
+             "ключ «format» должен быть «geomer-task»"},
+            {"no version", without("version"), "нет ключа «version»"},
+            {"version as text", with("version", QStringLiteral("1")), "ключ «version» должен быть числом"},
+            {"a later version", with("version", 2), "версия 2 не поддерживается (поддерживается версия 1)"},
+            {"no page", without("page"), "нет ключа «page»"},
+            {"unknown page", with("page", QStringLiteral("solve")), "неизвестная страница «solve»"},
+            {"page as number", with("page", 1), "ключ «page» должен быть строкой"},
+            {"no texts", without("texts"), "нет ключа «texts»"},
+            {"texts as array", with("texts", QJsonArray()), "ключ «texts» должен быть объектом"},
+            {"a text missing", withTexts("bac", QJsonValue::Undefined), "нет ключа «texts.bac»"},
+            {"a text as number", withTexts("x1", 3), "ключ «texts.x1» должен быть строкой"},
+            {"unknown unit", with("unit", QStringLiteral("grad")), "неизвестная единица угла «grad»"},
+            {"no ticks", without("ticks"), "нет ключа «ticks»"},
+            {"a list missing", withTicks("median", QJsonValue::Undefined), "нет ключа «ticks.median»"},
+            {"a list too short", withTicks("circle", QJsonArray{true}),
+             "ключ «ticks.circle» должен быть массивом из 2 значений true/false"},
+            {"a tick as number", withTicks("circle", QJsonArray{true, 1}),
+             "ключ «ticks.circle» должен быть массивом из 2 значений true/false"},
+            {"extra list of the wrong size", withTicks("extra", QJsonArray{true}),
+             "ключ «ticks.extra» должен быть массивом из 7 значений true/false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteAll(Path("broken.geomer"), c.bytes);
+        Answer(Path("broken.geomer"));
+        Choose("actOpenTask");
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Warning);
+        const QString text = boxes.Boxes()[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Файл «broken.geomer» не является заданием Геомера:\n")))
+                << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
+        boxes.Forget();
+        EXPECT_EQ(form->CurrentTask(), before);
+        EXPECT_EQ(Memo(), report);
+    }
+
+    // A file that cannot be read at all.
+    Answer(Path("missing.geomer"));
+    Choose("actOpenTask");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Не удалось открыть файл")))
+            << boxes.Boxes()[0].text.toStdString();
+    EXPECT_EQ(form->CurrentTask(), before);
+}
+
+// A later program may add keys and the list "extra"; this one takes such a
+// file and clears a list the file does not hold.
+TEST_F(ResultActions, TaskWithUnknownKeysAndTheExtraListOpens) {
+    TTask task = form->CurrentTask();
+    task.page = TInputPage::Sides;
+    task.texts[kTaskSideTexts] = QStringLiteral("3");
+    task.texts[kTaskSideTexts + 1] = QStringLiteral("4");
+    task.texts[kTaskSideTexts + 2] = QStringLiteral("5");
+    QJsonObject root = QJsonDocument::fromJson(WriteTask(task)).object();
+    root.insert(QStringLiteral("comment"), QStringLiteral("later"));
+    QJsonObject ticks = root.value(QStringLiteral("ticks")).toObject();
+    ticks.insert(QStringLiteral("extra"), QJsonArray{true, false, false, false, false, false, true});
+    ticks.insert(QStringLiteral("later"), QJsonArray{1, 2});
+    root.insert(QStringLiteral("ticks"), ticks);
+    WriteAll(Path("later.geomer"), QJsonDocument(root).toJson());
+    Answer(Path("later.geomer"));
+    Choose("actOpenTask");
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Memo().value(0).isEmpty(), false);
+    EXPECT_TRUE(form->ResultActions().HasResult());
+    // The fifth list takes its ticks, and the report its sections.
+    auto* extra = Find<TCheckListBox>("clbExtra");
+    for (int i = 0; i < extra->count(); ++i) EXPECT_EQ(extra->Checked(i), i == 0 || i == 6) << i;
+    EXPECT_TRUE(Memo().contains(QStringLiteral("ОРТОЦЕНТР")));
+    EXPECT_EQ(Memo().back(), QStringLiteral(" По сторонам: разносторонний"));
+}
+
+TEST_F(ResultActions, CancelledDialogsDoNothingAndFailedSavesAreNamed) {
+    CalculateScalene();
+    for (const char* item : {"actOpenTask", "actSaveTask", "actSaveReport", "actSaveFigure"}) {
+        Choose(item);  // no answer queued: cancelled
+        EXPECT_TRUE(boxes.Boxes().empty()) << item;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    Answer(Path("no-such-folder/report.txt"));
+    Choose("actSaveReport");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл «")))
+            << boxes.Boxes()[0].text.toStdString();
+}
+
+// A save replaces the file whole; what was there before is not mixed in.
+TEST_F(ResultActions, SavingReplacesAnOlderFileWhole) {
+    CalculateScalene();
+    WriteAll(Path("report.txt"), QByteArray(100000, 'x'));
+    Answer(Path("report.txt"));
+    Choose("actSaveReport");
+    EXPECT_EQ(ReadAll(Path("report.txt")), (Memo().join(u'\n') + u'\n').toUtf8());
+}
+
+TEST_F(ResultActions, ContextMenusOfReportAndFigureOfferTheItems) {
+    CalculateScalene();
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    QMenu* menu = ContextMenu(memo->viewport());
+    ASSERT_NE(menu, nullptr);
+    QStringList captions = Captions(menu);
+    EXPECT_GT(captions.indexOf(kCopyReport), 0) << "after the memo's own items";
+    for (const QString& item : {kCopyFigure, kCopyCommand, kSaveReport, kSaveFigure, kPrint})
+        EXPECT_TRUE(captions.contains(item)) << item.toStdString();
+    // Its own "Copy" and "Select All" stay.
+    EXPECT_GE(captions.indexOf(kCopyReport), 2);
+
+    // Chosen with the mouse, the item copies the report.
+    QGuiApplication::clipboard()->clear();
+    QAction* copy = menu->actions().at(captions.indexOf(kCopyReport));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Memo().join(u'\n'));
+
+    menu = ContextMenu(Find("PaintBox1"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Captions(menu),
+              (QStringList{kCopyReport, kCopyFigure, kCopyCommand, "-", kSaveReport, kSaveFigure, kPrint}));
+    menu->close();
+}
+
+// `geomer FILE.geomer` opens the task the way the program does it at start.
+TEST_F(ResultActions, TaskOpenedAtStartIsCalculated) {
+    TTask task = form->CurrentTask();
+    task.texts[kTaskVertexTexts + 2] = QStringLiteral("4");
+    task.texts[kTaskVertexTexts + 5] = QStringLiteral("3");
+    WriteAll(Path("start.geomer"), WriteTask(task));
+    form->ResultActions().OpenTaskFile(Path("start.geomer"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(Memo().isEmpty());
+    EXPECT_FALSE(AllWhite(Picture()));
+}
+
+}  // namespace
+}  // namespace geomer::test
