@@ -412,7 +412,8 @@ std::vector<std::pair<QString, TCheckListBox*>> TMainWindow::NamedCheckLists() c
     return {{QStringLiteral("triangle"), FTriangleItems},
             {QStringLiteral("circle"), FCircleItems},
             {QStringLiteral("median"), FMedianItems},
-            {QStringLiteral("height"), FHeightItems}};
+            {QStringLiteral("height"), FHeightItems},
+            {QStringLiteral("extra"), FExtraItems}};
 }
 
 TTask TMainWindow::CurrentTask() const {

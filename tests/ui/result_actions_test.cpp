@@ -467,7 +467,7 @@ TEST_F(ResultActions, CopiedCommandReproducesTheReport) {
              "tbsDist",
              {{"edA", "3"}, {"edB", "4"}, {"edC", "5"}},
              false,
-             {"clbMedian", "clbHeight"}},
+             {"clbMedian", "clbHeight", "clbExtra"}},
             {"angle in radians", "tbsAngle", {{"edAB", "2"}, {"edAC", "3"}, {"edBAC", "1,2"}}, true, {}},
     };
     for (const Case& c : cases) {
@@ -504,6 +504,8 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     Fill("tbsDist", {{"edA", "5"}, {"edB", "6"}, {"edC", "7"}});
     Find<TCheckListBox>("clbTriangle")->SetChecked(1, false);
     Find<TCheckListBox>("clbMedian")->SetChecked(2, true);
+    Find<TCheckListBox>("clbExtra")->SetChecked(2, true);
+    Find<TCheckListBox>("clbExtra")->SetChecked(6, true);
     ShowPage("tbsAngle");
     Run();
     ASSERT_TRUE(boxes.Boxes().empty());
@@ -644,6 +646,11 @@ TEST_F(ResultActions, TaskWithUnknownKeysAndTheExtraListOpens) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Memo().value(0).isEmpty(), false);
     EXPECT_TRUE(form->ResultActions().HasResult());
+    // The fifth list takes its ticks, and the report its sections.
+    auto* extra = Find<TCheckListBox>("clbExtra");
+    for (int i = 0; i < extra->count(); ++i) EXPECT_EQ(extra->Checked(i), i == 0 || i == 6) << i;
+    EXPECT_TRUE(Memo().contains(QStringLiteral("ОРТОЦЕНТР")));
+    EXPECT_EQ(Memo().back(), QStringLiteral(" По сторонам: разносторонний"));
 }
 
 TEST_F(ResultActions, CancelledDialogsDoNothingAndFailedSavesAreNamed) {
