@@ -31,6 +31,7 @@
 #include "ui/painter_canvas.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/task_file.hpp"
+#include "ui/solve_dialog.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -149,6 +150,9 @@ void TMainWindow::BuildMenu() {
     QMenu* program = bar->addMenu(QStringLiteral("Программа"));
     program->setObjectName(QStringLiteral("Program1"));
     program->setFont(font());
+    FSolveAction = program->addAction(QStringLiteral("&Решить треугольник…"));
+    FSolveAction->setObjectName(QStringLiteral("actSolve"));
+    FSolveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     FQuitAction = program->addAction(QStringLiteral("Выход"));
     FQuitAction->setObjectName(QStringLiteral("N1"));
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
@@ -326,6 +330,7 @@ void TMainWindow::Wire() {
 
     connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
     connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
+    connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
 
     FFigure->OnPaint = [this] { PaintFigure(); };
     FResultActions->AddContextMenus(FReport, FFigure);
@@ -493,6 +498,23 @@ void TMainWindow::ConvertAngle(TAngleUnit to) {
         return;
     }
     if (converted) FAnglePage->AngleEdit()->setText(Text(*converted));
+}
+
+void TMainWindow::ShowSolveDialog() {
+    if (FSolveDialog == nullptr) {
+        FSolveDialog = new TSolveDialog(FNumberFormat, this);
+        FSolveDialog->OnBuild = [this](const auto& sides) { Guard([&] { BuildFromSides(sides); }); };
+    }
+    FSolveDialog->show();
+    FSolveDialog->raise();
+    FSolveDialog->activateWindow();
+}
+
+// A solution of the dialog, calculated as if typed on the page "По сторонам".
+void TMainWindow::BuildFromSides(const std::array<std::string, 3>& sides) {
+    WriteTexts(sides, FSidesPage->SideEdits());
+    FPages->setCurrentWidget(FSidesPage);
+    RunCalculation();
 }
 
 void TMainWindow::SwitchToDegrees() {

@@ -9,7 +9,9 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,7 @@ class TPainterCanvas;
 class TResultActions;
 class TSidesPage;
 struct TTask;
+class TSolveDialog;
 
 class TMainWindow : public QMainWindow {
     Q_OBJECT
@@ -111,6 +114,8 @@ private:
     void SwitchToDegrees();
     void SwitchToRadians();
     void ConvertAngle(TAngleUnit to);
+    void ShowSolveDialog();
+    void BuildFromSides(const std::array<std::string, 3>& sides);
 
     QWidget* FClient = nullptr;      // Client: everything under the menu
     QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
@@ -131,6 +136,8 @@ private:
     QAction* FQuitAction = nullptr;     // N1
     QAction* FAboutAction = nullptr;    // N3
     TResultActions* FResultActions = nullptr;
+    QAction* FSolveAction = nullptr;    // actSolve
+    TSolveDialog* FSolveDialog = nullptr;
 
     TAboutWindow* FAboutWindow = nullptr;
     std::unique_ptr<TPainterCanvas> FCanvas;
