@@ -64,6 +64,7 @@ public:
     TRandom& DemoRandom() { return FDemoRandom; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -92,6 +93,13 @@ private:
     void SwitchToRadians();
     void ConvertAngle(TAngleUnit to);
 
+    // Keyboard, screen readers and focus (main_window_desktop.cpp).
+    void PrepareDesktop();
+    void OpenMenuBar();
+    void FocusFirstUnreadEdit();
+    void DescribeFigure();
+    void KeepMinimumOuterSize();
+
     QWidget* FClient = nullptr;      // Client: everything under the menu
     QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
     QTabWidget* FPages = nullptr;    // PageControl1
@@ -109,6 +117,7 @@ private:
     TPaintBox* FFigure = nullptr;       // PaintBox1
     QAction* FQuitAction = nullptr;     // N1
     QAction* FAboutAction = nullptr;    // N3
+    QAction* FRunAction = nullptr;      // F9 and Ctrl+Return anywhere in the window
 
     TAboutWindow* FAboutWindow = nullptr;
     std::unique_ptr<TPainterCanvas> FCanvas;
