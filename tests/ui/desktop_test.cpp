@@ -246,7 +246,8 @@ TEST_F(Desktop, TextsThatTheProgramWritesShowTheirBeginning) {
         }
         EXPECT_TRUE(ShowsItsBeginning(angle)) << angle->text().toStdString();
         if (std::string_view(control) == "rbtRad") {
-            EXPECT_GT(angle->fontMetrics().horizontalAdvance(angle->text()), angle->width()) << "longer than the edit";
+            EXPECT_GT(angle->fontMetrics().horizontalAdvance(angle->text()), angle->width())
+                    << "longer than the edit";
         }
     }
     // A spin step writes a short number; a long one typed before it goes.
