@@ -9,9 +9,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <algorithm>
 
 #include "numeric/errors.hpp"
 #include "widgets/enter_key.hpp"
@@ -34,13 +37,25 @@ QString MessageOf(std::exception_ptr error) {
     }
 }
 
-// The platform's own style, with one difference: the arrow of a menu bar's
+// The platform's own style, with two differences.  The arrow of a menu bar's
 // overflow button (shown only when the menus do not fit the bar's width) is
 // loaded when the button is first shown, not when the menu bar is made.
 // Loading it reads a PNG, and the image reader first loads every image
 // format plugin installed, which is the larger part of a menu bar's cost.
+// And a radio button of a fixed height gets a round indicator a pixel
+// shorter than that height (never larger than the platform's), so that
+// buttons stacked in small boxes keep clear of each other.  (A style of
+// their own for such buttons would cost a few milliseconds at start.)
 class TApplicationStyle : public QProxyStyle {
 public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int platform = QProxyStyle::pixelMetric(metric, option, widget);
+        if ((metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) &&
+            qobject_cast<const QRadioButton*>(widget) != nullptr && widget->maximumHeight() < QWIDGETSIZE_MAX)
+            return std::clamp(widget->maximumHeight() - 1, 0, platform);
+        return platform;
+    }
+
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (pixmap == SP_ToolBarHorizontalExtensionButton && option == nullptr &&

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -28,21 +27,6 @@ constexpr int kCoordMin = -50000;
 constexpr int kPositiveMin = 1;
 constexpr int kSpinMax = 50000;
 
-// A radio button's round indicator no taller than its box allows, so that
-// two buttons stacked in boxes a pixel apart keep clear of each other.
-class TFittedRadioStyle : public QProxyStyle {
-public:
-    explicit TFittedRadioStyle(int boxHeight) : FIndicator(boxHeight - 1) {}
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight)
-            return std::min(FIndicator, QProxyStyle::pixelMetric(metric, option, widget));
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    int FIndicator;
-};
 }  // namespace
 
 TInputSheet::TInputSheet(const char* name, QWidget* reference, QWidget* parent)
@@ -90,10 +74,10 @@ QPushButton* TInputSheet::MakeButton(const char* name, const QString& caption, Q
 QRadioButton* TInputSheet::MakeRadio(const char* name, const QString& caption, QRect rect, unsigned anchors) {
     auto* radio = new QRadioButton(caption, this);
     radio->setObjectName(QString::fromLatin1(name));
-    auto* style = new TFittedRadioStyle(rect.height());
-    style->setParent(radio);
-    radio->setStyle(style);
-    // Wide enough for the caption; the height stays that of the box.
+    // Wide enough for the caption; the height stays that of the box, and
+    // the program's style fits the round indicator into it (see
+    // application.cpp), so that two buttons stacked a pixel apart keep clear.
+    radio->setFixedHeight(rect.height());
     rect.setWidth(std::max(rect.width(), radio->sizeHint().width()));
     FAnchors->Add(radio, rect, anchors);
     return radio;
