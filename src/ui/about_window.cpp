@@ -217,7 +217,27 @@ bool TAboutWindow::event(QEvent* event) {
         const QWidget* owner = parentWidget();
         if (owner == nullptr || owner->isVisible()) FitTexts();
     }
+    // QDialog centres the window by a guess at the frame a window manager
+    // will give it; by the time the window is first activated the frame is
+    // known, and the window is centred again then (only then, so that the
+    // person may move it afterwards).
+    if (FCentring && isVisible() && event->type() == QEvent::WindowActivate) {
+        FCentring = false;
+        CentreOverOwner();
+    }
     return QDialog::event(event);
+}
+
+void TAboutWindow::CentreOverOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr || !owner->isVisible()) return;
+    QRect frame = frameGeometry();
+    if (frame.width() < width() || frame.height() < height()) return;  // frame still being made
+    frame.moveCenter(owner->frameGeometry().center());
+    // Placed by the inside of the window: a window manager may take a
+    // position given for the frame with its own idea of the frame's size.
+    const QPoint inside = frame.topLeft() + (geometry().topLeft() - frameGeometry().topLeft());
+    if (inside != geometry().topLeft()) setGeometry(QRect(inside, size()));
 }
 
 void TAboutWindow::setVisible(bool visible) {
@@ -259,13 +279,19 @@ bool TAboutWindow::eventFilter(QObject* watched, QEvent* event) {
 void TAboutWindow::showEvent(QShowEvent* event) {
     // QDialog centres itself over its owner on every (non-spontaneous) show.
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FTimer->start();
+    if (!event->spontaneous()) {
+        FTimer->start();
+        FCentring = true;
+    }
 }
 
 void TAboutWindow::hideEvent(QHideEvent* event) {
     // Every way of closing the modal window (close button, Escape, done())
     // ends in a hide; a spontaneous one (the desktop unmapping it) is not a close.
-    if (!event->spontaneous()) FTimer->stop();
+    if (!event->spontaneous()) {
+        FTimer->stop();
+        FCentring = false;
+    }
     QDialog::hideEvent(event);
 }
 

@@ -101,15 +101,20 @@ void TMainWindow::DescribeFigure() {
 }
 
 bool TMainWindow::event(QEvent* event) {
-    // A window manager puts its frame round the window after it is shown;
-    // the frame is known once the window has moved into it.
-    if (FShownOnce && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    // A window manager puts its frame round the window after it is shown and
+    // says so in a property that raises no event of its own; by the time the
+    // window is activated, moved or resized the frame is known.
+    const QEvent::Type type = event->type();
+    if (FShownOnce && (type == QEvent::WindowActivate || type == QEvent::Move || type == QEvent::Resize))
         Guard([&] { KeepMinimumOuterSize(); });
     return QMainWindow::event(event);
 }
 
 void TMainWindow::KeepMinimumOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
+    // While the window manager is still making its frame it may report one
+    // smaller than the window; that is no frame to count.
+    if (frame.width() < 0 || frame.height() < 0) return;
     const QSize wanted(std::max(0, kMinOuterWidth - frame.width()),
                        std::max(0, kMinOuterHeight - frame.height()));
     if (minimumSize() != wanted) setMinimumSize(wanted);
