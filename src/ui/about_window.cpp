@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstddef>
 
+#include "ui/accessibility.hpp"
 #include "ui/color.hpp"
 #include "ui/fonts.hpp"
 
@@ -52,9 +54,48 @@ void FitFont(QLabel* label, int width) {
     }
 }
 
+// A label that takes the keyboard focus and shows it with a dotted frame once
+// the keyboard has been used in its window (a focus it got when the window
+// opened shows nothing, as with push buttons).
+class TLinkLabel : public QLabel {
+public:
+    explicit TLinkLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::TabFocus); }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) ShowFocus(true);
+        return QLabel::event(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        const Qt::FocusReason reason = event->reason();
+        ShowFocus(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                  reason == Qt::ShortcutFocusReason);
+        QLabel::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        ShowFocus(false);
+        QLabel::focusOutEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (!FShowFocus || !hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    void ShowFocus(bool show) {
+        if (show == FShowFocus) return;
+        FShowFocus = show;
+        update();
+    }
+    bool FShowFocus = false;
+};
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect place,
-                  Qt::Alignment horizontal, bool wrap) {
-    auto* label = new QLabel(parent);
+                  Qt::Alignment horizontal, bool wrap, QLabel* label = nullptr) {
+    if (label == nullptr) label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -139,13 +180,15 @@ TAboutWindow::TAboutWindow(QWidget* owner)
                       {199, 91, 151, 65}, Qt::AlignHCenter, true);
 
     // The link; its size follows the address (see FitTexts).
-    FLink = MakeLabel(this, "Label5", FSiteAddress, {204, 160, 132, 19}, Qt::AlignLeft, false);
+    FLink = MakeLabel(this, "Label5", FSiteAddress, {204, 160, 132, 19}, Qt::AlignLeft, false,
+                      new TLinkLabel(this));
     QFont linkFont = FaceAtPixels(16);
     linkFont.setUnderline(false);
     FLink->setFont(linkFont);
     FLink->setCursor(Qt::PointingHandCursor);
     SetTextColor(FLink, kLinkColor);
     FLink->installEventFilter(this);
+    DescribeAboutWindow(*this);
 
     FTimer = new QTimer(this);
     FTimer->setObjectName(QStringLiteral("Timer1"));
@@ -174,7 +217,27 @@ bool TAboutWindow::event(QEvent* event) {
         const QWidget* owner = parentWidget();
         if (owner == nullptr || owner->isVisible()) FitTexts();
     }
+    // QDialog centres the window by a guess at the frame a window manager
+    // will give it; by the time the window is first activated the frame is
+    // known, and the window is centred again then (only then, so that the
+    // person may move it afterwards).
+    if (FCentring && isVisible() && event->type() == QEvent::WindowActivate) {
+        FCentring = false;
+        CentreOverOwner();
+    }
     return QDialog::event(event);
+}
+
+void TAboutWindow::CentreOverOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr || !owner->isVisible()) return;
+    QRect frame = frameGeometry();
+    if (frame.width() < width() || frame.height() < height()) return;  // frame still being made
+    frame.moveCenter(owner->frameGeometry().center());
+    // Placed by the inside of the window: a window manager may take a
+    // position given for the frame with its own idea of the frame's size.
+    const QPoint inside = frame.topLeft() + (geometry().topLeft() - frameGeometry().topLeft());
+    if (inside != geometry().topLeft()) setGeometry(QRect(inside, size()));
 }
 
 void TAboutWindow::setVisible(bool visible) {
@@ -198,6 +261,15 @@ bool TAboutWindow::eventFilter(QObject* watched, QEvent* event) {
                     OpenWebsite();
                 break;
             }
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                    (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                    OpenWebsite();
+                    return true;
+                }
+                break;
+            }
             default: break;  // every other event goes on to the label
         }
     }
@@ -207,13 +279,19 @@ bool TAboutWindow::eventFilter(QObject* watched, QEvent* event) {
 void TAboutWindow::showEvent(QShowEvent* event) {
     // QDialog centres itself over its owner on every (non-spontaneous) show.
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FTimer->start();
+    if (!event->spontaneous()) {
+        FTimer->start();
+        FCentring = true;
+    }
 }
 
 void TAboutWindow::hideEvent(QHideEvent* event) {
     // Every way of closing the modal window (close button, Escape, done())
     // ends in a hide; a spontaneous one (the desktop unmapping it) is not a close.
-    if (!event->spontaneous()) FTimer->stop();
+    if (!event->spontaneous()) {
+        FTimer->stop();
+        FCentring = false;
+    }
     QDialog::hideEvent(event);
 }
 

@@ -57,6 +57,8 @@ private:
     void HighlightLink();
     void UnhighlightLink();
     void FitTexts();
+    // Puts the frame's centre on the owner's frame's centre.
+    void CentreOverOwner();
 
     TPicture* FPicture = nullptr;
     QLabel* FTitle = nullptr;
@@ -70,6 +72,7 @@ private:
     QString FSiteAddress;  // the handler's own copy; the label only shows it
     TUrlOpener FOpenUrl;
     bool FTextsFitted = false;
+    bool FCentring = false;  // shown, and the window manager's frame not yet counted
 };
 
 }  // namespace geomer

@@ -2,12 +2,22 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QTranslator>
+
+#include <algorithm>
 
 #include "numeric/errors.hpp"
+#include "widgets/enter_key.hpp"
 #include "widgets/guard.hpp"
 
 namespace geomer {
@@ -27,13 +37,25 @@ QString MessageOf(std::exception_ptr error) {
     }
 }
 
-// The platform's own style, with one difference: the arrow of a menu bar's
+// The platform's own style, with two differences.  The arrow of a menu bar's
 // overflow button (shown only when the menus do not fit the bar's width) is
 // loaded when the button is first shown, not when the menu bar is made.
 // Loading it reads a PNG, and the image reader first loads every image
 // format plugin installed, which is the larger part of a menu bar's cost.
+// And a radio button of a fixed height gets a round indicator a pixel
+// shorter than that height (never larger than the platform's), so that
+// buttons stacked in small boxes keep clear of each other.  (A style of
+// their own for such buttons would cost a few milliseconds at start.)
 class TApplicationStyle : public QProxyStyle {
 public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int platform = QProxyStyle::pixelMetric(metric, option, widget);
+        if ((metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) &&
+            qobject_cast<const QRadioButton*>(widget) != nullptr && widget->maximumHeight() < QWIDGETSIZE_MAX)
+            return std::clamp(widget->maximumHeight() - 1, 0, platform);
+        return platform;
+    }
+
     QIcon standardIcon(StandardPixmap pixmap, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (pixmap == SP_ToolBarHorizontalExtensionButton && option == nullptr &&
@@ -69,6 +91,38 @@ private:
     }
 };
 
+// The program's icon, read from the resources only when a picture of it is
+// asked for (by a window manager that shows icons).  QIcon's own file engine
+// opens an image reader at once, and the reader first loads the list of the
+// image format plugins installed: some 20 ms at start for an icon that a
+// headless or icon-less desktop never shows.
+class TResourceIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const bool large = size.width() > kSmall || size.height() > kSmall;
+        QPixmap& picture = large ? FLarge : FSmall;
+        if (picture.isNull())
+            picture = QPixmap(large ? QStringLiteral(":/icons/geomer-256.png")
+                                    : QStringLiteral(":/icons/geomer-64.png"));
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(kSmall, kSmall), QSize(kLarge, kLarge)};
+    }
+    QIconEngine* clone() const override { return new TResourceIconEngine(*this); }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("geomer-resource"); }
+
+private:
+    static constexpr int kSmall = 64;
+    static constexpr int kLarge = 256;
+    QPixmap FSmall;
+    QPixmap FLarge;
+};
+
 }  // namespace
 
 QString ApplicationTitle() {
@@ -93,6 +147,18 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     setApplicationName(ApplicationTitle());
     setStyle(new TApplicationStyle);
+    installEventFilter(new TEnterClicksButtons(this));
+    // Qt's own catalogue (Debian's qt6-translations-l10n); without it Qt's
+    // texts stay English.  Loading maps one file, a fraction of a millisecond.
+    FQtTexts = std::make_unique<QTranslator>();
+    if (FQtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(FQtTexts.get());
+    setWindowIcon(ProgramIcon());
+}
+
+QIcon ProgramIcon() {
+    return QIcon(new TResourceIconEngine);
 }
 
 int TApplication::Run(QWidget& mainWindow) {

@@ -8,12 +8,15 @@
 // with the program's name.
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "widgets/guard.hpp"
 
+class QTranslator;
 class QWidget;
 
 namespace geomer {
@@ -26,8 +29,11 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    // Takes the decimal separator from the user's locale, names the program
-    // and installs its style (the platform's, see application.cpp).
+    // Names the program, installs its style (the platform's, see
+    // application.cpp), Qt's own texts in Russian whatever the locale (the
+    // context menus of the edits, the buttons of the message boxes), the
+    // window icon from the program's resources, and Enter pressing the
+    // focused push button in every window.
     void Initialize();
 
     // Shows `mainWindow` centred on the screen and runs the event loop until
@@ -39,7 +45,11 @@ public:
 
 private:
     TErrorBoxFormat FPreviousFormat;
+    std::unique_ptr<QTranslator> FQtTexts;
 };
+
+// The program's icon, from its resources (not from the desktop's theme).
+QIcon ProgramIcon();
 
 // The application's title: "Геомер".  Error boxes carry it.
 QString ApplicationTitle();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "calc/calc_input.hpp"
@@ -31,6 +32,7 @@ constexpr unsigned kTopRight = akTop | akRight;
 constexpr int kCoordMin = -50000;
 constexpr int kPositiveMin = 1;
 constexpr int kSpinMax = 50000;
+
 }  // namespace
 
 TInputSheet::TInputSheet(const char* name, QWidget* reference, QWidget* parent)
@@ -78,7 +80,11 @@ QPushButton* TInputSheet::MakeButton(const char* name, const QString& caption, Q
 QRadioButton* TInputSheet::MakeRadio(const char* name, const QString& caption, QRect rect, unsigned anchors) {
     auto* radio = new QRadioButton(caption, this);
     radio->setObjectName(QString::fromLatin1(name));
-    rect.setSize(rect.size().expandedTo(radio->sizeHint()));
+    // Wide enough for the caption; the height stays that of the box, and
+    // the program's style fits the round indicator into it (see
+    // application.cpp), so that two buttons stacked a pixel apart keep clear.
+    radio->setFixedHeight(rect.height());
+    rect.setWidth(std::max(rect.width(), radio->sizeHint().width()));
     FAnchors->Add(radio, rect, anchors);
     return radio;
 }

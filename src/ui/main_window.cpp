@@ -30,11 +30,12 @@
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
 #include "ui/result_actions.hpp"
-#include "ui/task_file.hpp"
 #include "ui/solve_dialog.hpp"
+#include "ui/task_file.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
+#include "widgets/line_edits.hpp"
 #include "widgets/paint_box.hpp"
 
 // Latin letters inside Cyrillic captions are written as \u escapes (\u0041
@@ -79,7 +80,7 @@ TAngleUnit AngleUnit(const TAnglePage* page) {
 
 template <std::size_t N>
 void WriteTexts(const std::array<std::string, N>& texts, const std::array<QLineEdit*, N>& edits) {
-    for (std::size_t i = 0; i < N; ++i) edits[i]->setText(Text(texts[i]));
+    for (std::size_t i = 0; i < N; ++i) SetTextShowingStart(edits[i], Text(texts[i]));
 }
 
 template <std::size_t N>
@@ -135,6 +136,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
     SetTabOrder();
     Wire();
+    PrepareDesktop();
 
     setMinimumSize(kMinOuterWidth, kMinOuterHeight);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -147,19 +149,22 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* program = bar->addMenu(QStringLiteral("Программа"));
+    // "&" marks the accelerator letter of a title or an item.
+    QMenu* program = bar->addMenu(QStringLiteral("&Программа"));
     program->setObjectName(QStringLiteral("Program1"));
     program->setFont(font());
     FSolveAction = program->addAction(QStringLiteral("&Решить треугольник…"));
     FSolveAction->setObjectName(QStringLiteral("actSolve"));
     FSolveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    FQuitAction = program->addAction(QStringLiteral("Выход"));
+    FQuitAction = program->addAction(QStringLiteral("&Выход"));
     FQuitAction->setObjectName(QStringLiteral("N1"));
-    QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    FQuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* help = bar->addMenu(QStringLiteral("По&мощь"));
     help->setObjectName(QStringLiteral("N2"));
     help->setFont(font());
-    FAboutAction = help->addAction(QStringLiteral("О программе"));
+    FAboutAction = help->addAction(QStringLiteral("&О программе"));
     FAboutAction->setObjectName(QStringLiteral("N3"));
+    FAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     FResultActions = new TResultActions(*this);
     FResultActions->AddToMenus(bar, program, FQuitAction, help);
 }
@@ -347,10 +352,7 @@ void TMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (FShownOnce) return;
     FShownOnce = true;
-    // The smallest size counts the frame, which is known only now.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(std::max(0, kMinOuterWidth - frame.width()),
-                   std::max(0, kMinOuterHeight - frame.height()));
+    KeepMinimumOuterSize();
 }
 
 // ---------------------------------------------------------------------------
@@ -408,7 +410,11 @@ void TMainWindow::RunCalculation() {
     TMemoSink report(*FReport);
     const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
     FResultActions->FollowOutcome(outcome.stage);
-    if (outcome.stage == TCalcStage::Rejected) ShowWarning(outcome.message);
+    DescribeFigure();
+    if (outcome.stage == TCalcStage::Rejected) {
+        ShowWarning(outcome.message);
+        FocusFirstUnreadEdit();
+    }
     // A fault goes on to the error box, as any exception out of a handler.
     if (outcome.fault) std::rethrow_exception(outcome.fault);
 }
@@ -477,16 +483,16 @@ void TMainWindow::FillDemoSides() {
 
 void TMainWindow::ResetAngle() {
     const TAngleTexts reset = ResetAngleTexts(AngleUnit(FAnglePage), FNumberFormat);
-    FAnglePage->AngleEdit()->setText(Text(reset.angle));
-    FAnglePage->SideACEdit()->setText(Text(reset.sideAC));
-    FAnglePage->SideABEdit()->setText(Text(reset.sideAB));
+    SetTextShowingStart(FAnglePage->AngleEdit(), Text(reset.angle));
+    SetTextShowingStart(FAnglePage->SideACEdit(), Text(reset.sideAC));
+    SetTextShowingStart(FAnglePage->SideABEdit(), Text(reset.sideAB));
 }
 
 void TMainWindow::FillDemoAngle() {
     const TAngleTexts demo = DemoAngleTexts(FDemoRandom, AngleUnit(FAnglePage), FNumberFormat);
-    FAnglePage->SideABEdit()->setText(Text(demo.sideAB));
-    FAnglePage->SideACEdit()->setText(Text(demo.sideAC));
-    FAnglePage->AngleEdit()->setText(Text(demo.angle));
+    SetTextShowingStart(FAnglePage->SideABEdit(), Text(demo.sideAB));
+    SetTextShowingStart(FAnglePage->SideACEdit(), Text(demo.sideAC));
+    SetTextShowingStart(FAnglePage->AngleEdit(), Text(demo.angle));
 }
 
 void TMainWindow::ConvertAngle(TAngleUnit to) {
@@ -495,9 +501,10 @@ void TMainWindow::ConvertAngle(TAngleUnit to) {
         converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), to, FNumberFormat);
     } catch (const EConvertError&) {
         ShowWarning(kWarnAngleUnit);
+        FocusFirstUnreadEdit();
         return;
     }
-    if (converted) FAnglePage->AngleEdit()->setText(Text(*converted));
+    if (converted) SetTextShowingStart(FAnglePage->AngleEdit(), Text(*converted));
 }
 
 void TMainWindow::ShowSolveDialog() {

@@ -85,6 +85,7 @@ public:
     TRandom& DemoRandom() { return FDemoRandom; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -117,6 +118,13 @@ private:
     void ShowSolveDialog();
     void BuildFromSides(const std::array<std::string, 3>& sides);
 
+    // Keyboard, screen readers and focus (main_window_desktop.cpp).
+    void PrepareDesktop();
+    void OpenMenuBar();
+    void FocusFirstUnreadEdit();
+    void DescribeFigure();
+    void KeepMinimumOuterSize();
+
     QWidget* FClient = nullptr;      // Client: everything under the menu
     QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
     QTabWidget* FPages = nullptr;    // PageControl1
@@ -136,8 +144,9 @@ private:
     QAction* FQuitAction = nullptr;     // N1
     QAction* FAboutAction = nullptr;    // N3
     TResultActions* FResultActions = nullptr;
-    QAction* FSolveAction = nullptr;    // actSolve
+    QAction* FSolveAction = nullptr;  // actSolve
     TSolveDialog* FSolveDialog = nullptr;
+    QAction* FRunAction = nullptr;  // F9 and Ctrl+Return anywhere in the window
 
     TAboutWindow* FAboutWindow = nullptr;
     std::unique_ptr<TPainterCanvas> FCanvas;

@@ -26,7 +26,15 @@ QRectF OutlineRect(int x1, int y1, int x2, int y2) {
     return QRectF(x1 + 0.5, y1 + 0.5, static_cast<qreal>(x2) - x1 - 1, static_cast<qreal>(y2) - y1 - 1);
 }
 
+// From this device pixel ratio up, a pixel has enough device pixels for
+// antialiasing to smooth a slant without blurring it.
+constexpr qreal kSmoothRatio = 1.5;
+
 }  // namespace
+
+bool TPainterCanvas::Smooth() const {
+    return FBox != nullptr && FBox->devicePixelRatioF() >= kSmoothRatio;
+}
 
 int TPainterCanvas::Width() const {
     return FBox != nullptr ? FBox->width() : FSize.width();
@@ -39,9 +47,9 @@ QFont TPainterCanvas::Font() const {
     return FBox != nullptr ? FBox->font() : FFont;
 }
 
-void TPainterCanvas::Paint(const std::function<void(QPainter&)>& draw) {
+void TPainterCanvas::Paint(const std::function<void(QPainter&)>& draw, bool curved) {
     const auto setUp = [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::Antialiasing, curved && Smooth());
         if (FState.penStyle == TPenStyle::psSolid) {
             QPen pen(ToQColor(FState.penColor), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
             painter.setPen(pen);
@@ -75,24 +83,28 @@ void TPainterCanvas::LineTo(int x, int y) {
     FState.penX = x;
     FState.penY = y;
     if (FState.penStyle == TPenStyle::psClear || (x0 == x && y0 == y)) return;
-    Paint([&](QPainter& p) {
-        // The square cap covers both end pixels; the clip takes the last one out.
-        const QRect all(0, 0, Width(), Height());
-        p.setClipRegion(QRegion(all).subtracted(QRegion(x, y, 1, 1)));
-        p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x + 0.5, y + 0.5));
-    });
+    Paint(
+            [&](QPainter& p) {
+                // The square cap covers both end pixels; the clip takes the last one out.
+                const QRect all(0, 0, Width(), Height());
+                p.setClipRegion(QRegion(all).subtracted(QRegion(x, y, 1, 1)));
+                p.drawLine(QPointF(x0 + 0.5, y0 + 0.5), QPointF(x + 0.5, y + 0.5));
+            },
+            x0 != x && y0 != y);
 }
 
 void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Normalise(x1, y1, x2, y2);
     if (x2 == x1 || y2 == y1) return;
-    Paint([&](QPainter& p) {
-        if (FState.penStyle == TPenStyle::psSolid) {
-            p.drawEllipse(OutlineRect(x1, y1, x2, y2));
-        } else {
-            p.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
-        }
-    });
+    Paint(
+            [&](QPainter& p) {
+                if (FState.penStyle == TPenStyle::psSolid) {
+                    p.drawEllipse(OutlineRect(x1, y1, x2, y2));
+                } else {
+                    p.drawEllipse(QRectF(x1, y1, x2 - x1, y2 - y1));
+                }
+            },
+            true);
 }
 
 void TPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -6,7 +6,11 @@
 //
 // Pixel conventions (all in logical pixels, (0, 0) top left):
 //   - the pen is solid and one pixel wide (two device pixels at a device
-//     pixel ratio of 2), or none; shapes are not antialiased;
+//     pixel ratio of 2), or none;
+//   - at a device pixel ratio below 1.5 nothing is antialiased, every pixel
+//     is either painted or not; from 1.5 up, circles and slanted lines are
+//     antialiased at device resolution along the same pixel places, while
+//     horizontal and vertical lines, rectangles and fills stay sharp;
 //   - LineTo paints the pixels from the pen position up to, but not
 //     including, the end point, as the Windows GDI does; a line of zero
 //     length paints nothing;
@@ -60,8 +64,11 @@ public:
 private:
     // Runs `draw` with a painter set up with the pen and the brush: on the
     // paint box's picture, which then goes on the screen, or the given one.
-    void Paint(const std::function<void(QPainter&)>& draw);
+    // `curved` marks circles and slanted lines, smoothed on dense screens.
+    void Paint(const std::function<void(QPainter&)>& draw, bool curved = false);
     QFont Font() const;
+    // Whether curves and slants are smoothed on this screen.
+    bool Smooth() const;
 
     TPaintBox* FBox = nullptr;     // either this
     QPainter* FPainter = nullptr;  // or this, with the area's size and font

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "widgets/guard.hpp"
 
@@ -48,6 +50,15 @@ public:
 
         const bool selected = opt.state & QStyle::State_Selected;
         painter->save();
+        if (opt.state & QStyle::State_HasFocus) {
+            // The current item of a focused list: a dotted frame round its text.
+            painter->setPen(QPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), 1,
+                                 Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(opt.rect.adjusted(TCheckListBox::kTextIndent - 2, 0, -1, -1))
+                                      .translated(0.5, 0.5)
+                                      .adjusted(0, 0, -1, -1));
+        }
         painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(opt.font);
         const QRect text = opt.rect.adjusted(TCheckListBox::kTextIndent, 0, 0, 0);
@@ -135,6 +146,8 @@ void TCheckListBox::CheckAll(bool checked) {
 TCategoryHeader::TCategoryHeader(TCategoryPanel* panel) : QWidget(panel), FPanel(panel) {
     setFixedHeight(kHeight);
     setCursor(Qt::PointingHandCursor);
+    // Reached by the arrow keys (see TCategoryPanelGroup), not by Tab.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 QSize TCategoryHeader::sizeHint() const {
@@ -173,6 +186,33 @@ void TCategoryHeader::paintEvent(QPaintEvent*) {
     const QRect textRect = rect().adjusted(6, 0, -24, 0);
     p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                fontMetrics().elidedText(FPanel->Caption(), Qt::ElideRight, textRect.width()));
+
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect().adjusted(2, 2, -3, -4)).translated(0.5, 0.5));
+    }
+}
+
+void TCategoryHeader::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Guard([&] { FPanel->Toggle(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TCategoryHeader::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TCategoryHeader::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TCategoryHeader::mousePressEvent(QMouseEvent* event) {
@@ -204,7 +244,17 @@ void TCategoryPanel::SetCheckList(TCheckListBox* list) {
     FList = list;
     FList->setParent(this);
     FList->setVisible(!FCollapsed);
+    if (FKeyFilter != nullptr) FList->installEventFilter(FKeyFilter);
     UpdateHeight();
+}
+
+void TCategoryPanel::SetKeyFilter(QObject* filter) {
+    for (QWidget* target : {static_cast<QWidget*>(FHeader), static_cast<QWidget*>(FList)}) {
+        if (target == nullptr) continue;
+        if (FKeyFilter != nullptr) target->removeEventFilter(FKeyFilter);
+        if (filter != nullptr) target->installEventFilter(filter);
+    }
+    FKeyFilter = filter;
 }
 
 int TCategoryPanel::ExpandedHeight() const {
@@ -253,6 +303,7 @@ TCategoryPanel* TCategoryPanelGroup::AddPanel(const QString& caption, int expand
     auto* panel = new TCategoryPanel(caption, expandedHeight, FContent);
     FStack->insertWidget(FStack->count() - 1, panel);
     FPanels.push_back(panel);
+    panel->SetKeyFilter(this);
     connect(panel, &TCategoryPanel::CollapsedChanged, this,
             [this, panel](bool collapsed) { Guard([&] { PanelToggled(panel, collapsed); }); });
     return panel;
@@ -262,14 +313,78 @@ void TCategoryPanelGroup::PanelToggled(TCategoryPanel* panel, bool collapsed) {
     // Move the panels below now rather than at the next layout pass.
     FStack->activate();
     FContent->resize(FContent->width(), std::max(viewport()->height(), FStack->sizeHint().height()));
-    if (collapsed) return;
-    // A panel taller than the band shows from its header down (Qt would
-    // centre it and cut the header off).
-    if (panel->height() > viewport()->height()) {
-        verticalScrollBar()->setValue(panel->y());
-    } else {
-        ensureWidgetVisible(panel, 0, 0);
+    if (!collapsed) {
+        // A panel taller than the band shows from its header down (Qt would
+        // centre it and cut the header off).
+        if (panel->height() > viewport()->height()) {
+            verticalScrollBar()->setValue(panel->y());
+        } else {
+            ensureWidgetVisible(panel, 0, 0);
+        }
     }
+    UpdateTabStops();
+}
+
+std::vector<QWidget*> TCategoryPanelGroup::KeyboardStops() const {
+    std::vector<QWidget*> stops;
+    for (TCategoryPanel* panel : FPanels) {
+        stops.push_back(panel->Header());
+        if (!panel->Collapsed() && panel->CheckList() != nullptr) stops.push_back(panel->CheckList());
+    }
+    return stops;
+}
+
+bool TCategoryPanelGroup::MoveFocus(QWidget* from, int direction) {
+    const std::vector<QWidget*> stops = KeyboardStops();
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end()) return false;
+    const std::ptrdiff_t index = at - stops.begin() + direction;
+    if (index < 0 || index >= std::ssize(stops)) return false;
+    QWidget* to = stops[static_cast<std::size_t>(index)];
+    if (auto* list = qobject_cast<TCheckListBox*>(to); list != nullptr && list->count() > 0)
+        list->setCurrentRow(direction > 0 ? 0 : list->count() - 1, QItemSelectionModel::NoUpdate);
+    to->setFocus(Qt::OtherFocusReason);
+    ensureWidgetVisible(to, 0, 0);
+    return true;
+}
+
+void TCategoryPanelGroup::UpdateTabStops() {
+    // While a list is open the lists are the tab stops; else the first header
+    // is, placed in the focus chain just before its list.
+    const bool anyOpen = std::any_of(FPanels.begin(), FPanels.end(), [](const TCategoryPanel* panel) {
+        return !panel->Collapsed() && panel->CheckList() != nullptr;
+    });
+    for (std::size_t i = 0; i < FPanels.size(); ++i) {
+        TCategoryHeader* header = FPanels[i]->Header();
+        const bool stop = !anyOpen && i == 0;
+        header->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        TCheckListBox* list = FPanels[i]->CheckList();
+        if (stop && list != nullptr && list->previousInFocusChain() != header) {
+            QWidget::setTabOrder(list->previousInFocusChain(), header);
+            QWidget::setTabOrder(header, list);
+        }
+    }
+}
+
+bool TCategoryPanelGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QScrollArea::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down))
+        return QScrollArea::eventFilter(watched, event);
+    const int direction = key->key() == Qt::Key_Up ? -1 : +1;
+    bool moved = false;
+    Guard([&] {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (auto* list = qobject_cast<TCheckListBox*>(watched); list != nullptr) {
+            // Only past the list's ends; inside it the arrows move the current item.
+            const int row = list->currentRow();
+            const bool atEnd = direction < 0 ? row <= 0 : row < 0 || row == list->count() - 1;
+            if (!atEnd) return;
+        }
+        moved = widget != nullptr && MoveFocus(widget, direction);
+    });
+    return moved || QScrollArea::eventFilter(watched, event);
 }
 
 }  // namespace geomer

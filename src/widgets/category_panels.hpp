@@ -6,6 +6,13 @@
 // expanded, its check list.  Clicking a header collapses or expands the
 // panel and the panels below move at once.  When the stack is taller than
 // the band, the band scrolls; a panel just expanded is scrolled into view.
+//
+// From the keyboard: the check lists are the band's tab stops.  Up on a
+// list's first item goes to its panel's header, Down on its last item to the
+// next header; on a header, Up and Down walk the headers and the open lists
+// in the order they are shown, and Space or Enter opens or closes the panel.
+// While no list is open, the first header is the band's tab stop.  A header
+// and a list's current item show a focus frame while they have the focus.
 
 #include <QListWidget>
 #include <QScrollArea>
@@ -55,6 +62,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -77,6 +87,10 @@ public:
     void SetCheckList(TCheckListBox* list);
     TCheckListBox* CheckList() const { return FList; }
 
+    // The object that filters the keys of the header and of the list (the
+    // group, for its arrow-key walk).
+    void SetKeyFilter(QObject* filter);
+
     bool Collapsed() const { return FCollapsed; }
     void SetCollapsed(bool collapsed);
     void Toggle() { SetCollapsed(!FCollapsed); }
@@ -97,6 +111,7 @@ private:
     bool FCollapsed = false;
     TCategoryHeader* FHeader;
     TCheckListBox* FList = nullptr;
+    QObject* FKeyFilter = nullptr;
 };
 
 class TCategoryPanelGroup : public QScrollArea {
@@ -108,8 +123,16 @@ public:
     TCategoryPanel* AddPanel(const QString& caption, int expandedHeight);
     const std::vector<TCategoryPanel*>& Panels() const { return FPanels; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void PanelToggled(TCategoryPanel* panel, bool collapsed);
+    // Up (-1) or Down (+1) from a header or past the end of a list.
+    bool MoveFocus(QWidget* from, int direction);
+    // The headers and the open lists, top to bottom.
+    std::vector<QWidget*> KeyboardStops() const;
+    void UpdateTabStops();
 
     QWidget* FContent;
     QVBoxLayout* FStack;

@@ -5,9 +5,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "widgets/guard.hpp"
+#include "widgets/line_edits.hpp"
 
 namespace geomer {
 
@@ -54,6 +56,11 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     FDown = MakeArrow(this, Qt::DownArrow);
     connect(FUp, &QToolButton::clicked, this, [this] { Guard([&] { Step(+1); }); });
     connect(FDown, &QToolButton::clicked, this, [this] { Guard([&] { Step(-1); }); });
+    FReadNumber = [](const QString& text) -> std::optional<double> {
+        long long whole = 0;
+        if (!ParseWholeNumber(text, whole)) return std::nullopt;
+        return static_cast<double>(whole);
+    };
 }
 
 void TUpDown::Associate(QLineEdit* edit) {
@@ -73,19 +80,16 @@ void TUpDown::SetPosition(int position) {
 }
 
 void TUpDown::Step(int delta) {
-    long long base = FPosition;
-    if (FEdit != nullptr) {
-        long long typed = 0;
-        if (ParseWholeNumber(FEdit->text(), typed)) base = typed;
-    }
-    // Saturating: a typed number far outside the range lands on its end.
-    const long long wanted =
-            delta > 0 ? (base > std::numeric_limits<long long>::max() - delta ? base : base + delta)
-                      : (base < std::numeric_limits<long long>::min() - delta ? base : base + delta);
-    const long long next = std::clamp<long long>(wanted, FMin, FMax);
+    std::optional<double> typed;
+    if (FEdit != nullptr && FReadNumber) typed = FReadNumber(FEdit->text());
+    const double base = typed && !std::isnan(*typed) ? *typed : static_cast<double>(FPosition);
+    // The next whole number above or below; one far outside the range lands
+    // on its end.
+    const double wanted = delta > 0 ? std::floor(base) + delta : std::ceil(base) + delta;
+    const double next = std::clamp(wanted, static_cast<double>(FMin), static_cast<double>(FMax));
     FPosition = static_cast<int>(next);
     if (next == base) return;  // already at the end of the range
-    if (FEdit != nullptr) FEdit->setText(QString::number(FPosition));
+    if (FEdit != nullptr) SetTextShowingStart(FEdit, QString::number(FPosition));
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {

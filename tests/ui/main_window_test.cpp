@@ -180,11 +180,12 @@ TEST_F(MainWindow, StartLayoutPlacesEveryControl) {
     EXPECT_EQ(form->minimumSize() + (form->frameGeometry().size() - form->geometry().size()),
               QSize(480, 370));
 
-    // Menu: "Программа" → "Выход", "Помощь" → "О программе".
-    EXPECT_EQ(Find<QMenu>("Program1")->title(), QStringLiteral("Программа"));
-    EXPECT_EQ(form->findChild<QAction*>("N1")->text(), QStringLiteral("Выход"));
-    EXPECT_EQ(Find<QMenu>("N2")->title(), QStringLiteral("Помощь"));
-    EXPECT_EQ(form->findChild<QAction*>("N3")->text(), QStringLiteral("О программе"));
+    // Menu: "Программа" → "Выход", "Помощь" → "О программе"; "&" marks the
+    // accelerator letter.
+    EXPECT_EQ(Find<QMenu>("Program1")->title(), QStringLiteral("&Программа"));
+    EXPECT_EQ(form->findChild<QAction*>("N1")->text(), QStringLiteral("&Выход"));
+    EXPECT_EQ(Find<QMenu>("N2")->title(), QStringLiteral("По&мощь"));
+    EXPECT_EQ(form->findChild<QAction*>("N3")->text(), QStringLiteral("&О программе"));
     EXPECT_EQ(form->menuBar(), Find<QMenuBar>("MainMenu1"));
 }
 
@@ -587,7 +588,7 @@ TEST_F(MainWindow, SpinButtonsStepTheEditWithinTheRange) {
             {"edX2", "abc", Qt::Key_Up, "1"},     // not a number: from the stored 0
             {"edA", nullptr, Qt::Key_Down, "1"},  // sides start at 1
             {"edA", nullptr, Qt::Key_Up, "2"},
-            {"edBAC", "1,57", Qt::Key_Up, "91"},  // a radian text: from the stored 90
+            {"edBAC", "1,57", Qt::Key_Up, "2"},  // a radian text: the next whole number
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message()

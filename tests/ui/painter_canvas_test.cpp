@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
+
+#include <algorithm>
 
 #include "ui/painter_canvas.hpp"
 #include "ui_test_support.hpp"
@@ -217,7 +220,7 @@ TEST_F(Canvas, HugeCoordinatesDoNotFail) {
 }
 
 // Run under QT_SCALE_FACTOR=2 (a separate test entry): the backing image has
-// device pixels and a one-pixel line is two of them wide, with no blur.
+// device pixels and a one-pixel straight line is two of them wide, with no blur.
 TEST_F(Canvas, DevicePixelRatioKeepsLinesCrisp) {
     const qreal ratio = box->devicePixelRatioF();
     if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
@@ -228,7 +231,7 @@ TEST_F(Canvas, DevicePixelRatioKeepsLinesCrisp) {
     canvas().MoveTo(2, 5);
     canvas().LineTo(10, 5);
     canvas().MoveTo(20, 2);
-    canvas().LineTo(30, 12);
+    canvas().LineTo(20, 12);
     QCoreApplication::processEvents();
     const QImage backing = box->Backing().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(backing.size(), (QSizeF(box->size()) * ratio).toSize());
@@ -245,6 +248,72 @@ TEST_F(Canvas, DevicePixelRatioKeepsLinesCrisp) {
     }
     EXPECT_TRUE(IsWhite(backing.pixel(5 * r, 5 * r - 1)));
     EXPECT_TRUE(IsWhite(backing.pixel(5 * r, 6 * r)));
+}
+
+// Run as well under QT_SCALE_FACTOR=1.5 and 2 (separate test entries): on a
+// dense screen circles and slants are smoothed along the pixels they cover at
+// ratio 1; below 1.5 every pixel is painted or not.
+TEST_F(Canvas, DenseScreensSmoothCirclesAndSlantsInTheirPlaces) {
+    const qreal ratio = box->devicePixelRatioF();
+    const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (!factor.isEmpty()) {
+        ASSERT_EQ(ratio, factor.toDouble());
+    }
+    const bool smooth = ratio >= 1.5;
+    Blank();
+    canvas().SetPenColor(clBlack);
+    canvas().MoveTo(2, 2);
+    canvas().LineTo(12, 12);  // slant
+    canvas().MoveTo(2, 20);
+    canvas().LineTo(14, 20);  // straight
+    canvas().Ellipse(18, 4, 37, 23);
+    QCoreApplication::processEvents();
+    const QImage backing = box->Backing().convertToFormat(QImage::Format_RGB32);
+
+    // The device pixel under the centre of logical pixel (x, y), the darkest
+    // one of its block, and the grey (neither white nor black) device pixels
+    // of a logical rectangle.
+    auto centre = [&](int x, int y) {
+        return qGray(backing.pixel(qFloor((x + 0.5) * ratio), qFloor((y + 0.5) * ratio)));
+    };
+    auto darkest = [&](int x, int y) {
+        // The device pixels wholly inside the logical one (at 1.5 a device
+        // pixel may straddle two logical ones).
+        int dark = 255;
+        for (int dy = qCeil(y * ratio); dy < qFloor((y + 1) * ratio); ++dy)
+            for (int dx = qCeil(x * ratio); dx < qFloor((x + 1) * ratio); ++dx)
+                dark = std::min(dark, qGray(backing.pixel(dx, dy)));
+        return dark;
+    };
+    auto greys = [&](QRect logical) {
+        int count = 0;
+        for (int y = qFloor(logical.top() * ratio); y < qCeil((logical.bottom() + 1) * ratio); ++y)
+            for (int x = qFloor(logical.left() * ratio); x < qCeil((logical.right() + 1) * ratio); ++x) {
+                const int g = qGray(backing.pixel(x, y));
+                if (g > 0 && g < 255) ++count;
+            }
+        return count;
+    };
+
+    // The slant: dark along the pixels a ratio-1 line paints, the end pixel
+    // left out, nothing far off.
+    for (int i = 0; i < 10; ++i) EXPECT_LT(centre(2 + i, 2 + i), 128) << i;
+    EXPECT_EQ(darkest(12, 12), 255);
+    EXPECT_EQ(darkest(9, 3), 255);
+    EXPECT_EQ(darkest(3, 9), 255);
+    // The circle: dark at its four outermost pixels, nothing outside its box.
+    for (const QPoint& p : {QPoint(18, 13), QPoint(36, 13), QPoint(27, 4), QPoint(27, 22)})
+        EXPECT_LT(darkest(p.x(), p.y()), 128) << p.x() << "," << p.y();
+    for (const QPoint& p : {QPoint(17, 13), QPoint(37, 13), QPoint(27, 3), QPoint(27, 23), QPoint(27, 13)})
+        EXPECT_EQ(darkest(p.x(), p.y()), 255) << p.x() << "," << p.y();
+
+    if (smooth) {
+        EXPECT_GT(greys({2, 2, 10, 10}), 0) << "the slant is smoothed";
+        EXPECT_GT(greys({18, 4, 19, 19}), 0) << "the circle is smoothed";
+    } else {
+        EXPECT_EQ(greys({0, 0, 40, 30}), 0) << "every pixel painted or not";
+    }
+    EXPECT_EQ(greys({2, 19, 13, 3}), 0) << "a straight line stays sharp";
 }
 
 }  // namespace

@@ -184,8 +184,8 @@ TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
               (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"), QStringLiteral("Помощь")}));
 
     EXPECT_EQ(Captions(Find<QMenu>("Program1")),
-              (QStringList{kOpenTask, kSaveTask, "-", kSaveReport, kSaveFigure, kPrint, "-",
-                           QStringLiteral("Выход")}));
+              (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kSaveTask, "-", kSaveReport,
+                           kSaveFigure, kPrint, "-", QStringLiteral("Выход")}));
     EXPECT_EQ(Captions(Find<QMenu>("Edit1")), (QStringList{kCopyReport, kCopyFigure, kCopyCommand}));
 
     EXPECT_EQ(Action("actOpenTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));

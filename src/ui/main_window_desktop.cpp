@@ -1,0 +1,123 @@
+// What the main window does for keyboard users and screen readers: the
+// window-wide keys, the number format the spin arrows read, the edits that
+// keep the first line of a paste, the focus after a warning, and the text
+// that stands for the figure.
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "numeric/errors.hpp"
+#include "numeric/numtext.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/input_pages.hpp"
+#include "ui/main_window.hpp"
+#include "widgets/guard.hpp"
+#include "widgets/line_edits.hpp"
+#include "widgets/paint_box.hpp"
+#include "widgets/updown.hpp"
+
+namespace geomer {
+
+namespace {
+
+// The number a text holds under `format`, as the calculation reads it;
+// nothing when it holds none.  Values beyond double's range come back as
+// the largest double of their sign.
+std::optional<double> ReadNumber(const QString& text, const TFormatSettings& format) {
+    try {
+        constexpr long double kLargest = 1e300L;
+        return static_cast<double>(
+                std::clamp(StrToFloat(text.toStdString(), format).Raw(), -kLargest, kLargest));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void TMainWindow::PrepareDesktop() {
+    for (TInputSheet* page : {static_cast<TInputSheet*>(FCoordPage), static_cast<TInputSheet*>(FSidesPage),
+                              static_cast<TInputSheet*>(FAnglePage)}) {
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>()) KeepFirstLineOfInsertions(edit);
+        for (TUpDown* updown : page->findChildren<TUpDown*>())
+            updown->SetNumberReader([this](const QString& text) { return ReadNumber(text, FNumberFormat); });
+    }
+
+    FRunAction = new QAction(this);
+    FRunAction->setObjectName(QStringLiteral("RunKeys"));
+    FRunAction->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                              QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    FRunAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(FRunAction);
+    connect(FRunAction, &QAction::triggered, this, [this] {
+        if (FRunButton->isEnabled()) FRunButton->click();
+    });
+
+    // Alt alone opens the menu bar through the style; F10 as well.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] { Guard([&] { OpenMenuBar(); }); });
+
+    DescribeMainWindow(*this);
+    DescribeFigure();
+}
+
+void TMainWindow::OpenMenuBar() {
+    for (QAction* title : menuBar()->actions()) {
+        if (title->isVisible() && title->isEnabled()) {
+            menuBar()->setActiveAction(title);
+            return;
+        }
+    }
+}
+
+void TMainWindow::FocusFirstUnreadEdit() {
+    const auto* page = qobject_cast<const TInputSheet*>(FPages->currentWidget());
+    if (page == nullptr) return;
+    for (QWidget* control : page->TabOrder()) {
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (edit == nullptr || ReadNumber(edit->text(), FNumberFormat)) continue;
+        edit->setFocus(Qt::OtherFocusReason);
+        // All of it selected to be typed over, its beginning in sight.
+        edit->setSelection(static_cast<int>(edit->text().size()), -static_cast<int>(edit->text().size()));
+        return;
+    }
+}
+
+void TMainWindow::DescribeFigure() {
+    FFigure->setAccessibleDescription(FigureDescription(FScene.get(), FNumberFormat));
+}
+
+bool TMainWindow::event(QEvent* event) {
+    // A window manager puts its frame round the window after it is shown and
+    // says so in a property that raises no event of its own; by the time the
+    // window is activated, moved or resized the frame is known.
+    const QEvent::Type type = event->type();
+    if (FShownOnce && (type == QEvent::WindowActivate || type == QEvent::Move || type == QEvent::Resize))
+        Guard([&] { KeepMinimumOuterSize(); });
+    return QMainWindow::event(event);
+}
+
+void TMainWindow::KeepMinimumOuterSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    // While the window manager is still making its frame it may report one
+    // smaller than the window; that is no frame to count.
+    if (frame.width() < 0 || frame.height() < 0) return;
+    const QSize wanted(std::max(0, kMinOuterWidth - frame.width()),
+                       std::max(0, kMinOuterHeight - frame.height()));
+    if (minimumSize() != wanted) setMinimumSize(wanted);
+}
+
+}  // namespace geomer
