@@ -44,10 +44,12 @@ private:
         double x;
         double y;
     };
-    std::string Num(double value) const;
-    std::string Num(Extended value) const;
-    std::string PointText(const TFPoint& p) const;
-    void Add(const std::string& line);
+    // Lines are built in FLine, a buffer reused from line to line.
+    // "prefix" + number:
+    void NumberLine(const char* prefix, long double value);
+    // "prefix" + "x; y)":
+    void PointLine(const char* prefix, long double x, long double y);
+    void Add(const char* line);
     void Section(const char* heading);
     void Angle(double (TTriangle::*angle)() const, const char* key);
     void BeginValues(const char* key);
@@ -64,6 +66,8 @@ private:
     TValueSink* FValues;
     // The vertices, A, B, C: stored values, read once.
     std::array<TVertex, 3> FVertices;
+    const bool FKeepsLines;
+    std::string FLine;
 };
 
 }  // namespace geomer
