@@ -25,7 +25,6 @@
 #include "cli/cli_app.hpp"
 #include "cli/csv_reader.hpp"
 #include "cli/json_output.hpp"
-#include "scene/null_canvas.hpp"
 #include "scene/utf8.hpp"
 #include "solve/solve_input.hpp"
 
@@ -269,10 +268,12 @@ public:
           FOut(out),
           FErr(err),
           FProgress(errIsTerminal),
-          FPicture(options.svgSize.width, options.svgSize.height),
           FStart(std::chrono::steady_clock::now()),
           FLastShown(FStart) {
         FInput.format = options.input.format;
+        // Drawing never fails and nothing is drawn here, so the figure is
+        // left out; its nodes are kept only when they are printed.
+        FScene.SetKeepsNodes(options.scene);
         if (options.csv) FCsvColumns = CsvValueColumns();
     }
 
@@ -389,7 +390,7 @@ private:
         FValues.Reset();
         FLines.Clear();
         TReportSink& report = FOptions.report ? static_cast<TReportSink&>(FLines) : FNoLines;
-        const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, &FPicture, &FValues);
+        const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, nullptr, &FValues);
         const TJsonStatus status = CalcJsonStatus(outcome);
         if (status.message) FAllOk = false;
 
@@ -546,7 +547,6 @@ private:
     TCalcInput FInput;
     std::string FLastTickText;
     TReportSections FLastSections;
-    TNullCanvas FPicture;
     TDrawScene FScene;
     TNoLines FNoLines;
     TLines FLines;
