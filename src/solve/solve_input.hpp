@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "numeric/errors.hpp"
 #include "numeric/angle_unit.hpp"
+#include "numeric/errors.hpp"
 
 namespace geomer {
 

@@ -1,5 +1,7 @@
 #include "solve/solve_output.hpp"
 
+#include <charconv>
+
 namespace geomer {
 
 namespace {
@@ -65,6 +67,27 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
         lines.push_back(" Радиус описанной окружности = " + number(s, TQuantity::Circumradius));
     }
     return lines;
+}
+
+std::string ShortestDoubleText(double value, std::string_view separator) {
+    // Fixed notation of the fewest digits that read back (100000, not the
+    // shorter 1e+05) while it stays short, else the shortest text overall.
+    constexpr std::size_t kMaxFixedLength = 21;
+    constexpr std::size_t kLongestFixed = 400;  // 5e-324 written out in full
+    char buffer[kLongestFixed];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc() || static_cast<std::size_t>(result.ptr - buffer) > kMaxFixedLength) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    }
+    std::string text;
+    for (const char* p = buffer; p != result.ptr; ++p) {
+        if (*p == '.') {
+            text += separator;
+        } else {
+            text += *p;
+        }
+    }
+    return text;
 }
 
 std::string SolveJson(const TSolveOutcome& outcome) {

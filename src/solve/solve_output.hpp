@@ -38,6 +38,14 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
 //   {"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[]}
 std::string SolveJson(const TSolveOutcome& outcome);
 
+// A double as the fewest digits that read back to the same double, in the
+// separator given, for the window's edits: in fixed notation while that
+// takes at most 21 characters, else the shortest text overall.
+//   2.850084796318772, "," -> "2,850084796318772"     1.5, "," -> "1,5"
+//   100000, ","            -> "100000"                1e21, "." -> "1e+21"
+//   2e-9, ","              -> "0,000000002"           5e-324, "," -> "5e-324"
+std::string ShortestDoubleText(double value, std::string_view separator);
+
 // The members of that object ("status", "message" when there is no solution,
 // "solutions") written into the object open in `writer`, for a caller that
 // adds members of its own.

@@ -27,6 +27,7 @@
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
+#include "ui/solve_dialog.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -142,6 +143,9 @@ void TMainWindow::BuildMenu() {
     QMenu* program = bar->addMenu(QStringLiteral("Программа"));
     program->setObjectName(QStringLiteral("Program1"));
     program->setFont(font());
+    FSolveAction = program->addAction(QStringLiteral("&Решить треугольник…"));
+    FSolveAction->setObjectName(QStringLiteral("actSolve"));
+    FSolveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     FQuitAction = program->addAction(QStringLiteral("Выход"));
     FQuitAction->setObjectName(QStringLiteral("N1"));
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
@@ -306,6 +310,7 @@ void TMainWindow::Wire() {
 
     connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
     connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
+    connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
 
     FFigure->OnPaint = [this] { PaintFigure(); };
 }
@@ -360,7 +365,7 @@ TCalcInput TMainWindow::ReadInput() const {
                                        : TInputPage::Vertices;
     const std::array<QLineEdit*, 6>& coord = FCoordPage->VertexEdits();
     input.vertices = {Text(coord[0]), Text(coord[1]), Text(coord[2]),
-                   Text(coord[3]), Text(coord[4]), Text(coord[5])};
+                      Text(coord[3]), Text(coord[4]), Text(coord[5])};
     const std::array<QLineEdit*, 3>& sides = FSidesPage->SideEdits();
     input.sides = {Text(sides[0]), Text(sides[1]), Text(sides[2])};
     input.angleSideAB = Text(FAnglePage->SideABEdit());
@@ -424,6 +429,23 @@ void TMainWindow::ConvertAngle(TAngleUnit to) {
         return;
     }
     if (converted) FAnglePage->AngleEdit()->setText(Text(*converted));
+}
+
+void TMainWindow::ShowSolveDialog() {
+    if (FSolveDialog == nullptr) {
+        FSolveDialog = new TSolveDialog(FNumberFormat, this);
+        FSolveDialog->OnBuild = [this](const auto& sides) { Guard([&] { BuildFromSides(sides); }); };
+    }
+    FSolveDialog->show();
+    FSolveDialog->raise();
+    FSolveDialog->activateWindow();
+}
+
+// A solution of the dialog, calculated as if typed on the page "По сторонам".
+void TMainWindow::BuildFromSides(const std::array<std::string, 3>& sides) {
+    WriteTexts(sides, FSidesPage->SideEdits());
+    FPages->setCurrentWidget(FSidesPage);
+    RunCalculation();
 }
 
 void TMainWindow::SwitchToDegrees() {

@@ -9,7 +9,9 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "calc/calc_command.hpp"
@@ -31,6 +33,7 @@ class TCoordPage;
 class TPaintBox;
 class TPainterCanvas;
 class TSidesPage;
+class TSolveDialog;
 
 class TMainWindow : public QMainWindow {
     Q_OBJECT
@@ -91,6 +94,8 @@ private:
     void SwitchToDegrees();
     void SwitchToRadians();
     void ConvertAngle(TAngleUnit to);
+    void ShowSolveDialog();
+    void BuildFromSides(const std::array<std::string, 3>& sides);
 
     QWidget* FClient = nullptr;      // Client: everything under the menu
     QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
@@ -109,6 +114,8 @@ private:
     TPaintBox* FFigure = nullptr;       // PaintBox1
     QAction* FQuitAction = nullptr;     // N1
     QAction* FAboutAction = nullptr;    // N3
+    QAction* FSolveAction = nullptr;    // actSolve
+    TSolveDialog* FSolveDialog = nullptr;
 
     TAboutWindow* FAboutWindow = nullptr;
     std::unique_ptr<TPainterCanvas> FCanvas;

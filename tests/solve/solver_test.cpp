@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "numeric/numtext.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
 
@@ -235,6 +236,29 @@ TEST(SolveJson, WritesOneObjectWhateverTheOutcome) {
             R"("B_deg":53.130102354155979,"C_deg":90,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}]})");
     EXPECT_EQ(SolveJson(Solve({"a=1", "b=2", "c=4"})),
               R"({"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[]})");
+}
+
+// The text read back under the same separator gives the same double.
+TEST(ShortestDoubleText, ReadsBackToTheSameDouble) {
+    const std::pair<double, const char*> cases[] = {
+            {1.5, "1,5"},
+            {2.850084796318772, "2,850084796318772"},
+            {0.6140168188189824, "0,6140168188189824"},
+            {0.1, "0,1"},
+            {1e21, "1e+21"},
+            {2e-9, "0,000000002"},
+            {1.5e-300, "1,5e-300"},
+            {5e-324, "5e-324"},
+            {100000, "100000"},
+            {1e16, "10000000000000000"},
+            {123456789, "123456789"},
+    };
+    const TFormatSettings comma{","};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(ShortestDoubleText(value, ","), text);
+        EXPECT_EQ(ToDouble(StrToFloat(text, comma)), value) << text;
+    }
+    EXPECT_EQ(ShortestDoubleText(0.25, "\u00B7"), "0\u00B725");
 }
 
 }  // namespace

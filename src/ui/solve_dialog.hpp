@@ -1,0 +1,58 @@
+#pragma once
+// The window "Решение треугольника": a triangle from any three of its sides
+// a, b, c and angles A, B, C, every solution side by side, or the reason
+// there is none.  "Построить" under a solution hands its sides to the main
+// window.  The dialog keeps nothing beyond the run of the program.
+//
+// Object names: edSolveSideA, edSolveSideB, edSolveSideC (the sides a, b,
+// c), edSolveAngleA, edSolveAngleB, edSolveAngleC, rbtSolveDeg, rbtSolveRad,
+// btSolve, lbSolveReason, and per solution N (from 1) gbSolutionN,
+// mmSolutionN, btBuildN.
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "numeric/numtext.hpp"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QHBoxLayout;
+class QWidget;
+
+namespace geomer {
+
+struct TSolveOutcome;
+
+class TSolveDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `format`: the main window's number format, read at each use.
+    explicit TSolveDialog(const TFormatSettings& format, QWidget* parent = nullptr);
+
+    // Called by "Построить" with the sides a, b, c of that solution, each the
+    // shortest text that reads back to the nearest double of the side.
+    std::function<void(const std::array<std::string, 3>& sides)> OnBuild;
+
+    // Solves the triangle of the fields, as "Решить" does.
+    void Solve();
+
+private:
+    void ShowReason(const QString& reason);
+    void ShowSolutions(const TSolveOutcome& outcome);
+    void ClearResults();
+
+    const TFormatSettings& FFormat;
+    std::array<QLineEdit*, 3> FSideEdits{};
+    std::array<QLineEdit*, 3> FAngleEdits{};
+    QRadioButton* FDegrees = nullptr;
+    QRadioButton* FRadians = nullptr;
+    QLabel* FReason = nullptr;
+    QWidget* FResults = nullptr;
+    QHBoxLayout* FResultsLayout = nullptr;
+};
+
+}  // namespace geomer
