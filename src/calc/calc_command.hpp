@@ -23,6 +23,9 @@ public:
     virtual ~TReportSink() = default;
     virtual void Clear() = 0;
     virtual void Add(const std::string& line) = 0;  // UTF-8, no line end
+    // False for a sink that drops every line: the report's texts are then
+    // not even formatted (only the values and the figure are wanted).
+    virtual bool KeepsLines() const { return true; }
 };
 
 // How far a run came.  The report and the scene are cleared between the two

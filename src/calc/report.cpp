@@ -63,7 +63,25 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
       FValues(values),
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
-                 {triangle.X3(), triangle.Y3()}}} {}
+                 {triangle.X3(), triangle.Y3()}}},
+      FKeepsLines(report.KeepsLines()) {}
+
+void TReportWriter::NumberLine(const char* prefix, long double value) {
+    if (!FKeepsLines) return;
+    FLine = prefix;
+    AppendFloat(FLine, value, FFormat);
+    FReport.Add(FLine);
+}
+
+void TReportWriter::PointLine(const char* prefix, long double x, long double y) {
+    if (!FKeepsLines) return;
+    FLine = prefix;
+    AppendFloat(FLine, x, FFormat);
+    FLine += "; ";
+    AppendFloat(FLine, y, FFormat);
+    FLine += ')';
+    FReport.Add(FLine);
+}
 
 std::string TReportWriter::Num(double value) const {
     return FloatToStr(value, FFormat);
@@ -72,7 +90,6 @@ std::string TReportWriter::Num(Extended value) const {
     return FloatToStr(value, FFormat);
 }
 
-// A point as the report writes it: "x; y)".
 std::string TReportWriter::PointText(const TFPoint& p) const {
     return Num(p.x) + "; " + Num(p.y) + ")";
 }
@@ -80,9 +97,9 @@ std::string TReportWriter::PointText(const TFPoint& p) const {
 void TReportWriter::Header() {
     Add("ГЕОМЕР");
     Add("заданного координатами вершин:");
-    Add(" Вершина 1: A(" + Num(FVertices[0].x) + "; " + Num(FVertices[0].y) + ")");
-    Add(" Вершина 2: B(" + Num(FVertices[1].x) + "; " + Num(FVertices[1].y) + ")");
-    Add(" Вершина 3: C(" + Num(FVertices[2].x) + "; " + Num(FVertices[2].y) + ")");
+    PointLine(" Вершина 1: A(", FVertices[0].x, FVertices[0].y);
+    PointLine(" Вершина 2: B(", FVertices[1].x, FVertices[1].y);
+    PointLine(" Вершина 3: C(", FVertices[2].x, FVertices[2].y);
     BeginValues("vertices");
     PointValue("A", {FVertices[0].x, FVertices[0].y});
     PointValue("B", {FVertices[1].x, FVertices[1].y});
@@ -96,13 +113,13 @@ void TReportWriter::Sides() {
     // has always written them.
     BeginValues("sides");
     const double a = FTriangle.DistBC();
-    Add(" Длина B\u0421 (a) = " + Num(a));
+    NumberLine(" Длина B\u0421 (a) = ", a);
     NumberValue("a", a);
     const double b = FTriangle.DistAC();
-    Add(" Длина A\u0421 (b) = " + Num(b));
+    NumberLine(" Длина A\u0421 (b) = ", b);
     NumberValue("b", b);
     const double c = FTriangle.DistAB();
-    Add(" Длина AB (c) = " + Num(c));
+    NumberLine(" Длина AB (c) = ", c);
     NumberValue("c", c);
     EndValues();
 }
@@ -110,14 +127,14 @@ void TReportWriter::Sides() {
 void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
-    Add(" Периметр = " + Num(p));
+    NumberLine(" Периметр = ", p);
     NumberValue("perimeter", p);
 }
 
 void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
-    Add(" Площадь = " + Num(s));
+    NumberLine(" Площадь = ", s);
     NumberValue("area", s);
 }
 
@@ -139,7 +156,7 @@ void TReportWriter::Centroid() {
     Extended gx;
     Extended gy;
     CentroidCoordinates(gx, gy);
-    Add(" Координаты Om(" + Num(gx) + "; " + Num(gy) + ")");
+    PointLine(" Координаты Om(", gx.Raw(), gy.Raw());
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
     PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
@@ -156,10 +173,10 @@ void TReportWriter::Incircle() {
     Section("ВПИСАННАЯ ОКРУЖНОСТЬ");
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
-    Add(" Центр Ci(" + PointText(center));
+    PointLine(" Центр Ci(", center.x, center.y);
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
-    Add(" Радиус = " + Num(r));
+    NumberLine(" Радиус = ", r);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Ci");
@@ -169,10 +186,10 @@ void TReportWriter::Circumcircle() {
     Section("ОПИСАННАЯ ОКРУЖНОСТЬ");
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
-    Add(" Центр Co(" + PointText(center));
+    PointLine(" Центр Co(", center.x, center.y);
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
-    Add(" Радиус = " + Num(r));
+    NumberLine(" Радиус = ", r);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Co");
@@ -465,7 +482,15 @@ void TReportWriter::Figure() {
     FScene.Point(v[2].x, v[2].y, "C");
 }
 
+void TReportWriter::Add(const char* line) {
+    if (!FKeepsLines) return;
+    FLine.clear();
+    FLine.append(line);
+    FReport.Add(FLine);
+}
+
 void TReportWriter::Add(const std::string& line) {
+    if (!FKeepsLines) return;
     FReport.Add(line);
 }
 
@@ -498,9 +523,9 @@ void TReportWriter::Section(const char* heading) {
 
 void TReportWriter::Angle(double (TTriangle::*angle)() const, const char* key) {
     const double radians = (FTriangle.*angle)();
-    Add("   в радианах = " + Num(radians));
+    NumberLine("   в радианах = ", radians);
     NumberValue(key, radians);
-    Add("   в градусах = " + Num(Degrees(radians)));
+    NumberLine("   в градусах = ", Degrees(radians).Raw());
 }
 
 // The three lines of a median or altitude block; returns the foot.
@@ -508,11 +533,11 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block) {
     Add(block.heading);
     BeginValues(block.vertexKey);
     const TFPoint foot = (FTriangle.*block.foot)();
-    Add(block.coordPrefix + PointText(foot));
+    PointLine(block.coordPrefix, foot.x, foot.y);
     PointValue("foot", foot);
     const TVertex& v = FVertices[block.vertex];
     const double length = TTriangle::Dist(foot.x, foot.y, v.x, v.y);
-    Add(block.lengthPrefix + Num(length));
+    NumberLine(block.lengthPrefix, length);
     NumberValue("length", length);
     EndValues();
     return foot;

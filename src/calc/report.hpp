@@ -55,10 +55,18 @@ private:
         double x;
         double y;
     };
+    // Lines are built in FLine, a buffer reused from line to line.
+    // "prefix" + number:
+    void NumberLine(const char* prefix, long double value);
+    // "prefix" + "x; y)":
+    void PointLine(const char* prefix, long double x, long double y);
+    void Add(const char* line);
+    void Add(const std::string& line);
+    // Number texts for lines put together piece by piece.
     std::string Num(double value) const;
     std::string Num(Extended value) const;
+    // A point as the report writes it: "x; y)".
     std::string PointText(const TFPoint& p) const;
-    void Add(const std::string& line);
     void Section(const char* heading);
     void Angle(double (TTriangle::*angle)() const, const char* key);
     void BeginValues(const char* key);
@@ -81,6 +89,8 @@ private:
     TValueSink* FValues;
     // The vertices, A, B, C: stored values, read once.
     std::array<TVertex, 3> FVertices;
+    const bool FKeepsLines;
+    std::string FLine;
 };
 
 }  // namespace geomer

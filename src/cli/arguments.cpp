@@ -26,6 +26,7 @@ const char* const kUsage =
         "       geomer-calc [OPTIONS] sides A B C\n"
         "       geomer-calc [OPTIONS] angle AB AC BAC\n"
         "       geomer-calc [OPTIONS] solve NAME=VALUE NAME=VALUE NAME=VALUE\n"
+        "       geomer-calc [OPTIONS] batch [FILE|-]\n"
         "\n"
         "Runs the triangle calculation on the given texts and writes the report.\n"
         "Every argument after the page word is a value, so negative numbers need\n"
@@ -35,6 +36,11 @@ const char* const kUsage =
         "(the sides BC, AC, AB) and A, B, C (the angles at those vertices), at\n"
         "least one a side; angles in degrees (30, 30d15m20s, 30\u00B015'20\")\n"
         "or, with --radians, in radians.  Every number is correctly rounded.\n"
+        "\n"
+        "batch reads CSV with a header (column page: coord, sides, angle or solve;\n"
+        "value columns x1 y1 x2 y2 x3 y3, a b c, ab ac bac, a b c A B C; optional\n"
+        "radians (1/0) and tick) from FILE or standard input and writes one JSON\n"
+        "object per row (JSON Lines), or CSV with --csv.\n"
         "\n"
         "Options:\n"
         "  --radians        angles are in radians (default: degrees)\n"
@@ -49,11 +55,14 @@ const char* const kUsage =
         "  --svg FILE       write the figure as an SVG file\n"
         "  --size WxH       drawing area of --svg (default: 353x450)\n"
         "  --json           write one JSON object instead of the report\n"
+        "  --report         batch: each row's object holds the report lines\n"
+        "  --csv            batch: write CSV (row, status, message, values)\n"
         "  --help           print this help and exit\n"
         "  --version        print the version and exit\n"
         "\n"
         "Exit status: 0 completed, 1 input rejected with a warning, 2 a fault\n"
-        "ended the calculation, 64 malformed arguments.\n";
+        "ended the calculation, 64 malformed arguments.  batch: 0 every row ok,\n"
+        "1 any row not ok, 64 a missing or unusable header or file.\n";
 
 bool IsOneCharacter(std::string_view text) {
     if (text.empty()) return false;
@@ -131,8 +140,8 @@ bool ApplyTickItem(std::string_view item, TReportSections& sections) {
     return true;
 }
 
-// A --tick list: "all", "none" or items joined by commas; false when malformed.
-//   "triangle:4,circle:1" -> the centroid and the circumscribed circle only
+}  // namespace
+
 bool ParseTicks(std::string_view ticks, TReportSections& sections) {
     sections = TReportSections::None();
     if (ticks == "none") return true;
@@ -147,6 +156,8 @@ bool ParseTicks(std::string_view ticks, TReportSections& sections) {
         ticks.remove_prefix(comma + 1);
     }
 }
+
+namespace {
 
 // A malformed option value, with the text that describes it.
 struct TArgumentError {
@@ -167,6 +178,8 @@ public:
         Flag("--radians", [&options] { options.input.unit = TAngleUnit::Radians; });
         Flag("--scene", [&options] { options.scene = true; });
         Flag("--json", [&options] { options.json = true; });
+        Flag("--report", [&options] { options.report = true; });
+        Flag("--csv", [&options] { options.csv = true; });
         Value("--tick", [&options](const std::string& v) {
             if (!ParseTicks(v, options.input.sections)) throw TArgumentError{"bad tick list '" + v + "'"};
         });
@@ -255,7 +268,7 @@ constexpr std::size_t kSolveParts = 3;
 // The page word at args[i] and its values, every one taken as it stands.
 std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::size_t i,
                                      TCliOptions& options) {
-    if (i >= args.size()) return std::string("missing page word (coord, sides, angle or solve)");
+    if (i >= args.size()) return std::string("missing page word (coord, sides, angle, solve or batch)");
     const std::string& page = args[i++];
     const std::size_t count = args.size() - i;
     TCalcInput& input = options.input;
@@ -271,8 +284,12 @@ std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::
         fields = {&input.angleSideAB, &input.angleSideAC, &input.angle};
     } else if (page == "solve") {
         for (std::string& text : options.solve.emplace(kSolveParts)) fields.push_back(&text);
+    } else if (page == "batch") {
+        if (count > 1) return "batch takes at most 1 value, " + std::to_string(count) + " given";
+        options.batch = count == 1 ? args[i] : std::string("-");
+        return std::nullopt;
     } else {
-        return "unknown page word '" + page + "' (coord, sides, angle or solve)";
+        return "unknown page word '" + page + "' (coord, sides, angle, solve or batch)";
     }
     if (count != fields.size()) {
         return page + " takes " + std::to_string(fields.size()) + " values, " + std::to_string(count) +
@@ -282,12 +299,26 @@ std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::
     return std::nullopt;
 }
 
+// Options that only make sense together with the page word, or without it.
+std::optional<std::string> CheckCombination(const TCliOptions& options) {
+    if (options.batch) {
+        if (options.svgPath) return std::string("option --svg does not apply to batch");
+        if (options.canvas) return std::string("option --canvas does not apply to batch");
+        if (options.csv && options.scene) return std::string("option --scene does not apply to batch --csv");
+        return std::nullopt;
+    }
+    if (options.csv) return std::string("option --csv applies to batch only");
+    if (options.report) return std::string("option --report applies to batch only");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options) {
     std::size_t i = 0;
     if (auto error = ParseOptions(args, i, options)) return error;
-    return ParsePage(args, i, options);
+    if (auto error = ParsePage(args, i, options)) return error;
+    return CheckCombination(options);
 }
 
 }  // namespace geomer

@@ -31,6 +31,10 @@ struct TCliOptions {
     // The page word "solve": its three NAME=VALUE texts as they stand (read
     // once the separator is known).  Otherwise the calculation's input.
     std::optional<std::vector<std::string>> solve;
+    // The page word "batch": the file to read, "-" for standard input.
+    std::optional<std::string> batch;
+    bool report = false;  // batch: each object holds the report lines
+    bool csv = false;     // batch: CSV out instead of JSON Lines
     TCalcInput input;
 };
 
@@ -44,7 +48,15 @@ extern const char* const kUsage;
 //   {"coord", "-10", "-10", "6", "-7", "-5", "2"} -> nullopt (values may start with "-")
 //   {"sides", "1", "1"}                     -> "sides takes 3 values, 2 given"
 //   {"solve", "a=1", "b=2", "A=30"}         -> nullopt, solve holds the three texts
+//   {"--csv", "batch", "rows.csv"}           -> nullopt, batch holds "rows.csv"
+//   {"--csv", "sides", "3", "4", "5"}        -> "option --csv applies to batch only"
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options);
+
+// A --tick list: "all", "none" or LIST:DIGITS items joined by commas, read
+// into `sections`; false when malformed (then `sections` is unspecified).
+//   "triangle:4,circle:1" -> the centroid and the circumscribed circle only
+//   "median:3", "triangle", "" -> false
+bool ParseTicks(std::string_view ticks, TReportSections& sections);
 
 // True when `text` is exactly one well-formed UTF-8 character that is not a
 // control character: "," and "\u00B7" -> true; "", ",,", "\n", "\xD0" -> false.

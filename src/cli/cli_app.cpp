@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "calc/calc_command.hpp"
 #include "cli/arguments.hpp"
+#include "cli/batch.hpp"
 #include "cli/json_output.hpp"
 #include "geomer/version.hpp"
 #include "scene/null_canvas.hpp"
@@ -23,11 +25,6 @@ namespace geomer {
 
 namespace {
 
-constexpr int kExitCompleted = 0;
-constexpr int kExitWarning = 1;
-constexpr int kExitFault = 2;
-constexpr int kExitUsage = 64;
-
 // The report goes straight to standard output, line by line, so that a
 // fault leaves the lines written before it.
 class TStreamSink : public TReportSink {
@@ -39,15 +36,6 @@ public:
 private:
     std::ostream& FOut;
 };
-
-// The warning's sentences one a line: "a.\rb" -> "a.\nb".
-std::string WarningText(const std::string& warning) {
-    std::string text = warning;
-    for (char& ch : text) {
-        if (ch == '\r') ch = '\n';
-    }
-    return text;
-}
 
 // The separator of the run: --separator, else the locale's when it is one
 // character, else a full stop.
@@ -140,12 +128,6 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
     return WriteAfterReport(options, outcome, scene, recorder ? &*recorder : nullptr, out, err);
 }
 
-void WriteReportLines(TJsonWriter& w, const std::vector<std::string>& lines) {
-    w.Key("report").BeginArray();
-    for (const std::string& line : lines) w.String(line);
-    w.EndArray();
-}
-
 // The calculation as one JSON object; standard error stays empty unless
 // standard output cannot be written.
 int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err) {
@@ -155,42 +137,21 @@ int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err
     TJsonValues values;
     const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, &picture, &values);
 
-    const char* status = "ok";
-    int exitStatus = kExitCompleted;
-    std::optional<std::string> message;
-    bool cleared = true;
-    switch (outcome.stage) {
-        case TCalcStage::Rejected:
-            status = "warning";
-            exitStatus = kExitWarning;
-            message = WarningText(outcome.message);
-            cleared = false;
-            break;
-        case TCalcStage::FaultBeforeClearing:
-        case TCalcStage::FaultAfterClearing:
-            status = "fault";
-            exitStatus = kExitFault;
-            message = outcome.message;
-            cleared = outcome.stage == TCalcStage::FaultAfterClearing;
-            break;
-        case TCalcStage::Completed: break;
-    }
-    if (cleared) {
+    TJsonStatus status = CalcJsonStatus(outcome);
+    int exitStatus = CalcExitStatus(outcome.stage);
+    if (status.cleared) {
         const bool completed = outcome.stage == TCalcStage::Completed;
         const std::optional<std::string> svgError = WriteSvg(options, scene, completed);
         if (svgError && completed) {
-            status = "fault";
+            status.status = "fault";
+            status.message = *svgError;
             exitStatus = kExitFault;
-            message = *svgError;
         }
     }
 
     TJsonWriter w;
-    w.BeginObject().Key("status").String(status);
-    if (message) w.Key("message").String(*message);
-    WriteReportLines(w, report.Lines());
-    w.Members(values.Finish());
-    if (options.scene && cleared) WriteSceneJson(w, scene);
+    w.BeginObject();
+    WriteCalcMembers(w, status, &report.Lines(), values, options.scene ? &scene : nullptr);
     w.EndObject();
     out << w.Text() << '\n';
     return Finish(out, err, exitStatus);
@@ -206,36 +167,19 @@ int RunSolve(const TCliOptions& options, std::ostream& out, std::ostream& err) {
         return UsageError(err, e.Message());
     }
 
-    TSolveOutcome outcome;
-    std::optional<std::string> fault;
-    try {
-        outcome = SolveTriangle(input);
-    } catch (const std::exception& e) {
-        fault = e.what();
-    }
-    const std::vector<std::string> lines =
-            fault ? std::vector<std::string>() : SolveReportLines(outcome, separator);
+    const TSolveRun run = RunSolveOnce(input, separator, true);
+    const TSolveOutcome& outcome = run.outcome;
+    const std::optional<std::string>& fault = run.fault;
     const int exitStatus = fault ? kExitFault : outcome.solutions.empty() ? kExitWarning : kExitCompleted;
 
     if (options.json) {
         TJsonWriter w;
         w.BeginObject();
-        if (fault) {
-            w.Key("status")
-                    .String("fault")
-                    .Key("message")
-                    .String(*fault)
-                    .Key("solutions")
-                    .BeginArray()
-                    .EndArray();
-        } else {
-            WriteSolveMembers(w, outcome);
-        }
-        WriteReportLines(w, lines);
+        WriteSolveRunMembers(w, run, &run.lines);
         w.EndObject();
         out << w.Text() << '\n';
     } else {
-        for (const std::string& line : lines) out << line << '\n';
+        for (const std::string& line : run.lines) out << line << '\n';
         if (fault) {
             err << *fault << '\n';
         } else if (outcome.solutions.empty()) {
@@ -249,6 +193,12 @@ int RunSolve(const TCliOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const std::string& localeSeparator) {
+    std::istringstream noInput;
+    return RunCli(args, noInput, out, err, localeSeparator, false);
+}
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           const std::string& localeSeparator, bool errIsTerminal) {
     TCliOptions options;
     const std::optional<std::string> error = ParseArguments(args, options);
     if (options.help) {
@@ -262,6 +212,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (error) return UsageError(err, *error);
     options.input.format = RunFormat(options, localeSeparator);
 
+    if (options.batch) return RunBatch(options, in, out, err, errIsTerminal);
     if (options.solve) return RunSolve(options, out, err);
     return options.json ? RunCalcJson(options, out, err) : RunCalcText(options, out, err);
 }

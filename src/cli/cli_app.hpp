@@ -7,9 +7,19 @@
 
 namespace geomer {
 
-// Runs geomer-calc with `args` (without the program name); writes to `out`
-// and `err` and returns the exit status (0, 1, 2 or 64).
-// `localeSeparator` is the decimal separator used when --separator is absent.
+// Exit statuses.
+inline constexpr int kExitCompleted = 0;
+inline constexpr int kExitWarning = 1;  // batch: some row was not ok
+inline constexpr int kExitFault = 2;
+inline constexpr int kExitUsage = 64;  // batch also: no usable header or file
+
+// Runs geomer-calc with `args` (without the program name); reads `in` (batch
+// from standard input), writes to `out` and `err` and returns the exit
+// status (0, 1, 2 or 64).  `localeSeparator` is the decimal separator used
+// when --separator is absent; `errIsTerminal` allows batch's progress line.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           const std::string& localeSeparator, bool errIsTerminal);
+// The same with nothing on standard input and no terminal.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const std::string& localeSeparator);
 

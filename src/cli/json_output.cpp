@@ -1,6 +1,8 @@
 #include "cli/json_output.hpp"
 
+#include "cli/cli_app.hpp"
 #include "scene/text_dump.hpp"
+#include "solve/solve_output.hpp"
 
 namespace geomer {
 
@@ -48,6 +50,13 @@ void TJsonValues::Null(std::string_view key) {
     FWriter.Key(key).Null();
 }
 
+void TJsonValues::Reset() {
+    FWriter.Clear();
+    FWriter.BeginObject();
+    FOpenGroups = 0;
+    FFinished = false;
+}
+
 const TJsonWriter& TJsonValues::Finish() {
     if (!FFinished) {
         for (; FOpenGroups > 0; --FOpenGroups) FWriter.EndObject();
@@ -68,6 +77,85 @@ void WriteSceneJson(TJsonWriter& w, const TDrawScene& scene) {
         w.EndObject();
     }
     w.EndArray();
+}
+
+std::string WarningText(const std::string& warning) {
+    std::string text = warning;
+    for (char& ch : text) {
+        if (ch == '\r') ch = '\n';
+    }
+    return text;
+}
+
+TJsonStatus CalcJsonStatus(const TCalcOutcome& outcome) {
+    TJsonStatus status;
+    switch (outcome.stage) {
+        case TCalcStage::Rejected:
+            status.status = "warning";
+            status.message = WarningText(outcome.message);
+            status.cleared = false;
+            break;
+        case TCalcStage::FaultBeforeClearing:
+        case TCalcStage::FaultAfterClearing:
+            status.status = "fault";
+            status.message = outcome.message;
+            status.cleared = outcome.stage == TCalcStage::FaultAfterClearing;
+            break;
+        case TCalcStage::Completed: break;
+    }
+    return status;
+}
+
+void WriteReportLines(TJsonWriter& w, const std::vector<std::string>& lines) {
+    w.Key("report").BeginArray();
+    for (const std::string& line : lines) w.String(line);
+    w.EndArray();
+}
+
+void WriteCalcMembers(TJsonWriter& w, const TJsonStatus& status, const std::vector<std::string>* report,
+                      TJsonValues& values, const TDrawScene* scene) {
+    w.Key("status").String(status.status);
+    if (status.message) w.Key("message").String(*status.message);
+    if (report != nullptr) WriteReportLines(w, *report);
+    w.Members(values.Finish());
+    if (scene != nullptr && status.cleared) WriteSceneJson(w, *scene);
+}
+
+int CalcExitStatus(TCalcStage stage) {
+    switch (stage) {
+        case TCalcStage::Rejected: return kExitWarning;
+        case TCalcStage::FaultBeforeClearing:
+        case TCalcStage::FaultAfterClearing: return kExitFault;
+        case TCalcStage::Completed: return kExitCompleted;
+    }
+    return kExitFault;
+}
+
+TSolveRun RunSolveOnce(const TSolveInput& input, std::string_view separator, bool withLines) {
+    TSolveRun run;
+    try {
+        run.outcome = SolveTriangle(input);
+    } catch (const std::exception& e) {
+        run.fault = e.what();
+        return run;
+    }
+    if (withLines) run.lines = SolveReportLines(run.outcome, separator);
+    return run;
+}
+
+void WriteSolveRunMembers(TJsonWriter& w, const TSolveRun& run, const std::vector<std::string>* report) {
+    if (run.fault) {
+        w.Key("status")
+                .String("fault")
+                .Key("message")
+                .String(*run.fault)
+                .Key("solutions")
+                .BeginArray()
+                .EndArray();
+    } else {
+        WriteSolveMembers(w, run.outcome);
+    }
+    if (report != nullptr) WriteReportLines(w, *report);
 }
 
 }  // namespace geomer

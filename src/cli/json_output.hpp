@@ -2,11 +2,17 @@
 // geomer-calc --json: the values of the report as JSON numbers, and the
 // figure's display list.
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "calc/calc_command.hpp"
 #include "calc/value_sink.hpp"
 #include "numeric/json_writer.hpp"
 #include "scene/scene.hpp"
+#include "solve/solve_input.hpp"
+#include "solve/solver.hpp"
 
 namespace geomer {
 
@@ -28,6 +34,8 @@ public:
     // The object of the values given so far, every group left open by a
     // fault closed.  No value may follow.
     const TJsonWriter& Finish();
+    // Empty again, for the next calculation (the buffer is kept).
+    void Reset();
 
 private:
     TJsonWriter FWriter;
@@ -40,5 +48,45 @@ private:
 //            {"kind":"tx","x":0,"y":0,"color":"0x000000","text":"A"}]
 // "text" is present only for a node with a label.
 void WriteSceneJson(TJsonWriter& writer, const TDrawScene& scene);
+
+// The warning's sentences one a line: "a.\rb" -> "a.\nb".
+std::string WarningText(const std::string& warning);
+
+// How a calculation's outcome stands in its JSON object.
+struct TJsonStatus {
+    const char* status = "ok";  // "ok", "warning" or "fault"
+    std::optional<std::string> message;
+    // The report and the figure were cleared: the scene belongs to this run.
+    bool cleared = true;
+};
+//   Completed -> {"ok", none, true}; Rejected -> {"warning", the warning's
+//   text with "\n", false}; a fault -> {"fault", its message, after clearing}
+TJsonStatus CalcJsonStatus(const TCalcOutcome& outcome);
+
+// The exit status of a calculation that ended at `stage`: 0, 1 or 2.
+int CalcExitStatus(TCalcStage stage);
+
+// "report":[...lines...]
+void WriteReportLines(TJsonWriter& writer, const std::vector<std::string>& lines);
+
+// The members of a calculation's object, into the object open in `writer`:
+// "status", "message" when there is one, "report" when `report` is given,
+// the values, and "scene" when `scene` is given and was cleared by the run.
+void WriteCalcMembers(TJsonWriter& writer, const TJsonStatus& status, const std::vector<std::string>* report,
+                      TJsonValues& values, const TDrawScene* scene);
+
+// One run of the solver on input that has been read.
+struct TSolveRun {
+    TSolveOutcome outcome;
+    std::optional<std::string> fault;  // the message of a fault that ended it
+    std::vector<std::string> lines;    // the text report (none after a fault)
+};
+// `withLines`: write the text report too (under `separator`).
+TSolveRun RunSolveOnce(const TSolveInput& input, std::string_view separator, bool withLines);
+
+// The members of solve's object, into the object open in `writer`: "status",
+// "message" when there is no solution, "solutions", and "report" when
+// `report` is given.  A fault: {"status":"fault","message":...,"solutions":[]}.
+void WriteSolveRunMembers(TJsonWriter& writer, const TSolveRun& run, const std::vector<std::string>* report);
 
 }  // namespace geomer

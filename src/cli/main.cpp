@@ -1,5 +1,7 @@
 // geomer-calc entry point: arguments in, report out, exit status back.
 
+#include <unistd.h>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
         // Only the C++ streams are used; they need not wait for stdio.
         std::ios::sync_with_stdio(false);
         const std::vector<std::string> args(argv + 1, argv + argc);
-        const int status = geomer::RunCli(args, std::cout, std::cerr, geomer::LocaleDecimalSeparator());
+        const int status = geomer::RunCli(args, std::cin, std::cout, std::cerr,
+                                          geomer::LocaleDecimalSeparator(), isatty(STDERR_FILENO) != 0);
         std::cout.flush();
         return status;
     } catch (const std::exception& e) {

@@ -2,18 +2,6 @@
 
 namespace geomer {
 
-double ToDouble(Extended x) {
-    const long double v = x.Raw();
-    const double d = static_cast<double>(v);
-    if (std::isinf(d) && std::isfinite(v)) throw EOverflow();
-    return d;
-}
-
-Extended Sqrt(Extended x) {
-    if (x.Raw() < 0.0L) throw EInvalidOp();
-    return Extended::FromRaw(std::sqrt(x.Raw()));
-}
-
 Extended Sin(Extended x) {
     if (std::isinf(x.Raw())) throw EInvalidOp();
     return Extended::FromRaw(std::sin(x.Raw()));

@@ -96,10 +96,20 @@ private:
 inline constexpr Extended kPi = Extended::FromRaw(3.14159265358979323846264338327950288L);
 
 // Rounds to a 64-bit double; EOverflow when the value exceeds the double range.
-double ToDouble(Extended x);
+// Inline, as it stands behind nearly every stored value: a call would pass
+// the extended value through memory.
+inline double ToDouble(Extended x) {
+    const long double v = x.Raw();
+    const double d = static_cast<double>(v);
+    if (std::isinf(d) && std::isfinite(v)) throw EOverflow();
+    return d;
+}
 
 // Square root; EInvalidOp for a negative argument (sqrt(-0) is -0).
-Extended Sqrt(Extended x);
+inline Extended Sqrt(Extended x) {
+    if (x.Raw() < 0.0L) throw EInvalidOp();
+    return Extended::FromRaw(std::sqrt(x.Raw()));
+}
 Extended Sin(Extended x);
 Extended Cos(Extended x);
 // Two-argument arc tangent, atan2(y, x), in (-pi, pi].

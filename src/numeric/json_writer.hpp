@@ -94,6 +94,13 @@ public:
 
     const std::string& Text() const { return FOut; }
 
+    // Empty again, for the next object; the buffer's capacity is kept.
+    void Clear() {
+        FOut.clear();
+        FHasItems.clear();
+        FAfterKey = false;
+    }
+
 private:
     TJsonWriter& Open(char bracket) {
         Separate();

@@ -1,10 +1,14 @@
 #include "numeric/numtext.hpp"
 
 #include <locale.h>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace geomer {
 
@@ -24,85 +28,187 @@ void AppendDecimal(std::string& out, long long value) {
     out.append(buf, res.ptr);
 }
 
-// Digits before the exponent of a to_chars scientific text: "1.25e-07" -> 3.
-int SignificantDigits(const char* begin, const char* end) {
-    int count = 0;
-    for (const char* p = begin; p != end && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') ++count;
+// The 18 significant digits of a positive finite value, correctly rounded
+// (an exact tie to the even digit), and its decimal exponent E with the value
+// = 0.d1d2...d18 x 10^E.  Example: 2.0L / 3 -> 666666666666666667, E = 0.
+struct TDigits18 {
+    std::uint64_t digits;  // 10^17 <= digits < 10^18
+    int e;
+};
+
+constexpr std::uint64_t kPow10Digits = 100000000000000000ULL;  // 10^17
+constexpr int kMaxScale = 19;                                  // 10^19 < 2^64: m * 10^k stays within 128 bits
+
+// GCC's 128-bit integer (an extension, hence the marker for -Wpedantic).
+__extension__ typedef unsigned __int128 TUint128;
+
+constexpr std::array<std::uint64_t, kMaxScale + 1> kPow10 = [] {
+    std::array<std::uint64_t, kMaxScale + 1> table{};
+    std::uint64_t p = 1;
+    for (auto& entry : table) {
+        entry = p;
+        p *= 10;
     }
-    return count;
+    return table;
+}();
+
+int BitWidth(TUint128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// q = floor(m * 2^p2 * 10^k), rounded to nearest (tie to even), in 128-bit
+// integers; false when an operand would not fit.
+bool ScaledRound(std::uint64_t m, int p2, int k, TUint128& q) {
+    TUint128 n = m;
+    TUint128 d = 1;
+    if (k > kMaxScale || k < -2 * kMaxScale) return false;
+    if (k >= 0) {
+        n *= kPow10[static_cast<std::size_t>(k)];
+    } else if (-k <= kMaxScale) {
+        d = kPow10[static_cast<std::size_t>(-k)];
+    } else {
+        d = static_cast<TUint128>(kPow10[static_cast<std::size_t>(-k - kMaxScale)]) * kPow10[kMaxScale];
+    }
+    if (p2 >= 0) {
+        if (BitWidth(n) + p2 > 127) return false;
+        n <<= p2;
+    } else {
+        if (BitWidth(d) - p2 > 127) return false;
+        d <<= -p2;
+    }
+    TUint128 rem = 0;
+    if (d == 1) {
+        q = n;
+    } else if ((d & (d - 1)) == 0) {  // a power of two: shifts, no division
+        q = n >> (-p2);
+        rem = n & (d - 1);
+    } else {
+        q = n / d;
+        rem = n % d;
+    }
+    const TUint128 twice = rem << 1;
+    if (twice > d || (twice == d && (q & 1) != 0)) ++q;
+    return true;
+}
+
+// The digits by 128-bit integer arithmetic when the value lies in about
+// [1e-2, 1e38]: exact, and far cheaper than the C library's route.
+bool Digits18Fast(long double magnitude, TDigits18& out) {
+    // The x87 extended layout: the 64-bit significand with its explicit
+    // leading bit, then the biased exponent (the sign bit is clear here).
+    std::array<unsigned char, sizeof magnitude> bytes{};
+    std::memcpy(bytes.data(), &magnitude, sizeof magnitude);
+    std::uint64_t m = 0;
+    std::uint16_t biased = 0;
+    std::memcpy(&m, bytes.data(), sizeof m);
+    std::memcpy(&biased, bytes.data() + sizeof m, sizeof biased);
+    if (biased == 0) return false;  // a denormal
+    // magnitude = m x 2^p2, and magnitude lies in [2^(exp2 - 1), 2^exp2).
+    constexpr int kBias = 16383;
+    constexpr int kSignificandBits = 64;
+    const int p2 = static_cast<int>(biased) - kBias - (kSignificandBits - 1);
+    const int exp2 = p2 + kSignificandBits;
+    // E - 1 = floor(log10(magnitude)), first estimated from the binary
+    // exponent (78913 / 2^18 is just below log10 2), then corrected.
+    int e = (((exp2 - 1) * 78913) >> 18) + 1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TUint128 q = 0;
+        if (!ScaledRound(m, p2, 18 - e, q)) return false;
+        if (q < kPow10Digits) {
+            --e;
+            continue;
+        }
+        if (q >= kPow10Digits * 10) {
+            // 10^18 exactly after the rounding is a carry into a new digit.
+            if (q == kPow10Digits * 10) {
+                out = {kPow10Digits, e + 1};
+                return true;
+            }
+            ++e;
+            continue;
+        }
+        out = {static_cast<std::uint64_t>(q), e};
+        return true;
+    }
+    return false;
+}
+
+// The same digits by the C library's exact conversion, for any value.
+TDigits18 Digits18Slow(long double magnitude) {
+    char buf[64];
+    const double asDouble = static_cast<double>(magnitude);
+    std::to_chars_result res{};
+    if (static_cast<long double>(asDouble) == magnitude) {
+        res = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific, kExactDigits - 1);
+    } else {
+        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                            kExactDigits - 1);
+    }
+    TDigits18 out{0, 0};
+    const char* p = buf;
+    for (; p != res.ptr && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') out.digits = out.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    int exp10 = 0;
+    if (p != res.ptr) {
+        ++p;  // 'e'
+        bool negative = false;
+        if (p != res.ptr && (*p == '+' || *p == '-')) negative = (*p++ == '-');
+        std::from_chars(p, res.ptr, exp10);
+        if (negative) exp10 = -exp10;
+    }
+    out.e = exp10 + 1;
+    return out;
 }
 
 }  // namespace
 
 std::string FloatToStr(long double value, const TFormatSettings& format) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0.0L) return "0";
+    std::string out;
+    AppendFloat(out, value, format);
+    return out;
+}
 
-    // Correctly rounded to 18 significant digits: d.ddddddddddddddddde[+-]x.
-    // to_chars ignores the C library's locale, but the digits are picked out
-    // one by one anyway so that no separator is assumed.
-    //
-    // Most values written are normal doubles (stored results).  When the shortest
-    // text that reads back to such a double has at most 15 digits, those
-    // digits are the answer: the double lies within 0.12 units of the 15th
-    // digit of them, so rounding its exact value to 18 digits and then half-up
-    // to 15 lands on them again.  Other values take the exact 18-digit route.
-    char buf[64];
+void AppendFloat(std::string& out, long double value, const TFormatSettings& format) {
+    if (std::isnan(value)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-INF" : "INF";
+        return;
+    }
+    if (value == 0.0L) {
+        out += '0';
+        return;
+    }
+
     const long double magnitude = std::fabs(value);
-    const double asDouble = static_cast<double>(magnitude);
-    std::to_chars_result res{};
-    if (static_cast<long double>(asDouble) == magnitude && asDouble >= DBL_MIN) {
-        res = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific);
-        if (SignificantDigits(buf, res.ptr) > kShownDigits) {
-            res = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific,
-                                kExactDigits - 1);
-        }
-    } else {
-        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                            kExactDigits - 1);
-    }
-    const char* p = buf;
-    const char* const end = res.ptr;
-    char digits[kExactDigits + 1];
-    int count = 0;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9' && count < kExactDigits) digits[count++] = *p;
-    }
-    int exp10 = 0;
-    if (p != end) {
-        ++p;  // 'e'
-        bool negative = false;
-        if (p != end && (*p == '+' || *p == '-')) negative = (*p++ == '-');
-        std::from_chars(p, end, exp10);
-        if (negative) exp10 = -exp10;
-    }
-    // The value is d1.d2... x 10^exp10 = 0.d1d2... x 10^E.
-    int e = exp10 + 1;
+    TDigits18 exact{};
+    if (!Digits18Fast(magnitude, exact)) exact = Digits18Slow(magnitude);
 
-    // Half-up to 15 digits on the decimal string; a carry out of the first
-    // digit turns 9.99... into 1 and moves the exponent by one.
-    int n = count < kShownDigits ? count : kShownDigits;
-    if (count > kShownDigits && digits[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';
-            n = 1;
-            ++e;
-        }
+    // Half-up to 15 digits; a carry out of the first digit turns 9.99... into
+    // 1 and moves the exponent by one.
+    constexpr std::uint64_t kDropped = 1000;                   // 10^(18 - 15)
+    constexpr std::uint64_t kShownLimit = kPow10Digits / 100;  // 10^15
+    std::uint64_t shownDigits = exact.digits / kDropped;
+    int e = exact.e;
+    if (exact.digits % kDropped >= kDropped / 2) ++shownDigits;
+    if (shownDigits == kShownLimit) {
+        shownDigits /= 10;
+        ++e;
     }
+    char digits[kShownDigits + 1];
+    std::to_chars(digits, digits + sizeof digits, shownDigits);
+    int n = kShownDigits;
     while (n > 1 && digits[n - 1] == '0') --n;
 
     const std::string& sep = format.decimalSeparator;
-    std::string out;
-    out.reserve(32);
     if (value < 0) out += '-';
 
-    // Both are showns of digits here: n >= 1, and e > 0 where it showns.
+    // Counts of digits: n >= 1, and e > 0 where it is taken as one.
     const auto shown = static_cast<std::size_t>(n);
     if (e >= kFixedMinE && e <= kFixedMaxE) {
         if (e > 0) {
@@ -130,7 +236,6 @@ std::string FloatToStr(long double value, const TFormatSettings& format) {
         out += 'E';
         AppendDecimal(out, e - 1);
     }
-    return out;
 }
 
 namespace {

@@ -42,6 +42,9 @@ std::string FloatToStr(long double value, const TFormatSettings& format);
 inline std::string FloatToStr(Extended value, const TFormatSettings& format) {
     return FloatToStr(value.Raw(), format);
 }
+// The same text appended to `out`, for a line built in a reused buffer:
+//   out = "Площадь = ", value 6 -> out = "Площадь = 6".
+void AppendFloat(std::string& out, long double value, const TFormatSettings& format);
 
 // Reads a number typed by a person; EConvertError when the text is not one.
 //

@@ -24,6 +24,20 @@ int ToPixel(long double value, int size) {
 }
 
 int MapAxis(double v, double lo, double hi, double scale, int size, bool flip) {
+    // The same sums without the checks first.  An infinity or a NaN, given
+    // or made by a step, carries through every later step, so a finite result
+    // means no step overflowed or became invalid: it is the checked result.
+    // Anything else takes the checked route, faults included.
+    {
+        const long double vl = v;
+        const long double lol = lo;
+        const long double hil = hi;
+        long double offset = (vl - lol) - (hil - lol) / 2;
+        if (flip) offset = -offset;
+        const long double value =
+                offset * static_cast<long double>(scale) + static_cast<long double>(size) / 2;
+        if (std::isfinite(value)) return ToPixel(value, size);
+    }
     try {
         Extended offset = (Extended(v) - Extended(lo)) - (Extended(hi) - Extended(lo)) / Extended(2);
         if (flip) offset = -offset;

@@ -1,9 +1,6 @@
 #include "scene/recording_canvas.hpp"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
-#include <initializer_list>
 #include <string_view>
 
 #include "scene/text_dump.hpp"
@@ -12,68 +9,95 @@ namespace geomer {
 
 namespace {
 
-// "NAME a b ...": one call line.  Formatted into a stack buffer with
-// to_chars, since recording is on the path of every benchmarked calculation.
-std::string Join(std::string_view name, std::initializer_list<int> values) {
+// "NAME a b ...": the name and the first `count` integers.
+std::string Join(std::string_view name, const std::array<int, 4>& values, std::size_t count) {
     std::array<char, 96> buf;
     char* p = buf.data();
     char* const end = buf.data() + buf.size();
-    p = std::copy(name.begin(), name.end(), p);
-    for (const int v : values) {
+    for (const char c : name) *p++ = c;
+    for (std::size_t i = 0; i < count; ++i) {
         *p++ = ' ';
-        p = std::to_chars(p, end, v).ptr;
+        p = std::to_chars(p, end, values[i]).ptr;
     }
     return std::string(buf.data(), p);
 }
+
+constexpr std::size_t kPointArgs = 2;
+constexpr std::size_t kBoxArgs = 4;
 
 }  // namespace
 
 void TRecordingCanvas::SetPenColor(TColor color) {
     FState.penColor = color;
-    FCalls.push_back("PenColor " + ColorToHex(color));
+    FCalls.push_back({TCallKind::PenColor, {static_cast<int>(color), 0, 0, 0}, {}});
 }
 
 void TRecordingCanvas::SetPenStyle(TPenStyle style) {
     FState.penStyle = style;
-    FCalls.push_back(style == TPenStyle::psClear ? "PenStyle clear" : "PenStyle solid");
+    FCalls.push_back(
+            {style == TPenStyle::psClear ? TCallKind::PenStyleClear : TCallKind::PenStyleSolid, {}, {}});
 }
 
 void TRecordingCanvas::SetBrushColor(TColor color) {
     FState.SetBrushColor(color);
-    FCalls.push_back("BrushColor " + ColorToHex(color));
+    FCalls.push_back({TCallKind::BrushColor, {static_cast<int>(color), 0, 0, 0}, {}});
 }
 
 void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
     FState.brushStyle = style;
     // The scene only ever clears the brush; a solid brush comes with a colour.
-    FCalls.push_back(style == TBrushStyle::bsClear ? "BrushStyle clear" : "BrushStyle solid");
+    FCalls.push_back({style == TBrushStyle::bsClear ? TCallKind::BrushStyleClear : TCallKind::BrushStyleSolid,
+                      {},
+                      {}});
 }
 
 void TRecordingCanvas::MoveTo(int x, int y) {
     FState.penX = x;
     FState.penY = y;
-    FCalls.push_back(Join("MoveTo", {x, y}));
+    FCalls.push_back({TCallKind::MoveTo, {x, y, 0, 0}, {}});
 }
 
 void TRecordingCanvas::LineTo(int x, int y) {
     FState.penX = x;
     FState.penY = y;
-    FCalls.push_back(Join("LineTo", {x, y}));
+    FCalls.push_back({TCallKind::LineTo, {x, y, 0, 0}, {}});
 }
 
 void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    FCalls.push_back(Join("Ellipse", {x1, y1, x2, y2}));
+    FCalls.push_back({TCallKind::Ellipse, {x1, y1, x2, y2}, {}});
 }
 
 void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    FCalls.push_back(Join("Rectangle", {x1, y1, x2, y2}));
+    FCalls.push_back({TCallKind::Rectangle, {x1, y1, x2, y2}, {}});
 }
 
 void TRecordingCanvas::TextOut(int x, int y, const std::string& text) {
-    std::string line = Join("TextOut", {x, y});
-    line += ' ';
-    line += text;
-    FCalls.push_back(std::move(line));
+    FCalls.push_back({TCallKind::TextOut, {x, y, 0, 0}, text});
+}
+
+std::string TRecordingCanvas::CallText(const TCall& call) {
+    const auto color = [&call] { return static_cast<TColor>(call.args[0]); };
+    switch (call.kind) {
+        case TCallKind::PenColor: return "PenColor " + ColorToHex(color());
+        case TCallKind::PenStyleSolid: return "PenStyle solid";
+        case TCallKind::PenStyleClear: return "PenStyle clear";
+        case TCallKind::BrushColor: return "BrushColor " + ColorToHex(color());
+        case TCallKind::BrushStyleSolid: return "BrushStyle solid";
+        case TCallKind::BrushStyleClear: return "BrushStyle clear";
+        case TCallKind::MoveTo: return Join("MoveTo", call.args, kPointArgs);
+        case TCallKind::LineTo: return Join("LineTo", call.args, kPointArgs);
+        case TCallKind::Ellipse: return Join("Ellipse", call.args, kBoxArgs);
+        case TCallKind::Rectangle: return Join("Rectangle", call.args, kBoxArgs);
+        case TCallKind::TextOut: return Join("TextOut", call.args, kPointArgs) + ' ' + call.text;
+    }
+    return {};
+}
+
+std::vector<std::string> TRecordingCanvas::Calls() const {
+    std::vector<std::string> lines;
+    lines.reserve(FCalls.size());
+    for (const TCall& call : FCalls) lines.push_back(CallText(call));
+    return lines;
 }
 
 }  // namespace geomer

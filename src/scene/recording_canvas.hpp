@@ -1,10 +1,13 @@
 #pragma once
-// A surface that records every call as one text line, for tests and for
-// `geomer-calc --canvas`:
+// A surface that records every call, for tests and for `geomer-calc
+// --canvas`.  Calls() writes each as one text line:
 //   PenColor 0x0000FF | PenStyle solid | PenStyle clear | BrushColor 0xFFFFFF
 //   BrushStyle clear | MoveTo 29 335 | LineTo 324 335 | Ellipse 27 333 31 337
 //   Rectangle 0 0 353 450 | TextOut 19 337 A
+// The calls are kept as plain records and written only when asked for, so
+// that recording costs next to nothing on the path of a calculation.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,15 +36,37 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, const std::string& text) override;
 
-    const std::vector<std::string>& Calls() const { return FCalls; }
+    // The calls so far, one text line each, in order.
+    std::vector<std::string> Calls() const;
     void ClearCalls() { FCalls.clear(); }
     const TCanvasState& State() const { return FState; }
 
 private:
+    enum class TCallKind {
+        PenColor,
+        PenStyleSolid,
+        PenStyleClear,
+        BrushColor,
+        BrushStyleSolid,
+        BrushStyleClear,
+        MoveTo,
+        LineTo,
+        Ellipse,
+        Rectangle,
+        TextOut,
+    };
+    struct TCall {
+        TCallKind kind;
+        // The integers of the call: a colour, or coordinates.
+        std::array<int, 4> args;
+        std::string text;  // TextOut only
+    };
+    static std::string CallText(const TCall& call);
+
     int FWidth;
     int FHeight;
     TCanvasState FState;
-    std::vector<std::string> FCalls;
+    std::vector<TCall> FCalls;
 };
 
 }  // namespace geomer

@@ -3,7 +3,14 @@
 namespace geomer {
 
 void TDrawScene::AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label) {
-    auto node = std::make_unique<TPointScene>();
+    if (!FKeepsNodes) return;
+    std::unique_ptr<TPointScene> node;
+    if (FSpare.empty()) {
+        node = std::make_unique<TPointScene>();
+    } else {
+        node = std::move(FSpare.back());
+        FSpare.pop_back();
+    }
     node->x = x;
     node->y = y;
     node->node = kind;
@@ -36,8 +43,9 @@ void TDrawScene::Point(double x, double y, std::string_view label) {
 }
 
 void TDrawScene::Clear() {
-    // Nodes go first to last, then the list itself.
-    for (auto& node : FList) node.reset();
+    // The nodes are kept for the next figure: a calculation makes some
+    // fifty, and allocating them anew each time was a good part of its cost.
+    for (auto& node : FList) FSpare.push_back(std::move(node));
     FList.clear();
 
     // Without a picture there is nothing to blank.

@@ -78,12 +78,19 @@ public:
 
     const std::vector<std::unique_ptr<TPointScene>>& Nodes() const { return FList; }
 
+    // False: the scene drops every node it is given, for a run that wants
+    // neither the figure nor its display list (geomer-calc batch).
+    void SetKeepsNodes(bool keeps) { FKeepsNodes = keeps; }
+
 private:
     void AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label);
 
     TCanvas* FPicture = nullptr;  // not owned
     std::vector<std::unique_ptr<TPointScene>> FList;
+    // Nodes dropped by Clear, given out again by AddNode.
+    std::vector<std::unique_ptr<TPointScene>> FSpare;
     bool FVisible = false;
+    bool FKeepsNodes = true;
 };
 
 }  // namespace geomer

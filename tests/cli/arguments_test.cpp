@@ -25,9 +25,9 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
             {{"--svg="}, "option --svg needs a file name"},
             {{"--separator=", "coord"}, "the separator must be one character"},
             {{"--tick"}, "option --tick needs a value"},
-            {{"--", "-x"}, "unknown page word '-x' (coord, sides, angle or solve)"},
-            {{"-", "1"}, "unknown page word '-' (coord, sides, angle or solve)"},
-            {{"--radians"}, "missing page word (coord, sides, angle or solve)"},
+            {{"--", "-x"}, "unknown page word '-x' (coord, sides, angle, solve or batch)"},
+            {{"-", "1"}, "unknown page word '-' (coord, sides, angle, solve or batch)"},
+            {{"--radians"}, "missing page word (coord, sides, angle, solve or batch)"},
             {{"angle", "1", "1", "1", "1"}, "angle takes 3 values, 4 given"},
     };
     for (const TErrorCase& c : cases) {

@@ -14,7 +14,7 @@ ROOT=$PWD
 SECONDS_PER_TARGET=${1:-60}
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(fuzz_numtext fuzz_calc fuzz_draw fuzz_solve fuzz_task)
+((${#TARGETS[@]})) || TARGETS=(fuzz_numtext fuzz_calc fuzz_draw fuzz_solve fuzz_task fuzz_csv)
 BUILD=$ROOT/build/fuzz
 
 if [[ ! -f $BUILD/build.ninja ]]; then

@@ -153,12 +153,12 @@ TEST(FloatToStr, IgnoresTheProcessLocale) {
     std::setlocale(LC_ALL, saved.c_str());
 }
 
-// Digits of a double written by the exact route: its value rounded by the C
+// Digits of a value written by the exact route: its value rounded by the C
 // library to 18 significant digits, then half-up to 15.  The result is the
 // decimal read back as a long double, so two texts compare by value.
-long double ReferenceValue(double d) {
+long double ReferenceValue(long double d) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(std::fabs(d)));
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(d));
     std::string digits;
     const char* p = buf;
     for (; *p != 'e'; ++p) {
@@ -205,6 +205,42 @@ TEST(FloatToStr, DoublesAgreeWithTheExactDecimalRoute) {
         const std::string text = FloatToStr(d, format);
         const long double shown = std::strtold(text.c_str(), nullptr);
         ASSERT_EQ(shown, ReferenceValue(d)) << text << " for " << std::hexfloat << d;
+    }
+}
+
+// Values that are no doubles (angles in degrees, centroids) take the same
+// routes; ties at the 18th digit go to the even digit and decide the 15th
+// (...4995 rounds up, ...4985 down).
+TEST(FloatToStr, ExtendedValuesAgreeWithTheExactDecimalRoute) {
+    const TFormatSettings format{"."};
+    std::vector<long double> values = {1234567890123454995.0L,
+                                       1234567890123454985.0L,
+                                       1.0L / 3,
+                                       2.0L / 3,
+                                       1e-2L / 3,
+                                       1e38L / 3,
+                                       1e-4000L / 3,
+                                       1e4000L / 3,
+                                       999999999999999999.5L,
+                                       0.0999999999999999999L,
+                                       LDBL_MAX,
+                                       LDBL_MIN,
+                                       LDBL_TRUE_MIN};
+    std::mt19937_64 rng(20270101);
+    for (int i = 0; i < 20000; ++i) {
+        // A full 64-bit significand at a scale from 1e-12 to 1e45, where
+        // most report values lie, and now and then anywhere in the range.
+        const long double significand = static_cast<long double>(rng() | (1ULL << 63)) * 0x1p-64L;
+        const int exp2 =
+                i % 16 == 0 ? static_cast<int>(rng() % 32000) - 16000 : static_cast<int>(rng() % 190) - 40;
+        values.push_back(std::ldexp(significand, exp2));
+    }
+    for (const long double v : values) {
+        for (const long double x : {v, -v}) {
+            const std::string text = FloatToStr(x, format);
+            const long double shown = std::strtold(text.c_str(), nullptr);
+            ASSERT_EQ(shown, ReferenceValue(x)) << text << " for " << std::hexfloat << x;
+        }
     }
 }
 

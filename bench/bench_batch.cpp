@@ -1,0 +1,111 @@
+// geomer-calc batch over 1,000,000 coordinate rows, every item ticked,
+// JSON Lines out: rows a second of CPU time (one core) and the peak resident
+// memory of the process.  The input is generated here into a temporary file
+// (not timed); the output goes to /dev/null.
+//
+//   bench_batch [ROWS]     (default 1000000; other arguments are ignored)
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr long long kDefaultRows = 1000000;
+
+// Coordinates with up to three decimals in [-1000, 1000], from a fixed
+// linear congruential sequence, so every run reads the same file.
+class TCoordinates {
+public:
+    std::string Next() {
+        constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
+        constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+        constexpr std::uint64_t kRange = 2000001;  // thousandths in [-1000, 1000]
+        constexpr long long kOffset = 1000000;
+        FState = FState * kMultiplier + kIncrement;
+        const long long thousandths = static_cast<long long>((FState >> 33) % kRange) - kOffset;
+        const long long whole = thousandths / 1000;
+        const long long part = std::llabs(thousandths % 1000);
+        std::string text = (thousandths < 0 && whole == 0) ? "-0" : std::to_string(whole);
+        text += '.';
+        const std::string digits = std::to_string(part);
+        text.append(3 - digits.size(), '0');
+        text += digits;
+        return text;
+    }
+
+private:
+    std::uint64_t FState = 20261215;
+};
+
+std::string WriteInput(long long rows) {
+    char path[] = "/tmp/geomer-bench-batch-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) {
+        std::perror("mkstemp");
+        std::exit(1);
+    }
+    close(fd);
+    std::ofstream out(path, std::ios::binary);
+    out << "page,x1,y1,x2,y2,x3,y3\n";
+    TCoordinates coordinates;
+    for (long long i = 0; i < rows; ++i) {
+        out << "coord";
+        for (int k = 0; k < 6; ++k) out << ',' << coordinates.Next();
+        out << '\n';
+    }
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long rows = kDefaultRows;
+    if (argc > 1 && argv[1][0] != '-') rows = std::atoll(argv[1]);
+    const std::string input = WriteInput(rows);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> args = {GEOMER_CALC_BINARY, "--separator", ".", "--tick", "all", "batch"};
+    std::vector<char*> argvChild;
+    for (std::string& a : args) argvChild.push_back(a.data());
+    argvChild.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, GEOMER_CALC_BINARY, &actions, nullptr, argvChild.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        return 1;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::remove(input.c_str());
+    posix_spawn_file_actions_destroy(&actions);
+
+    constexpr double kMicro = 1e-6;
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * kMicro;
+    constexpr double kKibPerMib = 1024;
+    std::printf("batch: %lld coordinate rows, every item ticked, JSON Lines (exit %d)\n", rows,
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("  CPU time %.2f s: %.0f rows/s; wall %.2f s: %.0f rows/s\n", cpu,
+                static_cast<double>(rows) / cpu, wall, static_cast<double>(rows) / wall);
+    std::printf("  peak resident memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / kKibPerMib);
+    return 0;
+}

@@ -1,0 +1,615 @@
+// geomer-calc batch.
+//
+// The rows stream through: libcsv hands over one record at a time, every
+// buffer (input texts, report lines, JSON text) is reused from row to row,
+// and each row's output is written before the next row is read, so memory
+// stays flat however long the input.
+
+#include "cli/batch.hpp"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/calc_command.hpp"
+#include "cli/cli_app.hpp"
+#include "cli/csv_reader.hpp"
+#include "cli/json_output.hpp"
+#include "scene/utf8.hpp"
+#include "solve/solve_input.hpp"
+
+namespace geomer {
+
+namespace {
+
+// The columns that batch reads; any other column is ignored.
+enum class TColumn : std::size_t {
+    Page,
+    X1,
+    Y1,
+    X2,
+    Y2,
+    X3,
+    Y3,
+    SideA,
+    SideB,
+    SideC,
+    SideAB,
+    SideAC,
+    AngleBAC,
+    AngleA,
+    AngleB,
+    AngleC,
+    Radians,
+    Tick,
+};
+constexpr std::size_t kColumnCount = static_cast<std::size_t>(TColumn::Tick) + 1;
+
+// Names as they stand in the header, case and all ("a" is a side, "A" an angle).
+constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
+        "page", "x1", "y1", "x2",  "y2", "x3", "y3", "a",       "b",
+        "c",    "ab", "ac", "bac", "A",  "B",  "C",  "radians", "tick",
+};
+
+constexpr std::array<TColumn, 6> kVertexColumns = {TColumn::X1, TColumn::Y1, TColumn::X2,
+                                                   TColumn::Y2, TColumn::X3, TColumn::Y3};
+constexpr std::array<TColumn, 3> kSideColumns = {TColumn::SideA, TColumn::SideB, TColumn::SideC};
+constexpr std::array<TColumn, 3> kAngleColumns = {TColumn::SideAB, TColumn::SideAC, TColumn::AngleBAC};
+constexpr std::array<TColumn, 6> kSolveColumns = {TColumn::SideA,  TColumn::SideB,  TColumn::SideC,
+                                                  TColumn::AngleA, TColumn::AngleB, TColumn::AngleC};
+constexpr std::size_t kSolveParts = 3;
+
+// The UTF-8 byte order mark that some programs put before the header.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Input is read in chunks of this size.
+constexpr std::size_t kChunkSize = 1 << 16;
+
+// The progress line: shown once the run is older than kProgressDelay,
+// renewed at most every kProgressInterval, the clock looked at every
+// kProgressRows rows.
+constexpr std::chrono::milliseconds kProgressDelay{1000};
+constexpr std::chrono::milliseconds kProgressInterval{250};
+constexpr long long kProgressRows = 4096;
+
+// A header that makes the run impossible.
+struct THeaderError {
+    std::string message;
+};
+
+// A row that cannot be run; the message says why.
+struct TRowError {
+    std::string message;
+};
+
+std::string ColumnName(TColumn column) {
+    return std::string(kColumnNames[static_cast<std::size_t>(column)]);
+}
+
+// Field text for a message: ill-formed UTF-8 replaced by U+FFFD, so that the
+// output stays UTF-8 whatever the input holds.
+//   "ab" -> "ab"; "a\xFF" -> "a\uFFFD"
+std::string Printable(std::string_view text) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        const char32_t code = utf8::Next(text, pos);
+        if (code == utf8::kInvalid) {
+            utf8::Append(out, kReplacement);
+        } else {
+            out.append(text.substr(start, pos - start));
+        }
+    }
+    return out;
+}
+
+// A report sink that keeps nothing: the report's texts are not even made.
+class TNoLines : public TReportSink {
+public:
+    void Clear() override {}
+    void Add(const std::string& /*line*/) override {}
+    bool KeepsLines() const override { return false; }
+};
+
+// The report lines of one row, for --report.
+class TLines : public TReportSink {
+public:
+    void Clear() override { FLines.clear(); }
+    void Add(const std::string& line) override { FLines.push_back(line); }
+    const std::vector<std::string>& Lines() const { return FLines; }
+
+private:
+    std::vector<std::string> FLines;
+};
+
+// One value of a flattened JSON object: "centroid.x" -> "1.3333333333333333".
+struct TFlatValue {
+    std::string path;
+    std::string text;  // a number as written, a string decoded, "" for null
+};
+
+// Flattens a JSON text that TJsonWriter wrote: object members are named
+// "key", nested "outer.inner"; array items "0", "1", ... except that a pair
+// of plain values (a point [x,y]) is named "x" and "y".
+//   {"a":{"b":[1,2]},"c":[[3,4]],"d":null} -> a.b.x=1 a.b.y=2 c.0.x=3 c.0.y=4 d=
+class TJsonFlattener {
+public:
+    explicit TJsonFlattener(std::string_view text) : FText(text) {}
+
+    void Flatten(std::vector<TFlatValue>& out) {
+        std::string path;
+        Value(path, out);
+    }
+
+private:
+    void Value(std::string& path, std::vector<TFlatValue>& out) {
+        const char c = FText[FPos];
+        if (c == '{') {
+            Members(path, out);
+        } else if (c == '[') {
+            Items(path, out);
+        } else if (c == '"') {
+            out.push_back({path, String()});
+        } else {
+            const std::size_t start = FPos;
+            while (FPos < FText.size() && FText[FPos] != ',' && FText[FPos] != ']' && FText[FPos] != '}')
+                ++FPos;
+            const std::string_view token = FText.substr(start, FPos - start);
+            out.push_back({path, token == "null" ? std::string() : std::string(token)});
+        }
+    }
+
+    void Members(std::string& path, std::vector<TFlatValue>& out) {
+        ++FPos;  // '{'
+        while (FText[FPos] != '}') {
+            if (FText[FPos] == ',') ++FPos;
+            const std::string key = String();
+            ++FPos;  // ':'
+            const std::size_t size = path.size();
+            if (!path.empty()) path += '.';
+            path += key;
+            Value(path, out);
+            path.resize(size);
+        }
+        ++FPos;  // '}'
+    }
+
+    void Items(std::string& path, std::vector<TFlatValue>& out) {
+        ++FPos;  // '['
+        const std::size_t first = out.size();
+        std::size_t count = 0;
+        bool plain = true;
+        while (FText[FPos] != ']') {
+            if (FText[FPos] == ',') ++FPos;
+            plain = plain && FText[FPos] != '{' && FText[FPos] != '[';
+            const std::size_t size = path.size();
+            path += '.';
+            path += std::to_string(count++);
+            Value(path, out);
+            path.resize(size);
+        }
+        ++FPos;  // ']'
+        if (plain && count == 2) {
+            out[first].path.back() = 'x';
+            out[first + 1].path.back() = 'y';
+        }
+    }
+
+    // A string at FPos, decoded; FPos moves past it.
+    std::string String() {
+        std::string text;
+        ++FPos;  // '"'
+        while (FText[FPos] != '"') {
+            char c = FText[FPos++];
+            if (c == '\\') {
+                c = FText[FPos++];
+                switch (c) {
+                    case 'n': c = '\n'; break;
+                    case 'r': c = '\r'; break;
+                    case 't': c = '\t'; break;
+                    case 'u': {
+                        // TJsonWriter escapes only control characters: \u00XX.
+                        constexpr std::size_t kHexDigits = 4;
+                        unsigned code = 0;
+                        for (std::size_t i = 0; i < kHexDigits; ++i) {
+                            const char h = FText[FPos++];
+                            code = code * 16 + static_cast<unsigned>(h <= '9' ? h - '0' : h - 'A' + 10);
+                        }
+                        c = static_cast<char>(code);
+                        break;
+                    }
+                    default: break;  // '"' and '\\' stand for themselves
+                }
+            }
+            text += c;
+        }
+        ++FPos;  // '"'
+        return text;
+    }
+
+    std::string_view FText;
+    std::size_t FPos = 0;
+};
+
+// A CSV field, quoted when it holds a comma, a quote or a line break:
+//   1.5 -> 1.5; a,b -> "a,b"; say "x" -> "say ""x"""
+void AppendCsvField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(field);
+        return;
+    }
+    out += '"';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// RFC 4180 ends every CSV record with CR LF.
+constexpr std::string_view kCsvLineEnd = "\r\n";
+
+class TBatchRun {
+public:
+    TBatchRun(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal)
+        : FOptions(options),
+          FOut(out),
+          FErr(err),
+          FProgress(errIsTerminal),
+          FStart(std::chrono::steady_clock::now()),
+          FLastShown(FStart) {
+        FInput.format = options.input.format;
+        // Drawing never fails and nothing is drawn here, so the figure is
+        // left out; its nodes are kept only when they are printed.
+        FScene.SetKeepsNodes(options.scene);
+        if (options.csv) FCsvColumns = CsvValueColumns();
+    }
+
+    void Record(std::span<const std::string> fields) {
+        if (!FHaveHeader) {
+            Header(fields);
+            return;
+        }
+        ++FRow;
+        FLine.clear();
+        try {
+            Row(fields);
+        } catch (const TRowError& e) {
+            FAllOk = false;
+            WriteRowError(e.message);
+        }
+        FOut << FLine;
+        if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
+    }
+
+    // The exit status once the input has ended.
+    int Finish() {
+        if (!FHaveHeader) throw THeaderError{"the input has no header"};
+        if (FShown) ShowProgress(true);
+        return FAllOk ? kExitCompleted : kExitWarning;
+    }
+
+private:
+    // The header: which field holds which column.
+    void Header(std::span<const std::string> fields) {
+        FFieldCount = fields.size();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string_view name = fields[i];
+            if (i == 0 && name.starts_with(kByteOrderMark)) name.remove_prefix(kByteOrderMark.size());
+            for (std::size_t k = 0; k < kColumnCount; ++k) {
+                if (name != kColumnNames[k]) continue;
+                if (FIndex[k])
+                    throw THeaderError{"the header names column '" + std::string(name) + "' twice"};
+                FIndex[k] = i;
+            }
+        }
+        if (!FIndex[static_cast<std::size_t>(TColumn::Page)]) {
+            throw THeaderError{"the header has no column 'page'"};
+        }
+        FHaveHeader = true;
+        if (FOptions.csv) WriteCsvHeader();
+    }
+
+    // The field of `column` in the row; TRowError when the header has none.
+    const std::string& Field(std::span<const std::string> fields, TColumn column) const {
+        const auto& index = FIndex[static_cast<std::size_t>(column)];
+        if (!index) throw TRowError{"the header has no column '" + ColumnName(column) + "'"};
+        return fields[*index];
+    }
+
+    // The field of an optional column, "" when the header has none.
+    std::string_view OptionalField(std::span<const std::string> fields, TColumn column) const {
+        const auto& index = FIndex[static_cast<std::size_t>(column)];
+        return index ? std::string_view(fields[*index]) : std::string_view();
+    }
+
+    void Row(std::span<const std::string> fields) {
+        if (fields.size() != FFieldCount) {
+            throw TRowError{"the row has " + std::to_string(fields.size()) + " fields, the header " +
+                            std::to_string(FFieldCount)};
+        }
+        const std::string& page = Field(fields, TColumn::Page);
+        FInput.unit = RowUnit(OptionalField(fields, TColumn::Radians));
+        FInput.sections = RowSections(OptionalField(fields, TColumn::Tick));
+        if (page == "coord") {
+            FInput.page = TInputPage::Vertices;
+            for (std::size_t i = 0; i < kVertexColumns.size(); ++i) {
+                FInput.vertices[i] = Field(fields, kVertexColumns[i]);
+            }
+        } else if (page == "sides") {
+            FInput.page = TInputPage::Sides;
+            for (std::size_t i = 0; i < kSideColumns.size(); ++i)
+                FInput.sides[i] = Field(fields, kSideColumns[i]);
+        } else if (page == "angle") {
+            FInput.page = TInputPage::AngleAndSides;
+            FInput.angleSideAB = Field(fields, kAngleColumns[0]);
+            FInput.angleSideAC = Field(fields, kAngleColumns[1]);
+            FInput.angle = Field(fields, kAngleColumns[2]);
+        } else if (page == "solve") {
+            SolveRow(fields);
+            return;
+        } else {
+            throw TRowError{"unknown page '" + Printable(page) + "' (coord, sides, angle or solve)"};
+        }
+        CalcRow();
+    }
+
+    TAngleUnit RowUnit(std::string_view text) const {
+        if (text.empty()) return FOptions.input.unit;
+        if (text == "1") return TAngleUnit::Radians;
+        if (text == "0") return TAngleUnit::Degrees;
+        throw TRowError{"bad radians value '" + Printable(text) + "' (1 or 0)"};
+    }
+
+    // The row's tick list; the last one read is kept, as rows tend to repeat it.
+    const TReportSections& RowSections(std::string_view text) {
+        if (text.empty()) return FOptions.input.sections;
+        if (text != FLastTickText) {
+            TReportSections sections;
+            if (!ParseTicks(text, sections)) throw TRowError{"bad tick list '" + Printable(text) + "'"};
+            FLastTickText = text;
+            FLastSections = sections;
+        }
+        return FLastSections;
+    }
+
+    void CalcRow() {
+        // As fresh as for a single run: a rejected row touches neither.
+        FValues.Reset();
+        FLines.Clear();
+        TReportSink& report = FOptions.report ? static_cast<TReportSink&>(FLines) : FNoLines;
+        const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, nullptr, &FValues);
+        const TJsonStatus status = CalcJsonStatus(outcome);
+        if (status.message) FAllOk = false;
+
+        FWriter.Clear();
+        FWriter.BeginObject();
+        if (!FOptions.csv) FWriter.Key("row").Integer(FRow);
+        WriteCalcMembers(FWriter, status, FOptions.report ? &FLines.Lines() : nullptr, FValues,
+                         FOptions.scene ? &FScene : nullptr);
+        FWriter.EndObject();
+        WriteObject();
+    }
+
+    void SolveRow(std::span<const std::string> fields) {
+        std::vector<std::string> parts;
+        for (const TColumn column : kSolveColumns) {
+            const std::string_view text = OptionalField(fields, column);
+            if (!text.empty()) parts.push_back(ColumnName(column) + "=" + std::string(text));
+        }
+        if (parts.size() != kSolveParts) {
+            throw TRowError{"solve takes 3 non-empty values of a, b, c, A, B, C; " +
+                            std::to_string(parts.size()) + " given"};
+        }
+        const std::string& separator = FInput.format.decimalSeparator;
+        TSolveInput input;
+        try {
+            input = ReadSolveArguments(parts, FInput.unit, separator);
+        } catch (const ESolveArguments& e) {
+            throw TRowError{Printable(e.Message())};
+        }
+        const TSolveRun run = RunSolveOnce(input, separator, FOptions.report);
+        if (run.fault || run.outcome.solutions.empty()) FAllOk = false;
+
+        FWriter.Clear();
+        FWriter.BeginObject();
+        if (!FOptions.csv) FWriter.Key("row").Integer(FRow);
+        WriteSolveRunMembers(FWriter, run, FOptions.report ? &run.lines : nullptr);
+        FWriter.EndObject();
+        WriteObject();
+    }
+
+    void WriteRowError(const std::string& message) {
+        FWriter.Clear();
+        FWriter.BeginObject();
+        if (!FOptions.csv) FWriter.Key("row").Integer(FRow);
+        FWriter.Key("status").String("fault").Key("message").String(message);
+        FWriter.EndObject();
+        WriteObject();
+    }
+
+    // The row's object as a JSON line, or flattened into a CSV row.
+    void WriteObject() {
+        if (!FOptions.csv) {
+            FLine += FWriter.Text();
+            FLine += '\n';
+            return;
+        }
+        FFlat.clear();
+        TJsonFlattener(FWriter.Text()).Flatten(FFlat);
+        FCsvFields.assign(FCsvColumns.size(), std::string());
+        std::string status;
+        std::string message;
+        std::string report;
+        for (TFlatValue& value : FFlat) {
+            if (value.path == "status") {
+                status = std::move(value.text);
+            } else if (value.path == "message") {
+                message = std::move(value.text);
+            } else if (value.path.starts_with("report.")) {
+                if (!report.empty()) report += '\n';
+                report += value.text;
+            } else {
+                for (std::size_t i = 0; i < FCsvColumns.size(); ++i) {
+                    if (FCsvColumns[i] == value.path) FCsvFields[i] = std::move(value.text);
+                }
+            }
+        }
+        FLine += std::to_string(FRow);
+        FLine += ',';
+        AppendCsvField(FLine, status);
+        FLine += ',';
+        AppendCsvField(FLine, message);
+        if (FOptions.report) {
+            FLine += ',';
+            AppendCsvField(FLine, report);
+        }
+        for (const std::string& field : FCsvFields) {
+            FLine += ',';
+            AppendCsvField(FLine, field);
+        }
+        FLine += kCsvLineEnd;
+    }
+
+    void WriteCsvHeader() {
+        std::string line = "row,status,message";
+        if (FOptions.report) line += ",report";
+        for (const std::string& column : FCsvColumns) {
+            line += ',';
+            AppendCsvField(line, column);
+        }
+        line += kCsvLineEnd;
+        FOut << line;
+    }
+
+    // The value columns of --csv: every value that a calculation with every
+    // item ticked and a solve with two solutions give, in their order.
+    static std::vector<std::string> CsvValueColumns() {
+        TCalcInput input;
+        input.sections = TReportSections::All();
+        input.vertices = {"0", "0", "4", "0", "0", "3"};
+        TNoLines report;
+        TDrawScene scene;
+        TJsonValues values;
+        TCalcCommand::Run(input, report, scene, nullptr, &values);
+        std::vector<TFlatValue> flat;
+        TJsonFlattener(values.Finish().Text()).Flatten(flat);
+
+        const std::vector<std::string> twoSolutions = {"a=3", "b=4", "A=30"};
+        const TSolveRun run =
+                RunSolveOnce(ReadSolveArguments(twoSolutions, TAngleUnit::Degrees, "."), ".", false);
+        TJsonWriter w;
+        w.BeginObject();
+        WriteSolveRunMembers(w, run, nullptr);
+        w.EndObject();
+        TJsonFlattener(w.Text()).Flatten(flat);
+
+        std::vector<std::string> columns;
+        for (TFlatValue& value : flat) {
+            if (value.path != "status" && value.path != "message") columns.push_back(std::move(value.path));
+        }
+        return columns;
+    }
+
+    void ShowProgress(bool last) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!last && (now - FStart < kProgressDelay || now - FLastShown < kProgressInterval)) return;
+        FLastShown = now;
+        FShown = true;
+        FErr << "\rgeomer-calc: batch: " << FRow << " rows" << (last ? "\n" : "") << std::flush;
+    }
+
+    const TCliOptions& FOptions;
+    std::ostream& FOut;
+    std::ostream& FErr;
+    const bool FProgress;
+
+    bool FHaveHeader = false;
+    std::size_t FFieldCount = 0;
+    std::array<std::optional<std::size_t>, kColumnCount> FIndex{};
+
+    long long FRow = 0;
+    bool FAllOk = true;
+
+    // Reused from row to row.
+    TCalcInput FInput;
+    std::string FLastTickText;
+    TReportSections FLastSections;
+    TDrawScene FScene;
+    TNoLines FNoLines;
+    TLines FLines;
+    TJsonValues FValues;
+    TJsonWriter FWriter;
+    std::string FLine;
+    std::vector<std::string> FCsvColumns;
+    std::vector<std::string> FCsvFields;
+    std::vector<TFlatValue> FFlat;
+
+    std::chrono::steady_clock::time_point FStart;
+    std::chrono::steady_clock::time_point FLastShown;
+    bool FShown = false;
+};
+
+// Feeds `in` to the reader by chunks; false when reading failed.
+bool ReadAll(std::istream& in, TCsvReader& reader) {
+    std::vector<char> chunk(kChunkSize);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        const auto count = static_cast<std::size_t>(in.gcount());
+        if (count > 0) reader.Feed(std::string_view(chunk.data(), count));
+    }
+    if (in.bad()) return false;
+    reader.Finish();
+    return true;
+}
+
+}  // namespace
+
+int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+             bool errIsTerminal) {
+    const std::string& path = *options.batch;
+    std::ifstream file;
+    std::istream* source = &in;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) {
+            err << "geomer-calc: cannot open '" << path << "': " << std::strerror(errno) << '\n';
+            return kExitUsage;
+        }
+        source = &file;
+    }
+
+    TBatchRun run(options, out, err, errIsTerminal);
+    int status = kExitCompleted;
+    try {
+        TCsvReader reader([&run](std::span<const std::string> fields) { run.Record(fields); });
+        if (!ReadAll(*source, reader)) {
+            err << "geomer-calc: cannot read '" << path << "'\n";
+            return kExitUsage;
+        }
+        status = run.Finish();
+    } catch (const THeaderError& e) {
+        err << "geomer-calc: " << e.message << '\n';
+        return kExitUsage;
+    }
+    out.flush();
+    if (!out) {
+        err << "geomer-calc: cannot write the standard output\n";
+        return kExitFault;
+    }
+    return status;
+}
+
+}  // namespace geomer

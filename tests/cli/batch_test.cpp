@@ -1,0 +1,264 @@
+// geomer-calc batch: each row is the --json run of its values, bad rows are
+// reported on their own, an unusable header or file ends the run.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "cli/csv_reader.hpp"
+#include "cli_run.hpp"
+
+namespace geomer::test {
+namespace {
+
+using nlohmann::json;
+
+// batch with `options`, `csv` on standard input.
+TOutcome Batch(std::vector<std::string> options, const std::string& csv) {
+    options.push_back("batch");
+    std::istringstream in(csv);
+    std::ostringstream out, err;
+    TOutcome r;
+    r.status = RunCli(options, in, out, err, ".", false);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::vector<json> JsonLines(const std::string& text) {
+    std::vector<json> objects;
+    for (const std::string& line : SplitLines(text)) objects.push_back(json::parse(line));
+    return objects;
+}
+
+const char* const kHeader = "page,x1,y1,x2,y2,x3,y3,a,b,c,A,B,C,ab,ac,bac,radians,tick\n";
+
+// A row and the single run it stands for.
+struct TRowCase {
+    const char* row;
+    std::vector<std::string> args;
+};
+
+// Rows of every page and outcome, with the radians and tick columns; the
+// batch's options are the defaults of the single runs.
+const TRowCase kRows[] = {
+        {"coord,-10,-10,6,-7,-5,2,,,,,,,,,,,all",
+         {"--tick", "all", "coord", "-10", "-10", "6", "-7", "-5", "2"}},
+        {"coord,0,0,4,0,0,3,,,,,,,,,,,", {"coord", "0", "0", "4", "0", "0", "3"}},
+        {"sides,,,,,,,3,\"4.5\",5,,,,,,,,circle:01", {"--tick", "circle:01", "sides", "3", "4.5", "5"}},
+        {"angle,,,,,,,,,,,,,2,3,1,1,height:012",
+         {"--radians", "--tick", "height:012", "angle", "2", "3", "1"}},
+        {"angle,,,,,,,,,,,,,7,4,155,0,", {"angle", "7", "4", "155"}},
+        {"solve,,,,,,,3,4,,30,,,,,,,", {"solve", "a=3", "b=4", "A=30"}},
+        {"solve,,,,,,,1,2,4,,,,,,,,", {"solve", "a=1", "b=2", "c=4"}},
+        {"coord,0,0,0,0,0,0,,,,,,,,,,,", {"coord", "0", "0", "0", "0", "0", "0"}},
+        {"sides,,,,,,,1,2,3,,,,,,,,", {"sides", "1", "2", "3"}},
+        {"coord,0,0,4,0,0,1E400,,,,,,,,,,,", {"coord", "0", "0", "4", "0", "0", "1E400"}},
+        {"coord,0,0,2585,147,13857,788,,,,,,,,,,,\"triangle:24,circle:1\"",
+         {"--tick", "triangle:24,circle:1", "coord", "0", "0", "2585", "147", "13857", "788"}},
+        {"coord,\" 1 \",0,4,0,0,\"1 000\",,,,,,,,,,,", {"coord", " 1 ", "0", "4", "0", "0", "1 000"}},
+};
+
+// Every row's object is the --json object of the same run, without its
+// report, with "row"; with --report, with the report too; with --scene,
+// with the display list.
+TEST(Batch, EachRowIsTheJsonOfItsSingleRun) {
+    std::string csv = kHeader;
+    for (const TRowCase& c : kRows) csv += std::string(c.row) + "\r\n";
+    for (const bool report : {false, true}) {
+        for (const bool scene : {false, true}) {
+            std::vector<std::string> options;
+            if (report) options.push_back("--report");
+            if (scene) options.push_back("--scene");
+            SCOPED_TRACE(::testing::PrintToString(options));
+            const TOutcome r = Batch(options, csv);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "");
+            const std::vector<json> rows = JsonLines(r.out);
+            ASSERT_EQ(rows.size(), std::size(kRows));
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(kRows[i].row);
+                std::vector<std::string> args = {"--json", "--separator", "."};
+                if (scene) args.push_back("--scene");
+                args.insert(args.end(), kRows[i].args.begin(), kRows[i].args.end());
+                const TOutcome single = Cli(args);
+                json expected = json::parse(single.out);
+                if (!report) expected.erase("report");
+                expected["row"] = i + 1;
+                EXPECT_EQ(rows[i], expected);
+            }
+        }
+    }
+}
+
+// The objects are written with every number as --json writes it.
+TEST(Batch, RowTextIsTheJsonTextWithRowFirst) {
+    const TOutcome r = Batch({"--report"}, std::string(kHeader) + kRows[0].row + "\n");
+    const TOutcome single =
+            Cli({"--json", "--separator", ".", "--tick", "all", "coord", "-10", "-10", "6", "-7", "-5", "2"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"row\":1," + single.out.substr(1));
+}
+
+// A row that cannot be run gets its own fault object; the rows after it run.
+TEST(Batch, BadRowsAreReportedOnTheirOwn) {
+    const struct {
+        const char* row;
+        const char* message;
+    } cases[] = {
+            {"circle,0,0,4,0,0,3,,", "unknown page 'circle' (coord, sides, angle or solve)"},
+            {"coord,0,0,4,0,0,3,2,", "bad radians value '2' (1 or 0)"},
+            {"coord,0,0,4,0,0,3,,median:3", "bad tick list 'median:3'"},
+            {"coord,0,0,4,0,0,3", "the row has 7 fields, the header 9"},
+            {"coord,0,0,4,0,0,3,,,", "the row has 10 fields, the header 9"},
+            {"sides,1,1,1,,,,,", "the header has no column 'a'"},
+            {"solve,,,,,,,,", "solve takes 3 non-empty values of a, b, c, A, B, C; 0 given"},
+            {"\xFF,0,0,4,0,0,3,,", "unknown page '\xEF\xBF\xBD' (coord, sides, angle or solve)"},
+    };
+    std::string csv = "page,x1,y1,x2,y2,x3,y3,radians,tick\n";
+    for (const auto& c : cases) csv += std::string(c.row) + "\ncoord,0,0,4,0,0,3,,\n";
+    const TOutcome r = Batch({}, csv);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    const std::vector<json> rows = JsonLines(r.out);
+    ASSERT_EQ(rows.size(), 2 * std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].row);
+        const json bad = {{"row", 2 * i + 1}, {"status", "fault"}, {"message", cases[i].message}};
+        EXPECT_EQ(rows[2 * i], bad);
+        EXPECT_EQ(rows[2 * i + 1]["status"], "ok");
+        EXPECT_EQ(rows[2 * i + 1]["row"], 2 * i + 2);
+    }
+}
+
+TEST(Batch, ExitsZeroWhenEveryRowIsOk) {
+    const TOutcome r = Batch({}, "\xEF\xBB\xBFpage,a,b,c\nsides,3,4,5\nsides,1,1,1\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(JsonLines(r.out).size(), 2U);
+}
+
+// No usable header or file: exit 64, the reason on standard error, nothing out.
+TEST(Batch, UnusableHeaderOrFileEndsTheRun) {
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* csv;
+        const char* error;
+    } cases[] = {
+            {"empty input", {}, "", "geomer-calc: the input has no header\n"},
+            {"only empty lines", {}, "\n\r\n", "geomer-calc: the input has no header\n"},
+            {"no page column", {}, "x1,y1\n1,2\n", "geomer-calc: the header has no column 'page'\n"},
+            {"page in capitals", {}, "Page,a,b,c\n", "geomer-calc: the header has no column 'page'\n"},
+            {"a column twice", {}, "page,a,b,c,a\n", "geomer-calc: the header names column 'a' twice\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TOutcome r = Batch(c.options, c.csv);
+        EXPECT_EQ(r.status, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.error);
+    }
+    const TOutcome missing = Cli({"batch", "/nonexistent/rows.csv"});
+    EXPECT_EQ(missing.status, 64);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "geomer-calc: cannot open '/nonexistent/rows.csv': No such file or directory\n");
+}
+
+TEST(Batch, ReadsANamedFile) {
+    const std::string path = ::testing::TempDir() + "geomer_batch_rows.csv";
+    std::ofstream(path, std::ios::binary) << "page,a,b,c\r\nsides,3,4,5\r\n";
+    const TOutcome named = Cli({"--separator", ".", "batch", path});
+    std::remove(path.c_str());
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.out, Batch({"--separator", "."}, "page,a,b,c\nsides,3,4,5\n").out);
+}
+
+using TCsvTable = std::vector<std::map<std::string, std::string>>;
+
+// The CSV output read back (with the reader under test elsewhere): one map a row.
+TCsvTable ReadCsv(const std::string& text) {
+    TCsvTable table;
+    std::vector<std::string> header;
+    TCsvReader reader([&](std::span<const std::string> fields) {
+        if (header.empty()) {
+            header.assign(fields.begin(), fields.end());
+            return;
+        }
+        EXPECT_EQ(fields.size(), header.size());
+        auto& row = table.emplace_back();
+        for (std::size_t i = 0; i < fields.size() && i < header.size(); ++i) row[header[i]] = fields[i];
+    });
+    reader.Feed(text);
+    reader.Finish();
+    return table;
+}
+
+// --csv: a header (row, status, message, one column per value), then the
+// values of each row's JSON object, numbers written the same way.
+TEST(Batch, CsvOutputHoldsTheSameValues) {
+    std::string csv = kHeader;
+    for (const TRowCase& c : kRows) csv += std::string(c.row) + "\n";
+    const TOutcome jsonRun = Batch({}, csv);
+    const TOutcome csvRun = Batch({"--csv"}, csv);
+    EXPECT_EQ(csvRun.status, jsonRun.status);
+    EXPECT_EQ(csvRun.out.substr(0, csvRun.out.find('\n')).substr(0, 18), "row,status,message");
+    EXPECT_NE(csvRun.out.find("\r\n"), std::string::npos);
+
+    const TCsvTable table = ReadCsv(csvRun.out);
+    const std::vector<json> rows = JsonLines(jsonRun.out);
+    ASSERT_EQ(table.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(kRows[i].row);
+        const json& o = rows[i];
+        const auto& t = table[i];
+        EXPECT_EQ(t.at("row"), std::to_string(i + 1));
+        EXPECT_EQ(t.at("status"), o["status"]);
+        EXPECT_EQ(t.at("message"), o.value("message", ""));
+        if (o.contains("vertices")) {
+            EXPECT_EQ(t.at("vertices.C.y"), o["vertices"]["C"][1].dump());
+        } else {
+            EXPECT_EQ(t.at("vertices.C.y"), "");
+        }
+        if (o.contains("centroid")) {
+            EXPECT_EQ(t.at("centroid.x"), o["centroid"][0].dump());
+        }
+        if (o.contains("altitudes")) {
+            EXPECT_EQ(t.at("altitudes.B.length"), o["altitudes"]["B"]["length"].dump());
+        }
+        if (o.contains("solutions") && o["solutions"].size() == 2) {
+            // Written to 17 digits, not the shortest form: compared as numbers.
+            EXPECT_EQ(std::strtod(t.at("solutions.1.c").c_str(), nullptr),
+                      o["solutions"][1]["c"].get<double>());
+            EXPECT_EQ(std::strtod(t.at("solutions.0.B_deg").c_str(), nullptr),
+                      o["solutions"][0]["B_deg"].get<double>());
+        }
+    }
+}
+
+TEST(Batch, OptionsThatDoNotApply) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+            {{"--csv", "sides", "3", "4", "5"}, "option --csv applies to batch only"},
+            {{"--report", "sides", "3", "4", "5"}, "option --report applies to batch only"},
+            {{"--svg", "x.svg", "batch"}, "option --svg does not apply to batch"},
+            {{"--canvas", "10x10", "batch"}, "option --canvas does not apply to batch"},
+            {{"--csv", "--scene", "batch"}, "option --scene does not apply to batch --csv"},
+            {{"batch", "a.csv", "b.csv"}, "batch takes at most 1 value, 2 given"},
+    };
+    for (const auto& c : cases) {
+        const TOutcome r = Cli(c.args);
+        EXPECT_EQ(r.status, 64);
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), std::string("geomer-calc: ") + c.error);
+    }
+}
+
+}  // namespace
+}  // namespace geomer::test
