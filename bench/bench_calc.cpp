@@ -17,11 +17,24 @@ namespace {
 
 using namespace geomer;
 
+// Keeps the lines of the last report.  The strings are reused from report to
+// report, so that what is measured is the calculation, not the allocator.
 class TVectorSink : public TReportSink {
 public:
-    void Clear() override { lines.clear(); }
-    void Add(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
+    void Clear() override { FCount = 0; }
+    void Add(const std::string& line) override {
+        if (FCount < FLines.size()) {
+            FLines[FCount].assign(line);
+        } else {
+            FLines.push_back(line);
+        }
+        ++FCount;
+    }
+    std::size_t Count() const { return FCount; }
+
+private:
+    std::vector<std::string> FLines;
+    std::size_t FCount = 0;
 };
 
 const TFormatSettings kComma{","};
@@ -38,7 +51,7 @@ void Calculation(benchmark::State& state, TCalcInput input, bool extra) {
         const TCalcOutcome outcome = TCalcCommand::Run(input, report, scene, &picture);
         benchmark::DoNotOptimize(outcome.stage);
     }
-    state.counters["lines"] = static_cast<double>(report.lines.size());
+    state.counters["lines"] = static_cast<double>(report.Count());
     state.counters["nodes"] = static_cast<double>(scene.Nodes().size());
     state.counters["calls"] = static_cast<double>(picture.Calls().size());
 }

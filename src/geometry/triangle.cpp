@@ -66,27 +66,44 @@ double TTriangle::Det(double ax1, double ay1, double ax2, double ay2, double ax3
                     (Extended(ax3) - ax1) * (Extended(ay2) - ay1));
 }
 
+namespace {
+
+// The kept value, or `compute()` kept when it returns (a fault keeps nothing).
+template <class Compute>
+double Kept(std::optional<double>& slot, Compute compute) {
+    if (!slot) slot = compute();
+    return *slot;
+}
+
+}  // namespace
+
 double TTriangle::DistAB() const {
-    return Dist(FX1, FY1, FX2, FY2);
+    return Kept(FKept.ab, [this] { return Dist(FX1, FY1, FX2, FY2); });
 }
 double TTriangle::DistBC() const {
-    return Dist(FX2, FY2, FX3, FY3);
+    return Kept(FKept.bc, [this] { return Dist(FX2, FY2, FX3, FY3); });
 }
 double TTriangle::DistAC() const {
-    return Dist(FX1, FY1, FX3, FY3);
+    return Kept(FKept.ac, [this] { return Dist(FX1, FY1, FX3, FY3); });
 }
 
 double TTriangle::Perimeter() const {
-    const double ab = DistAB();
-    const double bc = DistBC();
-    const double ac = DistAC();
-    return ToDouble((Extended(bc) + ab) + ac);
+    return Kept(FKept.perimeter, [this] {
+        const double ab = DistAB();
+        const double bc = DistBC();
+        const double ac = DistAC();
+        return ToDouble((Extended(bc) + ab) + ac);
+    });
 }
 
 // Heron's formula.  Each half-perimeter is a separate read of Perimeter, and
 // the product is not clamped: when rounding has made it negative, as for
 // some extremely flat triangles, the square root faults.
 double TTriangle::Area() const {
+    return Kept(FKept.area, [this] { return HeronArea(); });
+}
+
+double TTriangle::HeronArea() const {
     const Extended s1 = Extended(Perimeter()) / 2;
     const Extended s2 = Extended(Perimeter()) / 2;
     const double ab = DistAB();

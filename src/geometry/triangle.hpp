@@ -2,10 +2,19 @@
 // The triangle model: three vertices and every measure computed from them.
 //
 // Vertex 1 is A, 2 is B, 3 is C; a side is named by the opposite vertex
-// (a = BC, b = AC, c = AB).  Every measure is computed afresh from the six
-// stored doubles on each call, in extended precision, and rounded to a
-// double when returned.  Floating-point faults (EInvalidOp, EZeroDivide,
-// EOverflow) propagate out of the call that causes them.
+// (a = BC, b = AC, c = AB).  Every measure is computed from the six stored
+// doubles in extended precision and rounded to a double when returned.
+// Floating-point faults (EInvalidOp, EZeroDivide, EOverflow) propagate out of
+// the call that causes them.
+//
+// The three sides, the perimeter and the area are kept once computed: other
+// measures read them again and again (the area alone reads the perimeter four
+// times), and each is a pure function of the six doubles, so a kept value is
+// the very double a new computation would give.  A fault is never kept: the
+// next read computes again and faults again, in the same place.  Setting a
+// coordinate forgets them.
+
+#include <optional>
 
 #include "numeric/extended.hpp"
 
@@ -33,12 +42,30 @@ public:
     double Y2() const { return FY2; }
     double X3() const { return FX3; }
     double Y3() const { return FY3; }
-    void SetX1(double v) { FX1 = v; }
-    void SetY1(double v) { FY1 = v; }
-    void SetX2(double v) { FX2 = v; }
-    void SetY2(double v) { FY2 = v; }
-    void SetX3(double v) { FX3 = v; }
-    void SetY3(double v) { FY3 = v; }
+    void SetX1(double v) {
+        FX1 = v;
+        ForgetMeasures();
+    }
+    void SetY1(double v) {
+        FY1 = v;
+        ForgetMeasures();
+    }
+    void SetX2(double v) {
+        FX2 = v;
+        ForgetMeasures();
+    }
+    void SetY2(double v) {
+        FY2 = v;
+        ForgetMeasures();
+    }
+    void SetX3(double v) {
+        FX3 = v;
+        ForgetMeasures();
+    }
+    void SetY3(double v) {
+        FY3 = v;
+        ForgetMeasures();
+    }
 
     double DistAB() const;  // c
     double DistBC() const;  // a
@@ -71,9 +98,17 @@ public:
     bool IsDegenerate() const;
 
 private:
+    void ForgetMeasures() { FKept = {}; }
+    double HeronArea() const;
+
     double FX1 = 0, FY1 = 0;
     double FX2 = 0, FY2 = 0;
     double FX3 = 0, FY3 = 0;
+
+    struct TKeptMeasures {
+        std::optional<double> ab, bc, ac, perimeter, area;
+    };
+    mutable TKeptMeasures FKept;
 };
 
 }  // namespace geomer

@@ -171,6 +171,37 @@ std::string FloatToStr(long double value, const TFormatSettings& format) {
     return out;
 }
 
+namespace {
+
+// The two digits of each number 0..99, for writing digits in pairs.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> table{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        table[2 * i] = static_cast<char>('0' + i / 10);
+        table[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}();
+
+// The kShownDigits digits of 10^14 <= v < 10^15 into `digits`, the first at [0].
+void WriteShownDigits(std::uint64_t v, char* digits) {
+    int i = kShownDigits;
+    while (i > 1) {
+        const auto pair = static_cast<std::size_t>(v % 100) * 2;
+        v /= 100;
+        digits[--i] = kDigitPairs[pair + 1];
+        digits[--i] = kDigitPairs[pair];
+    }
+    if (i == 1) digits[0] = static_cast<char>('0' + v);
+}
+
+// Longest text: sign, "0", the separator, three zeros and 15 digits; or a
+// sign, a digit, the separator, 14 digits, "E-" and five exponent digits.
+constexpr std::size_t kMaxSeparator = 8;
+constexpr std::size_t kTextRoom = 48 + kMaxSeparator;
+
+}  // namespace
+
 void AppendFloat(std::string& out, long double value, const TFormatSettings& format) {
     if (std::isnan(value)) {
         out += "NAN";
@@ -200,13 +231,33 @@ void AppendFloat(std::string& out, long double value, const TFormatSettings& for
         shownDigits /= 10;
         ++e;
     }
-    char digits[kShownDigits + 1];
-    std::to_chars(digits, digits + sizeof digits, shownDigits);
+    char digits[kShownDigits];
+    WriteShownDigits(shownDigits, digits);
     int n = kShownDigits;
     while (n > 1 && digits[n - 1] == '0') --n;
 
     const std::string& sep = format.decimalSeparator;
-    if (value < 0) out += '-';
+    if (sep.size() > kMaxSeparator) {
+        // A separator this long never comes from the program; build in place.
+        std::string text = FloatToStr(value, TFormatSettings{"."});
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos) text.replace(point, 1, sep);
+        out += text;
+        return;
+    }
+
+    // The text is put together in a buffer on the stack and appended once.
+    char text[kTextRoom];
+    char* p = text;
+    if (value < 0) *p++ = '-';
+    auto put = [&p](const char* from, std::size_t count) {
+        std::memcpy(p, from, count);
+        p += count;
+    };
+    auto putZeros = [&p](std::size_t count) {
+        std::memset(p, '0', count);
+        p += count;
+    };
 
     // Counts of digits: n >= 1, and e > 0 where it is taken as one.
     const auto shown = static_cast<std::size_t>(n);
@@ -214,28 +265,29 @@ void AppendFloat(std::string& out, long double value, const TFormatSettings& for
         if (e > 0) {
             const auto whole = static_cast<std::size_t>(e);
             if (shown <= whole) {
-                out.append(digits, shown);
-                out.append(whole - shown, '0');
+                put(digits, shown);
+                putZeros(whole - shown);
             } else {
-                out.append(digits, whole);
-                out += sep;
-                out.append(digits + whole, shown - whole);
+                put(digits, whole);
+                put(sep.data(), sep.size());
+                put(digits + whole, shown - whole);
             }
         } else {
-            out += '0';
-            out += sep;
-            out.append(static_cast<std::size_t>(-e), '0');
-            out.append(digits, shown);
+            *p++ = '0';
+            put(sep.data(), sep.size());
+            putZeros(static_cast<std::size_t>(-e));
+            put(digits, shown);
         }
     } else {
-        out += digits[0];
+        *p++ = digits[0];
         if (shown > 1) {
-            out += sep;
-            out.append(digits + 1, shown - 1);
+            put(sep.data(), sep.size());
+            put(digits + 1, shown - 1);
         }
-        out += 'E';
-        AppendDecimal(out, e - 1);
+        *p++ = 'E';
+        p = std::to_chars(p, text + kTextRoom, e - 1).ptr;
     }
+    out.append(text, p);
 }
 
 namespace {

@@ -56,7 +56,16 @@ public:
     int Row(double y, int height) const;
 
 private:
-    TBox FBox;
+    struct TAxis {
+        TAxis(double lo, double hi);
+        double lo;
+        double hi;
+        long double halfExtent;  // (hi - lo) / 2
+    };
+    int Map(const TAxis& axis, double v, int size, bool flip) const;
+
+    TAxis FX;
+    TAxis FY;
     double FScale = 1;
 };
 
