@@ -118,18 +118,24 @@ double TTriangle::HeronArea() const {
 }
 
 double TTriangle::AngleA() const {
-    return AngleAt(
-            FX1, FY1, FX2, FY2, FX3, FY3, [this] { return DistAB(); }, [this] { return DistAC(); });
+    return Kept(FKept.angleA, [this] {
+        return AngleAt(
+                FX1, FY1, FX2, FY2, FX3, FY3, [this] { return DistAB(); }, [this] { return DistAC(); });
+    });
 }
 
 double TTriangle::AngleB() const {
-    return AngleAt(
-            FX2, FY2, FX1, FY1, FX3, FY3, [this] { return DistAB(); }, [this] { return DistBC(); });
+    return Kept(FKept.angleB, [this] {
+        return AngleAt(
+                FX2, FY2, FX1, FY1, FX3, FY3, [this] { return DistAB(); }, [this] { return DistBC(); });
+    });
 }
 
 double TTriangle::AngleC() const {
-    return AngleAt(
-            FX3, FY3, FX2, FY2, FX1, FY1, [this] { return DistBC(); }, [this] { return DistAC(); });
+    return Kept(FKept.angleC, [this] {
+        return AngleAt(
+                FX3, FY3, FX2, FY2, FX1, FY1, [this] { return DistBC(); }, [this] { return DistAC(); });
+    });
 }
 
 // A degenerate triangle gets the same formula as any other: a tiny triangle

@@ -7,9 +7,9 @@
 // Floating-point faults (EInvalidOp, EZeroDivide, EOverflow) propagate out of
 // the call that causes them.
 //
-// The three sides, the perimeter and the area are kept once computed: other
-// measures read them again and again (the area alone reads the perimeter four
-// times), and each is a pure function of the six doubles, so a kept value is
+// The three sides, the perimeter, the area and the angles are kept once
+// computed: other measures read them again and again (the area alone reads
+// the perimeter four times), and each is a pure function of the six doubles, so a kept value is
 // the very double a new computation would give.  A fault is never kept: the
 // next read computes again and faults again, in the same place.  Setting a
 // coordinate forgets them.
@@ -106,7 +106,7 @@ private:
     double FX3 = 0, FY3 = 0;
 
     struct TKeptMeasures {
-        std::optional<double> ab, bc, ac, perimeter, area;
+        std::optional<double> ab, bc, ac, perimeter, area, angleA, angleB, angleC;
     };
     mutable TKeptMeasures FKept;
 };

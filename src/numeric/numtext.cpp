@@ -113,6 +113,9 @@ bool Digits18Fast(long double magnitude, TDigits18& out) {
     // E - 1 = floor(log10(magnitude)), first estimated from the binary
     // exponent (78913 / 2^18 is just below log10 2), then corrected.
     int e = (((exp2 - 1) * 78913) >> 18) + 1;
+    // The estimate may fall one short; start within the scales that fit, the
+    // loop below corrects it (about [0.01, 0.1)).
+    if (18 - e > kMaxScale) e = 18 - kMaxScale;
     for (int attempt = 0; attempt < 2; ++attempt) {
         TUint128 q = 0;
         if (!ScaledRound(m, p2, 18 - e, q)) return false;
@@ -183,16 +186,32 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return table;
 }();
 
-// The kShownDigits digits of 10^14 <= v < 10^15 into `digits`, the first at [0].
+// The two digits of v < 100 at out[0..1].
+void WriteTwoDigits(std::uint32_t v, char* out) {
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
+}
+
+// The four digits of v < 10^4 at out[0..3], leading zeros included.
+void WriteFourDigits(std::uint32_t v, char* out) {
+    WriteTwoDigits(v / 100, out);
+    WriteTwoDigits(v % 100, out + 2);
+}
+
+// The kShownDigits digits of 10^14 <= v < 10^15 into digits[0..14], in
+// groups that do not wait for one another: 1 + 2 + 4 | 4 + 4.
+//   314159265358979 -> "314159265358979"
 void WriteShownDigits(std::uint64_t v, char* digits) {
-    int i = kShownDigits;
-    while (i > 1) {
-        const auto pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        digits[--i] = kDigitPairs[pair + 1];
-        digits[--i] = kDigitPairs[pair];
-    }
-    if (i == 1) digits[0] = static_cast<char>('0' + v);
+    constexpr std::uint64_t kLast8 = 100000000;
+    constexpr std::uint32_t kLast6 = 1000000;
+    constexpr std::uint32_t kLast4 = 10000;
+    const auto high = static_cast<std::uint32_t>(v / kLast8);  // seven digits
+    const auto low = static_cast<std::uint32_t>(v % kLast8);   // eight digits
+    const std::uint32_t highRest = high % kLast6;
+    digits[0] = static_cast<char>('0' + high / kLast6);
+    WriteTwoDigits(highRest / kLast4, digits + 1);
+    WriteFourDigits(highRest % kLast4, digits + 3);
+    WriteFourDigits(low / kLast4, digits + 7);
+    WriteFourDigits(low % kLast4, digits + 11);
 }
 
 // Longest text: sign, "0", the separator, three zeros and 15 digits; or a
@@ -287,7 +306,7 @@ void AppendFloat(std::string& out, long double value, const TFormatSettings& for
         *p++ = 'E';
         p = std::to_chars(p, text + kTextRoom, e - 1).ptr;
     }
-    out.append(text, p);
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 namespace {

@@ -48,6 +48,10 @@ TShortLabel TShortLabel::FromUtf8(std::string_view text) {
     TShortLabel label;
     std::size_t pos = 0;
     while (pos < text.size() && label.length < kCapacity) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {  // ASCII is itself
+            label.bytes[label.length++] = text[pos++];
+            continue;
+        }
         const char32_t cp = utf8::Next(text, pos);
         label.bytes[label.length++] = cp == utf8::kInvalid ? kDefaultChar : ToCodePage(cp);
     }
