@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/shortest.hpp"
+
 namespace geomer {
 
 class TJsonWriter {
@@ -54,9 +56,8 @@ public:
     TJsonWriter& Number(double value) {
         if (!std::isfinite(value)) return Null();
         Separate();
-        char buf[32];
-        const auto res = std::to_chars(buf, buf + sizeof buf, value);
-        FOut.append(buf, static_cast<std::size_t>(res.ptr - buf));
+        char buf[kShortestMaxChars];
+        FOut.append(buf, static_cast<std::size_t>(WriteShortest(buf, value) - buf));
         return *this;
     }
 
@@ -127,29 +128,35 @@ private:
         FHasItems.back() = true;
     }
 
+    // The bytes that pass unchanged are appended a run at a time.
     void AppendString(std::string_view text) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        constexpr unsigned char kFirstPrintable = 0x20;
         FOut += '"';
-        for (const char c : text) {
-            switch (c) {
-                case '"': FOut += "\\\""; break;
-                case '\\': FOut += "\\\\"; break;
-                case '\n': FOut += "\\n"; break;
-                case '\r': FOut += "\\r"; break;
-                case '\t': FOut += "\\t"; break;
-                default:
-                    if (static_cast<unsigned char>(c) < kFirstPrintable) {
-                        FOut += "\\u00";
-                        FOut += kHex[static_cast<unsigned char>(c) >> 4];
-                        FOut += kHex[static_cast<unsigned char>(c) & 0xF];
-                    } else {
-                        FOut += c;
-                    }
-            }
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (static_cast<unsigned char>(c) >= kFirstPrintable && c != '"' && c != '\\') continue;
+            FOut.append(text.data() + run, i - run);
+            AppendEscaped(c);
+            run = i + 1;
         }
+        FOut.append(text.data() + run, text.size() - run);
         FOut += '"';
     }
+    void AppendEscaped(char c) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        switch (c) {
+            case '"': FOut += "\\\""; return;
+            case '\\': FOut += "\\\\"; return;
+            case '\n': FOut += "\\n"; return;
+            case '\r': FOut += "\\r"; return;
+            case '\t': FOut += "\\t"; return;
+            default:
+                FOut += "\\u00";
+                FOut += kHex[static_cast<unsigned char>(c) >> 4];
+                FOut += kHex[static_cast<unsigned char>(c) & 0xF];
+        }
+    }
+    static constexpr unsigned char kFirstPrintable = 0x20;
 
     std::string FOut;
     std::vector<bool> FHasItems;

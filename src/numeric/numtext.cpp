@@ -334,6 +334,20 @@ bool IsDigit(char c) {
 // The exponent is read until it reaches this value.
 constexpr int kExponentStop = 500;
 
+// Integers of up to 19 digits are below 2^64, and 10^k = 2^k 5^k for k up to
+// 27 has 5^k below 2^64: both exact in the 64-bit significand.
+constexpr long long kExactIntegerDigits = 19;
+constexpr long long kExactPowerOfTen = 27;
+constexpr std::array<long double, kExactPowerOfTen + 1> kExtendedPow10 = [] {
+    std::array<long double, kExactPowerOfTen + 1> table{};
+    long double p = 1;
+    for (auto& entry : table) {
+        entry = p;
+        p *= 10;
+    }
+    return table;
+}();
+
 // A value of 10^k with k beyond this is far outside the extended range
 // (about 3.6e-4951 to 1.2e4932), so it is decided without conversion.
 constexpr long long kDecadeLimit = 5000;
@@ -402,6 +416,21 @@ Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
     const long long decade = digitCount - 1 + scale;
     if (decade > kDecadeLimit) ThrowNotANumber(text);
     if (decade < -kDecadeLimit) return Extended::FromRaw(zero);
+
+    // Up to 19 digits and a power of ten up to 10^27 are both exact in
+    // extended precision, so one multiplication or division rounds the value
+    // once, correctly: the very value the full conversion below gives.
+    //   "-731,272" -> -731272 / 10^3;  "2,5E10" -> 25 x 10^9
+    if (digitCount <= kExactIntegerDigits && scale >= -kExactPowerOfTen && scale <= kExactPowerOfTen) {
+        std::uint64_t digits = 0;
+        for (std::size_t k = first; k < last; ++k) {
+            digits = digits * 10 + static_cast<std::uint64_t>(mantissa[k] - '0');
+        }
+        const long double power = kExtendedPow10[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+        const long double magnitude = scale < 0 ? static_cast<long double>(digits) / power
+                                                : static_cast<long double>(digits) * power;
+        return Extended::FromRaw(negative ? -magnitude : magnitude);
+    }
 
     // Canonical ASCII text for a correctly rounded conversion.
     std::string canonical;

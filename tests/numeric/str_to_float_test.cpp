@@ -278,6 +278,36 @@ TEST(StrToFloat, AgreesWithAnIndependentReaderOnRandomTexts) {
     EXPECT_GT(accepted, 1000);  // the alphabet makes numbers often enough to mean something
 }
 
+// Texts of up to 19 significant digits with a power of ten up to 10^27 are
+// read by one exact multiplication or division; around those limits (19 and
+// 20 digits, powers 27 and 28) the result must be what the C library gives.
+TEST(StrToFloat, ShortTextsAgreeWithTheLibraryAroundTheExactRoute) {
+    const TFormatSettings format{"."};
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    ASSERT_NE(c, static_cast<locale_t>(nullptr));
+    std::mt19937_64 rng(27);
+    std::uniform_int_distribution<int> digitCount(1, 21);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> power(-30, 30);
+    constexpr int kTexts = 200000;
+    for (int n = 0; n < kTexts; ++n) {
+        std::string text = n % 2 == 0 ? "" : "-";
+        const int count = digitCount(rng);
+        for (int k = 0; k < count; ++k) text += static_cast<char>('0' + digit(rng));
+        // Half of them with a point inside the digits, half with an exponent.
+        if (n % 4 < 2 && count > 1) {
+            const auto point = text.end() - digit(rng) % count;
+            text.insert(point, '.');
+        } else {
+            text += 'E';
+            text += std::to_string(power(rng));
+        }
+        const long double expected = strtold_l(text.c_str(), nullptr, c);
+        ASSERT_TRUE(SameValue(StrToFloat(text, format).Raw(), expected)) << text;
+    }
+    freelocale(c);
+}
+
 // True when an extended value lies exactly halfway between two doubles, so
 // that rounding it to double may miss the double nearest the decimal text.
 bool HalfwayBetweenDoubles(long double v) {
