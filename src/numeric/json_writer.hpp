@@ -106,7 +106,7 @@ private:
     TJsonWriter& Open(char bracket) {
         Separate();
         FOut += bracket;
-        FHasItems.push_back(false);
+        FHasItems.push_back(0);
         return *this;
     }
 
@@ -124,23 +124,27 @@ private:
             return;
         }
         if (FHasItems.empty()) return;
-        if (FHasItems.back()) FOut += ',';
-        FHasItems.back() = true;
+        if (FHasItems.back() != 0) FOut += ',';
+        FHasItems.back() = 1;
     }
 
-    // The bytes that pass unchanged are appended a run at a time.
+    // The bytes up to the first that needs an escape are appended at once.
     void AppendString(std::string_view text) {
+        std::size_t clean = 0;
+        while (clean < text.size() && PassesUnchanged(text[clean])) ++clean;
         FOut += '"';
-        std::size_t run = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (static_cast<unsigned char>(c) >= kFirstPrintable && c != '"' && c != '\\') continue;
-            FOut.append(text.data() + run, i - run);
-            AppendEscaped(c);
-            run = i + 1;
+        FOut.append(text.data(), clean);
+        for (std::size_t i = clean; i < text.size(); ++i) {
+            if (PassesUnchanged(text[i])) {
+                FOut += text[i];
+            } else {
+                AppendEscaped(text[i]);
+            }
         }
-        FOut.append(text.data() + run, text.size() - run);
         FOut += '"';
+    }
+    static bool PassesUnchanged(char c) {
+        return static_cast<unsigned char>(c) >= kFirstPrintable && c != '"' && c != '\\';
     }
     void AppendEscaped(char c) {
         static constexpr char kHex[] = "0123456789ABCDEF";
@@ -159,7 +163,7 @@ private:
     static constexpr unsigned char kFirstPrintable = 0x20;
 
     std::string FOut;
-    std::vector<bool> FHasItems;
+    std::vector<char> FHasItems;  // per open container: 1 once it has an item
     bool FAfterKey = false;
 };
 
