@@ -83,10 +83,14 @@ void TReportWriter::PointLine(const char* prefix, long double x, long double y) 
     FReport.Add(FLine);
 }
 
+// A report that keeps no lines (batch without its report) gets no number
+// texts: the line they would go into is dropped anyway.
 std::string TReportWriter::Num(double value) const {
+    if (!FKeepsLines) return {};
     return FloatToStr(value, FFormat);
 }
 std::string TReportWriter::Num(Extended value) const {
+    if (!FKeepsLines) return {};
     return FloatToStr(value, FFormat);
 }
 
