@@ -163,7 +163,7 @@ TFPoint TTriangle::CenterOut() const {
 // C.  The angle is read before the side, and its double goes into the sine.
 
 TFPoint TTriangle::HeightA() const {
-    const Extended sine = Sin(AngleB());
+    const Extended sine = SineB();
     const double h = ToDouble(Extended(DistAB()) * sine);
     return AltitudeFoot(h, {.xv = FX1,
                             .yv = FY1,
@@ -176,7 +176,7 @@ TFPoint TTriangle::HeightA() const {
 }
 
 TFPoint TTriangle::HeightB() const {
-    const Extended sine = Sin(AngleA());
+    const Extended sine = SineA();
     const double h = ToDouble(Extended(DistAB()) * sine);
     return AltitudeFoot(h, {.xv = FX2,
                             .yv = FY2,
@@ -189,7 +189,7 @@ TFPoint TTriangle::HeightB() const {
 }
 
 TFPoint TTriangle::HeightC() const {
-    const Extended sine = Sin(AngleB());
+    const Extended sine = SineB();
     const double h = ToDouble(Extended(DistBC()) * sine);
     return AltitudeFoot(h, {.xv = FX3,
                             .yv = FY3,

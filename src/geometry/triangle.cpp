@@ -138,6 +138,16 @@ double TTriangle::AngleC() const {
     });
 }
 
+Extended TTriangle::SineA() const {
+    if (!FKept.sineA) FKept.sineA = Sin(AngleA()).Raw();
+    return Extended::FromRaw(*FKept.sineA);
+}
+
+Extended TTriangle::SineB() const {
+    if (!FKept.sineB) FKept.sineB = Sin(AngleB()).Raw();
+    return Extended::FromRaw(*FKept.sineB);
+}
+
 // A degenerate triangle gets the same formula as any other: a tiny triangle
 // built from three sides then reports its true radius, and a flat one faults
 // in the formula.  The degeneracy test still runs first, so that its rounding
@@ -162,6 +172,11 @@ double TTriangle::RadiusOut() const {
 // band is centred on 1e-8, not on 0, so the same three points can be
 // degenerate in one vertex order and a triangle in the other.
 bool TTriangle::IsDegenerate() const {
+    if (!FKept.degenerate) FKept.degenerate = TestDegenerate();
+    return *FKept.degenerate;
+}
+
+bool TTriangle::TestDegenerate() const {
     const Extended x1(FX1), y1(FY1), x2(FX2), y2(FY2), x3(FX3), y3(FY3);
     const double d = ToDouble(x1 * y2 + x2 * y3 + x3 * y1 - x3 * y2 - x2 * y1 - x1 * y3);
     return Abs(Extended(d) - Extended::FromRaw(1e-8L)) < Extended::FromRaw(1e-7L);

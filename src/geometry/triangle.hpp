@@ -7,12 +7,13 @@
 // Floating-point faults (EInvalidOp, EZeroDivide, EOverflow) propagate out of
 // the call that causes them.
 //
-// The three sides, the perimeter, the area and the angles are kept once
+// The three sides, the perimeter, the area, the angles (with the sines of A
+// and B, which the altitudes read) and the degeneracy test are kept once
 // computed: other measures read them again and again (the area alone reads
-// the perimeter four times), and each is a pure function of the six doubles, so a kept value is
-// the very double a new computation would give.  A fault is never kept: the
-// next read computes again and faults again, in the same place.  Setting a
-// coordinate forgets them.
+// the perimeter four times), and each is a pure function of the six doubles,
+// so a kept value is the very value a new computation would give.  A fault is
+// never kept: the next read computes again and faults again, in the same
+// place.  Setting a coordinate forgets them.
 
 #include <optional>
 
@@ -100,6 +101,10 @@ public:
 private:
     void ForgetMeasures() { FKept = {}; }
     double HeronArea() const;
+    // sin(AngleA()) and sin(AngleB()), unrounded: the altitudes read them.
+    Extended SineA() const;
+    Extended SineB() const;
+    bool TestDegenerate() const;
 
     double FX1 = 0, FY1 = 0;
     double FX2 = 0, FY2 = 0;
@@ -107,6 +112,8 @@ private:
 
     struct TKeptMeasures {
         std::optional<double> ab, bc, ac, perimeter, area, angleA, angleB, angleC;
+        std::optional<bool> degenerate;
+        std::optional<long double> sineA, sineB;
     };
     mutable TKeptMeasures FKept;
 };
