@@ -135,6 +135,8 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
         for (TMeasure m : measures) (t.*m)();
         static_cast<void>(t.CenterIn());
         static_cast<void>(t.HeightA());
+        static_cast<void>(t.HeightB());
+        static_cast<void>(t.IsDegenerate());
 
         (t.*row.set)(-1.5);
         coords[static_cast<std::size_t>(row.index)] = -1.5;
@@ -144,6 +146,8 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
         for (TMeasure m : measures) EXPECT_EQ((t.*m)(), (fresh.*m)());
         EXPECT_EQ(t.CenterIn(), fresh.CenterIn());
         EXPECT_EQ(t.HeightA(), fresh.HeightA());
+        EXPECT_EQ(t.HeightB(), fresh.HeightB());
+        EXPECT_EQ(t.HeightC(), fresh.HeightC());
         EXPECT_EQ(t.IsDegenerate(), fresh.IsDegenerate());
     }
 }
