@@ -15,7 +15,7 @@ void TDrawScene::AddNode(TTypeNode kind, TColor color, double x, double y, std::
     node->y = y;
     node->node = kind;
     node->color = color;
-    node->label = TShortLabel::FromUtf8(label);
+    node->label = label.empty() ? TShortLabel{} : TShortLabel::FromUtf8(label);
     FList.push_back(std::move(node));
 }
 
