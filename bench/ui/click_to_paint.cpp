@@ -6,35 +6,21 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "ticked_window.hpp"
 #include "ui/application.hpp"
-#include "ui/main_window.hpp"
-#include "widgets/category_panels.hpp"
-#include "widgets/guard.hpp"
 
 namespace {
 
 using namespace geomer;
 
 constexpr double kTargetMs = 16.0;
-
-// Message boxes would stop the loop; a click here must not raise one.
-class TCountingBoxes : public TMessageBoxes {
-public:
-    void Show(const TMessageBox&) override { ++count; }
-    int count = 0;
-};
 
 class TPaintWatch : public QObject {
 public:
@@ -46,37 +32,19 @@ public:
 };
 
 struct TWindow {
-    TMainWindow form;
+    bench::TTickedWindow window;
     TPaintWatch watch;
-    TCountingBoxes* boxes = nullptr;
 
     TWindow() {
-        auto owned = std::make_unique<TCountingBoxes>();
-        boxes = owned.get();
-        SetMessageBoxes(std::move(owned));
-
-        const std::pair<const char*, const char*> coords[] = {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"},
-                                                              {"edY2", "-1"}, {"edX3", "2"},  {"edY3", "6"}};
-        for (const auto& [edit, text] : coords) Find<QLineEdit>(edit)->setText(QString::fromUtf8(text));
-        for (const char* list : {"clbTriangle", "clbCircle", "clbMedian", "clbHeight"})
-            Find<TCheckListBox>(list)->CheckAll(true);
-
-        Find<QWidget>("PaintBox1")->installEventFilter(&watch);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) std::fprintf(stderr, "the window was not exposed\n");
-    }
-
-    // The window's control with this object name.
-    template <class T>
-    T* Find(const char* name) {
-        return form.findChild<T*>(QString::fromLatin1(name));
+        window.Find<QWidget>("PaintBox1")->installEventFilter(&watch);
+        window.Show();
     }
 
     // Click, then run the event loop until the paint box has painted.  False
     // when nothing was painted within a second.
     bool ClickAndWait() {
         watch.painted = false;
-        QTest::mouseClick(Find<QPushButton>("btRun"), Qt::LeftButton);
+        window.ClickRun();
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
         while (!watch.painted) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -91,9 +59,9 @@ std::vector<double> Times;
 
 void BM_RunClickToPaint(benchmark::State& state) {
     // The first click builds the scene and warms the caches.
-    if (!Window->ClickAndWait() || Window->boxes->count != 0) {
-        state.SkipWithError(Window->boxes->count != 0 ? "the calculation raised a message box"
-                                                      : "the click painted nothing");
+    const bool warmedUp = Window->ClickAndWait();
+    if (!warmedUp || Window->window.MessageBoxCount() != 0) {
+        state.SkipWithError(warmedUp ? "the calculation raised a message box" : "the click painted nothing");
         for (auto _ : state) {}
         return;
     }
@@ -125,13 +93,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     if (!Times.empty()) {
-        std::sort(Times.begin(), Times.end());
-        const double median = Times[Times.size() / 2];
-        const double p90 = Times[Times.size() * 9 / 10];
+        const bench::TTimeSummary t = bench::Summarize(Times);
         std::printf(
                 "click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
                 "over %zu clicks (target < %.0f ms) %s\n",
-                median, p90, Times.back(), Times.size(), kTargetMs, p90 < kTargetMs ? "ok" : "MISSED");
+                t.median, t.p90, t.max, Times.size(), kTargetMs, t.p90 < kTargetMs ? "ok" : "MISSED");
     }
     return 0;
 }

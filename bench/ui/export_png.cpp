@@ -5,11 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +13,9 @@
 #include <memory>
 #include <vector>
 
+#include "ticked_window.hpp"
 #include "ui/application.hpp"
 #include "ui/figure_export.hpp"
-#include "ui/main_window.hpp"
-#include "widgets/category_panels.hpp"
-#include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
 
 namespace {
@@ -30,12 +24,6 @@ using namespace geomer;
 
 constexpr double kTargetMs = 50.0;
 constexpr int kScale = 4;
-
-class TCountingBoxes : public TMessageBoxes {
-public:
-    void Show(const TMessageBox&) override { ++count; }
-    int count = 0;
-};
 
 TMainWindow* Window = nullptr;
 std::vector<double> Times;
@@ -93,21 +81,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-    auto owned = std::make_unique<TCountingBoxes>();
-    TCountingBoxes* boxes = owned.get();
-    SetMessageBoxes(std::move(owned));
-    auto window = std::make_unique<TMainWindow>();
-    Window = window.get();
-    const std::pair<const char*, const char*> coords[] = {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"},
-                                                          {"edY2", "-1"}, {"edX3", "2"},  {"edY3", "6"}};
-    for (const auto& [edit, text] : coords)
-        window->findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromUtf8(text));
-    for (const char* list : {"clbTriangle", "clbCircle", "clbMedian", "clbHeight"})
-        window->findChild<TCheckListBox*>(QString::fromLatin1(list))->CheckAll(true);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) std::fprintf(stderr, "the window was not exposed\n");
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btRun")), Qt::LeftButton);
-    if (boxes->count != 0 || !window->Scene()->Visible()) {
+    auto window = std::make_unique<bench::TTickedWindow>();
+    Window = &window->Form();
+    window->Show();
+    window->ClickRun();
+    if (window->MessageBoxCount() != 0 || !Window->Scene()->Visible()) {
         std::fprintf(stderr, "the calculation did not complete\n");
         return 1;
     }
@@ -116,16 +94,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     if (!Times.empty()) {
-        std::sort(Times.begin(), Times.end());
-        std::sort(CpuTimes.begin(), CpuTimes.end());
-        const double median = Times[Times.size() / 2];
-        const double p90 = Times[Times.size() * 9 / 10];
+        const bench::TTimeSummary t = bench::Summarize(Times);
         const QSize size = Area().size * kScale;
         std::printf(
                 "PNG export at 4x (%dx%d): median %.2f ms, p90 %.2f ms over %zu exports (target < %.0f ms) "
                 "%s\n",
-                size.width(), size.height(), median, p90, Times.size(), kTargetMs,
-                p90 < kTargetMs ? "ok" : "MISSED");
+                size.width(), size.height(), t.median, t.p90, Times.size(), kTargetMs,
+                t.p90 < kTargetMs ? "ok" : "MISSED");
     }
     return 0;
 }
