@@ -4,17 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QEvent>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "ticked_window.hpp"
-#include "ui/application.hpp"
 
 namespace {
 
@@ -81,23 +78,19 @@ BENCHMARK(BM_RunClickToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication app(argc, argv);
-    app.Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    auto window = std::make_unique<TWindow>();
-    Window = window.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (!Times.empty()) {
-        const bench::TTimeSummary t = bench::Summarize(Times);
-        std::printf(
-                "click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
-                "over %zu clicks (target < %.0f ms) %s\n",
-                t.median, t.p90, t.max, Times.size(), kTargetMs, t.p90 < kTargetMs ? "ok" : "MISSED");
-    }
-    return 0;
+    return bench::RunWindowBenchmarks(
+            argc, argv,
+            [] {
+                auto window = std::make_unique<TWindow>();
+                Window = window.get();
+                return window;
+            },
+            [] {
+                if (Times.empty()) return;
+                const bench::TTimeSummary t = bench::Summarize(Times);
+                std::printf(
+                        "click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
+                        "over %zu clicks (target < %.0f ms) %s\n",
+                        t.median, t.p90, t.max, Times.size(), kTargetMs, t.p90 < kTargetMs ? "ok" : "MISSED");
+            });
 }

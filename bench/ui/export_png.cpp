@@ -4,17 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <vector>
 
 #include "ticked_window.hpp"
-#include "ui/application.hpp"
 #include "ui/figure_export.hpp"
 #include "widgets/paint_box.hpp"
 
@@ -75,32 +71,27 @@ BENCHMARK(BM_EncodeAt4x)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication app(argc, argv);
-    app.Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    auto window = std::make_unique<bench::TTickedWindow>();
-    Window = &window->Form();
-    window->Show();
-    window->ClickRun();
-    if (window->MessageBoxCount() != 0 || !Window->Scene()->Visible()) {
-        std::fprintf(stderr, "the calculation did not complete\n");
-        return 1;
-    }
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (!Times.empty()) {
-        const bench::TTimeSummary t = bench::Summarize(Times);
-        const QSize size = Area().size * kScale;
-        std::printf(
-                "PNG export at 4x (%dx%d): median %.2f ms, p90 %.2f ms over %zu exports (target < %.0f ms) "
-                "%s\n",
-                size.width(), size.height(), t.median, t.p90, Times.size(), kTargetMs,
-                t.p90 < kTargetMs ? "ok" : "MISSED");
-    }
-    return 0;
+    return bench::RunWindowBenchmarks(
+            argc, argv,
+            [] {
+                auto window = std::make_unique<bench::TTickedWindow>();
+                Window = &window->Form();
+                window->Show();
+                window->ClickRun();
+                if (window->MessageBoxCount() != 0 || !Window->Scene()->Visible()) {
+                    std::fprintf(stderr, "the calculation did not complete\n");
+                    window.reset();
+                }
+                return window;
+            },
+            [] {
+                if (Times.empty()) return;
+                const bench::TTimeSummary t = bench::Summarize(Times);
+                const QSize size = Area().size * kScale;
+                std::printf(
+                        "PNG export at 4x (%dx%d): median %.2f ms, p90 %.2f ms over %zu exports (target < "
+                        "%.0f ms) %s\n",
+                        size.width(), size.height(), t.median, t.p90, Times.size(), kTargetMs,
+                        t.p90 < kTargetMs ? "ok" : "MISSED");
+            });
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The window the figure benchmarks work on: the triangle (-3; -2), (7; -1),
-// (2; 6) typed in, every item of the four check lists ticked, shown on the
-// screen, with message boxes counted instead of shown.
+// What the window benchmarks share: their main, the window they work on (the
+// triangle (-3; -2), (7; -1), (2; 6) typed in, every item of the four check
+// lists ticked, message boxes counted instead of shown) and a summary of
+// their times.
+
+#include <benchmark/benchmark.h>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,10 +12,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "ui/application.hpp"
 #include "ui/main_window.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -78,6 +83,26 @@ inline TTimeSummary Summarize(std::vector<double> times) {
     constexpr std::size_t kTenths = 10;
     constexpr std::size_t kP90Tenths = 9;
     return {times[times.size() / 2], times[times.size() * kP90Tenths / kTenths], times.back()};
+}
+
+// The main of a window benchmark: Qt's offscreen platform unless another is
+// asked for, the program's application and Google Benchmark's flags; then
+// `prepare`, which returns what the benchmarks work on (null: the set-up
+// failed, status 1), the benchmarks, and `report` while that still lives.
+template <class TPrepare, class TReport>
+int RunWindowBenchmarks(int argc, char** argv, TPrepare prepare, TReport report) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication app(argc, argv);
+    app.Initialize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    const auto prepared = prepare();
+    if (!prepared) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    report();
+    return 0;
 }
 
 }  // namespace geomer::bench
