@@ -260,10 +260,12 @@ constexpr int kExponentStop = 500;
 // (about 3.6e-4951 to 1.2e4932), so it is decided without conversion.
 constexpr long long kDecadeLimit = 5000;
 
-// Room for the canonical text of a typical number on the stack: sign,
-// digits, 'e', the scale and the terminating NUL.
-constexpr std::size_t kShortCanonical = 64;
+// The canonical text of a number is its digits and at most this much more:
+// the sign, 'e', the scale (20 characters at most) and the terminating NUL.
 constexpr std::size_t kCanonicalOverhead = 24;
+// Canonical texts up to this size, those of every usual number, are written
+// on the stack rather than in a string of their own.
+constexpr std::size_t kShortCanonical = 64;
 
 // Writes "[-]De<scale>" at `out`, NUL-terminated; `out` has room for the
 // digits and kCanonicalOverhead more.  Returns the end, before the NUL.
