@@ -4,24 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <vector>
 
-#include "ui/application.hpp"
+#include "ticked_window.hpp"
 #include "ui/figure_export.hpp"
-#include "ui/main_window.hpp"
-#include "widgets/category_panels.hpp"
-#include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
 
 namespace {
@@ -30,12 +20,6 @@ using namespace geomer;
 
 constexpr double kTargetMs = 50.0;
 constexpr int kScale = 4;
-
-class TCountingBoxes : public TMessageBoxes {
-public:
-    void Show(const TMessageBox&) override { ++count; }
-    int count = 0;
-};
 
 TMainWindow* Window = nullptr;
 std::vector<double> Times;
@@ -87,45 +71,27 @@ BENCHMARK(BM_EncodeAt4x)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication app(argc, argv);
-    app.Initialize();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    auto owned = std::make_unique<TCountingBoxes>();
-    TCountingBoxes* boxes = owned.get();
-    SetMessageBoxes(std::move(owned));
-    auto window = std::make_unique<TMainWindow>();
-    Window = window.get();
-    const std::pair<const char*, const char*> coords[] = {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"},
-                                                          {"edY2", "-1"}, {"edX3", "2"},  {"edY3", "6"}};
-    for (const auto& [edit, text] : coords)
-        window->findChild<QLineEdit*>(QString::fromLatin1(edit))->setText(QString::fromUtf8(text));
-    for (const char* list : {"clbTriangle", "clbCircle", "clbMedian", "clbHeight"})
-        window->findChild<TCheckListBox*>(QString::fromLatin1(list))->CheckAll(true);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) std::fprintf(stderr, "the window was not exposed\n");
-    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btRun")), Qt::LeftButton);
-    if (boxes->count != 0 || !window->Scene()->Visible()) {
-        std::fprintf(stderr, "the calculation did not complete\n");
-        return 1;
-    }
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    if (!Times.empty()) {
-        std::sort(Times.begin(), Times.end());
-        std::sort(CpuTimes.begin(), CpuTimes.end());
-        const double median = Times[Times.size() / 2];
-        const double p90 = Times[Times.size() * 9 / 10];
-        const QSize size = Area().size * kScale;
-        std::printf(
-                "PNG export at 4x (%dx%d): median %.2f ms, p90 %.2f ms over %zu exports (target < %.0f ms) "
-                "%s\n",
-                size.width(), size.height(), median, p90, Times.size(), kTargetMs,
-                p90 < kTargetMs ? "ok" : "MISSED");
-    }
-    return 0;
+    return bench::RunWindowBenchmarks(
+            argc, argv,
+            [] {
+                auto window = std::make_unique<bench::TTickedWindow>();
+                Window = &window->Form();
+                window->Show();
+                window->ClickRun();
+                if (window->MessageBoxCount() != 0 || !Window->Scene()->Visible()) {
+                    std::fprintf(stderr, "the calculation did not complete\n");
+                    window.reset();
+                }
+                return window;
+            },
+            [] {
+                if (Times.empty()) return;
+                const bench::TTimeSummary t = bench::Summarize(Times);
+                const QSize size = Area().size * kScale;
+                std::printf(
+                        "PNG export at 4x (%dx%d): median %.2f ms, p90 %.2f ms over %zu exports (target < "
+                        "%.0f ms) %s\n",
+                        size.width(), size.height(), t.median, t.p90, Times.size(), kTargetMs,
+                        t.p90 < kTargetMs ? "ok" : "MISSED");
+            });
 }

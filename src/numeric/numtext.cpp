@@ -1,6 +1,7 @@
 #include "numeric/numtext.hpp"
 
 #include <locale.h>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace geomer {
 
@@ -318,15 +320,6 @@ locale_t CLocale() {
     return loc;
 }
 
-[[noreturn]] void ThrowNotANumber(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message.append(text);
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -352,39 +345,84 @@ constexpr std::array<long double, kExactPowerOfTen + 1> kExtendedPow10 = [] {
 // (about 3.6e-4951 to 1.2e4932), so it is decided without conversion.
 constexpr long long kDecadeLimit = 5000;
 
+// The canonical text of a number is its digits and at most this much more:
+// the sign, 'e', the scale (20 characters at most) and the terminating NUL.
+constexpr std::size_t kCanonicalOverhead = 24;
+// Canonical texts up to this size, those of every usual number, are written
+// on the stack rather than in a string of their own.
+constexpr std::size_t kShortCanonical = 64;
+
+// Writes "[-]De<scale>" at `out`, NUL-terminated; `out` has room for the
+// digits and kCanonicalOverhead more.  Returns the end, before the NUL.
+char* WriteCanonical(const TNumberText& number, char* out) {
+    if (number.negative) *out++ = '-';
+    out = std::copy(number.wholeDigits.begin(), number.wholeDigits.end(), out);
+    out = std::copy(number.fractionDigits.begin(), number.fractionDigits.end(), out);
+    *out++ = 'e';
+    out = std::to_chars(out, out + kCanonicalOverhead - 3, number.scale).ptr;
+    *out = '\0';
+    return out;
+}
+
+// The correctly rounded extended value of a scanned number other than zero,
+// by the C library's conversion of its canonical ASCII text; infinity beyond
+// the extended range, NaN should the library not read the text whole.
+long double ConvertDigits(const TNumberText& number) {
+    const std::size_t needed = number.DigitCount() + kCanonicalOverhead;
+    std::array<char, kShortCanonical> shortText;
+    std::string longText;
+    char* canonical = shortText.data();
+    if (needed > shortText.size()) {
+        longText.resize(needed);
+        canonical = longText.data();
+    }
+    const char* end = WriteCanonical(number, canonical);
+    char* parsedEnd = nullptr;
+    const long double value = strtold_l(canonical, &parsedEnd, CLocale());
+    if (parsedEnd != end) return std::numeric_limits<long double>::quiet_NaN();
+    return value;
+}
+
 }  // namespace
 
-Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
+void ThrowNotANumber(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message.append(text);
+    message += "' is not a valid floating point value";
+    throw EConvertError(std::move(message));
+}
+
+std::optional<TNumberText> ScanNumberText(std::string_view text, std::string_view separator) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && text[i] == ' ') ++i;
 
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) negative = (text[i++] == '-');
+    TNumberText number;
+    if (i < size && (text[i] == '+' || text[i] == '-')) number.negative = (text[i++] == '-');
 
-    const std::size_t intBegin = i;
+    const std::size_t wholeBegin = i;
     while (i < size && IsDigit(text[i])) ++i;
-    const std::size_t intEnd = i;
+    std::string_view whole = text.substr(wholeBegin, i - wholeBegin);
 
-    const std::string& sep = format.decimalSeparator;
     bool hasSep = false;
-    std::size_t fracBegin = i;
-    std::size_t fracEnd = i;
-    if (!sep.empty() && text.substr(i, sep.size()) == sep) {
+    std::string_view fraction;
+    if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         hasSep = true;
-        i += sep.size();
-        fracBegin = i;
+        i += separator.size();
+        const std::size_t fractionBegin = i;
         while (i < size && IsDigit(text[i])) ++i;
-        fracEnd = i;
+        fraction = text.substr(fractionBegin, i - fractionBegin);
     }
-    if (intEnd == intBegin && fracEnd == fracBegin && !hasSep) ThrowNotANumber(text);
+    if (whole.empty() && fraction.empty() && !hasSep) return std::nullopt;
 
     int exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool expNegative = false;
         if (i < size && (text[i] == '+' || text[i] == '-')) expNegative = (text[i++] == '-');
-        if (i >= size || !IsDigit(text[i])) ThrowNotANumber(text);
+        if (i >= size || !IsDigit(text[i])) return std::nullopt;
         while (i < size && IsDigit(text[i]) && exponent < kExponentStop) {
             exponent = exponent * 10 + (text[i++] - '0');
         }
@@ -392,59 +430,55 @@ Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
     }
 
     while (i < size && text[i] == ' ') ++i;
-    if (i != size) ThrowNotANumber(text);
+    if (i != size) return std::nullopt;
 
-    // Significant digits of the mantissa, as one integer D, with the value
-    // D x 10^scale.  Leading and trailing zeros carry no information.
-    std::string mantissa;
-    mantissa.reserve(intEnd - intBegin + fracEnd - fracBegin);
-    mantissa.append(text.substr(intBegin, intEnd - intBegin));
-    mantissa.append(text.substr(fracBegin, fracEnd - fracBegin));
-    long long scale = static_cast<long long>(exponent) - static_cast<long long>(fracEnd - fracBegin);
+    // Trailing zeros move into the scale; leading zeros carry nothing.
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    long long scale = static_cast<long long>(exponent) - static_cast<long long>(fraction.size());
+    if (fraction.empty()) {
+        while (!whole.empty() && whole.back() == '0') {
+            whole.remove_suffix(1);
+            ++scale;
+        }
+    }
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+    if (whole.empty()) {
+        while (!fraction.empty() && fraction.front() == '0') fraction.remove_prefix(1);
+    }
 
-    std::size_t first = 0;
-    while (first < mantissa.size() && mantissa[first] == '0') ++first;
-    std::size_t last = mantissa.size();
-    while (last > first && mantissa[last - 1] == '0') --last;
-    scale += static_cast<long long>(mantissa.size() - last);
+    number.wholeDigits = whole;
+    number.fractionDigits = fraction;
+    if (number.IsZero()) return number;
+    number.scale = scale;
+    if (number.Decade() > kDecadeLimit) return std::nullopt;
+    return number;
+}
 
-    const long double zero = negative ? -0.0L : 0.0L;
-    if (first == last) return Extended::FromRaw(zero);
+Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
+    const std::optional<TNumberText> number = ScanNumberText(text, format.decimalSeparator);
+    if (!number) ThrowNotANumber(text);
 
-    // The value lies in [10^decade, 10^(decade+1)).
-    const long long digitCount = static_cast<long long>(last - first);
-    const long long decade = digitCount - 1 + scale;
-    if (decade > kDecadeLimit) ThrowNotANumber(text);
-    if (decade < -kDecadeLimit) return Extended::FromRaw(zero);
+    const long double zero = number->negative ? -0.0L : 0.0L;
+    if (number->IsZero() || number->Decade() < -kDecadeLimit) return Extended::FromRaw(zero);
 
     // Up to 19 digits and a power of ten up to 10^27 are both exact in
     // extended precision, so one multiplication or division rounds the value
-    // once, correctly: the very value the full conversion below gives.
+    // once, correctly: the very value the full conversion gives.
     //   "-731,272" -> -731272 / 10^3;  "2,5E10" -> 25 x 10^9
-    if (digitCount <= kExactIntegerDigits && scale >= -kExactPowerOfTen && scale <= kExactPowerOfTen) {
+    const long long scale = number->scale;
+    if (static_cast<long long>(number->DigitCount()) <= kExactIntegerDigits && scale >= -kExactPowerOfTen &&
+        scale <= kExactPowerOfTen) {
         std::uint64_t digits = 0;
-        for (std::size_t k = first; k < last; ++k) {
-            digits = digits * 10 + static_cast<std::uint64_t>(mantissa[k] - '0');
-        }
+        for (const char c : number->wholeDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        for (const char c : number->fractionDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         const long double power = kExtendedPow10[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-        const long double magnitude = scale < 0 ? static_cast<long double>(digits) / power
-                                                : static_cast<long double>(digits) * power;
-        return Extended::FromRaw(negative ? -magnitude : magnitude);
+        const long double magnitude =
+                scale < 0 ? static_cast<long double>(digits) / power : static_cast<long double>(digits) * power;
+        return Extended::FromRaw(number->negative ? -magnitude : magnitude);
     }
 
-    // Canonical ASCII text for a correctly rounded conversion.
-    std::string canonical;
-    canonical.reserve(static_cast<std::size_t>(digitCount) + 24);
-    if (negative) canonical += '-';
-    canonical.append(mantissa, first, last - first);
-    canonical += 'e';
-    AppendDecimal(canonical, scale);
-
-    char* parsedEnd = nullptr;
-    const long double value = strtold_l(canonical.c_str(), &parsedEnd, CLocale());
-    if (parsedEnd != canonical.c_str() + canonical.size() || std::isinf(value) || std::isnan(value)) {
-        ThrowNotANumber(text);
-    }
+    const long double value = ConvertDigits(*number);
+    if (std::isinf(value) || std::isnan(value)) ThrowNotANumber(text);
     return Extended::FromRaw(value);
 }
 

@@ -6,7 +6,9 @@
 // user's locale, geomer-calc from --separator or the locale).  Neither routine
 // consults the C library's locale.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,13 +48,50 @@ inline std::string FloatToStr(Extended value, const TFormatSettings& format) {
 //   out = "Площадь = ", value 6 -> out = "Площадь = 6".
 void AppendFloat(std::string& out, long double value, const TFormatSettings& format);
 
-// Reads a number typed by a person; EConvertError when the text is not one.
+// A number text taken apart: the value is (-1 if negative) x D x 10^scale,
+// where D, the significant digits, has neither leading nor trailing zeros.
+// D stands in the text in two pieces, the digits before the separator and
+// those after it, either of which may be empty; no digits at all is zero.
+struct TNumberText {
+    bool negative = false;
+    std::string_view wholeDigits;
+    std::string_view fractionDigits;
+    long long scale = 0;  // 0 when the value is zero
+
+    std::size_t DigitCount() const { return wholeDigits.size() + fractionDigits.size(); }
+    bool IsZero() const { return DigitCount() == 0; }
+    // For a value other than zero: |value| lies in [10^Decade, 10^(Decade+1)).
+    long long Decade() const { return static_cast<long long>(DigitCount()) - 1 + scale; }
+};
+
+// Takes a number text apart; nullopt when it is not one.  Every reader of
+// number texts starts here, so that all of them accept the same texts.
 //
 // Grammar: blanks* [+|-] digits* [SEP digits*] [(E|e) [+|-] digits+] blanks*
 // where blanks are spaces only and at least one digit or SEP must follow the
 // sign.  The exponent is read digit by digit until it reaches 500; a digit
-// left over then makes the text fail.  The decimal value is rounded correctly
-// to extended precision; a value beyond the extended range fails.
+// left over then makes the text fail.  A value of 10^5001 or more, far beyond
+// any floating-point range, fails too; a tiny one does not.
+//
+// Examples with the separator ",":
+//   "  -012,3400E2 " -> negative, whole "12", fraction "34", scale 0
+//   "1500"           -> whole "15", fraction "", scale 2
+//   ",050"           -> whole "", fraction "5", scale -2
+//   "0,00E7"         -> zero: whole "", fraction "", scale 0
+//   "1E-4999"        -> whole "1", fraction "", scale -4999
+//   "1.5", "", "1E"  -> nullopt
+//   "1E5000"         -> nullopt (exponent digit left over after 500)
+//   "1" followed by 5001 zeros -> nullopt (beyond 10^5000)
+std::optional<TNumberText> ScanNumberText(std::string_view text, std::string_view separator);
+
+// Throws the EConvertError of a text that is not a number:
+//   "12a" -> "'12a' is not a valid floating point value".
+[[noreturn]] void ThrowNotANumber(std::string_view text);
+
+// Reads a number typed by a person; EConvertError when the text is not one.
+//
+// The texts are those ScanNumberText accepts.  The decimal value is rounded
+// correctly to extended precision; a value beyond the extended range fails.
 //
 // Examples with the format {","} (a comma separator):
 //   "1,5"       -> 1.5          "1.5"     -> EConvertError

@@ -1,5 +1,6 @@
 #include "solve/exact_decimal.hpp"
 
+#include <optional>
 #include <string>
 
 #include "numeric/errors.hpp"
@@ -7,25 +8,6 @@
 namespace geomer {
 
 namespace {
-
-[[noreturn]] void ThrowNotANumber(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message.append(text);
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The exponent is read until it reaches this value (as StrToFloat does).
-constexpr int kExponentStop = 500;
-
-// Beyond 10^kDecadeLimit a value is far outside the extended range.
-constexpr long kDecadeLimit = 5000;
 
 // From 10^kOverflowDecade on, a value may round to infinity in extended
 // precision (the largest finite value is about 1.19e4932).
@@ -52,70 +34,23 @@ mpz_class PowerOfTen(unsigned long exponent) {
 }  // namespace
 
 mpq_class ReadExactDecimal(std::string_view text, std::string_view separator) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size && text[i] == ' ') ++i;
+    const std::optional<TNumberText> number = ScanNumberText(text, separator);
+    if (!number) ThrowNotANumber(text);
+    if (number->IsZero()) return mpq_class(0);
 
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) negative = (text[i++] == '-');
-
-    const std::size_t intBegin = i;
-    while (i < size && IsDigit(text[i])) ++i;
-    const std::size_t intEnd = i;
-
-    bool hasSep = false;
-    std::size_t fracBegin = i;
-    std::size_t fracEnd = i;
-    if (!separator.empty() && text.substr(i, separator.size()) == separator) {
-        hasSep = true;
-        i += separator.size();
-        fracBegin = i;
-        while (i < size && IsDigit(text[i])) ++i;
-        fracEnd = i;
-    }
-    if (intEnd == intBegin && fracEnd == fracBegin && !hasSep) ThrowNotANumber(text);
-
-    long exponent = 0;
-    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool expNegative = false;
-        if (i < size && (text[i] == '+' || text[i] == '-')) expNegative = (text[i++] == '-');
-        if (i >= size || !IsDigit(text[i])) ThrowNotANumber(text);
-        while (i < size && IsDigit(text[i]) && exponent < kExponentStop) {
-            exponent = exponent * 10 + (text[i++] - '0');
-        }
-        if (expNegative) exponent = -exponent;
-    }
-
-    while (i < size && text[i] == ' ') ++i;
-    if (i != size) ThrowNotANumber(text);
-
-    // The significant digits as one integer D; the value is D x 10^scale.
-    std::string mantissa;
-    mantissa.reserve(intEnd - intBegin + fracEnd - fracBegin);
-    mantissa.append(text.substr(intBegin, intEnd - intBegin));
-    mantissa.append(text.substr(fracBegin, fracEnd - fracBegin));
-    long scale = exponent - static_cast<long>(fracEnd - fracBegin);
-
-    std::size_t first = 0;
-    while (first < mantissa.size() && mantissa[first] == '0') ++first;
-    std::size_t last = mantissa.size();
-    while (last > first && mantissa[last - 1] == '0') --last;
-    if (first == last) return mpq_class(0);
-    scale += static_cast<long>(mantissa.size() - last);
-
-    const long digitCount = static_cast<long>(last - first);
-    const long decade = digitCount - 1 + scale;
-    if (decade > kDecadeLimit) ThrowNotANumber(text);
-
-    mpq_class value(mpz_class(mantissa.substr(first, last - first), 10));
+    std::string digits;
+    digits.reserve(number->DigitCount());
+    digits.append(number->wholeDigits);
+    digits.append(number->fractionDigits);
+    mpq_class value{mpz_class(digits, 10)};
+    const long long scale = number->scale;
     if (scale >= 0) {
         value *= PowerOfTen(static_cast<unsigned long>(scale));
     } else {
         value /= PowerOfTen(static_cast<unsigned long>(-scale));
     }
-    if (decade >= kOverflowDecade && value >= ExtendedOverflowThreshold()) ThrowNotANumber(text);
-    if (negative) value = -value;
+    if (number->Decade() >= kOverflowDecade && value >= ExtendedOverflowThreshold()) ThrowNotANumber(text);
+    if (number->negative) value = -value;
     return value;
 }
 

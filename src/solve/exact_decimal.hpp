@@ -16,10 +16,9 @@ namespace geomer {
 // the text is not one.
 //
 // Accepts exactly the texts that StrToFloat accepts under the same separator:
-// blanks* [+|-] digits* [SEP digits*] [(E|e) [+|-] digits+] blanks*, the
-// exponent read digit by digit until it reaches 500 (a digit left over fails),
-// and no value that would round beyond the extended range.  The value is the
-// exact decimal, also where StrToFloat rounds (or flushes a tiny value to 0).
+// those ScanNumberText takes apart, and no value that would round beyond the
+// extended range.  The value is the exact decimal, also where StrToFloat
+// rounds (or flushes a tiny value to 0).
 //
 // Examples under a comma separator:
 //   "0,1"       -> 1/10           "-2,50"     -> -5/2

@@ -6,13 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <ostream>
 #include <sstream>
 
-#include "calc/calc_command.hpp"
-#include "calc_test_support.hpp"
-#include "scene/recording_canvas.hpp"
+#include "report_fixture.hpp"
 
 namespace geomer::test {
 namespace {
@@ -23,18 +19,6 @@ TCalcInput Extra(TCalcInput input, const char* digits) {
     for (const char* d = digits; *d != '\0'; ++d)
         input.sections.extra[static_cast<std::size_t>(*d - '0')] = true;
     return input;
-}
-
-struct TRun {
-    TCalcOutcome outcome;
-    TVectorSink report;
-    TDrawScene scene;
-};
-
-std::unique_ptr<TRun> Calculate(const TCalcInput& input, TCanvas* picture = nullptr) {
-    auto run = std::make_unique<TRun>();
-    run->outcome = TCalcCommand::Run(input, run->report, run->scene, picture);
-    return run;
 }
 
 // The first line of `want` that is not found in `lines` after the lines
@@ -175,7 +159,6 @@ TEST(ExtraReport, TheOtherListsAreLeftAsTheyWere) {
         ASSERT_GT(with->report.lines.size(), shorter.size());
         EXPECT_TRUE(std::equal(shorter.begin(), shorter.end(), with->report.lines.begin()));
 
-        constexpr std::size_t kTriangleNodes = 9;
         const auto& a = without->scene.Nodes();
         const auto& b = with->scene.Nodes();
         ASSERT_GT(b.size(), a.size());
@@ -189,39 +172,6 @@ TEST(ExtraReport, TheOtherListsAreLeftAsTheyWere) {
         }
     }
 }
-
-struct TNode {
-    TTypeNode kind;
-    double x;
-    double y;
-    TColor color;
-    std::string label;
-};
-
-void PrintTo(const TNode& n, std::ostream* os) {
-    *os << static_cast<int>(n.kind) << ' ' << n.x << ' ' << n.y << " 0x" << std::hex << n.color << std::dec
-        << " '" << n.label << "'";
-}
-
-bool operator==(const TNode& a, const TNode& b) {
-    const auto close = [](double u, double v) { return std::abs(u - v) <= 1e-12 * (1 + std::abs(v)); };
-    return a.kind == b.kind && close(a.x, b.x) && close(a.y, b.y) && a.color == b.color && a.label == b.label;
-}
-
-// The nodes before the triangle's own nine.
-std::vector<TNode> ItemNodes(const TDrawScene& scene) {
-    std::vector<TNode> nodes;
-    for (const auto& n : scene.Nodes()) nodes.push_back({n->node, n->x, n->y, n->color, n->label.ToUtf8()});
-    constexpr std::size_t kTriangleNodes = 9;
-    nodes.resize(nodes.size() - kTriangleNodes);
-    return nodes;
-}
-
-constexpr auto bl = TTypeNode::bl;
-constexpr auto el = TTypeNode::el;
-constexpr auto bc = TTypeNode::bc;
-constexpr auto ec = TTypeNode::ec;
-constexpr auto tx = TTypeNode::tx;
 
 struct TFigureCase {
     const char* name;
@@ -297,11 +247,10 @@ TEST(ExtraReport, ClassicalCentresAreLabelledPoints) {
 // everything drawn stays on the drawing area, and the Euler line runs from
 // edge to edge of the figure's box and no further.
 TEST(ExtraReport, TheFigureFitsTheExcirclesAndTheEulerLine) {
-    TRecordingCanvas picture(353, 450);
-    const auto run = Calculate(Extra(CoordInput({"0", "0", "6", "0", "1", "2"}), "24"), &picture);
+    const auto run = Calculate(Extra(CoordInput({"0", "0", "6", "0", "1", "2"}), "24"));
     ASSERT_EQ(run->outcome.stage, TCalcStage::Completed);
     int ellipses = 0;
-    for (const std::string& call : picture.Calls()) {
+    for (const std::string& call : run->picture.Calls()) {
         std::istringstream words(call);
         std::string name;
         words >> name;
@@ -310,7 +259,7 @@ TEST(ExtraReport, TheFigureFitsTheExcirclesAndTheEulerLine) {
         int v = 0;
         for (int i = 0; words >> v; ++i) {
             EXPECT_GE(v, 0) << call;
-            EXPECT_LE(v, i % 2 == 0 ? 353 : 450) << call;
+            EXPECT_LE(v, i % 2 == 0 ? kPictureWidth : kPictureHeight) << call;
         }
     }
     EXPECT_GE(ellipses, 3);

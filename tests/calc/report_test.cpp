@@ -3,46 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <ostream>
+#include <cstddef>
 
-#include "calc/calc_command.hpp"
-#include "calc_test_support.hpp"
 #include "golden_data.hpp"
-#include "scene/recording_canvas.hpp"
+#include "report_fixture.hpp"
 
 namespace geomer::test {
 namespace {
-
-struct TNode {
-    TTypeNode kind;
-    double x;
-    double y;
-    TColor color;
-    std::string label;
-};
-
-void PrintTo(const TNode& n, std::ostream* os) {
-    *os << static_cast<int>(n.kind) << ' ' << n.x << ' ' << n.y << " 0x" << std::hex << n.color << std::dec
-        << " '" << n.label << "'";
-}
-
-bool operator==(const TNode& a, const TNode& b) {
-    const auto close = [](double u, double v) { return std::abs(u - v) <= 1e-12 * (1 + std::abs(v)); };
-    return a.kind == b.kind && close(a.x, b.x) && close(a.y, b.y) && a.color == b.color && a.label == b.label;
-}
-
-std::vector<TNode> NodesOf(const TDrawScene& scene) {
-    std::vector<TNode> nodes;
-    for (const auto& n : scene.Nodes()) nodes.push_back({n->node, n->x, n->y, n->color, n->label.ToUtf8()});
-    return nodes;
-}
-
-constexpr auto bl = TTypeNode::bl;
-constexpr auto el = TTypeNode::el;
-constexpr auto bc = TTypeNode::bc;
-constexpr auto ec = TTypeNode::ec;
-constexpr auto tx = TTypeNode::tx;
 
 // The black sides and the vertex labels that close every figure.
 std::vector<TNode> TriangleNodes(TFPoint a, TFPoint b, TFPoint c) {
@@ -69,16 +36,12 @@ std::vector<std::string> RightHeader() {
 }
 
 TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
-    TVectorSink report;
-    TDrawScene scene;
-    TRecordingCanvas picture(353, 450);
-    const TCalcOutcome outcome =
-            TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}), report, scene, &picture);
+    const auto run = Calculate(CoordInput({"0", "0", "4", "0", "0", "3"}));
 
-    EXPECT_EQ(outcome.stage, TCalcStage::Completed);
-    EXPECT_EQ(outcome.message, "");
-    EXPECT_EQ(report.lines, RightTriangleReport());
-    EXPECT_EQ(report.clears, 1);
+    EXPECT_EQ(run->outcome.stage, TCalcStage::Completed);
+    EXPECT_EQ(run->outcome.message, "");
+    EXPECT_EQ(run->report.lines, RightTriangleReport());
+    EXPECT_EQ(run->report.clears, 1);
 
     // Three grey medians from the midpoints, the centroid, then the triangle.
     const std::vector<TNode> centroid = {
@@ -86,32 +49,89 @@ TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
             {el, 4, 0, clLightGrey, ""},       {bl, 2, 0, clLightGrey, ""}, {el, 0, 3, clLightGrey, ""},
             {tx, 4.0 / 3.0, 1, clBlack, "Om"},
     };
-    EXPECT_EQ(NodesOf(scene), Concat(centroid, TriangleNodes(kA, kB, kC)));
-    EXPECT_EQ(scene.Nodes()[6]->x, 4.0 / 3.0);  // the centroid is drawn rounded to a double
-    EXPECT_EQ(scene.Picture(), &picture);
-    EXPECT_TRUE(scene.Visible());
+    EXPECT_EQ(NodesOf(run->scene), Concat(centroid, TriangleNodes(kA, kB, kC)));
+    EXPECT_EQ(run->scene.Nodes()[6]->x, 4.0 / 3.0);  // the centroid is drawn rounded to a double
+    EXPECT_EQ(run->scene.Picture(), &run->picture);
+    EXPECT_TRUE(run->scene.Visible());
 }
 
 // Every number follows the separator of the input's format.
 TEST(Report, NumbersUseTheInputsSeparator) {
     for (const std::string sep : {",", ".", "\u00B7"}) {
         SCOPED_TRACE(sep);
-        TVectorSink report;
-        TDrawScene scene;
-        TRecordingCanvas picture(353, 450);
-        TCalcCommand::Run(CoordInput({"0", "0", "4", "0", "0", "3"}, TFormatSettings{sep}), report, scene,
-                          &picture);
-        ASSERT_EQ(report.lines.size(), 30u);
-        EXPECT_EQ(report.lines[19], "   в радианах = 1" + sep + "5707963267949");
-        EXPECT_EQ(report.lines[29], " Координаты Om(1" + sep + "33333333333333; 1)");
+        const auto run = Calculate(CoordInput({"0", "0", "4", "0", "0", "3"}, TFormatSettings{sep}));
+        const std::vector<std::string>& lines = run->report.lines;
+        ASSERT_EQ(lines.size(), 30u);
+        EXPECT_EQ(lines[19], "   в радианах = 1" + sep + "5707963267949");
+        EXPECT_EQ(lines[29], " Координаты Om(1" + sep + "33333333333333; 1)");
     }
 }
 
+// What one ticked item writes and draws on A(0, 0), B(4, 0), C(0, 3).
+struct TItem {
+    std::vector<std::string> lines;
+    std::vector<TNode> nodes;
+};
+
+const TItem kPerimeter = {{" Периметр = 12"}, {}};
+const TItem kArea = {{" Площадь = 6"}, {}};
+const TItem kIncircle = {{" Центр Ci(1; 1)", " Радиус = 1"},
+                         {{bc, 0, 0, clLime, ""}, {ec, 2, 2, clLime, ""}, {tx, 1, 1, clBlack, "Ci"}}};
+const TItem kCircumcircle = {
+        {" Центр Co(2; 1,5)", " Радиус = 2,5"},
+        {{bc, -0.5, -1, clLime, ""}, {ec, 4.5, 4, clLime, ""}, {tx, 2, 1.5, clBlack, "Co"}}};
+
+// Each median in blue from the midpoint to its vertex.
+const TItem kMedian[] = {
+        {{" Медиана \u0410M1 из вершины A:", "   Координаты M1(2; 1,5)", "   Длина AM1 = 2,5"},
+         {{bl, 2, 1.5, clBlue, ""}, {el, 0, 0, clBlue, ""}, {tx, 2, 1.5, clBlack, "M1"}}},
+        {{" Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)", "   Длина BM2 = 4,27200187265877"},
+         {{bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"}}},
+        {{" Медиана CM3 из вершины C:", "   Координаты M3(2; 0)", "   Длина CM3 = 3,60555127546399"},
+         {{bl, 2, 0, clBlue, ""}, {el, 0, 3, clBlue, ""}, {tx, 2, 0, clBlack, "M3"}}},
+};
+
+// An altitude draws a line from every vertex to its foot: red from its own
+// vertex, grey from the other two; then the foot's label.
+TItem Altitude(std::size_t vertex, TFPoint foot, const char* label, std::vector<std::string> lines) {
+    TItem item{std::move(lines), {}};
+    const TFPoint corners[] = {kA, kB, kC};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TColor color = k == vertex ? clRed : clLightGrey;
+        item.nodes.push_back({bl, corners[k].x, corners[k].y, color, ""});
+        item.nodes.push_back({el, foot.x, foot.y, color, ""});
+    }
+    item.nodes.push_back({tx, foot.x, foot.y, clBlack, label});
+    return item;
+}
+
+const TItem kAltitude[] = {
+        Altitude(0, {1.44, 1.92}, "H1",
+                 {" Высота AH1 из вершины A:", "   Координаты H1(1,44; 1,92)", "   Длина AH1 = 2,4"}),
+        Altitude(1, {0, 0}, "H2",
+                 {" Высота BH2 из вершины B:", "   Координаты H2(0; 0)", "   Длина BH2 = 4"}),
+        Altitude(2, {0, 0}, "H3",
+                 {" Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"}),
+};
+
+// A section: a blank line, its heading, then its items, one after another
+// with no blank line between them.
+TItem Section(const char* heading, const std::vector<TItem>& items) {
+    TItem section{{" ", heading}, {}};
+    for (const TItem& item : items) {
+        section.lines = Concat(section.lines, item.lines);
+        section.nodes = Concat(section.nodes, item.nodes);
+    }
+    return section;
+}
+
+const char* const kMedians = "МЕДИАНЫ ТРЕУГОЛЬНИКА";
+const char* const kAltitudes = "ВЫСОТЫ ТРЕУГОЛЬНИКА";
+
 struct TSectionCase {
     const char* name;
-    TCalcInput input;                // on the triangle A(0, 0), B(4, 0), C(0, 3)
-    std::vector<std::string> lines;  // after the header
-    std::vector<TNode> nodes;        // before the triangle
+    TCalcInput input;             // on the triangle A(0, 0), B(4, 0), C(0, 3)
+    std::vector<TItem> sections;  // after the header; their nodes before the triangle
 };
 
 TEST(Report, SectionsFollowTheTicks) {
@@ -123,79 +143,33 @@ TEST(Report, SectionsFollowTheTicks) {
     };
 
     const std::vector<TSectionCase> cases = {
-            {"nothing ticked", base, {}, {}},
+            {"nothing ticked", base, {}},
             {"perimeter and area only",
              with([](TCalcInput& i) { i.sections.triangle[1] = i.sections.triangle[2] = true; }),
-             {" ", "ПЕРИМЕТР ТРЕУГОЛЬНИКА", " Периметр = 12", " ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6"},
-             {}},
+             {Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА", {kPerimeter}), Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА", {kArea})}},
             {"both circles",
              with([](TCalcInput& i) {
                  i.sections.circle = {true, true};
              }),
-             {" ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)", " Радиус = 1", " ", "ОПИСАННАЯ ОКРУЖНОСТЬ",
-              " Центр Co(2; 1,5)", " Радиус = 2,5"},
-             {{bc, 0, 0, clLime, ""},
-              {ec, 2, 2, clLime, ""},
-              {tx, 1, 1, clBlack, "Ci"},
-              {bc, -0.5, -1, clLime, ""},
-              {ec, 4.5, 4, clLime, ""},
-              {tx, 2, 1.5, clBlack, "Co"}}},
+             {Section("ВПИСАННАЯ ОКРУЖНОСТЬ", {kIncircle}),
+              Section("ОПИСАННАЯ ОКРУЖНОСТЬ", {kCircumcircle})}},
             {"only the median from B",
              with([](TCalcInput& i) { i.sections.median[1] = true; }),
-             {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
-              "   Длина BM2 = 4,27200187265877"},
-             {{bl, 0, 1.5, clBlue, ""}, {el, 4, 0, clBlue, ""}, {tx, 0, 1.5, clBlack, "M2"}}},
+             {Section(kMedians, {kMedian[1]})}},
             {"all medians",
              with([](TCalcInput& i) {
                  i.sections.median = {true, true, true};
              }),
-             {" ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана \u0410M1 из вершины A:", "   Координаты M1(2; 1,5)",
-              "   Длина AM1 = 2,5", " Медиана BM2 из вершины B:", "   Координаты M2(0; 1,5)",
-              "   Длина BM2 = 4,27200187265877", " Медиана CM3 из вершины C:", "   Координаты M3(2; 0)",
-              "   Длина CM3 = 3,60555127546399"},
-             {{bl, 2, 1.5, clBlue, ""},
-              {el, 0, 0, clBlue, ""},
-              {tx, 2, 1.5, clBlack, "M1"},
-              {bl, 0, 1.5, clBlue, ""},
-              {el, 4, 0, clBlue, ""},
-              {tx, 0, 1.5, clBlack, "M2"},
-              {bl, 2, 0, clBlue, ""},
-              {el, 0, 3, clBlue, ""},
-              {tx, 2, 0, clBlack, "M3"}}},
-            // One heading, two blocks without a separator; red from the altitude's
-            // own vertex, grey from the other two.
+             {Section(kMedians, {kMedian[0], kMedian[1], kMedian[2]})}},
+            // One heading, two blocks without a separator.
             {"altitudes from A and C",
              with([](TCalcInput& i) {
                  i.sections.height = {true, false, true};
              }),
-             {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота AH1 из вершины A:", "   Координаты H1(1,44; 1,92)",
-              "   Длина AH1 = 2,4", " Высота CH3 из вершины C:", "   Координаты H3(0; 0)",
-              "   Длина CH3 = 3"},
-             {{bl, 0, 0, clRed, ""},
-              {el, 1.44, 1.92, clRed, ""},
-              {bl, 4, 0, clLightGrey, ""},
-              {el, 1.44, 1.92, clLightGrey, ""},
-              {bl, 0, 3, clLightGrey, ""},
-              {el, 1.44, 1.92, clLightGrey, ""},
-              {tx, 1.44, 1.92, clBlack, "H1"},
-              {bl, 0, 0, clLightGrey, ""},
-              {el, 0, 0, clLightGrey, ""},
-              {bl, 4, 0, clLightGrey, ""},
-              {el, 0, 0, clLightGrey, ""},
-              {bl, 0, 3, clRed, ""},
-              {el, 0, 0, clRed, ""},
-              {tx, 0, 0, clBlack, "H3"}}},
+             {Section(kAltitudes, {kAltitude[0], kAltitude[2]})}},
             {"altitude from B",
              with([](TCalcInput& i) { i.sections.height[1] = true; }),
-             {" ", "ВЫСОТЫ ТРЕУГОЛЬНИКА", " Высота BH2 из вершины B:", "   Координаты H2(0; 0)",
-              "   Длина BH2 = 4"},
-             {{bl, 0, 0, clLightGrey, ""},
-              {el, 0, 0, clLightGrey, ""},
-              {bl, 4, 0, clRed, ""},
-              {el, 0, 0, clRed, ""},
-              {bl, 0, 3, clLightGrey, ""},
-              {el, 0, 0, clLightGrey, ""},
-              {tx, 0, 0, clBlack, "H2"}}},
+             {Section(kAltitudes, {kAltitude[1]})}},
             // The fixed order: triangle items, circles, medians, altitudes.
             {"sections in their fixed order",
              with([](TCalcInput& i) {
@@ -204,33 +178,22 @@ TEST(Report, SectionsFollowTheTicks) {
                  i.sections.circle[0] = true;
                  i.sections.triangle[2] = true;
              }),
-             {" ", "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", " Площадь = 6", " ", "ВПИСАННАЯ ОКРУЖНОСТЬ", " Центр Ci(1; 1)",
-              " Радиус = 1", " ", "МЕДИАНЫ ТРЕУГОЛЬНИКА", " Медиана CM3 из вершины C:",
-              "   Координаты M3(2; 0)", "   Длина CM3 = 3,60555127546399", " ", "ВЫСОТЫ ТРЕУГОЛЬНИКА",
-              " Высота CH3 из вершины C:", "   Координаты H3(0; 0)", "   Длина CH3 = 3"},
-             {{bc, 0, 0, clLime, ""},
-              {ec, 2, 2, clLime, ""},
-              {tx, 1, 1, clBlack, "Ci"},
-              {bl, 2, 0, clBlue, ""},
-              {el, 0, 3, clBlue, ""},
-              {tx, 2, 0, clBlack, "M3"},
-              {bl, 0, 0, clLightGrey, ""},
-              {el, 0, 0, clLightGrey, ""},
-              {bl, 4, 0, clLightGrey, ""},
-              {el, 0, 0, clLightGrey, ""},
-              {bl, 0, 3, clRed, ""},
-              {el, 0, 0, clRed, ""},
-              {tx, 0, 0, clBlack, "H3"}}},
+             {Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА", {kArea}), Section("ВПИСАННАЯ ОКРУЖНОСТЬ", {kIncircle}),
+              Section(kMedians, {kMedian[2]}), Section(kAltitudes, {kAltitude[2]})}},
     };
 
     for (const TSectionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TVectorSink report;
-        TDrawScene scene;
-        TRecordingCanvas picture(353, 450);
-        ASSERT_TRUE(TCalcCommand::Run(c.input, report, scene, &picture).stage == TCalcStage::Completed);
-        EXPECT_EQ(report.lines, Concat(RightHeader(), c.lines));
-        EXPECT_EQ(NodesOf(scene), Concat(c.nodes, TriangleNodes(kA, kB, kC)));
+        const auto run = Calculate(c.input);
+        ASSERT_TRUE(run->outcome.stage == TCalcStage::Completed);
+        std::vector<std::string> lines = RightHeader();
+        std::vector<TNode> nodes;
+        for (const TItem& section : c.sections) {
+            lines = Concat(lines, section.lines);
+            nodes = Concat(nodes, section.nodes);
+        }
+        EXPECT_EQ(run->report.lines, lines);
+        EXPECT_EQ(NodesOf(run->scene), Concat(nodes, TriangleNodes(kA, kB, kC)));
     }
 }
 
@@ -245,7 +208,7 @@ TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
 
     TVectorSink report;
     TDrawScene scene;
-    TRecordingCanvas picture(353, 450);
+    TRecordingCanvas picture(kPictureWidth, kPictureHeight);
     ASSERT_TRUE(TCalcCommand::Run(angles, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 2 + 9);
     EXPECT_EQ(report.lines[9], "   в градусах = 8,494375789809");
@@ -286,16 +249,14 @@ TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TVectorSink report;
-        TDrawScene scene;
-        TRecordingCanvas picture(353, 450);
-        ASSERT_TRUE(TCalcCommand::Run(NothingTicked(c.input), report, scene, &picture).stage ==
-                    TCalcStage::Completed);
-        ASSERT_EQ(report.lines.size(), 5u);
-        EXPECT_EQ(report.lines[0], "ГЕОМЕР");
-        EXPECT_EQ(report.lines[1], "заданного координатами вершин:");
-        EXPECT_EQ(std::vector<std::string>(report.lines.begin() + 2, report.lines.end()), c.vertexLines);
-        EXPECT_EQ(scene.Nodes().size(), 9u);
+        const auto run = Calculate(NothingTicked(c.input));
+        ASSERT_TRUE(run->outcome.stage == TCalcStage::Completed);
+        const std::vector<std::string>& lines = run->report.lines;
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_EQ(lines[0], "ГЕОМЕР");
+        EXPECT_EQ(lines[1], "заданного координатами вершин:");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()), c.vertexLines);
+        EXPECT_EQ(run->scene.Nodes().size(), kTriangleNodes);
     }
 }
 
@@ -307,7 +268,7 @@ TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
     TRecordingCanvas old(100, 100);
     scene.SetPicture(&old);
     scene.Line(5, 5, 6, 6, clRed);
-    TRecordingCanvas picture(353, 450);
+    TRecordingCanvas picture(kPictureWidth, kPictureHeight);
 
     std::string warning;
     const auto t = TCalcCommand::BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}), warning);
@@ -355,7 +316,7 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
         SCOPED_TRACE(c.name);
         TVectorSink report;
         TDrawScene scene;
-        TRecordingCanvas picture(353, 450);
+        TRecordingCanvas picture(kPictureWidth, kPictureHeight);
         const TCalcInput valid = CoordInput({"0", "0", "4", "0", "0", "3"});
 
         for (const bool earlierRun : {false, true}) {
@@ -389,7 +350,7 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
             // A valid run replaces the partial report and figure completely.
             TVectorSink fresh;
             TDrawScene freshScene;
-            TRecordingCanvas freshPicture(353, 450);
+            TRecordingCanvas freshPicture(kPictureWidth, kPictureHeight);
             TCalcCommand::Run(valid, fresh, freshScene, &freshPicture);
             TCalcCommand::Run(valid, report, scene, &picture);
             EXPECT_EQ(report.lines, fresh.lines);

@@ -1,6 +1,8 @@
 #pragma once
 // geomer-calc run in-process: the exit status and both streams.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,28 @@ inline TOutcome Cli(const std::vector<std::string>& args, const std::string& loc
     r.out = out.str();
     r.err = err.str();
     return r;
+}
+
+// The arguments of a run as one line for a trace: {"a", "b c"} -> "[a][b c]".
+inline std::string Bracketed(const std::vector<std::string>& args) {
+    std::string joined;
+    for (const auto& a : args) joined += "[" + a + "]";
+    return joined;
+}
+
+// The exit status of arguments geomer-calc refuses, as its usage documents.
+constexpr int kUsageStatus = 64;
+
+// Checks that geomer-calc refuses the arguments: nothing on standard output,
+// and on standard error one "geomer-calc: " message, then the usage.
+inline void ExpectUsageError(const std::vector<std::string>& args) {
+    SCOPED_TRACE(Bracketed(args));
+    const TOutcome r = Cli(args);
+    EXPECT_EQ(r.status, kUsageStatus);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("geomer-calc: ")) << r.err;
+    EXPECT_NE(r.err.find("Usage: geomer-calc"), std::string::npos);
+    EXPECT_TRUE(r.err.ends_with('\n'));
 }
 
 inline std::vector<std::string> SplitLines(const std::string& text) {

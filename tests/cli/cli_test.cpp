@@ -417,17 +417,7 @@ TEST(Cli, MalformedArgumentsAreAUsageError) {
             Args({"--svg", ""}, kRight),
             {"--svg"},
     };
-    for (const auto& args : cases) {
-        std::string joined;
-        for (const auto& a : args) joined += "[" + a + "]";
-        SCOPED_TRACE(joined);
-        const TOutcome r = Cli(args);
-        EXPECT_EQ(r.status, 64);
-        EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(r.err.starts_with("geomer-calc: ")) << r.err;
-        EXPECT_NE(r.err.find("Usage: geomer-calc"), std::string::npos);
-        EXPECT_EQ(r.err.back(), '\n');
-    }
+    for (const auto& args : cases) ExpectUsageError(args);
     // The largest area accepted.
     EXPECT_EQ(Cli(Args({"--canvas", "100000x1"}, kRight)).status, 0);
 }

@@ -154,16 +154,7 @@ TEST(CliSolve, MalformedPartsAreAUsageErrorEvenWithJson) {
             {"--json", "solve", "a=1", "b=2"},
             {"--json", "solve", "a=1", "b=2", "e=3"},
     };
-    for (const auto& args : cases) {
-        std::string joined;
-        for (const auto& a : args) joined += "[" + a + "]";
-        SCOPED_TRACE(joined);
-        const TOutcome r = Cli(args);
-        EXPECT_EQ(r.status, 64);
-        EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(r.err.starts_with("geomer-calc: ")) << r.err;
-        EXPECT_NE(r.err.find("Usage: geomer-calc"), std::string::npos);
-    }
+    for (const auto& args : cases) ExpectUsageError(args);
 }
 
 }  // namespace

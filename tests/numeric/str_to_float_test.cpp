@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 // GCC 12 sees uninitialised members inside std::regex when sanitizers are on;
 // a false alarm in the library, not in this file.
@@ -88,6 +89,61 @@ TEST(StrToFloat, AcceptsTheGrammarUnderEitherSeparator) {
             EXPECT_TRUE(SameValue(got, c.value)) << "'" << text << "' read as " << static_cast<double>(got);
         }
     }
+}
+
+struct TScanCase {
+    const char* text;  // written for a comma separator
+    bool negative;
+    const char* whole;
+    const char* fraction;
+    long long scale;
+};
+
+// The significant digits come out without leading or trailing zeros, on
+// either side of the separator, and the scale makes up for what was dropped.
+TEST(ScanNumberText, TakesTheTextApart) {
+    const TScanCase cases[] = {
+            {"  -012,3400E2 ", true, "12", "34", 0},
+            {"1500", false, "15", "", 2},
+            {"1500,000", false, "15", "", 2},
+            {",050", false, "", "5", -2},
+            {"000,0012", false, "", "12", -4},
+            {"10,01", false, "10", "01", -2},
+            {"+7,", false, "7", "", 0},
+            {"3e-2", false, "3", "", -2},
+            {"1E-4999", false, "1", "", -4999},
+            {"25E0499", false, "25", "", 499},
+            {"0,00E7", false, "", "", 0},
+            {"-,", true, "", "", 0},
+            {"-0", true, "", "", 0},
+    };
+    for (const char* sep : kSeparators) {
+        for (const auto& c : cases) {
+            const std::string text = WithSeparator(c.text, sep);
+            SCOPED_TRACE("'" + text + "'");
+            const std::optional<TNumberText> number = ScanNumberText(text, sep);
+            ASSERT_TRUE(number.has_value());
+            EXPECT_EQ(number->negative, c.negative);
+            EXPECT_EQ(number->wholeDigits, c.whole);
+            EXPECT_EQ(number->fractionDigits, c.fraction);
+            EXPECT_EQ(number->scale, c.scale);
+        }
+    }
+}
+
+// The scan alone decides what is far beyond any range; StrToFloat then finds
+// what lies beyond the extended range on its own.
+TEST(ScanNumberText, RejectsValuesFromTenToThe5001On) {
+    const std::string tenTo5000 = "1" + std::string(5000, '0');
+    const std::optional<TNumberText> atLimit = ScanNumberText(tenTo5000, ",");
+    ASSERT_TRUE(atLimit.has_value());
+    EXPECT_EQ(atLimit->Decade(), 5000);
+    EXPECT_FALSE(ScanNumberText(tenTo5000 + "0", ","));
+    EXPECT_TRUE(ScanNumberText("99999,9E4996", ","));
+    EXPECT_FALSE(ScanNumberText("100E4999", ","));
+    EXPECT_TRUE(ScanNumberText("0,001E-4999", ","));  // tiny values pass
+    EXPECT_FALSE(ScanNumberText("1E5000", ","));
+    EXPECT_FALSE(ScanNumberText("1,5", "."));
 }
 
 TEST(StrToFloat, RejectsTextsOutsideTheGrammar) {

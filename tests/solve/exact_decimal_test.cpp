@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <string>
+
 #include "numeric/errors.hpp"
 #include "solve/exact_decimal.hpp"
+#include "with_separator.hpp"
 
 namespace geomer::test {
 namespace {
@@ -66,6 +71,83 @@ TEST(ReadExactDecimal, RejectsWhatStrToFloatRejects) {
     };
     for (const auto& [text, separator] : cases) {
         EXPECT_THROW(ReadExactDecimal(text, separator), EConvertError) << '"' << text << '"';
+    }
+}
+
+// True when the reader takes the text.
+template <typename TReader>
+bool Accepts(TReader read) {
+    try {
+        read();
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+// Both readers see each text alike: both take it or both refuse it, and what
+// they take has the same sign and the same zero-ness.  The texts sit on the
+// edges of the grammar and of the extended range.
+TEST(ReadExactDecimal, AcceptsTheTextsStrToFloatAccepts) {
+    const std::string tenTo5000 = "1" + std::string(5000, '0');
+    const std::string cases[] = {
+            "",
+            " ",
+            ",",
+            "-,",
+            "+,E5",
+            "E5",
+            "1,",
+            " -0,0 ",
+            "00012,50",
+            "1 ,5",
+            "1,5,5",
+            "1.5",
+            "1E",
+            "1E+",
+            "1e-7",
+            "1E0499",
+            "1E4999",
+            "1E-4999",
+            "1E5000",
+            "1E-5000",
+            "1E0000000000000000005",
+            "0E5000",
+            "0,0001E500",
+            "1,1897314953572317650535E4932",
+            "1,1897314953572317650536E4932",
+            "-1,1897314953572317650536E4932",
+            "118973149535723176502E4912",
+            "2E-4951",
+            "1E-4951",
+            "0,001E-4999",
+            tenTo5000,
+            tenTo5000 + "0",
+            std::string("0,").append(5000, '0').append("1"),
+            "\t1",
+            "1\n",
+            "1\xC3",
+            std::string("1\0", 2),
+            "inf",
+            "0x10",
+    };
+    for (const std::string sep : {",", ".", "\xC2\xB7"}) {
+        const TFormatSettings format{sep};
+        for (const std::string& c : cases) {
+            const std::string text = WithSeparator(c, sep);
+            SCOPED_TRACE(::testing::Message() << "'" << text.substr(0, 40) << "' with '" << sep << "'");
+            long double rounded = 0;
+            mpq_class exact;
+            const bool byStrToFloat = Accepts([&] { rounded = StrToFloat(text, format).Raw(); });
+            const bool byExactReader = Accepts([&] { exact = ReadExactDecimal(text, format); });
+            ASSERT_EQ(byStrToFloat, byExactReader);
+            if (!byStrToFloat) continue;
+            if (rounded != 0.0L) {
+                EXPECT_EQ(sgn(exact), rounded < 0 ? -1 : 1);
+            } else {
+                EXPECT_TRUE(sgn(exact) == 0 || std::abs(rounded) < LDBL_MIN);  // zero, or flushed to it
+            }
+        }
     }
 }
 
