@@ -1,7 +1,9 @@
 #include "solve/classify.hpp"
 
+#include <algorithm>
 #include <optional>
 
+#include "numeric/numtext.hpp"
 #include "solve/exact_decimal.hpp"
 #include "solve/exact_trig.hpp"
 #include "solve/interval.hpp"
@@ -61,21 +63,24 @@ TVertex VertexAt(int index) {
     return index == 0 ? TVertex::A : index == 1 ? TVertex::B : TVertex::C;
 }
 
-// From the squares of the sides a = BC, b = AC, c = AB of a proper triangle.
-TClassification FromSquares(const std::array<TCosForm, 3>& squares, const TCosine& cosine) {
+// From the squares of the sides a = BC, b = AC, c = AB of a proper triangle,
+// given as any numbers that add and subtract, with `sign` telling -1, 0 or +1
+// of such a number.
+template <class TSquare, class TSign>
+TClassification Classify(const std::array<TSquare, 3>& squares, TSign sign) {
     TClassification result;
     // Angle k is obtuse, right or acute as the sum of the squares of its two
     // sides is less than, equal to or greater than the square of the third.
     result.byAngles = TAngleKind::Acute;
     for (int k = 0; k < 3; ++k) {
-        const TCosForm& opposite = squares[static_cast<std::size_t>(k)];
-        const TCosForm& next = squares[static_cast<std::size_t>((k + 1) % 3)];
-        const TCosForm& last = squares[static_cast<std::size_t>((k + 2) % 3)];
-        const int sign = cosine.Sign(next + last - opposite);
-        if (sign < 0) {
+        const TSquare& opposite = squares[static_cast<std::size_t>(k)];
+        const TSquare& next = squares[static_cast<std::size_t>((k + 1) % 3)];
+        const TSquare& last = squares[static_cast<std::size_t>((k + 2) % 3)];
+        const int angleSign = sign(next + last - opposite);
+        if (angleSign < 0) {
             result.byAngles = TAngleKind::Obtuse;
             result.angleVertex = VertexAt(k);
-        } else if (sign == 0) {
+        } else if (angleSign == 0) {
             result.byAngles = TAngleKind::Right;
             result.angleVertex = VertexAt(k);
         }
@@ -84,8 +89,7 @@ TClassification FromSquares(const std::array<TCosForm, 3>& squares, const TCosin
     int equalPairs = 0;
     for (int k = 0; k < 3; ++k) {
         const int next = (k + 1) % 3;
-        if (cosine.Sign(squares[static_cast<std::size_t>(k)] - squares[static_cast<std::size_t>(next)]) ==
-            0) {
+        if (sign(squares[static_cast<std::size_t>(k)] - squares[static_cast<std::size_t>(next)]) == 0) {
             ++equalPairs;
             result.apex = VertexAt((k + 2) % 3);
         }
@@ -94,6 +98,59 @@ TClassification FromSquares(const std::array<TCosForm, 3>& squares, const TCosin
                      : equalPairs == 1 ? TSideKind::Isosceles
                                        : TSideKind::Equilateral;
     return result;
+}
+
+TClassification FromSquares(const std::array<TCosForm, 3>& squares, const TCosine& cosine) {
+    return Classify(squares, [&cosine](const TCosForm& f) { return cosine.Sign(f); });
+}
+
+// Typed decimals of a few digits, as most are, are decided in 128-bit
+// integers: each value x = X 10^S with one S for all of them, so that every
+// comparison of sums of products of differences holds for the integers X as
+// for the values (the common factor 10^2S is positive).  |X| < 2^61 keeps
+// every difference below 2^62, a square of a side below 2^125 and the sums
+// compared below 2^127.
+__extension__ typedef __int128 TInt128;
+constexpr int kIntegerBits = 61;
+constexpr std::size_t kMostDigits = 18;  // a digit string that fits 64 bits
+
+int SignOf(TInt128 v) {
+    return (v > 0) - (v < 0);
+}
+
+// The typed values as integers X over a common power of ten; nullopt when a
+// text is no number (the exact reader then says so) or a value does not fit.
+//   "0,5", "-2", "1,25E1" -> 50, -200, 1250 (over 10^-2)
+template <std::size_t N>
+std::optional<std::array<TInt128, N>> CommonScaleIntegers(const std::array<std::string, N>& texts,
+                                                          std::string_view separator) {
+    std::array<TNumberText, N> numbers;
+    long long commonScale = 0;
+    bool anyNonZero = false;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::optional<TNumberText> number = ScanNumberText(texts[i], separator);
+        if (!number || number->DigitCount() > kMostDigits) return std::nullopt;
+        numbers[i] = *number;
+        if (number->IsZero()) continue;
+        commonScale = anyNonZero ? std::min(commonScale, number->scale) : number->scale;
+        anyNonZero = true;
+    }
+    constexpr TInt128 kLimit = TInt128{1} << kIntegerBits;
+    std::array<TInt128, N> integers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const TNumberText& number = numbers[i];
+        if (number.IsZero()) continue;
+        TInt128 x = 0;
+        for (const char c : number.wholeDigits) x = x * 10 + (c - '0');
+        for (const char c : number.fractionDigits) x = x * 10 + (c - '0');
+        for (long long k = commonScale; k < number.scale; ++k) {
+            x *= 10;
+            if (x >= kLimit) return std::nullopt;
+        }
+        if (x >= kLimit) return std::nullopt;
+        integers[i] = number.negative ? -x : x;
+    }
+    return integers;
 }
 
 TClassification Degenerate() {
@@ -118,6 +175,17 @@ std::string EqualSidesText(TVertex apex) {
 }
 
 TClassification ClassifyVertices(const std::array<std::string, 6>& texts, std::string_view separator) {
+    if (const auto p = CommonScaleIntegers(texts, separator)) {
+        const auto& [x1, y1, x2, y2, x3, y3] = *p;
+        if ((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) == 0) return Degenerate();
+        const auto squaredDistance = [](TInt128 xa, TInt128 ya, TInt128 xb, TInt128 yb) {
+            return (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
+        };
+        const std::array<TInt128, 3> squares = {squaredDistance(x2, y2, x3, y3),
+                                                squaredDistance(x1, y1, x3, y3),
+                                                squaredDistance(x1, y1, x2, y2)};
+        return Classify(squares, SignOf);
+    }
     std::array<mpq_class, 6> v;
     for (std::size_t i = 0; i < 6; ++i) v[i] = ReadExactDecimal(texts[i], separator);
     const mpq_class& x1 = v[0];
@@ -140,6 +208,13 @@ TClassification ClassifyVertices(const std::array<std::string, 6>& texts, std::s
 }
 
 TClassification ClassifySides(const std::array<std::string, 3>& texts, std::string_view separator) {
+    if (const auto p = CommonScaleIntegers(texts, separator)) {
+        const std::array<TInt128, 3>& x = *p;
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (x[(k + 1) % 3] + x[(k + 2) % 3] <= x[k]) return Degenerate();
+        }
+        return Classify(std::array<TInt128, 3>{x[0] * x[0], x[1] * x[1], x[2] * x[2]}, SignOf);
+    }
     std::array<mpq_class, 3> s;
     for (std::size_t i = 0; i < 3; ++i) s[i] = ReadExactDecimal(texts[i], separator);
     for (std::size_t k = 0; k < 3; ++k) {

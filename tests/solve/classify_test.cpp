@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
+#include <random>
+#include <string>
 
 #include "numeric/errors.hpp"
 #include "solve/classify.hpp"
@@ -149,6 +152,63 @@ TEST(ClassifyAngle, DecidesOnTheTypedDecimals) {
     EXPECT_TRUE(ClassifyAngle("1", "1", "0", kRad, ",").degenerate);
     EXPECT_TRUE(ClassifyAngle("0", "1", "30", kDeg, ",").degenerate);
     EXPECT_FALSE(ClassifyAngle("1", "1", "3,1415926535898", kRad, ",").degenerate);
+}
+
+bool SameKind(const TClassification& a, const TClassification& b) {
+    if (a.degenerate || b.degenerate) return a.degenerate == b.degenerate;
+    return a.byAngles == b.byAngles && a.bySides == b.bySides &&
+           (a.byAngles == kAcute || a.angleVertex == b.angleVertex) &&
+           (a.bySides != kIsosceles || a.apex == b.apex);
+}
+
+// Values of a few digits are decided in machine integers, long ones in
+// rationals.  Moving a triangle by 10^25, or scaling its sides by 10^25 + 1,
+// changes no kind but takes every value to the rationals; on a small grid,
+// where right angles, equal sides and collinear points are common, both must
+// agree, and both with the values written in another scale ("0,5" as "5E-1").
+TEST(Classify, MachineIntegersAndRationalsAgree) {
+    constexpr std::size_t kZeros = 24;  // between the first and the last digit of 10^25 + v
+    std::mt19937 rng(61);
+    std::uniform_int_distribution<int> grid(-3, 3);
+    std::uniform_int_distribution<int> side(0, 6);
+    int rightOrIsosceles = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::array<std::string, 6> near;
+        std::array<std::string, 6> moved;
+        std::array<std::string, 6> tenths;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const int v = grid(rng);
+            near[k] = std::to_string(v);
+            // v + 10^25 written out: 1 0...0 v, or 9...9 (10 + v) for v < 0.
+            moved[k] = v >= 0 ? std::string(1, '1') : std::string();
+            moved[k].append(kZeros, v >= 0 ? '0' : '9');
+            moved[k] += static_cast<char>('0' + (v >= 0 ? v : 10 + v));
+            tenths[k] = std::to_string(v * 10);
+            tenths[k].append("E-1");
+        }
+        const TClassification got = ClassifyVertices(near, ",");
+        ASSERT_TRUE(SameKind(got, ClassifyVertices(moved, ",")))
+                << near[0] << " " << near[1] << " " << near[2] << " " << near[3] << " " << near[4] << " "
+                << near[5];
+        ASSERT_TRUE(SameKind(got, ClassifyVertices(tenths, ",")));
+        if (!got.degenerate && (got.byAngles == kRight || got.bySides != kScalene)) ++rightOrIsosceles;
+
+        std::array<std::string, 3> sides;
+        std::array<std::string, 3> scaled;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int v = side(rng);
+            sides[k] = std::to_string(v);
+            // v (10^25 + 1) written out: v 0...0 v.
+            scaled[k] = std::string(1, static_cast<char>('0' + v));
+            if (v != 0) {
+                scaled[k].append(kZeros, '0');
+                scaled[k] += static_cast<char>('0' + v);
+            }
+        }
+        ASSERT_TRUE(SameKind(ClassifySides(sides, ","), ClassifySides(scaled, ",")))
+                << sides[0] << " " << sides[1] << " " << sides[2];
+    }
+    EXPECT_GT(rightOrIsosceles, 100);  // the grid makes them often enough to mean something
 }
 
 TEST(Classify, NamesTheEqualSides) {
