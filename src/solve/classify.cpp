@@ -1,8 +1,10 @@
 #include "solve/classify.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
+#include "numeric/extended.hpp"
 #include "numeric/numtext.hpp"
 #include "solve/exact_decimal.hpp"
 #include "solve/exact_trig.hpp"
@@ -40,6 +42,7 @@ public:
     int Sign(const TCosForm& f) const {
         if (sgn(f.beta) == 0) return sgn(f.alpha);
         if (FExact) return sgn(f.alpha + f.beta * *FExact);
+        if (const std::optional<int> quick = QuickSign(f)) return *quick;
         for (mpfr_prec_t p = TInterval::kStartPrecision; p <= kMaxPrecision; p *= 2) {
             TInterval angle(p), cos(p), beta(p), product(p), value(p);
             Set(angle, FAngle);
@@ -54,6 +57,36 @@ public:
     }
 
 private:
+    // The sign from the values rounded to extended precision, when the result
+    // stands clear of every error the roundings can make; nullopt otherwise.
+    // The cosine here is irrational, so alpha + beta cos is never zero and
+    // only its nearness to zero sends it on to the enclosures above.
+    std::optional<int> QuickSign(const TCosForm& f) const {
+        // mpq_get_d truncates: within 2^-52 of the value, relatively, for
+        // values of the double range away from its ends.
+        constexpr double kFarEnds = 1e290;
+        const double alpha = f.alpha.get_d();
+        const double beta = f.beta.get_d();
+        const double angle = FAngle.get_d();
+        for (const double v : {alpha, beta, angle}) {
+            if (v != 0 && (std::fabs(v) > kFarEnds || std::fabs(v) < 1 / kFarEnds)) return std::nullopt;
+        }
+        constexpr long double kRelative = 0x1p-52L;  // of each rounding to double
+        constexpr long double kOps = 0x1p-60L;       // a few extended operations, generously
+        const long double radians =
+                FUnit == TAngleUnit::Degrees ? angle * (kPi.Raw() / 180) : static_cast<long double>(angle);
+        // cos moves by at most as much as its argument, off by |x| 2^-52 and
+        // the few operations above; cosl itself is within an ulp.
+        const long double cosine = std::cos(radians);
+        const long double cosineError = std::fabs(radians) * (kRelative + kOps) + kOps;
+        const long double value = alpha + beta * cosine;
+        const long double bound = std::fabs(alpha) * (kRelative + kOps) +
+                                  std::fabs(beta) * (std::fabs(cosine) * (kRelative + kOps) + cosineError);
+        constexpr long double kMargin = 4;
+        if (!(std::fabs(value) > kMargin * bound)) return std::nullopt;
+        return value > 0 ? 1 : -1;
+    }
+
     mpq_class FAngle;
     TAngleUnit FUnit = TAngleUnit::Degrees;
     std::optional<mpq_class> FExact;

@@ -134,6 +134,12 @@ TEST(ClassifyAngle, DecidesOnTheTypedDecimals) {
             {"3", "4", "120", kDeg, kObtuse, A, kScalene, A},
             {"1", "1", "90,0000000001", kDeg, kObtuse, A, kIsosceles, A},
             {"1", "1", "89,9999999999", kDeg, kAcute, A, kIsosceles, A},
+            // Closer than any rounding to a double can tell: the enclosures decide.
+            {"1", "1", "90,000000000000000000001", kDeg, kObtuse, A, kIsosceles, A},
+            {"1", "1", "89,999999999999999999999", kDeg, kAcute, A, kIsosceles, A},
+            {"2", "1", "59,999999999999999999999", kDeg, kObtuse, C, kScalene, A},
+            // A huge angle: its cosine in extended precision says nothing.
+            {"1", "1", "1000000000000000090", kDeg, kAcute, A, kIsosceles, A},
             // cos is just below 1/2: C is just acute; just above: just obtuse.
             {"2", "1", "60,0000000000001", kDeg, kAcute, A, kScalene, A},
             {"2", "1", "59,9999999999999", kDeg, kObtuse, C, kScalene, A},
