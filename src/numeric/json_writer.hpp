@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,22 @@ public:
     // The key of the next value in an object.
     TJsonWriter& Key(std::string_view key) {
         Separate();
-        AppendString(key);
-        FOut += ':';
+        // A short key without escapes, as every key of the program is, goes
+        // in with its quotes and colon in one piece.
+        constexpr std::size_t kShortKey = 32;
+        std::size_t clean = 0;
+        while (clean < key.size() && PassesUnchanged(key[clean])) ++clean;
+        if (clean == key.size() && key.size() <= kShortKey) {
+            char quoted[kShortKey + 3];
+            quoted[0] = '"';
+            std::memcpy(quoted + 1, key.data(), key.size());
+            quoted[key.size() + 1] = '"';
+            quoted[key.size() + 2] = ':';
+            FOut.append(quoted, key.size() + 3);
+        } else {
+            AppendString(key);
+            FOut += ':';
+        }
         FAfterKey = true;
         return *this;
     }

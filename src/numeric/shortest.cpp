@@ -41,36 +41,46 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return table;
 }();
 
-// The digits of v < 10^8, ending just before `end`, at least `count` of them
-// (leading zeros filling up).
-char* WriteSmallDigits(std::uint32_t v, char* end, int count) {
-    while (v >= 100 || count > 2) {
-        const std::size_t pair = static_cast<std::size_t>(v % 100) * 2;
-        v /= 100;
-        end -= 2;
-        std::memcpy(end, &kDigitPairs[pair], 2);
-        count -= 2;
-    }
-    if (v >= 10 || count == 2) {
-        end -= 2;
-        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
-    } else {
-        *--end = static_cast<char>('0' + v);
-    }
-    return end;
+// The two digits of v < 100 at out[0..1].
+void WriteTwo(std::uint32_t v, char* out) {
+    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
 }
 
-// The n digits of v at out[0..n-1], eight at a time from the right.
+// The eight digits of v < 10^8 at out[0..7], leading zeros included, in two
+// halves that do not wait for one another.
+void WriteEight(std::uint32_t v, char* out) {
+    constexpr std::uint32_t kHalf = 10000;
+    const std::uint32_t high = v / kHalf;
+    const std::uint32_t low = v % kHalf;
+    WriteTwo(high / 100, out);
+    WriteTwo(high % 100, out + 2);
+    WriteTwo(low / 100, out + 4);
+    WriteTwo(low % 100, out + 6);
+}
+
+// The n digits of v at out[0..n-1]: eight at a time from the right, then
+// the leading ones two at a time.
+//   1234567890123, 13 -> "1234567890123"
 void WriteDigits(std::uint64_t v, int n, char* out) {
     constexpr std::uint64_t kChunk = 100000000;
     constexpr int kChunkDigits = 8;
     char* end = out + n;
     while (v >= kChunk) {
-        WriteSmallDigits(static_cast<std::uint32_t>(v % kChunk), end, kChunkDigits);
         end -= kChunkDigits;
+        WriteEight(static_cast<std::uint32_t>(v % kChunk), end);
         v /= kChunk;
     }
-    WriteSmallDigits(static_cast<std::uint32_t>(v), end, 1);
+    auto rest = static_cast<std::uint32_t>(v);
+    while (rest >= 100) {
+        end -= 2;
+        WriteTwo(rest % 100, end);
+        rest /= 100;
+    }
+    if (rest >= 10) {
+        WriteTwo(rest, end - 2);
+    } else {
+        end[-1] = static_cast<char>('0' + rest);
+    }
 }
 
 }  // namespace
@@ -99,32 +109,28 @@ char* WriteShortest(char* out, double value) {
     const int fixedLength = exponent == 0 ? digits : wholeDigits > 0 ? digits + 1 : 2 - exponent;
 
     if (std::signbit(value)) *out++ = '-';
-    char text[24];
-    WriteDigits(decimal.significand, digits, text);
     if (fixedLength <= scientificLength) {
-        if (exponent == 0) {
-            std::memcpy(out, text, static_cast<std::size_t>(digits));
-            return out + digits;
-        }
         if (wholeDigits > 0) {
-            std::memcpy(out, text, static_cast<std::size_t>(wholeDigits));
-            out += wholeDigits;
-            *out++ = '.';
-            std::memcpy(out, text + wholeDigits, static_cast<std::size_t>(digits - wholeDigits));
-            return out + (digits - wholeDigits);
+            WriteDigits(decimal.significand, digits, out);
+            if (exponent == 0) return out + digits;
+            // The point goes in after the whole digits.
+            for (int i = digits; i > wholeDigits; --i) out[i] = out[i - 1];
+            out[wholeDigits] = '.';
+            return out + digits + 1;
         }
         *out++ = '0';
         *out++ = '.';
-        std::memset(out, '0', static_cast<std::size_t>(-wholeDigits));
-        out += -wholeDigits;
-        std::memcpy(out, text, static_cast<std::size_t>(digits));
+        for (int i = 0; i < -wholeDigits; ++i) *out++ = '0';
+        WriteDigits(decimal.significand, digits, out);
         return out + digits;
     }
-    *out++ = text[0];
+    WriteDigits(decimal.significand, digits, out + 1);
+    out[0] = out[1];
     if (digits > 1) {
-        *out++ = '.';
-        std::memcpy(out, text + 1, static_cast<std::size_t>(digits - 1));
-        out += digits - 1;
+        out[1] = '.';
+        out += digits + 1;
+    } else {
+        out += 1;
     }
     *out++ = 'e';
     *out++ = scientificExponent < 0 ? '-' : '+';
