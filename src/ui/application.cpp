@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QResource>
 #include <QScreen>
 #include <QToolButton>
 #include <QTranslator>
@@ -92,10 +93,11 @@ private:
 };
 
 // The program's icon, read from the resources only when a picture of it is
-// asked for (by a window manager that shows icons).  QIcon's own file engine
-// opens an image reader at once, and the reader first loads the list of the
-// image format plugins installed: some 20 ms at start for an icon that a
-// headless or icon-less desktop never shows.
+// asked for (by a window manager that shows icons).  The resources hold its
+// pixels as they are (see icon_pixels.cpp), not PNGs: QIcon's own file engine
+// would open an image reader at once, and the reader first loads the list of
+// the image format plugins installed, some milliseconds for every start under
+// X, where the window's icon is handed to the X server as it is made.
 class TResourceIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -104,9 +106,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const bool large = size.width() > kSmall || size.height() > kSmall;
         QPixmap& picture = large ? FLarge : FSmall;
-        if (picture.isNull())
-            picture = QPixmap(large ? QStringLiteral(":/icons/geomer-256.png")
-                                    : QStringLiteral(":/icons/geomer-64.png"));
+        if (picture.isNull()) picture = QPixmap::fromImage(Pixels(large ? kLarge : kSmall));
         return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -119,6 +119,19 @@ public:
 private:
     static constexpr int kSmall = 64;
     static constexpr int kLarge = 256;
+    static constexpr int kBytesPerPixel = 4;
+
+    // The square picture `side` pixels wide, read in place from the
+    // resources: ":/icons/geomer-64.argb" holds 64 x 64 premultiplied ARGB
+    // pixels.  Null when the resource is missing or not of that form.
+    static QImage Pixels(int side) {
+        const QResource resource(QStringLiteral(":/icons/geomer-%1.argb").arg(side));
+        const qsizetype row = static_cast<qsizetype>(side) * kBytesPerPixel;
+        if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != row * side)
+            return QImage();
+        return QImage(resource.data(), side, side, row, QImage::Format_ARGB32_Premultiplied);
+    }
+
     QPixmap FSmall;
     QPixmap FLarge;
 };

@@ -1,12 +1,12 @@
-// Start-up: the application object, the main window and its About window
-// (hidden until asked for), then the event loop until the main window closes.
+// Start-up: the application object and the main window (its About window is
+// made when first asked for), then the event loop until the main window
+// closes.
 // A task file named on the command line (geomer FILE.geomer) is opened once
 // the window shows, as "Открыть задание…" opens it.
 
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/about_window.hpp"
 #include "ui/application.hpp"
 #include "ui/main_window.hpp"
 #include "ui/result_actions.hpp"
@@ -17,10 +17,6 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.Initialize();
     TMainWindow mainWindow;
-    // Owned here; a child of the main window only so that it opens over it.
-    // Made after the main window, it goes first at the end.
-    TAboutWindow aboutWindow(&mainWindow);
-    mainWindow.SetAboutWindow(&aboutWindow);
     const QStringList arguments = TApplication::arguments();
     if (arguments.size() > 1) {
         const QString task = arguments.at(1);

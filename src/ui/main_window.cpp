@@ -377,7 +377,12 @@ void TMainWindow::Quit() {
 }
 
 void TMainWindow::ShowAbout() {
-    if (FAboutWindow != nullptr) FAboutWindow->ShowModal();
+    if (FAboutWindow != nullptr) {
+        FAboutWindow->ShowModal();
+        return;
+    }
+    if (FOwnAboutWindow == nullptr) FOwnAboutWindow = new TAboutWindow(this);
+    FOwnAboutWindow->ShowModal();
 }
 
 TCalcInput TMainWindow::ReadInput() const {

@@ -53,8 +53,10 @@ public:
     explicit TMainWindow(QWidget* parent = nullptr);
     ~TMainWindow() override;
 
-    // The window "О программе" opens; not owned, may be null (then the menu
-    // item does nothing).
+    // The window "О программе" opens; not owned.  While none is given (or
+    // null), the menu item opens one of the main window's own, made the first
+    // time it is asked for, so that starting the program does not build a
+    // window that may never be opened.
     void SetAboutWindow(TAboutWindow* about) { FAboutWindow = about; }
 
     // The scene, for those who look at it or draw it elsewhere (null once the
@@ -148,7 +150,8 @@ private:
     TSolveDialog* FSolveDialog = nullptr;
     QAction* FRunAction = nullptr;  // F9 and Ctrl+Return anywhere in the window
 
-    TAboutWindow* FAboutWindow = nullptr;
+    TAboutWindow* FAboutWindow = nullptr;     // given, not owned
+    TAboutWindow* FOwnAboutWindow = nullptr;  // made on first use; a child of this window
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
     bool FShownOnce = false;

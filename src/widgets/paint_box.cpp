@@ -14,6 +14,7 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
 
 void TPaintBox::Draw(const std::function<void(QPainter&)>& draw) {
     if (!EnsureBacking()) return;
+    WhitenIfBlank();
     {
         QPainter painter(&FBacking);
         draw(painter);
@@ -38,10 +39,16 @@ bool TPaintBox::EnsureBacking() {
     if (FBacking.size() != pixels || FBacking.devicePixelRatio() != ratio) {
         FBacking = QImage(pixels, QImage::Format_RGB32);
         FBacking.setDevicePixelRatio(ratio);
-        FBacking.fill(Qt::white);
+        FBlank = true;
         FNeedsRepaint = true;
     }
     return true;
+}
+
+void TPaintBox::WhitenIfBlank() const {
+    if (!FBlank) return;
+    FBlank = false;
+    FBacking.fill(Qt::white);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
@@ -49,13 +56,19 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     if (!EnsureBacking()) return;
     if (FNeedsRepaint) {
         FNeedsRepaint = false;
-        FBacking.fill(Qt::white);
+        FBlank = true;
         if (OnPaint) {
             FInPaint = true;
             TDeferMessageBoxes defer;
             Guard([&] { OnPaint(); });
             FInPaint = false;
         }
+    }
+    if (FBlank) {
+        // Nothing drawn since the picture was last blanked: white, without
+        // writing the image (a new one's memory is not even touched yet).
+        screen.fillRect(event->rect(), Qt::white);
+        return;
     }
     screen.drawImage(event->rect(), FBacking,
                      QRectF(QPointF(event->rect().topLeft()) * FBacking.devicePixelRatio(),

@@ -6,7 +6,7 @@
 // at any time through Draw(); what is drawn outside a paint event is put on
 // the screen at once by an update of the widget, and a paint event then only
 // copies the image.  A paint event that needs the picture anew (the first
-// one, or one after a resize or Invalidate()) first fills the image white and
+// one, or one after a resize or Invalidate()) first makes the picture white and
 // calls OnPaint, whose drawing goes into the image as well.
 
 #include <QImage>
@@ -35,7 +35,10 @@ public:
     void Invalidate();
 
     // The picture as drawn so far (device pixels; null before the first use).
-    const QImage& Backing() const { return FBacking; }
+    const QImage& Backing() const {
+        WhitenIfBlank();
+        return FBacking;
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,11 +46,19 @@ protected:
 
 private:
     // Makes the backing image match the widget's size and pixel ratio; a new
-    // image is white and calls for a full repaint.  False when the widget has
+    // image is blank and calls for a full repaint.  False when the widget has
     // no area to draw on.
     bool EnsureBacking();
+    // Fills a blank picture white.  Blanking only marks the picture, and the
+    // fill waits until something is drawn or the picture is read: the window
+    // starts with nothing drawn, and filling a new image of this size is a
+    // millisecond or two at start (its memory is touched page by page).
+    void WhitenIfBlank() const;
 
-    QImage FBacking;
+    // Mutable so that reading a blank picture can whiten it first.
+    mutable QImage FBacking;
+    // The picture is white, whatever the image's memory holds.
+    mutable bool FBlank = false;
     bool FNeedsRepaint = true;
     bool FInPaint = false;
 };

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
@@ -566,11 +567,24 @@ TEST_F(Desktop, WindowIconComesFromTheProgram) {
     QIcon::setThemeSearchPaths({});
     const QIcon icon = form->windowIcon();
     ASSERT_FALSE(icon.isNull());
-    const QImage expected(QStringLiteral(GEOMER_ICON_64));
-    ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    EXPECT_GE(icon.pixmap(QSize(256, 256)).width(), 256);
+    // Both sizes a window manager is offered, pixel for pixel the PNGs that
+    // are installed with the program (the colour space the PNG declares is
+    // not handed on: nothing that shows the icon looks at it).
+    const auto pixels = [](const QImage& image) {
+        QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        converted.setColorSpace(QColorSpace());
+        return converted;
+    };
+    const struct {
+        int side;
+        const char* png;
+    } sizes[] = {{64, GEOMER_ICON_64}, {256, GEOMER_ICON_256}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.side);
+        const QImage expected(QString::fromUtf8(size.png));
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(pixels(icon.pixmap(QSize(size.side, size.side)).toImage()), pixels(expected));
+    }
     TAboutWindow about(form.get());
     EXPECT_FALSE(about.windowIcon().isNull());
 }

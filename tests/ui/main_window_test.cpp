@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "../calc/calc_test_support.hpp"
 #include "golden_data.hpp"
@@ -755,6 +756,26 @@ TEST_F(MainWindow, AboutOpensTheSameWindowModallyEachTime) {
     form->SetAboutWindow(nullptr);
     EXPECT_EQ(opened, 2);
     EXPECT_FALSE(about->isVisible());
+}
+
+// The program gives the main window no About window: it makes its own the
+// first time "О программе" is chosen (not at start), then opens that one.
+TEST_F(MainWindow, AboutWithoutAGivenWindowOpensItsOwnMadeOnFirstUse) {
+    EXPECT_EQ(form->findChild<TAboutWindow*>(), nullptr) << "made with the main window";
+    std::vector<TAboutWindow*> opened;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(50, form.get(), [&] {
+            auto* about = qobject_cast<TAboutWindow*>(QApplication::activeModalWidget());
+            opened.push_back(about);
+            if (about != nullptr) about->reject();
+        });
+        Find<QAction>("N3")->trigger();
+    }
+    ASSERT_EQ(opened.size(), 2U);
+    ASSERT_NE(opened[0], nullptr);
+    EXPECT_EQ(opened[1], opened[0]) << "the same window each time";
+    EXPECT_EQ(opened[0]->parentWidget(), form.get()) << "opens over the main window";
+    EXPECT_FALSE(opened[0]->isVisible());
 }
 
 TEST_F(MainWindow, ExitClosesTheWindowAndReleasesTheScene) {

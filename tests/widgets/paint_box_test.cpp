@@ -68,6 +68,22 @@ TEST_F(PaintBox, InvalidateAndResizeRepaintFromWhite) {
     EXPECT_EQ(box->Backing().size(), QSize(30, 12) * box->devicePixelRatio());
 }
 
+// A repaint whose handler draws nothing shows white, on the screen and in
+// the picture, where the last drawing was.
+TEST_F(PaintBox, RepaintWithoutDrawingIsWhite) {
+    box->OnPaint = [this] { ++paints; };
+    box->Invalidate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints == 2; }, 2000));
+    EXPECT_EQ(Shown(2, 2), kWhite);
+    EXPECT_EQ(Shown(19, 9), kWhite);
+    EXPECT_EQ(box->Backing().pixel(2, 2), kWhite);
+
+    box->Draw([](QPainter& p) { p.fillRect(10, 0, 5, 5, Qt::red); });
+    EXPECT_EQ(box->Backing().pixel(12, 2), kRed);
+    EXPECT_EQ(box->Backing().pixel(2, 2), kWhite) << "drawing on a blank picture starts from white";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(12, 2) == kRed && Shown(2, 2) == kWhite; }, 2000));
+}
+
 TEST_F(PaintBox, NoAreaNoDrawing) {
     box->resize(0, 0);
     bool drawn = false;
