@@ -290,13 +290,20 @@ public:
             FAllOk = false;
             WriteRowError(e.message);
         }
-        FOut << FLine;
+        Emit(FLine);
         if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
+    }
+
+    // Writes out the rows held back so far.
+    void Flush() {
+        FOut.write(FPending.data(), static_cast<std::streamsize>(FPending.size()));
+        FPending.clear();
     }
 
     // The exit status once the input has ended.
     int Finish() {
         if (!FHaveHeader) throw THeaderError{"the input has no header"};
+        Flush();
         if (FShown) ShowProgress(true);
         return FAllOk ? kExitCompleted : kExitWarning;
     }
@@ -483,6 +490,14 @@ private:
         FLine += kCsvLineEnd;
     }
 
+    // Output goes to the stream in blocks: a write per row cost a system
+    // call every few rows, a fifth of the time of a row.
+    void Emit(std::string_view text) {
+        constexpr std::size_t kOutputBlock = 1 << 16;
+        FPending.append(text);
+        if (FPending.size() >= kOutputBlock) Flush();
+    }
+
     void WriteCsvHeader() {
         std::string line = "row,status,message";
         if (FOptions.report) line += ",report";
@@ -491,7 +506,7 @@ private:
             AppendCsvField(line, column);
         }
         line += kCsvLineEnd;
-        FOut << line;
+        Emit(line);
     }
 
     // The value columns of --csv: every value that a calculation with every
@@ -560,6 +575,7 @@ private:
     std::chrono::steady_clock::time_point FStart;
     std::chrono::steady_clock::time_point FLastShown;
     bool FShown = false;
+    std::string FPending;  // rows not yet written
 };
 
 // Feeds `in` to the reader by chunks; false when reading failed.
@@ -596,6 +612,7 @@ int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, st
     try {
         TCsvReader reader([&run](std::span<const std::string> fields) { run.Record(fields); });
         if (!ReadAll(*source, reader)) {
+            run.Flush();  // the rows read before the failure
             err << "geomer-calc: cannot read '" << path << "'\n";
             return kExitUsage;
         }
