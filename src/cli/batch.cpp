@@ -283,21 +283,20 @@ public:
             return;
         }
         ++FRow;
-        FLine.clear();
         try {
             Row(fields);
         } catch (const TRowError& e) {
             FAllOk = false;
             WriteRowError(e.message);
         }
-        Emit(FLine);
+        if (FLine.size() >= kOutputBlock) Flush();
         if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
     }
 
     // Writes out the rows held back so far.
     void Flush() {
-        FOut.write(FPending.data(), static_cast<std::streamsize>(FPending.size()));
-        FPending.clear();
+        FOut.write(FLine.data(), static_cast<std::streamsize>(FLine.size()));
+        FLine.clear();
     }
 
     // The exit status once the input has ended.
@@ -490,14 +489,6 @@ private:
         FLine += kCsvLineEnd;
     }
 
-    // Output goes to the stream in blocks: a write per row cost a system
-    // call every few rows, a fifth of the time of a row.
-    void Emit(std::string_view text) {
-        constexpr std::size_t kOutputBlock = 1 << 16;
-        FPending.append(text);
-        if (FPending.size() >= kOutputBlock) Flush();
-    }
-
     void WriteCsvHeader() {
         std::string line = "row,status,message";
         if (FOptions.report) line += ",report";
@@ -506,7 +497,7 @@ private:
             AppendCsvField(line, column);
         }
         line += kCsvLineEnd;
-        Emit(line);
+        FLine += line;
     }
 
     // The value columns of --csv: every value that a calculation with every
@@ -567,7 +558,10 @@ private:
     TLines FLines;
     TJsonValues FValues;
     TJsonWriter FWriter;
+    // The rows not yet written.  They go to the stream in blocks: a write
+    // per row cost a system call every few rows, a fifth of a row's time.
     std::string FLine;
+    static constexpr std::size_t kOutputBlock = 1 << 16;
     std::vector<std::string> FCsvColumns;
     std::vector<std::string> FCsvFields;
     std::vector<TFlatValue> FFlat;
@@ -575,7 +569,6 @@ private:
     std::chrono::steady_clock::time_point FStart;
     std::chrono::steady_clock::time_point FLastShown;
     bool FShown = false;
-    std::string FPending;  // rows not yet written
 };
 
 // Feeds `in` to the reader by chunks; false when reading failed.
