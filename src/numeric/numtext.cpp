@@ -470,10 +470,11 @@ Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
         scale <= kExactPowerOfTen) {
         std::uint64_t digits = 0;
         for (const char c : number->wholeDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        for (const char c : number->fractionDigits) digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        for (const char c : number->fractionDigits)
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         const long double power = kExtendedPow10[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-        const long double magnitude =
-                scale < 0 ? static_cast<long double>(digits) / power : static_cast<long double>(digits) * power;
+        const long double magnitude = scale < 0 ? static_cast<long double>(digits) / power
+                                                : static_cast<long double>(digits) * power;
         return Extended::FromRaw(number->negative ? -magnitude : magnitude);
     }
 
