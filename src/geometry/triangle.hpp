@@ -43,30 +43,12 @@ public:
     double Y2() const { return FY2; }
     double X3() const { return FX3; }
     double Y3() const { return FY3; }
-    void SetX1(double v) {
-        FX1 = v;
-        ForgetMeasures();
-    }
-    void SetY1(double v) {
-        FY1 = v;
-        ForgetMeasures();
-    }
-    void SetX2(double v) {
-        FX2 = v;
-        ForgetMeasures();
-    }
-    void SetY2(double v) {
-        FY2 = v;
-        ForgetMeasures();
-    }
-    void SetX3(double v) {
-        FX3 = v;
-        ForgetMeasures();
-    }
-    void SetY3(double v) {
-        FY3 = v;
-        ForgetMeasures();
-    }
+    void SetX1(double v) { SetCoordinate(FX1, v); }
+    void SetY1(double v) { SetCoordinate(FY1, v); }
+    void SetX2(double v) { SetCoordinate(FX2, v); }
+    void SetY2(double v) { SetCoordinate(FY2, v); }
+    void SetX3(double v) { SetCoordinate(FX3, v); }
+    void SetY3(double v) { SetCoordinate(FY3, v); }
 
     double DistAB() const;  // c
     double DistBC() const;  // a
@@ -99,7 +81,11 @@ public:
     bool IsDegenerate() const;
 
 private:
-    void ForgetMeasures() { FKept = {}; }
+    // A coordinate changes: every kept measure is forgotten.
+    void SetCoordinate(double& coordinate, double v) {
+        coordinate = v;
+        FKept = {};
+    }
     double HeronArea() const;
     // sin(AngleA()) and sin(AngleB()), unrounded: the altitudes read them.
     Extended SineA() const;

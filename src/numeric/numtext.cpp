@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 
+#include "numeric/digits.hpp"
+
 namespace geomer {
 
 namespace {
@@ -44,15 +46,10 @@ constexpr int kMaxScale = 19;                                  // 10^19 < 2^64: 
 // GCC's 128-bit integer (an extension, hence the marker for -Wpedantic).
 __extension__ typedef unsigned __int128 TUint128;
 
-constexpr std::array<std::uint64_t, kMaxScale + 1> kPow10 = [] {
-    std::array<std::uint64_t, kMaxScale + 1> table{};
-    std::uint64_t p = 1;
-    for (auto& entry : table) {
-        entry = p;
-        p *= 10;
-    }
-    return table;
-}();
+using digits::kPow10;
+using digits::WriteFourDigits;
+using digits::WriteTwoDigits;
+static_assert(kPow10.size() > kMaxScale);
 
 int BitWidth(TUint128 v) {
     const auto high = static_cast<std::uint64_t>(v >> 64);
@@ -177,27 +174,6 @@ std::string FloatToStr(long double value, const TFormatSettings& format) {
 }
 
 namespace {
-
-// The two digits of each number 0..99, for writing digits in pairs.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> table{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        table[2 * i] = static_cast<char>('0' + i / 10);
-        table[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return table;
-}();
-
-// The two digits of v < 100 at out[0..1].
-void WriteTwoDigits(std::uint32_t v, char* out) {
-    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
-}
-
-// The four digits of v < 10^4 at out[0..3], leading zeros included.
-void WriteFourDigits(std::uint32_t v, char* out) {
-    WriteTwoDigits(v / 100, out);
-    WriteTwoDigits(v % 100, out + 2);
-}
 
 // The kShownDigits digits of 10^14 <= v < 10^15 into digits[0..14], in
 // groups that do not wait for one another: 1 + 2 + 4 | 4 + 4.

@@ -9,19 +9,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "numeric/digits.hpp"
+
 namespace geomer {
 
 namespace {
 
-constexpr std::array<std::uint64_t, 20> kPow10 = [] {
-    std::array<std::uint64_t, 20> table{};
-    std::uint64_t p = 1;
-    for (auto& entry : table) {
-        entry = p;
-        p *= 10;
-    }
-    return table;
-}();
+using digits::kPow10;
 
 // The number of decimal digits of v > 0: the binary width times log10 2
 // (1233 / 4096 is just above it) gives it or one less.
@@ -32,19 +26,8 @@ int DecimalDigits(std::uint64_t v) {
     return estimate + (v >= kPow10[static_cast<std::size_t>(estimate)] ? 1 : 0);
 }
 
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> table{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        table[2 * i] = static_cast<char>('0' + i / 10);
-        table[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return table;
-}();
-
-// The two digits of v < 100 at out[0..1].
-void WriteTwo(std::uint32_t v, char* out) {
-    std::memcpy(out, &kDigitPairs[static_cast<std::size_t>(v) * 2], 2);
-}
+using digits::WriteFourDigits;
+using digits::WriteTwoDigits;
 
 // The eight digits of v < 10^8 at out[0..7], leading zeros included, in two
 // halves that do not wait for one another.
@@ -52,10 +35,8 @@ void WriteEight(std::uint32_t v, char* out) {
     constexpr std::uint32_t kHalf = 10000;
     const std::uint32_t high = v / kHalf;
     const std::uint32_t low = v % kHalf;
-    WriteTwo(high / 100, out);
-    WriteTwo(high % 100, out + 2);
-    WriteTwo(low / 100, out + 4);
-    WriteTwo(low % 100, out + 6);
+    WriteFourDigits(high, out);
+    WriteFourDigits(low, out + 4);
 }
 
 // The n digits of v at out[0..n-1]: eight at a time from the right, then
@@ -73,11 +54,11 @@ void WriteDigits(std::uint64_t v, int n, char* out) {
     auto rest = static_cast<std::uint32_t>(v);
     while (rest >= 100) {
         end -= 2;
-        WriteTwo(rest % 100, end);
+        WriteTwoDigits(rest % 100, end);
         rest /= 100;
     }
     if (rest >= 10) {
-        WriteTwo(rest, end - 2);
+        WriteTwoDigits(rest, end - 2);
     } else {
         end[-1] = static_cast<char>('0' + rest);
     }
