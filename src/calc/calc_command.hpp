@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/calc_input.hpp"
 #include "calc/value_sink.hpp"
@@ -26,6 +27,25 @@ public:
     // False for a sink that drops every line: the report's texts are then
     // not even formatted (only the values and the figure are wanted).
     virtual bool KeepsLines() const { return true; }
+};
+
+// A sink that keeps the lines of the last report in a list.
+class TReportLines : public TReportSink {
+public:
+    void Clear() override { FLines.clear(); }
+    void Add(const std::string& line) override { FLines.push_back(line); }
+    const std::vector<std::string>& Lines() const { return FLines; }
+
+private:
+    std::vector<std::string> FLines;
+};
+
+// A sink that keeps nothing, so that the report's texts are not even made.
+class TNoReportLines : public TReportSink {
+public:
+    void Clear() override {}
+    void Add(const std::string& /*line*/) override {}
+    bool KeepsLines() const override { return false; }
 };
 
 // How far a run came.  The report and the scene are cleared between the two

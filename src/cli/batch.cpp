@@ -115,25 +115,6 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-// A report sink that keeps nothing: the report's texts are not even made.
-class TNoLines : public TReportSink {
-public:
-    void Clear() override {}
-    void Add(const std::string& /*line*/) override {}
-    bool KeepsLines() const override { return false; }
-};
-
-// The report lines of one row, for --report.
-class TLines : public TReportSink {
-public:
-    void Clear() override { FLines.clear(); }
-    void Add(const std::string& line) override { FLines.push_back(line); }
-    const std::vector<std::string>& Lines() const { return FLines; }
-
-private:
-    std::vector<std::string> FLines;
-};
-
 // One value of a flattened JSON object: "centroid.x" -> "1.3333333333333333".
 struct TFlatValue {
     std::string path;
@@ -289,14 +270,14 @@ public:
             FAllOk = false;
             WriteRowError(e.message);
         }
-        if (FLine.size() >= kOutputBlock) Flush();
+        if (FPendingRows.size() >= kOutputBlock) Flush();
         if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
     }
 
     // Writes out the rows held back so far.
     void Flush() {
-        FOut.write(FLine.data(), static_cast<std::streamsize>(FLine.size()));
-        FLine.clear();
+        FOut.write(FPendingRows.data(), static_cast<std::streamsize>(FPendingRows.size()));
+        FPendingRows.clear();
     }
 
     // The exit status once the input has ended.
@@ -449,8 +430,8 @@ private:
     // The row's object as a JSON line, or flattened into a CSV row.
     void WriteObject() {
         if (!FOptions.csv) {
-            FLine += FWriter.Text();
-            FLine += '\n';
+            FPendingRows += FWriter.Text();
+            FPendingRows += '\n';
             return;
         }
         FFlat.clear();
@@ -473,20 +454,20 @@ private:
                 }
             }
         }
-        FLine += std::to_string(FRow);
-        FLine += ',';
-        AppendCsvField(FLine, status);
-        FLine += ',';
-        AppendCsvField(FLine, message);
+        FPendingRows += std::to_string(FRow);
+        FPendingRows += ',';
+        AppendCsvField(FPendingRows, status);
+        FPendingRows += ',';
+        AppendCsvField(FPendingRows, message);
         if (FOptions.report) {
-            FLine += ',';
-            AppendCsvField(FLine, report);
+            FPendingRows += ',';
+            AppendCsvField(FPendingRows, report);
         }
         for (const std::string& field : FCsvFields) {
-            FLine += ',';
-            AppendCsvField(FLine, field);
+            FPendingRows += ',';
+            AppendCsvField(FPendingRows, field);
         }
-        FLine += kCsvLineEnd;
+        FPendingRows += kCsvLineEnd;
     }
 
     void WriteCsvHeader() {
@@ -497,7 +478,7 @@ private:
             AppendCsvField(line, column);
         }
         line += kCsvLineEnd;
-        FLine += line;
+        FPendingRows += line;
     }
 
     // The value columns of --csv: every value that a calculation with every
@@ -506,7 +487,7 @@ private:
         TCalcInput input;
         input.sections = TReportSections::All();
         input.vertices = {"0", "0", "4", "0", "0", "3"};
-        TNoLines report;
+        TNoReportLines report;
         TDrawScene scene;
         TJsonValues values;
         TCalcCommand::Run(input, report, scene, nullptr, &values);
@@ -554,13 +535,13 @@ private:
     std::string FLastTickText;
     TReportSections FLastSections;
     TDrawScene FScene;
-    TNoLines FNoLines;
-    TLines FLines;
+    TNoReportLines FNoLines;
+    TReportLines FLines;
     TJsonValues FValues;
     TJsonWriter FWriter;
     // The rows not yet written.  They go to the stream in blocks: a write
     // per row cost a system call every few rows, a fifth of a row's time.
-    std::string FLine;
+    std::string FPendingRows;
     static constexpr std::size_t kOutputBlock = 1 << 16;
     std::vector<std::string> FCsvColumns;
     std::vector<std::string> FCsvFields;

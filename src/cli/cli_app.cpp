@@ -49,17 +49,6 @@ TFormatSettings RunFormat(const TCliOptions& options, const std::string& localeS
     return format;
 }
 
-// The report lines kept for the JSON object.
-class TLinesSink : public TReportSink {
-public:
-    void Clear() override { FLines.clear(); }
-    void Add(const std::string& line) override { FLines.push_back(line); }
-    const std::vector<std::string>& Lines() const { return FLines; }
-
-private:
-    std::vector<std::string> FLines;
-};
-
 int UsageError(std::ostream& err, const std::string& message) {
     err << "geomer-calc: " << message << "\n\n" << kUsage;
     return kExitUsage;
@@ -133,7 +122,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
 int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     TNullCanvas picture(options.svgSize.width, options.svgSize.height);
     TDrawScene scene;
-    TLinesSink report;
+    TReportLines report;
     TJsonValues values;
     const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, &picture, &values);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Small pieces shared by the number writers: the powers of ten that fit 64
 // bits and decimal digits written two at a time.
-//   kPow10[3] == 1000;  WriteTwoDigits(7, out) -> "07";  WriteFourDigits(42, out) -> "0042"
+//   kPow10[3] == 1000;  WriteTwoDigits(7, out) -> "07";  WriteFourDigits(42, out) -> "0042";
+//   WriteEightDigits(1234567, out) -> "01234567"
 
 #include <array>
 #include <cstddef>
@@ -40,6 +41,14 @@ inline void WriteTwoDigits(std::uint32_t v, char* out) {
 inline void WriteFourDigits(std::uint32_t v, char* out) {
     WriteTwoDigits(v / 100, out);
     WriteTwoDigits(v % 100, out + 2);
+}
+
+// The eight digits of v < 10^8 at out[0..7], leading zeros included, in two
+// halves that do not wait for one another.
+inline void WriteEightDigits(std::uint32_t v, char* out) {
+    constexpr std::uint32_t kHalf = 10000;
+    WriteFourDigits(v / kHalf, out);
+    WriteFourDigits(v % kHalf, out + 4);
 }
 
 }  // namespace geomer::digits

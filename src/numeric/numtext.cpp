@@ -47,6 +47,7 @@ constexpr int kMaxScale = 19;                                  // 10^19 < 2^64: 
 __extension__ typedef unsigned __int128 TUint128;
 
 using digits::kPow10;
+using digits::WriteEightDigits;
 using digits::WriteFourDigits;
 using digits::WriteTwoDigits;
 static_assert(kPow10.size() > kMaxScale);
@@ -188,8 +189,7 @@ void WriteShownDigits(std::uint64_t v, char* digits) {
     digits[0] = static_cast<char>('0' + high / kLast6);
     WriteTwoDigits(highRest / kLast4, digits + 1);
     WriteFourDigits(highRest % kLast4, digits + 3);
-    WriteFourDigits(low / kLast4, digits + 7);
-    WriteFourDigits(low % kLast4, digits + 11);
+    WriteEightDigits(low, digits + 7);
 }
 
 // Longest text: sign, "0", the separator, three zeros and 15 digits; or a

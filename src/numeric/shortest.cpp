@@ -16,6 +16,8 @@ namespace geomer {
 namespace {
 
 using digits::kPow10;
+using digits::WriteEightDigits;
+using digits::WriteTwoDigits;
 
 // The number of decimal digits of v > 0: the binary width times log10 2
 // (1233 / 4096 is just above it) gives it or one less.
@@ -24,19 +26,6 @@ int DecimalDigits(std::uint64_t v) {
     constexpr int kLog10Of2Times4096 = 1233;
     const int estimate = (static_cast<int>(std::bit_width(v)) * kLog10Of2Times4096) >> 12;
     return estimate + (v >= kPow10[static_cast<std::size_t>(estimate)] ? 1 : 0);
-}
-
-using digits::WriteFourDigits;
-using digits::WriteTwoDigits;
-
-// The eight digits of v < 10^8 at out[0..7], leading zeros included, in two
-// halves that do not wait for one another.
-void WriteEight(std::uint32_t v, char* out) {
-    constexpr std::uint32_t kHalf = 10000;
-    const std::uint32_t high = v / kHalf;
-    const std::uint32_t low = v % kHalf;
-    WriteFourDigits(high, out);
-    WriteFourDigits(low, out + 4);
 }
 
 // The n digits of v at out[0..n-1]: eight at a time from the right, then
@@ -48,7 +37,7 @@ void WriteDigits(std::uint64_t v, int n, char* out) {
     char* end = out + n;
     while (v >= kChunk) {
         end -= kChunkDigits;
-        WriteEight(static_cast<std::uint32_t>(v % kChunk), end);
+        WriteEightDigits(static_cast<std::uint32_t>(v % kChunk), end);
         v /= kChunk;
     }
     auto rest = static_cast<std::uint32_t>(v);

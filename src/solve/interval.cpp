@@ -314,20 +314,27 @@ void SinCos(TInterval& sine, TInterval& cosine, const TInterval& angle, TAngleUn
     ClampToUnit(cosine);
 }
 
-void Sin(TInterval& r, const TInterval& angle, TAngleUnit unit) {
+namespace {
+
+// sin or cos of an angle: both move by at most as much as their argument.
+template <class TFunction>
+void UnitTrig(TInterval& r, const TInterval& angle, TAngleUnit unit, TFunction function) {
     TInterval radians(r.Precision());
     ToRadians(radians, angle, unit);
-    LipschitzEnclosure(r, radians, 0,
-                       [](mpfr_ptr out, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_sin(out, x, rnd); });
+    LipschitzEnclosure(r, radians, 0, function);
     ClampToUnit(r);
 }
 
+}  // namespace
+
+void Sin(TInterval& r, const TInterval& angle, TAngleUnit unit) {
+    UnitTrig(r, angle, unit,
+             [](mpfr_ptr out, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_sin(out, x, rnd); });
+}
+
 void Cos(TInterval& r, const TInterval& angle, TAngleUnit unit) {
-    TInterval radians(r.Precision());
-    ToRadians(radians, angle, unit);
-    LipschitzEnclosure(r, radians, 0,
-                       [](mpfr_ptr out, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_cos(out, x, rnd); });
-    ClampToUnit(r);
+    UnitTrig(r, angle, unit,
+             [](mpfr_ptr out, mpfr_srcptr x, mpfr_rnd_t rnd) { return mpfr_cos(out, x, rnd); });
 }
 
 void Atan(TInterval& r, const TInterval& t, TAngleUnit unit) {

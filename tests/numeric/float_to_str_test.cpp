@@ -100,6 +100,10 @@ TEST(FloatToStr, SeparatorOfSeveralBytesIsWrittenWhole) {
     EXPECT_EQ(FloatToStr(-2.5e-7L, format), "-2\u066B5E-7");
     EXPECT_EQ(FloatToStr(0.0001L, format), "0\u066B0001");
     EXPECT_EQ(FloatToStr(42.0L, format), "42");
+    // Longer than any decimal point a locale has: the text is put together apart.
+    const TFormatSettings word{" decimal point "};
+    EXPECT_EQ(FloatToStr(-2.5e-7L, word), "-2 decimal point 5E-7");
+    EXPECT_EQ(FloatToStr(1.0L / 3, word), "0 decimal point 333333333333333");
 }
 
 TEST(FloatToStr, ExtendedOverloadWritesTheSameText) {
