@@ -21,6 +21,8 @@ namespace geomer {
 struct TFormatSettings {
     // One character, UTF-8 encoded ("," or "." in practice).
     std::string decimalSeparator = ".";
+
+    bool operator==(const TFormatSettings&) const = default;
 };
 
 // Writes a value in the general format with 15 significant digits.

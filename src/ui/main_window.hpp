@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
+#include "calc/input_words.hpp"
 #include "numeric/numtext.hpp"
 #include "numeric/random.hpp"
 #include "scene/scene.hpp"
@@ -35,7 +36,6 @@ class TPaintBox;
 class TPainterCanvas;
 class TResultActions;
 class TSidesPage;
-struct TTask;
 class TSolveDialog;
 
 class TMainWindow : public QMainWindow {
@@ -67,17 +67,17 @@ public:
     // What saves, copies and prints the result, and opens tasks.
     TResultActions& ResultActions() { return *FResultActions; }
 
-    // The page in front, the texts, the angle unit and the ticks.
-    TTask CurrentTask() const;
-    // Puts a task into the controls as they are (no unit conversion, no
-    // calculation).  A list the task does not hold is cleared.
-    void ApplyTask(const TTask& task);
+    // Puts a task (the page in front, the texts, the angle unit and the
+    // ticks) into the controls as they are: no unit conversion, no
+    // calculation; the window keeps its number format.
+    void ApplyTask(const TCalcInput& task);
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
     void RunCalculation();
 
-    // What the calculation command reads of the window.
+    // What the calculation command reads of the window; also the task that
+    // is saved and copied as a command line.
     TCalcInput ReadInput() const;
 
     // How the window writes and reads numbers: the user's locale's at start.
@@ -92,8 +92,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The check lists by their names in tasks and in geomer-calc's --tick.
-    std::vector<std::pair<QString, TCheckListBox*>> NamedCheckLists() const;
+    // The check lists in the order of kTickLists.
+    std::array<TCheckListBox*, kTickLists.size()> CheckLists() const;
 
     void BuildMenu();
     void BuildLeftColumn();

@@ -19,10 +19,11 @@
 #include <functional>
 #include <string>
 
+#include "calc/input_words.hpp"
+#include "tasks/task_file.hpp"
 #include "ui/application.hpp"
 #include "ui/figure_export.hpp"
 #include "ui/main_window.hpp"
-#include "ui/task_file.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
@@ -251,7 +252,7 @@ void TResultActions::SaveTask() {
                                                       kTaskFilter});
     if (answer.path.isEmpty()) return;
     RememberFolder(answer.path);
-    WriteFile(WithSuffix(answer.path, QStringLiteral("geomer")), WriteTask(FWindow.CurrentTask()), false);
+    WriteFile(WithSuffix(answer.path, QStringLiteral("geomer")), WriteTask(FWindow.ReadInput()), false);
 }
 
 void TResultActions::SaveReport() {
@@ -326,8 +327,7 @@ void TResultActions::CopyFigure() {
 }
 
 void TResultActions::CopyCommand() {
-    const QString separator = QString::fromStdString(FWindow.NumberFormat().decimalSeparator);
-    QGuiApplication::clipboard()->setText(CalcCommandLine(FWindow.CurrentTask(), separator));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CalcCommandLine(FWindow.ReadInput())));
 }
 
 }  // namespace geomer

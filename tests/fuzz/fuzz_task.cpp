@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calc/input_words.hpp"
 #include "fuzz_support.hpp"
-#include "ui/task_file.hpp"
+#include "tasks/task_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace geomer;
@@ -22,8 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(again.task.has_value(), again.error.toStdString());
     FUZZ_REQUIRE(*again.task == *reading.task, written.toStdString());
     // The command line is built for every task without failing.
-    FUZZ_REQUIRE(
-            CalcCommandLine(*reading.task, QStringLiteral(",")).startsWith(QStringLiteral("geomer-calc ")),
-            "");
+    FUZZ_REQUIRE(CalcCommandLine(*reading.task).starts_with("geomer-calc "), "");
     return 0;
 }

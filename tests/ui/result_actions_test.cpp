@@ -32,9 +32,9 @@
 #include <vector>
 
 #include "scene/recording_canvas.hpp"
+#include "tasks/task_file.hpp"
 #include "ui/figure_export.hpp"
 #include "ui/result_actions.hpp"
-#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/dialogs.hpp"
@@ -509,7 +509,7 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     ShowPage("tbsAngle");
     Run();
     ASSERT_TRUE(boxes.Boxes().empty());
-    const TTask saved = form->CurrentTask();
+    const TCalcInput saved = form->ReadInput();
     const QStringList report = Memo();
     const QImage picture = Picture();
 
@@ -526,7 +526,7 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     Answer(Path("task.geomer"));
     Choose("actOpenTask");
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(form->CurrentTask(), saved);
+    EXPECT_EQ(form->ReadInput(), saved);
     EXPECT_TRUE(Find<QRadioButton>("rbtRad")->isChecked());
     EXPECT_EQ(Find<QLineEdit>("edBAC")->text(), QStringLiteral("1,1"))
             << "restored without a unit conversion";
@@ -539,7 +539,7 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
 // Each way a file can fail to be a task: its message, and a window left as it was.
 TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
     CalculateScalene();
-    const TTask before = form->CurrentTask();
+    const TCalcInput before = form->ReadInput();
     const QStringList report = Memo();
     QJsonObject good = QJsonDocument::fromJson(WriteTask(before)).object();
     const auto with = [&](const char* key, const QJsonValue& value) {
@@ -613,7 +613,7 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
                 << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
         boxes.Forget();
-        EXPECT_EQ(form->CurrentTask(), before);
+        EXPECT_EQ(form->ReadInput(), before);
         EXPECT_EQ(Memo(), report);
     }
 
@@ -623,17 +623,15 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Не удалось открыть файл")))
             << boxes.Boxes()[0].text.toStdString();
-    EXPECT_EQ(form->CurrentTask(), before);
+    EXPECT_EQ(form->ReadInput(), before);
 }
 
 // A later program may add keys and the list "extra"; this one takes such a
 // file and clears a list the file does not hold.
 TEST_F(ResultActions, TaskWithUnknownKeysAndTheExtraListOpens) {
-    TTask task = form->CurrentTask();
+    TCalcInput task = form->ReadInput();
     task.page = TInputPage::Sides;
-    task.texts[kTaskSideTexts] = QStringLiteral("3");
-    task.texts[kTaskSideTexts + 1] = QStringLiteral("4");
-    task.texts[kTaskSideTexts + 2] = QStringLiteral("5");
+    task.sides = {"3", "4", "5"};
     QJsonObject root = QJsonDocument::fromJson(WriteTask(task)).object();
     root.insert(QStringLiteral("comment"), QStringLiteral("later"));
     QJsonObject ticks = root.value(QStringLiteral("ticks")).toObject();
@@ -704,9 +702,9 @@ TEST_F(ResultActions, ContextMenusOfReportAndFigureOfferTheItems) {
 
 // `geomer FILE.geomer` opens the task the way the program does it at start.
 TEST_F(ResultActions, TaskOpenedAtStartIsCalculated) {
-    TTask task = form->CurrentTask();
-    task.texts[kTaskVertexTexts + 2] = QStringLiteral("4");
-    task.texts[kTaskVertexTexts + 5] = QStringLiteral("3");
+    TCalcInput task = form->ReadInput();
+    task.vertices[2] = "4";
+    task.vertices[5] = "3";
     WriteAll(Path("start.geomer"), WriteTask(task));
     form->ResultActions().OpenTaskFile(Path("start.geomer"));
     EXPECT_TRUE(boxes.Boxes().empty());
