@@ -13,14 +13,15 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 
 declare -A allowed=(
   [numeric]="numeric"
-  [geometry]="geometry numeric"
-  [solve]="solve numeric"
+  [exact]="exact numeric"
+  [geometry]="geometry exact numeric"
+  [solve]="solve exact numeric"
   [scene]="scene numeric"
-  [calc]="calc geometry solve scene numeric"
-  [tasks]="tasks calc geometry solve scene numeric"
-  [cli]="cli calc geometry solve scene numeric geomer"
+  [calc]="calc geometry solve exact scene numeric"
+  [tasks]="tasks calc geometry solve exact scene numeric"
+  [cli]="cli calc geometry solve exact scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets tasks calc geometry solve scene numeric geomer"
+  [ui]="ui widgets tasks calc geometry solve exact scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 # Libraries that may include Qt Core and nothing else of Qt.
