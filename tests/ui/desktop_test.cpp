@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QColorSpace>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,6 +25,8 @@
 #include <string_view>
 
 #include "ui/about_window.hpp"
+#include "ui/result_actions.hpp"
+#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/paint_box.hpp"
@@ -256,6 +260,30 @@ TEST_F(Desktop, TextsThatTheProgramWritesShowTheirBeginning) {
     QTest::mouseClick(UpDownOf(angle)->UpButton(), Qt::LeftButton);
     EXPECT_EQ(angle->text(), QStringLiteral("13"));
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(Desktop, OpenedTaskShowsTheBeginningOfEveryText) {
+    const QString longText = QStringLiteral("-1,23456789012345678901234");
+    TTask task = form->CurrentTask();
+    for (QString& text : task.texts) text = longText;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("long.geomer"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(WriteTask(task)), WriteTask(task).size());
+    file.close();
+    form->ResultActions().OpenTaskFile(path);
+    boxes.Forget();  // three points on one line
+    for (const char* page : {"tbsCoord", "tbsDist", "tbsAngle"}) {
+        ShowPage(page);
+        for (QLineEdit* edit : Find(page)->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            EXPECT_EQ(edit->text(), longText);
+            EXPECT_GT(edit->fontMetrics().horizontalAdvance(longText), edit->width()) << "longer than the edit";
+            EXPECT_TRUE(ShowsItsBeginning(edit));
+        }
+    }
 }
 
 TEST_F(Desktop, PasteKeepsTheFirstLineAndTabsShow) {
