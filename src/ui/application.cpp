@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QResource>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -38,7 +39,8 @@ QString MessageOf(std::exception_ptr error) {
     }
 }
 
-// The platform's own style, with two differences.  The arrow of a menu bar's
+// The platform's own style, with three differences (the third: a menu bar
+// title marked from the keyboard shows, see drawControl()).  The arrow of a menu bar's
 // overflow button (shown only when the menus do not fit the bar's width) is
 // loaded when the button is first shown, not when the menu bar is made.
 // Loading it reads a PNG, and the image reader first loads every image
@@ -63,6 +65,22 @@ public:
             qobject_cast<const QMenuBar*>(widget) != nullptr)
             return QIcon();  // filled in by eventFilter() once the button shows
         return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+
+    // A menu bar title marked from the keyboard (Alt alone, F10) is drawn as
+    // an open one; the platform style marks only titles whose menu is open,
+    // so that after Alt nothing showed where the arrow keys would go.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) &&
+            widget != nullptr && widget->hasFocus()) {
+            QStyleOptionMenuItem marked(*item);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     void polish(QWidget* widget) override {

@@ -191,10 +191,14 @@ TEST_F(Desktop, MenuOpensFromTheKeyboardAndItsItemsHaveKeys) {
     Press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program->isVisible(); }, 1000));
 
-    // Alt alone puts the menu bar in keyboard mode; Down then opens the menu.
+    // Alt alone puts the menu bar in keyboard mode and marks the first title
+    // where it stands; Down then opens the menu.
     Edit("edX1")->setFocus();
+    const QRect title = bar->actionGeometry(program->menuAction());
+    const QImage unmarked = bar->grab(title).toImage();
     Press(Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(bar->activeAction(), program->menuAction());
+    EXPECT_NE(bar->grab(title).toImage(), unmarked) << "the title shows the mark";
     Press(Qt::Key_Down);
     EXPECT_TRUE(QTest::qWaitFor([&] { return program->isVisible(); }, 1000));
     Press(Qt::Key_Escape);
