@@ -154,6 +154,25 @@ private:
     QPixmap FLarge;
 };
 
+// The words of the file dialogs' icon provider ("Folder", "File", "%1 File",
+// "Drive" ...) moved in Qt 6 to a context of their own, for which Qt's
+// Russian catalogue holds no translations yet; it holds the same words under
+// the file dialog's older context.  This looks them up there.
+class TFileWordsTranslator : public QTranslator {
+public:
+    explicit TFileWordsTranslator(const QTranslator& qt, QObject* parent) : QTranslator(parent), FQt(qt) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return QString();
+        return FQt.translate("QFileDialog", sourceText, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& FQt;
+};
+
 }  // namespace
 
 QString ApplicationTitle() {
@@ -183,8 +202,10 @@ void TApplication::Initialize() {
     // texts stay English.  Loading maps one file, a fraction of a millisecond.
     FQtTexts = std::make_unique<QTranslator>();
     if (FQtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(FQtTexts.get());
+        installTranslator(new TFileWordsTranslator(*FQtTexts, this));
+    }
     setWindowIcon(ProgramIcon());
 }
 

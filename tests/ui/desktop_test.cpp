@@ -4,12 +4,14 @@
 // from the typed number, Qt's own texts in Russian, accessible names and
 // descriptions, the unit switch's indicators and the window icon.
 
+#include <QAbstractFileIconProvider>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QColorSpace>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -397,6 +399,12 @@ TEST_F(Desktop, QtsOwnTextsAreRussian) {
     EXPECT_TRUE(edit.contains(QStringLiteral("Копировать")));
     const QStringList memo = menuTexts(Find<QPlainTextEdit>("mmResult")->createStandardContextMenu());
     EXPECT_TRUE(memo.contains(QStringLiteral("Копировать"))) << memo.join(u'|').toStdString();
+
+    // The file dialogs' word for a folder.
+    const QAbstractFileIconProvider files;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(files.type(QFileInfo(folder.path())), QStringLiteral("Папка"));
 
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
     EXPECT_EQ(Plain(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Отмена"));
