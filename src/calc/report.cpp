@@ -291,7 +291,8 @@ std::string ByAngles(const TClassification& kind) {
             return std::string("прямоугольный (прямой угол при вершине ") + VertexLetter(kind.angleVertex) +
                    ")";
         case TAngleKind::Obtuse:
-            return std::string("тупоугольный (тупой угол при вершине ") + VertexLetter(kind.angleVertex) + ")";
+            return std::string("тупоугольный (тупой угол при вершине ") + VertexLetter(kind.angleVertex) +
+                   ")";
     }
     return "";
 }

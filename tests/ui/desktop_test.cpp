@@ -286,7 +286,8 @@ TEST_F(Desktop, OpenedTaskShowsTheBeginningOfEveryText) {
         for (QLineEdit* edit : Find(page)->findChildren<QLineEdit*>()) {
             SCOPED_TRACE(edit->objectName().toStdString());
             EXPECT_EQ(edit->text(), longText);
-            EXPECT_GT(edit->fontMetrics().horizontalAdvance(longText), edit->width()) << "longer than the edit";
+            EXPECT_GT(edit->fontMetrics().horizontalAdvance(longText), edit->width())
+                    << "longer than the edit";
             EXPECT_TRUE(ShowsItsBeginning(edit));
         }
     }

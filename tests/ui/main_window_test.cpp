@@ -553,7 +553,8 @@ TEST_F(MainWindow, UnitSwitchBackRestoresTheTextOfBefore) {
         const char* degrees;
         const char* radians;
     };
-    const Case cases[] = {{"90", "1,5707963267949"}, {"60", "1,0471975511966"}, {"-1e-5", "-1,74532925199433E-7"}};
+    const Case cases[] = {
+            {"90", "1,5707963267949"}, {"60", "1,0471975511966"}, {"-1e-5", "-1,74532925199433E-7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
         Type(Edit("edBAC"), QString::fromUtf8(c.degrees));
@@ -595,7 +596,8 @@ TEST_F(MainWindow, RightAngleStaysRightOverAUnitSwitch) {
     Find<TCheckListBox>("clbExtra")->SetChecked(6, true);
     Run();
     ASSERT_TRUE(boxes.Boxes().empty());
-    EXPECT_TRUE(Report().contains(QStringLiteral(" По углам: прямоугольный (прямой угол при вершине \u0041)")));
+    EXPECT_TRUE(
+            Report().contains(QStringLiteral(" По углам: прямоугольный (прямой угол при вершине \u0041)")));
 }
 
 TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {
