@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
@@ -33,7 +34,7 @@ class QWidget;
 namespace geomer {
 
 class TAngleSwitch;
-struct TSolveOutcome;
+struct TSolution;
 
 class TSolveDialog : public QDialog {
     Q_OBJECT
@@ -50,7 +51,7 @@ public:
 
 private:
     void ShowReason(const QString& reason);
-    void ShowSolutions(const TSolveOutcome& outcome);
+    void ShowSolutions(const std::vector<TSolution>& solutions);
     void ClearResults();
     void SwitchUnit(TAngleUnit to);
     // The window fitted to what it shows.
