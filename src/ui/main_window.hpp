@@ -22,6 +22,7 @@
 #include "scene/scene.hpp"
 
 class QAction;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -74,6 +75,10 @@ public:
     // ticks) into the controls as they are: no unit conversion, no
     // calculation; the window keeps its number format.
     void ApplyTask(const TCalcInput& task);
+    // Why the task's texts would not go into the edits, naming the field
+    // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
+    // empty when every text fits.
+    QString TaskTextTooLong(const TCalcInput& task) const;
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
@@ -100,6 +105,8 @@ private:
     std::array<TCheckListBox*, kTickLists.size()> CheckLists() const;
 
     void BuildMenu();
+    // The twelve input edits in the order of a task's texts.
+    std::vector<QLineEdit*> TaskEdits() const;
     void BuildLeftColumn();
     void BuildSectionBand();
     void BuildFigurePanel();
