@@ -80,6 +80,7 @@ struct TCanvasState {
     TPenStyle penStyle = TPenStyle::psSolid;
     TColor brushColor = clWhite;
     TBrushStyle brushStyle = TBrushStyle::bsSolid;
+    int penWidth = 1;
     int penX = 0;
     int penY = 0;
 

@@ -26,6 +26,7 @@
 #include "numeric/errors.hpp"
 #include "ui/about_window.hpp"
 #include "ui/application.hpp"
+#include "ui/figure_view.hpp"
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
@@ -133,6 +134,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
     BuildFigurePanel();
     clientLayout->AddWidget(FFigurePanel, TAlign::alClient);
+    BuildViewMenu();
 
     SetTabOrder();
     Wire();
@@ -167,6 +169,17 @@ void TMainWindow::BuildMenu() {
     FAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     FResultActions = new TResultActions(*this);
     FResultActions->AddToMenus(bar, program, FQuitAction, help);
+}
+
+// "Вид", between "Правка" and the help menu: how the figure is looked at.
+void TMainWindow::BuildViewMenu() {
+    FFigureView = new TFigureView(*FFigure, [this] { return FScene.get(); }, FNumberFormat);
+    auto* view = new QMenu(QStringLiteral("&Вид"), menuBar());
+    view->setObjectName(QStringLiteral("View1"));
+    view->setFont(font());
+    FFigureView->AddToMenu(view);
+    QMenu* help = menuBar()->findChild<QMenu*>(QStringLiteral("N2"));
+    menuBar()->insertMenu(help->menuAction(), view);
 }
 
 void TMainWindow::BuildLeftColumn() {
@@ -411,6 +424,8 @@ TCalcInput TMainWindow::ReadInput() const {
 
 void TMainWindow::RunCalculation() {
     if (!FScene) return;
+    // "Расчет" shows the new figure fitted, whatever the view was.
+    FScene->SetViewWindow(std::nullopt);
     const TCalcInput input = ReadInput();
     TMemoSink report(*FReport);
     const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());

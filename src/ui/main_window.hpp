@@ -31,6 +31,7 @@ class TAboutWindow;
 class TAnglePage;
 class TCheckListBox;
 class TCoordPage;
+class TFigureView;
 class TPaintBox;
 class TPainterCanvas;
 class TResultActions;
@@ -99,6 +100,7 @@ private:
     void BuildLeftColumn();
     void BuildSectionBand();
     void BuildFigurePanel();
+    void BuildViewMenu();
     void SetTabOrder();
     void Wire();
 
@@ -143,6 +145,7 @@ private:
     QPlainTextEdit* FReport = nullptr;  // mmResult
     QWidget* FFigurePanel = nullptr;    // Panel1
     TPaintBox* FFigure = nullptr;       // PaintBox1
+    TFigureView* FFigureView = nullptr;  // zoom, pan and the rest; a child of FFigure
     QAction* FQuitAction = nullptr;     // N1
     QAction* FAboutAction = nullptr;    // N3
     TResultActions* FResultActions = nullptr;

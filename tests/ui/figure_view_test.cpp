@@ -1,0 +1,158 @@
+// Looking around the figure in the window: wheel, drags, keys, "Вписать",
+// the grid, and the copies of the figure as shown.
+
+#include <QAction>
+#include <QWheelEvent>
+
+#include <cmath>
+
+#include "scene/view.hpp"
+#include "ui/figure_export.hpp"
+#include "ui/task_file.hpp"
+#include "ui_test_support.hpp"
+#include "widgets/paint_box.hpp"
+
+namespace geomer::test {
+namespace {
+
+constexpr QRgb kLime = 0x00FF00;
+constexpr QRgb kGrid = 0xF0F0F0;
+
+class FigureViewTest : public MainWindowTest {
+protected:
+    // The right triangle (0, 0) (4, 0) (0, 3) with its incircle, centre (1, 1), radius 1.
+    void CalculateRightTriangle() {
+        ShowPage("tbsCoord");
+        const char* edits[] = {"edX1", "edY1", "edX2", "edY2", "edX3", "edY3"};
+        const char* texts[] = {"0", "0", "4", "0", "0", "3"};
+        for (int i = 0; i < 6; ++i) Type(Find<QLineEdit>(edits[i]), QString::fromLatin1(texts[i]));
+        form->ApplyTask([&] {
+            TTask task = form->CurrentTask();
+            task.ticks[QStringLiteral("circle")] = {true, false};
+            return task;
+        }());
+        Click("btRun");
+    }
+    TPaintBox* Box() const { return Find<TPaintBox>("PaintBox1"); }
+    void Wheel(QPointF at, int notches) const {
+        QWheelEvent wheel(at, Box()->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Box(), &wheel);
+    }
+    // Where the fitted figure puts a model point.
+    QPointF Fitted(double x, double y) const {
+        const TViewport view(form->Scene()->Nodes(), std::nullopt, Box()->width(), Box()->height());
+        return {static_cast<double>(view.Column(x)), static_cast<double>(view.Row(y))};
+    }
+    TViewport Current() const {
+        return TViewport(form->Scene()->Nodes(), form->Scene()->ViewWindow(), Box()->width(), Box()->height());
+    }
+    QAction* Action(const char* name) const { return Control<QAction>(*form, name); }
+};
+
+TEST_F(FigureViewTest, ZoomThenFitGivesBackTheFittedPictureByEveryRoute) {
+    CalculateRightTriangle();
+    const QImage fitted = Picture();
+    const QPoint empty(300, 60);  // far from every line of the figure
+    for (int route = 0; route < 3; ++route) {
+        Wheel(QPointF(120, 200), 3);
+        QTest::mouseMove(Box(), empty);  // no hover effect on the picture
+        ASSERT_NE(Picture(), fitted) << route;
+        switch (route) {
+            case 0: Action("actFit")->trigger(); break;
+            case 1: QTest::mouseDClick(Box(), Qt::LeftButton, {}, empty); break;
+            case 2: QTest::keyClick(form.get(), Qt::Key_0, Qt::ControlModifier); break;
+        }
+        EXPECT_FALSE(form->Scene()->ViewWindow()) << route;
+        EXPECT_EQ(Picture(), fitted) << route;
+    }
+}
+
+TEST_F(FigureViewTest, WheelZoomsAboutThePointerAndADragPans) {
+    CalculateRightTriangle();
+    const QPointF b = Fitted(4, 0);
+    Wheel(b, 4);
+    const TViewport zoomed = Current();
+    EXPECT_NEAR(static_cast<double>(zoomed.Scale() / TViewport(form->Scene()->Nodes(), std::nullopt,
+                                                                  Box()->width(), Box()->height())
+                                                            .Scale()),
+                std::pow(1.25, 4), 1e-12);
+    // B stays under the pointer.
+    EXPECT_NEAR(static_cast<double>(zoomed.Column(4)), b.x(), 1e-6);
+    EXPECT_NEAR(static_cast<double>(zoomed.Row(0)), b.y(), 1e-6);
+
+    // A drag on empty space moves the picture with the pointer.
+    const QPoint from(300, 60);
+    QTest::mousePress(Box(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Box(), from + QPoint(-20, 10));
+    QTest::mouseMove(Box(), from + QPoint(-50, 30));
+    QTest::mouseRelease(Box(), Qt::LeftButton, {}, from + QPoint(-50, 30));
+    const TViewport panned = Current();
+    EXPECT_NEAR(static_cast<double>(panned.Column(4)), b.x() - 50, 1e-6);
+    EXPECT_NEAR(static_cast<double>(panned.Row(0)), b.y() + 30, 1e-6);
+
+    // Keys with the area focused: an arrow pans, "-" zooms out about the centre.
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_Right);
+    EXPECT_NEAR(static_cast<double>(Current().Column(4)), b.x() - 50 - 40, 1e-6);
+    QTest::keyClick(Box(), Qt::Key_Minus);
+    EXPECT_NEAR(static_cast<double>(Current().Scale() / panned.Scale()), 0.8, 1e-12);
+}
+
+TEST_F(FigureViewTest, AMillionfoldZoomOnTheIncircleShowsItsArcAndNothingElse) {
+    CalculateRightTriangle();
+    // The incircle's top (1, 2) lies well away from every other element.
+    const QPointF top = Fitted(1, 2);
+    Wheel(top, 70);  // beyond the limit: held at 10^6
+    const long double fitted =
+            TViewport(form->Scene()->Nodes(), std::nullopt, Box()->width(), Box()->height()).Scale();
+    EXPECT_EQ(Current().Scale(), fitted * 1e6L);
+
+    const QImage picture = Picture();
+    const int row = static_cast<int>(std::lround(top.y()));
+    int lime = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y) & 0xFFFFFF;
+            if (IsWhite(c)) continue;
+            const bool axisMarks = (x < 40 && y < 24) || (x > picture.width() - 40 && y > picture.height() - 24);
+            if (axisMarks) continue;
+            EXPECT_EQ(c, kLime) << x << "," << y;
+            EXPECT_LE(std::abs(y - row), 1) << x << "," << y;  // the arc is flat at this scale
+            ++lime;
+        }
+    }
+    EXPECT_GE(lime, picture.width() - 2);  // across the whole width
+}
+
+TEST_F(FigureViewTest, GridLinesFollowTheStepOfTheZoom) {
+    CalculateRightTriangle();
+    Action("actGrid")->trigger();
+    EXPECT_TRUE(Action("actGrid")->isChecked());
+    for (int notches : {0, 5}) {
+        if (notches != 0) Wheel(QPointF(150, 200), notches);
+        const TViewport view = Current();
+        const long double step = StepAtLeast(60 / view.Scale()).Value();
+        // Grid columns along a row that only the grid crosses (just under the top).
+        const QImage picture = Picture();
+        std::vector<int> columns;
+        for (int x = 40; x < picture.width(); ++x)
+            if ((picture.pixel(x, 30) & 0xFFFFFF) == kGrid) columns.push_back(x);
+        ASSERT_GE(columns.size(), 2u) << notches;
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            EXPECT_NEAR(columns[i] - columns[i - 1], static_cast<double>(step * view.Scale()), 1.01) << notches;
+    }
+    Action("actGrid")->trigger();
+    EXPECT_FALSE(form->Scene()->Grid());
+}
+
+TEST_F(FigureViewTest, CopiesOfTheFigureAreTheZoomedPictureWithItsGrid) {
+    CalculateRightTriangle();
+    Action("actGrid")->trigger();
+    Wheel(QPointF(150, 200), 3);
+    const QImage image = FigureImage(*form->Scene(), {Box()->size(), Box()->font()}, 1);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), Picture());
+}
+
+}  // namespace
+}  // namespace geomer::test
