@@ -113,8 +113,8 @@ bool ClipSegment(TPixelPoint& a, TPixelPoint& b, const TPixelRect& r) {
 // or through a window with everything outside the area cut away first.
 class TNodePlacer {
 public:
-    TNodePlacer(const std::vector<std::unique_ptr<TPointScene>>& nodes, const std::optional<TViewWindow>& window,
-                TCanvas& canvas)
+    TNodePlacer(const std::vector<std::unique_ptr<TPointScene>>& nodes,
+                const std::optional<TViewWindow>& window, TCanvas& canvas)
         : FCanvas(canvas) {
         if (window) {
             FViewport.emplace(nodes, window, canvas.Width(), canvas.Height());
@@ -182,7 +182,9 @@ private:
     int MapY(double y) const { return FFit->Row(y, FCanvas.Height()); }
 
     static bool Finite(const TPixelPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-    static bool Near(const TPixelPoint& p) { return std::fabs(p.x) <= kEllipseLimit && std::fabs(p.y) <= kEllipseLimit; }
+    static bool Near(const TPixelPoint& p) {
+        return std::fabs(p.x) <= kEllipseLimit && std::fabs(p.y) <= kEllipseLimit;
+    }
 
     // The ellipse in the box a-b, as the polylines of its arcs inside the
     // area: the angles where it crosses the area's edges split it into
@@ -193,7 +195,9 @@ private:
         const long double rx = std::fabs(b.x - a.x) / 2;
         const long double ry = std::fabs(b.y - a.y) / 2;
         if (rx == 0 || ry == 0) return;
-        const auto at = [&](long double t) { return TPixelPoint{cx + rx * std::cos(t), cy + ry * std::sin(t)}; };
+        const auto at = [&](long double t) {
+            return TPixelPoint{cx + rx * std::cos(t), cy + ry * std::sin(t)};
+        };
         std::vector<long double> cuts;
         for (const long double edge : {FArea.left, FArea.right}) {
             const long double u = (edge - cx) / rx;
@@ -250,8 +254,8 @@ namespace {
 
 // The highlighted nodes drawn again over the figure, thicker, in the
 // selection colour; a labelled point as a ring around its dot.
-void DrawHighlight(const std::vector<std::unique_ptr<TPointScene>>& nodes, const std::vector<std::size_t>& highlight,
-                   TCanvas& canvas, TNodePlacer& place) {
+void DrawHighlight(const std::vector<std::unique_ptr<TPointScene>>& nodes,
+                   const std::vector<std::size_t>& highlight, TCanvas& canvas, TNodePlacer& place) {
     canvas.SetPenWidth(kHighlightWidth);
     canvas.SetPenColor(kSelectionColor);
     canvas.SetBrushStyle(TBrushStyle::bsClear);
@@ -277,16 +281,15 @@ void DrawHighlight(const std::vector<std::unique_ptr<TPointScene>>& nodes, const
             case TTypeNode::bl:
             case TTypeNode::bc:
             case TTypeNode::br:
-            case TTypeNode::er:
-                break;
+            case TTypeNode::er: break;
         }
     }
     canvas.SetPenWidth(1);
 }
 
 // The grid and the axes, under everything else.
-void DrawGrid(const std::vector<std::unique_ptr<TPointScene>>& nodes, const std::optional<TViewWindow>& window,
-              const TFormatSettings& format, TCanvas& canvas) {
+void DrawGrid(const std::vector<std::unique_ptr<TPointScene>>& nodes,
+              const std::optional<TViewWindow>& window, const TFormatSettings& format, TCanvas& canvas) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     if (width <= 0 || height <= 0) return;

@@ -21,7 +21,8 @@ long double Power10(int exponent) {
 }  // namespace
 
 std::optional<TViewWindow> WindowForRect(double x0, double y0, double x1, double y1, int width, int height) {
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return std::nullopt;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return std::nullopt;
     if (width <= 0 || height <= 0) return std::nullopt;
     const long double extentX = std::fabs(static_cast<long double>(x1) - x0);
     const long double extentY = std::fabs(static_cast<long double>(y1) - y0);

@@ -33,8 +33,8 @@ std::optional<TViewWindow> WindowForRect(double x0, double y0, double x1, double
 class TViewport {
 public:
     // The figure of `nodes` fitted to the area (no window), or the window.
-    TViewport(const std::vector<std::unique_ptr<TPointScene>>& nodes, const std::optional<TViewWindow>& window,
-              int width, int height);
+    TViewport(const std::vector<std::unique_ptr<TPointScene>>& nodes,
+              const std::optional<TViewWindow>& window, int width, int height);
 
     bool Fitted() const { return FFitted; }
     int Width() const { return FWidth; }
@@ -91,6 +91,7 @@ TDecimalStep StepAtLeast(long double span);
 // (more than 10^17 steps) or the value is not finite.
 //   2.50037841796875, step 1E-2, "," -> "2,5";  -0.004, step 5E-3 -> "-0,005"
 //   1234.4, step 200 -> "1200";  0.0001, step 1E-1 -> "0"
-std::optional<std::string> SnappedText(long double value, const TDecimalStep& step, const std::string& separator);
+std::optional<std::string> SnappedText(long double value, const TDecimalStep& step,
+                                       const std::string& separator);
 
 }  // namespace geomer

@@ -88,8 +88,8 @@ void TFigureView::ZoomAbout(long double factor, double x, double y) {
     TDrawScene* scene = ShownScene();
     if (scene == nullptr) return;
     const long double fitted = FittedScale(*scene);
-    Show(*scene, ZoomedAbout(CurrentWindow(*scene), factor, x, y, FBox.width(), FBox.height(), fitted * kMinZoom,
-                             fitted * kMaxZoom));
+    Show(*scene, ZoomedAbout(CurrentWindow(*scene), factor, x, y, FBox.width(), FBox.height(),
+                             fitted * kMinZoom, fitted * kMaxZoom));
 }
 
 void TFigureView::ZoomAboutCentre(long double factor) {
@@ -126,26 +126,17 @@ bool TFigureView::eventFilter(QObject* watched, QEvent* event) {
                 Wheel(static_cast<QWheelEvent*>(event));
                 handled = true;
                 break;
-            case QEvent::MouseButtonPress:
-                Press(static_cast<QMouseEvent*>(event));
-                break;
-            case QEvent::MouseMove:
-                Move(static_cast<QMouseEvent*>(event));
-                break;
-            case QEvent::MouseButtonRelease:
-                Release(static_cast<QMouseEvent*>(event));
-                break;
+            case QEvent::MouseButtonPress: Press(static_cast<QMouseEvent*>(event)); break;
+            case QEvent::MouseMove: Move(static_cast<QMouseEvent*>(event)); break;
+            case QEvent::MouseButtonRelease: Release(static_cast<QMouseEvent*>(event)); break;
             case QEvent::MouseButtonDblClick:
                 if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                     Fit();
                     handled = true;
                 }
                 break;
-            case QEvent::KeyPress:
-                handled = Key(static_cast<QKeyEvent*>(event));
-                break;
-            default:
-                break;
+            case QEvent::KeyPress: handled = Key(static_cast<QKeyEvent*>(event)); break;
+            default: break;
         }
     });
     return handled;

@@ -173,7 +173,8 @@ void TMainWindow::BuildMenu() {
 
 // "Вид", between "Правка" and the help menu: how the figure is looked at.
 void TMainWindow::BuildViewMenu() {
-    FFigureView = new TFigureView(*FFigure, [this] { return FScene.get(); }, FNumberFormat);
+    FFigureView = new TFigureView(
+            *FFigure, [this] { return FScene.get(); }, FNumberFormat);
     auto* view = new QMenu(QStringLiteral("&Вид"), menuBar());
     view->setObjectName(QStringLiteral("View1"));
     view->setFont(font());

@@ -142,12 +142,12 @@ private:
     TCheckListBox* FHeightItems = nullptr;
     TCheckListBox* FExtraItems = nullptr;
     QPushButton* FRunButton = nullptr;
-    QPlainTextEdit* FReport = nullptr;  // mmResult
-    QWidget* FFigurePanel = nullptr;    // Panel1
-    TPaintBox* FFigure = nullptr;       // PaintBox1
+    QPlainTextEdit* FReport = nullptr;   // mmResult
+    QWidget* FFigurePanel = nullptr;     // Panel1
+    TPaintBox* FFigure = nullptr;        // PaintBox1
     TFigureView* FFigureView = nullptr;  // zoom, pan and the rest; a child of FFigure
-    QAction* FQuitAction = nullptr;     // N1
-    QAction* FAboutAction = nullptr;    // N3
+    QAction* FQuitAction = nullptr;      // N1
+    QAction* FAboutAction = nullptr;     // N3
     TResultActions* FResultActions = nullptr;
     QAction* FSolveAction = nullptr;  // actSolve
     TSolveDialog* FSolveDialog = nullptr;

@@ -14,8 +14,8 @@ namespace geomer {
 namespace {
 
 using test::Parse;
-using test::TCall;
 using test::Render;
+using test::TCall;
 
 TEST(ViewWindow, RectangleIsShownWholeAndCentred) {
     struct TCase {
@@ -102,7 +102,8 @@ TEST(DecimalSteps, CoarsestFinerAndFinestAtLeast) {
         const TDecimalStep finer = StepFinerThan(c.span);
         const TDecimalStep atLeast = StepAtLeast(c.span);
         const long double expectedFiner = c.finerMantissa * std::pow(10.0L, c.finerExponent);
-        EXPECT_NEAR(static_cast<double>(finer.Value() / expectedFiner), 1, 1e-15) << static_cast<double>(c.span);
+        EXPECT_NEAR(static_cast<double>(finer.Value() / expectedFiner), 1, 1e-15)
+                << static_cast<double>(c.span);
         EXPECT_EQ(atLeast.mantissa, c.atLeastMantissa) << static_cast<double>(c.span);
         EXPECT_EQ(atLeast.exponent, c.atLeastExponent) << static_cast<double>(c.span);
     }
@@ -115,9 +116,9 @@ TEST(DecimalSteps, SnappedTextHasJustTheDigitsOfTheStep) {
         const char* text;  // nullptr: no text
     };
     const TCase cases[] = {
-            {2.50037841796875L, {1, -2}, "2,5"}, {2.514L, {1, -2}, "2,51"},  {-0.004L, {5, -3}, "-0,005"},
-            {1234.4L, {2, 2}, "1200"},           {0.0001L, {1, -1}, "0"},    {-0.0001L, {1, -1}, "0"},
-            {0.071L, {2, -2}, "0,08"},            {-12.25L, {5, -1}, "-12,5"}, {3e-7L, {1, -7}, "0,0000003"},
+            {2.50037841796875L, {1, -2}, "2,5"}, {2.514L, {1, -2}, "2,51"},   {-0.004L, {5, -3}, "-0,005"},
+            {1234.4L, {2, 2}, "1200"},           {0.0001L, {1, -1}, "0"},     {-0.0001L, {1, -1}, "0"},
+            {0.071L, {2, -2}, "0,08"},           {-12.25L, {5, -1}, "-12,5"}, {3e-7L, {1, -7}, "0,0000003"},
             {1e30L, {1, -2}, nullptr},           {NAN, {1, 0}, nullptr},
     };
     for (const TCase& c : cases) {

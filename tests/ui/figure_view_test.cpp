@@ -45,7 +45,8 @@ protected:
         return {static_cast<double>(view.Column(x)), static_cast<double>(view.Row(y))};
     }
     TViewport Current() const {
-        return TViewport(form->Scene()->Nodes(), form->Scene()->ViewWindow(), Box()->width(), Box()->height());
+        return TViewport(form->Scene()->Nodes(), form->Scene()->ViewWindow(), Box()->width(),
+                         Box()->height());
     }
     QAction* Action(const char* name) const { return Control<QAction>(*form, name); }
 };
@@ -73,10 +74,11 @@ TEST_F(FigureViewTest, WheelZoomsAboutThePointerAndADragPans) {
     const QPointF b = Fitted(4, 0);
     Wheel(b, 4);
     const TViewport zoomed = Current();
-    EXPECT_NEAR(static_cast<double>(zoomed.Scale() / TViewport(form->Scene()->Nodes(), std::nullopt,
-                                                                  Box()->width(), Box()->height())
-                                                            .Scale()),
-                std::pow(1.25, 4), 1e-12);
+    EXPECT_NEAR(
+            static_cast<double>(
+                    zoomed.Scale() /
+                    TViewport(form->Scene()->Nodes(), std::nullopt, Box()->width(), Box()->height()).Scale()),
+            std::pow(1.25, 4), 1e-12);
     // B stays under the pointer.
     EXPECT_NEAR(static_cast<double>(zoomed.Column(4)), b.x(), 1e-6);
     EXPECT_NEAR(static_cast<double>(zoomed.Row(0)), b.y(), 1e-6);
@@ -115,7 +117,8 @@ TEST_F(FigureViewTest, AMillionfoldZoomOnTheIncircleShowsItsArcAndNothingElse) {
         for (int x = 0; x < picture.width(); ++x) {
             const QRgb c = picture.pixel(x, y) & 0xFFFFFF;
             if (IsWhite(c)) continue;
-            const bool axisMarks = (x < 40 && y < 24) || (x > picture.width() - 40 && y > picture.height() - 24);
+            const bool axisMarks =
+                    (x < 40 && y < 24) || (x > picture.width() - 40 && y > picture.height() - 24);
             if (axisMarks) continue;
             EXPECT_EQ(c, kLime) << x << "," << y;
             EXPECT_LE(std::abs(y - row), 1) << x << "," << y;  // the arc is flat at this scale
@@ -140,7 +143,8 @@ TEST_F(FigureViewTest, GridLinesFollowTheStepOfTheZoom) {
             if ((picture.pixel(x, 30) & 0xFFFFFF) == kGrid) columns.push_back(x);
         ASSERT_GE(columns.size(), 2u) << notches;
         for (std::size_t i = 1; i < columns.size(); ++i)
-            EXPECT_NEAR(columns[i] - columns[i - 1], static_cast<double>(step * view.Scale()), 1.01) << notches;
+            EXPECT_NEAR(columns[i] - columns[i - 1], static_cast<double>(step * view.Scale()), 1.01)
+                    << notches;
     }
     Action("actGrid")->trigger();
     EXPECT_FALSE(form->Scene()->Grid());
