@@ -8,6 +8,7 @@
 
 #include "render.hpp"
 #include "scene/scene.hpp"
+#include "scene/hit.hpp"
 #include "scene/view.hpp"
 
 namespace geomer {
@@ -225,6 +226,35 @@ TEST(DrawGrid, LinesOnTheStepsOfTheScaleWithLabels) {
         EXPECT_EQ(vertical, c.lines) << static_cast<double>(c.scale);
         EXPECT_TRUE(labelled) << static_cast<double>(c.scale);
     }
+}
+
+TEST(HitNode, NearestElementWithinReachPointsFirst) {
+    TDrawScene scene;
+    FillIncircleFigure(scene);  // nodes: 0-1 circle, 2 Ci, 3-8 sides, 9-11 A B C
+    const std::vector<std::size_t> candidates{1, 2, 4, 6, 8, 9, 10, 11};
+    // 100 pixels per unit, the origin at pixel (200, 300) of a 400 x 400 area.
+    std::vector<std::unique_ptr<TPointScene>> none;
+    const TViewport view(none, TViewWindow{0, 1, 100}, 400, 400);
+    struct TCase {
+        long double column, row;
+        std::optional<std::size_t> node;
+    };
+    const TCase cases[] = {
+            {300, 298, 4},             // 2 pixels above AB (node 4 ends A-B)
+            {200, 301, 9},             // on A: the point, not the sides through it
+            {300, 99, 1},              // 1 pixel outside the incircle's top (1, 2)
+            {300, 200, 2},             // on Ci
+            {300, 150, std::nullopt},  // inside the incircle, 50 pixels from everything
+            {350, 250, std::nullopt},  // nothing within 5 pixels
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(HitNode(scene.Nodes(), candidates, view, c.column, c.row, 5), c.node)
+                << static_cast<double>(c.column) << "," << static_cast<double>(c.row);
+    }
+    // The same place at a millionfold zoom: the reach shrinks with the pixels.
+    const TViewport close(none, TViewWindow{1, 2, 1e8L}, 400, 400);
+    EXPECT_EQ(HitNode(scene.Nodes(), candidates, close, 200, 197, 5), std::optional<std::size_t>(1));
+    EXPECT_EQ(HitNode(scene.Nodes(), candidates, close, 200, 190, 5), std::nullopt);
 }
 
 }  // namespace
