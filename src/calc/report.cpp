@@ -614,8 +614,8 @@ void TReportWriter::Mark(TElementKind kind, const std::string& name, const std::
     MarkNode(FScene.Nodes().size() - 1, kind, name, tip, FBlockStart, FLineCount - 1);
 }
 
-void TReportWriter::MarkNode(std::size_t node, TElementKind kind, const std::string& name, const std::string& tip,
-                             int firstLine, int lastLine, int vertex) {
+void TReportWriter::MarkNode(std::size_t node, TElementKind kind, const std::string& name,
+                             const std::string& tip, int firstLine, int lastLine, int vertex) {
     if (FElements == nullptr) return;
     FElements->push_back({node, kind, name, tip, firstLine, lastLine, vertex});
 }
@@ -624,7 +624,8 @@ void TReportWriter::MarkFoot(const char* heading, double length) {
     if (FElements == nullptr) return;
     std::string name = heading;
     if (const std::size_t from = name.find(" из "); from != std::string::npos) name.resize(from);
-    if (const std::size_t start = name.find_first_not_of(' '); start != std::string::npos) name.erase(0, start);
+    if (const std::size_t start = name.find_first_not_of(' '); start != std::string::npos)
+        name.erase(0, start);
     Mark(TElementKind::Segment, name, name + ": длина " + Num(length));
 }
 

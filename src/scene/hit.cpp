@@ -22,7 +22,9 @@ long double SegmentDistance(long double px, long double py, const TPointScene& a
 long double CircleDistance(long double px, long double py, const TPointScene& a, const TPointScene& b) {
     const long double cx = (static_cast<long double>(a.x) + b.x) / 2;
     const long double cy = (static_cast<long double>(a.y) + b.y) / 2;
-    const long double r = (std::fabs(static_cast<long double>(b.x) - a.x) + std::fabs(static_cast<long double>(b.y) - a.y)) / 4;
+    const long double r = (std::fabs(static_cast<long double>(b.x) - a.x) +
+                           std::fabs(static_cast<long double>(b.y) - a.y)) /
+                          4;
     return std::fabs(std::hypot(px - cx, py - cy) - r);
 }
 
@@ -61,8 +63,7 @@ std::optional<std::size_t> HitNode(const std::vector<std::unique_ptr<TPointScene
             case TTypeNode::bl:
             case TTypeNode::bc:
             case TTypeNode::br:
-            case TTypeNode::er:
-                continue;
+            case TTypeNode::er: continue;
         }
         if (d <= otherDistance) {
             otherDistance = d;

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <array>
 #include <cstddef>
@@ -50,6 +52,9 @@ namespace {
 constexpr int kLeftColumnWidth = 335;
 constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
+// The background of report lines that tell of the selected elements: the
+// selection colour lightened (150 = half as light again).
+constexpr int kReportMarkLightness = 170;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
 // The fifth panel, "Дополнительно": its header and its seven rows.
@@ -173,8 +178,7 @@ void TMainWindow::BuildMenu() {
 
 // "Вид", between "Правка" and the help menu: how the figure is looked at.
 void TMainWindow::BuildViewMenu() {
-    FFigureView = new TFigureView(
-            *FFigure, [this] { return FScene.get(); }, FNumberFormat);
+    FFigureView = new TFigureView(*FFigure, *this, FNumberFormat);
     auto* view = new QMenu(QStringLiteral("&Вид"), menuBar());
     view->setObjectName(QStringLiteral("View1"));
     view->setFont(font());
@@ -352,6 +356,11 @@ void TMainWindow::Wire() {
     connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
 
     FFigure->OnPaint = [this] { PaintFigure(); };
+    // The cursor placed on a report line shows that line's elements.
+    connect(FReport, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (FReport->hasFocus())
+            Guard([&] { FFigureView->FollowReportLine(FReport->textCursor().blockNumber()); });
+    });
     FResultActions->AddContextMenus(FReport, FFigure);
 }
 // ---------------------------------------------------------------------------
@@ -427,9 +436,20 @@ void TMainWindow::RunCalculation() {
     if (!FScene) return;
     // "Расчет" shows the new figure fitted, whatever the view was.
     FScene->SetViewWindow(std::nullopt);
+    Calculate();
+}
+
+void TMainWindow::Calculate() {
+    if (!FScene) return;
     const TCalcInput input = ReadInput();
     TMemoSink report(*FReport);
-    const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
+    FScene->SetHighlight({});
+    const TCalcOutcome outcome =
+            TCalcCommand::Run(input, report, *FScene, FCanvas.get(), nullptr, &FElements);
+    if (outcome.stage == TCalcStage::Completed) {
+        FFigureView->Reselect();
+        if (!FScene->Highlight().empty()) FFigure->Invalidate();
+    }
     FResultActions->FollowOutcome(outcome.stage);
     DescribeFigure();
     if (outcome.stage == TCalcStage::Rejected) {
@@ -485,6 +505,47 @@ void TMainWindow::ApplyTask(const TTask& task) {
     QWidget* const pages[] = {FCoordPage, FSidesPage, FAnglePage};
     FPages->setCurrentWidget(pages[static_cast<std::size_t>(task.page)]);
 }
+
+bool TMainWindow::VerticesDraggable() const {
+    return FPages->currentWidget() == FCoordPage;
+}
+
+void TMainWindow::MarkReportLines(int first, int last) {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (first >= 0 && last >= first) {
+        QTextEdit::ExtraSelection mark;
+        mark.format.setBackground(
+                FReport->palette().color(QPalette::Highlight).lighter(kReportMarkLightness));
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        QTextCursor cursor(FReport->document()->findBlockByNumber(first));
+        const QTextBlock end = FReport->document()->findBlockByNumber(last);
+        cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+        mark.cursor = cursor;
+        marks.append(mark);
+        // Scroll to the lines without moving the user's cursor.
+        const QSignalBlocker quiet(FReport);
+        const QTextCursor kept = FReport->textCursor();
+        QTextCursor there(end);
+        FReport->setTextCursor(there);
+        FReport->ensureCursorVisible();
+        FReport->setTextCursor(QTextCursor(FReport->document()->findBlockByNumber(first)));
+        FReport->ensureCursorVisible();
+        FReport->setTextCursor(kept);
+    }
+    FReport->setExtraSelections(marks);
+}
+
+void TMainWindow::BeginVertexMove() {}
+
+void TMainWindow::MoveVertex(int vertex, const std::string& x, const std::string& y) {
+    const std::array<QLineEdit*, 6>& edits = FCoordPage->VertexEdits();
+    const auto i = static_cast<std::size_t>(vertex) * 2;
+    edits.at(i)->setText(QString::fromStdString(x));
+    edits.at(i + 1)->setText(QString::fromStdString(y));
+    Calculate();
+}
+
+void TMainWindow::EndVertexMove() {}
 
 void TMainWindow::ResetVertices() {
     WriteTexts(ResetVertexTexts(), FCoordPage->VertexEdits());

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
+#include "calc/figure_elements.hpp"
 #include "numeric/numtext.hpp"
 #include "numeric/random.hpp"
 #include "scene/scene.hpp"
+#include "ui/figure_view.hpp"
 
 class QAction;
 class QPlainTextEdit;
@@ -31,7 +33,6 @@ class TAboutWindow;
 class TAnglePage;
 class TCheckListBox;
 class TCoordPage;
-class TFigureView;
 class TPaintBox;
 class TPainterCanvas;
 class TResultActions;
@@ -39,7 +40,7 @@ class TSidesPage;
 struct TTask;
 class TSolveDialog;
 
-class TMainWindow : public QMainWindow {
+class TMainWindow : public QMainWindow, private TFigureHost {
     Q_OBJECT
 public:
     // The client area at start, below the menu.
@@ -78,6 +79,11 @@ public:
     // warning; a fault is thrown on to the caller's guard.
     void RunCalculation();
 
+    // What the drawn elements are, as the last calculation described them.
+    const TFigureElements& FigureElements() const override { return FElements; }
+    // Zoom, pan, selection and dragging in the drawing area.
+    TFigureView& FigureView() { return *FFigureView; }
+
     // What the calculation command reads of the window.
     TCalcInput ReadInput() const;
 
@@ -103,6 +109,17 @@ private:
     void BuildViewMenu();
     void SetTabOrder();
     void Wire();
+
+    // The calculation, keeping the view on the figure as it is.
+    void Calculate();
+
+    // What the figure view asks of the window.
+    TDrawScene* FigureScene() override { return FScene.get(); }
+    bool VerticesDraggable() const override;
+    void MarkReportLines(int first, int last) override;
+    void BeginVertexMove() override;
+    void MoveVertex(int vertex, const std::string& x, const std::string& y) override;
+    void EndVertexMove() override;
 
     // Handlers.
     void PrepareStart();
@@ -157,6 +174,7 @@ private:
     TAboutWindow* FOwnAboutWindow = nullptr;  // made on first use; a child of this window
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
+    TFigureElements FElements;
     bool FShownOnce = false;
     TFormatSettings FNumberFormat;
     TRandom FDemoRandom;

@@ -20,8 +20,8 @@ struct TDescribedRun {
 std::unique_ptr<TDescribedRun> Describe(TCalcInput input) {
     auto run = std::make_unique<TDescribedRun>();
     input.sections = TReportSections::All();
-    const TCalcOutcome outcome = TCalcCommand::Run(input, run->report, run->scene, &run->picture, nullptr,
-                                                   &run->elements);
+    const TCalcOutcome outcome =
+            TCalcCommand::Run(input, run->report, run->scene, &run->picture, nullptr, &run->elements);
     EXPECT_EQ(outcome.stage, TCalcStage::Completed);
     return run;
 }
@@ -50,11 +50,13 @@ TEST(FigureElements, EveryElementIsNamedWithTheReportsNumbersAndLines) {
             {"Медиана \u0410M1", TElementKind::Segment, TTypeNode::el, "Медиана \u0410M1: длина 2,5",
              " Медиана \u0410M1 из вершины A:"},
             {"M2", TElementKind::Point, TTypeNode::tx, "M2(0; 1,5)", " Медиана BM2 из вершины B:"},
-            {"Высота CH3", TElementKind::Segment, TTypeNode::el, "Высота CH3: длина 3", " Высота CH3 из вершины C:"},
-            {"Биссектриса AL1", TElementKind::Segment, TTypeNode::el, "Биссектриса AL1: длина 2,42436610692531",
-             " Биссектриса AL1 из вершины A:"},
+            {"Высота CH3", TElementKind::Segment, TTypeNode::el, "Высота CH3: длина 3",
+             " Высота CH3 из вершины C:"},
+            {"Биссектриса AL1", TElementKind::Segment, TTypeNode::el,
+             "Биссектриса AL1: длина 2,42436610692531", " Биссектриса AL1 из вершины A:"},
             {"Вневписанная окружность Ea", TElementKind::Circle, TTypeNode::ec,
-             "Вневписанная окружность Ea: центр Ea(6; 6), радиус 6", " Окружность, касающаяся стороны BC (a):"},
+             "Вневписанная окружность Ea: центр Ea(6; 6), радиус 6",
+             " Окружность, касающаяся стороны BC (a):"},
             {"Прямая Эйлера", TElementKind::Segment, TTypeNode::el, "Прямая Эйлера: через точки Co, Om и H",
              "ПРЯМАЯ ЭЙЛЕРА"},
             {"K", TElementKind::Point, TTypeNode::tx, nullptr, "ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ"},

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "render.hpp"
-#include "scene/scene.hpp"
 #include "scene/hit.hpp"
+#include "scene/scene.hpp"
 #include "scene/view.hpp"
 
 namespace geomer {

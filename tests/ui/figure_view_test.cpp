@@ -2,6 +2,8 @@
 // the grid, and the copies of the figure as shown.
 
 #include <QAction>
+#include <QTextBlock>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -49,6 +51,22 @@ protected:
                          Box()->height());
     }
     QAction* Action(const char* name) const { return Control<QAction>(*form, name); }
+    QPoint Pixel(double x, double y) const {
+        const QPointF p = Fitted(x, y);
+        return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+    }
+    // The element highlighted in the figure, by name.
+    QStringList Highlighted() const {
+        QStringList names;
+        for (const std::size_t node : form->Scene()->Highlight())
+            for (const TFigureElement& e : form->FigureElements())
+                if (e.node == node) names << QString::fromStdString(e.name);
+        return names;
+    }
+    QString MarkedReport() const {
+        const auto marks = Find<QPlainTextEdit>("mmResult")->extraSelections();
+        return marks.isEmpty() ? QString() : marks.front().cursor.selectedText();
+    }
 };
 
 TEST_F(FigureViewTest, ZoomThenFitGivesBackTheFittedPictureByEveryRoute) {
@@ -156,6 +174,117 @@ TEST_F(FigureViewTest, CopiesOfTheFigureAreTheZoomedPictureWithItsGrid) {
     Wheel(QPointF(150, 200), 3);
     const QImage image = FigureImage(*form->Scene(), {Box()->size(), Box()->font()}, 1);
     EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), Picture());
+}
+
+TEST_F(FigureViewTest, HoverTellsWhatAPointASegmentAndACircleAre) {
+    CalculateRightTriangle();
+    struct TCase {
+        double x, y;
+        const char* tip;
+    };
+    const TCase cases[] = {
+            {0, 0, "A(0; 0)"},
+            {3, 0, "Сторона AB (c): длина 4"},
+            {1, 2, "Вписанная окружность: центр Ci(1; 1), радиус 1"},
+            {1, 1, "Ci(1; 1)"},
+    };
+    for (const TCase& c : cases) {
+        QTest::mouseMove(Box(), Pixel(c.x, c.y) + QPoint(1, 1));  // within a few pixels
+        EXPECT_EQ(form->FigureView().ToolTipText(), QString::fromUtf8(c.tip)) << c.x << "," << c.y;
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.tip));
+    }
+    QTest::mouseMove(Box(), Pixel(3, 2));  // empty space
+    EXPECT_TRUE(form->FigureView().ToolTipText().isEmpty());
+
+    // Elsewhere than on the coordinate page a vertex says where it can be dragged.
+    ShowPage("tbsDist");
+    QTest::mouseMove(Box(), Pixel(4, 0));
+    EXPECT_TRUE(form->FigureView().ToolTipText().startsWith(QStringLiteral("B(4; 0)\n")));
+    EXPECT_TRUE(form->FigureView().ToolTipText().contains(QStringLiteral("«По координатам»")));
+}
+
+TEST_F(FigureViewTest, FigureAndReportPointAtEachOther) {
+    CalculateRightTriangle();
+    const QImage plain = Picture();
+    // A click on the incircle selects it: thick and in the selection colour,
+    // its section marked in the report.
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(1, 2));
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("Вписанная окружность")});
+    EXPECT_TRUE(MarkedReport().startsWith(QStringLiteral("ВПИСАННАЯ ОКРУЖНОСТЬ")));
+    EXPECT_TRUE(MarkedReport().contains(QStringLiteral("Радиус = 1")));
+    const QImage selected = Picture();
+    int magenta = 0;
+    for (int y = 0; y < selected.height(); ++y)
+        for (int x = 0; x < selected.width(); ++x) magenta += (selected.pixel(x, y) & 0xFFFFFF) == 0xFF00FF;
+    EXPECT_GT(magenta, 300);  // a ring some 150 pixels round, three pixels wide
+
+    // The cursor on a report line shows that line's elements in the figure.
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    memo->setFocus();
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(2)));  // " Вершина 1: A(0; 0)"
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
+
+    // Escape in the figure clears the selection: the picture is plain again.
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_Escape);
+    EXPECT_TRUE(Highlighted().isEmpty());
+    EXPECT_EQ(Picture(), plain);
+    // A click on empty space clears it too.
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(0, 0));
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(3, 2));
+    EXPECT_TRUE(Highlighted().isEmpty());
+    EXPECT_TRUE(MarkedReport().isEmpty());
+}
+
+TEST_F(FigureViewTest, DraggingAVertexRoundsToThePixelAndCalculatesOnEveryMove) {
+    CalculateRightTriangle();
+    // The fitted scale is 353 / 4.8 = 73.54 pixels per unit: steps of 0,01.
+    const QPoint a = Pixel(0, 0);
+    QTest::mousePress(Box(), Qt::LeftButton, {}, a);
+    QTest::mouseMove(Box(), a + QPoint(10, 0));
+    EXPECT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("0,13"));
+    QTest::mouseMove(Box(), a + QPoint(20, -10));
+    QTest::mouseRelease(Box(), Qt::LeftButton, {}, a + QPoint(20, -10));
+    // 20 / 73.54 = 0,272 and 10 / 73.54 = 0,136 from where A was pressed
+    // (29, 335), itself 0,42 and 0,30 pixels off A.
+    EXPECT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("0,27"));
+    EXPECT_EQ(Find<QLineEdit>("edY1")->text(), QStringLiteral("0,14"));
+    const QStringList report = Lines(Find<QPlainTextEdit>("mmResult"));
+    EXPECT_EQ(report.at(2), QStringLiteral(" Вершина 1: A(0,27; 0,14)"));
+    // |AB| = √(3,73² + 0,14²) = 3,7326264…
+    EXPECT_EQ(report.filter(QStringLiteral(" Длина AB (c) = 3,7326264")).size(), 1);
+    // The figure stayed where it was: B did not move on the screen.
+    EXPECT_NEAR(static_cast<double>(Current().Column(4)), Fitted(4, 0).x(), 1e-9);
+
+    // From the keyboard: 2 chooses B, Shift+Right moves it one step.
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_2);
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("B")});
+    QTest::keyClick(Box(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Find<QLineEdit>("edX2")->text(), QStringLiteral("4,01"));
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("B")});
+
+    // Elsewhere than on the coordinate page a press on a vertex moves nothing.
+    ShowPage("tbsDist");
+    const QPoint b = Pixel(4.01, 0);
+    QTest::mousePress(Box(), Qt::LeftButton, {}, b);
+    QTest::mouseMove(Box(), b + QPoint(-30, -30));
+    QTest::mouseRelease(Box(), Qt::LeftButton, {}, b + QPoint(-30, -30));
+    EXPECT_EQ(Find<QLineEdit>("edX2")->text(), QStringLiteral("4,01"));
+}
+
+TEST_F(FigureViewTest, KeyboardGoesThroughTheElementsAndAnnouncesThem) {
+    CalculateRightTriangle();
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_Right, Qt::ControlModifier);
+    const TFigureElements& elements = form->FigureElements();
+    ASSERT_FALSE(elements.empty());
+    EXPECT_EQ(Highlighted(), QStringList{QString::fromStdString(elements.front().name)});
+    EXPECT_EQ(Box()->accessibleDescription(), QString::fromStdString(elements.front().tip));
+    // Back past the first: the last.
+    QTest::keyClick(Box(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Box()->accessibleDescription(), QString::fromStdString(elements.back().tip));
 }
 
 }  // namespace
