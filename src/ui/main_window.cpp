@@ -351,6 +351,12 @@ void TMainWindow::Wire() {
         if (checked) Guard([&] { SwitchToRadians(); });
     });
 
+    // Any other change of the angle text ends the way back to the text of
+    // before the last unit switch.
+    connect(FAnglePage->AngleEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!FWritingSwitchedAngle) FAngleBeforeSwitch.reset();
+    });
+
     connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
     connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
     connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
@@ -489,7 +495,7 @@ void TMainWindow::ApplyTask(const TTask& task) {
     std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
-    for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->setText(task.texts[i]);
+    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], task.texts[i]);
     {
         // The task's angle is already in its unit: no conversion.
         const QSignalBlocker degrees(FAnglePage->DegreesButton());
@@ -577,16 +583,30 @@ void TMainWindow::FillDemoAngle() {
     SetTextShowingStart(FAnglePage->AngleEdit(), Text(demo.angle));
 }
 
+// A switch converts the text; a switch back with the text untouched since
+// puts the text of before the first switch back, so that "90" -> "Рад" ->
+// "Грд" gives "90" again, not the converted "90,0000000000002".
 void TMainWindow::ConvertAngle(TAngleUnit to) {
+    QLineEdit* edit = FAnglePage->AngleEdit();
+    const QString before = edit->text();
     std::optional<std::string> converted;
-    try {
-        converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), to, FNumberFormat);
-    } catch (const EConvertError&) {
-        ShowWarning(kWarnAngleUnit);
-        FocusFirstUnreadEdit();
-        return;
+    if (FAngleBeforeSwitch) {
+        converted = FAngleBeforeSwitch->toStdString();
+    } else {
+        try {
+            converted = ConvertAngleText(Text(edit), to, FNumberFormat);
+        } catch (const EConvertError&) {
+            ShowWarning(kWarnAngleUnit);
+            FocusFirstUnreadEdit();
+            return;
+        }
     }
-    if (converted) SetTextShowingStart(FAnglePage->AngleEdit(), Text(*converted));
+    FAngleBeforeSwitch.reset();
+    if (!converted) return;
+    FWritingSwitchedAngle = true;
+    SetTextShowingStart(edit, Text(*converted));
+    FWritingSwitchedAngle = false;
+    FAngleBeforeSwitch = before;
 }
 
 void TMainWindow::ShowSolveDialog() {
