@@ -180,8 +180,8 @@ TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
     QMenuBar* bar = form->menuBar();
     QStringList menus;
     for (const QAction* action : bar->actions()) menus << WithoutAccelerator(action->text());
-    EXPECT_EQ(menus,
-              (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"), QStringLiteral("Помощь")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"),
+                                  QStringLiteral("Вид"), QStringLiteral("Помощь")}));
 
     EXPECT_EQ(Captions(Find<QMenu>("Program1")),
               (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kSaveTask, "-", kSaveReport,
