@@ -12,9 +12,9 @@
 
 #include "calc/calc_input.hpp"
 #include "calc/figure_elements.hpp"
-#include "calc/value_sink.hpp"
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
+#include "numeric/value_sink.hpp"
 #include "scene/scene.hpp"
 
 namespace geomer {

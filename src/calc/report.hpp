@@ -15,7 +15,7 @@
 
 #include "calc/calc_command.hpp"
 #include "calc/figure_elements.hpp"
-#include "calc/value_sink.hpp"
+#include "numeric/value_sink.hpp"
 
 namespace geomer {
 

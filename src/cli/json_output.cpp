@@ -20,12 +20,31 @@ TJsonValues::TJsonValues() {
 
 void TJsonValues::Begin(std::string_view key) {
     FWriter.Key(key).BeginObject();
-    ++FOpenGroups;
+    FOpen += '}';
 }
 
 void TJsonValues::End() {
     FWriter.EndObject();
-    --FOpenGroups;
+    FOpen.pop_back();
+}
+
+void TJsonValues::BeginList(std::string_view key) {
+    FWriter.Key(key).BeginArray();
+    FOpen += ']';
+}
+
+void TJsonValues::BeginItem() {
+    FWriter.BeginObject();
+    FOpen += '}';
+}
+
+void TJsonValues::EndList() {
+    FWriter.EndArray();
+    FOpen.pop_back();
+}
+
+void TJsonValues::NumberText(std::string_view key, std::string_view text) {
+    FWriter.Key(key).RawNumber(text);
 }
 
 void TJsonValues::Number(std::string_view key, double value) {
@@ -53,13 +72,19 @@ void TJsonValues::Null(std::string_view key) {
 void TJsonValues::Reset() {
     FWriter.Clear();
     FWriter.BeginObject();
-    FOpenGroups = 0;
+    FOpen.clear();
     FFinished = false;
 }
 
 const TJsonWriter& TJsonValues::Finish() {
     if (!FFinished) {
-        for (; FOpenGroups > 0; --FOpenGroups) FWriter.EndObject();
+        for (; !FOpen.empty(); FOpen.pop_back()) {
+            if (FOpen.back() == ']') {
+                FWriter.EndArray();
+            } else {
+                FWriter.EndObject();
+            }
+        }
         FWriter.EndObject();
         FFinished = true;
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
-#include "calc/value_sink.hpp"
 #include "numeric/json_writer.hpp"
+#include "numeric/value_sink.hpp"
 #include "scene/scene.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solver.hpp"
@@ -20,12 +20,18 @@ namespace geomer {
 // the shortest text that reads back to the same double:
 //   Begin("sides"); Number("a", 0.1); End(); Point("centroid", {1, 2})
 //     -> {"sides":{"a":0.1},"centroid":[1,2]}
+//   BeginList("solutions"); BeginItem(); NumberText("a", "3"); End(); EndList()
+//     -> {"solutions":[{"a":3}]}
 class TJsonValues : public TValueSink {
 public:
     TJsonValues();
     void Begin(std::string_view key) override;
     void End() override;
+    void BeginList(std::string_view key) override;
+    void BeginItem() override;
+    void EndList() override;
     void Number(std::string_view key, double value) override;
+    void NumberText(std::string_view key, std::string_view text) override;
     void Point(std::string_view key, const TFPoint& point) override;
     void Points(std::string_view key, std::span<const TFPoint> points) override;
     void Text(std::string_view key, std::string_view text) override;
@@ -39,7 +45,8 @@ public:
 
 private:
     TJsonWriter FWriter;
-    int FOpenGroups = 0;
+    // The closing brackets of the groups and lists still open, innermost last.
+    std::string FOpen;
     bool FFinished = false;
 };
 

@@ -98,6 +98,16 @@ std::string SolveJson(const TSolveOutcome& outcome) {
     return w.Text();
 }
 
+void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome) {
+    values.BeginList("solutions");
+    for (const TSolution& s : outcome.solutions) {
+        values.BeginItem();
+        for (const TJsonKey& k : kJsonKeys) values.NumberText(k.key, JsonNumberText(s[k.quantity].json));
+        values.End();
+    }
+    values.EndList();
+}
+
 void WriteSolveMembers(TJsonWriter& w, const TSolveOutcome& outcome) {
     if (outcome.solutions.empty()) {
         w.Key("status").String("warning").Key("message").String(outcome.warning);

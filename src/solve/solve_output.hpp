@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numeric/json_writer.hpp"
+#include "numeric/value_sink.hpp"
 #include "solve/solver.hpp"
 
 namespace geomer {
@@ -45,6 +46,12 @@ std::string SolveJson(const TSolveOutcome& outcome);
 //   100000, ","            -> "100000"                1e21, "." -> "1e+21"
 //   2e-9, ","              -> "0,000000002"           5e-324, "," -> "5e-324"
 std::string ShortestDoubleText(double value, std::string_view separator);
+
+// The solutions' values into `values`, numbers to 17 significant digits as
+// in the JSON object (no solution: an empty list):
+//   BeginList("solutions"); BeginItem(); NumberText("a", "3"); ...
+//   NumberText("circumradius", "2.5"); End(); EndList()
+void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome);
 
 // The members of that object ("status", "message" when there is no solution,
 // "solutions") written into the object open in `writer`, for a caller that
