@@ -35,6 +35,7 @@
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui/task_file.hpp"
+#include "ui/task_history.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -149,6 +150,28 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     Guard([&] { PrepareStart(); });
+    BuildHistory();
+}
+
+// Undo and redo: every control of the task reports its changes; the items
+// go first in "Правка".
+void TMainWindow::BuildHistory() {
+    FHistory = new TTaskHistory(*this, [this] {
+        if (FScene && FScene->Visible()) Calculate();
+    });
+    QMenu* edit = menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"));
+    QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().front();
+    edit->insertActions(first, {FHistory->UndoAction(), FHistory->RedoAction()});
+    edit->insertSeparator(first);
+    const auto changed = [this] { FHistory->Changed(); };
+    std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
+    edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
+    edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
+    for (QLineEdit* e : edits) connect(e, &QLineEdit::textChanged, this, changed);
+    for (const auto& [name, list] : NamedCheckLists())
+        connect(list, &QListWidget::itemChanged, this, changed);
+    connect(FPages, &QTabWidget::currentChanged, this, changed);
+    connect(FAnglePage->RadiansButton(), &QRadioButton::toggled, this, changed);
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -541,7 +564,9 @@ void TMainWindow::MarkReportLines(int first, int last) {
     FReport->setExtraSelections(marks);
 }
 
-void TMainWindow::BeginVertexMove() {}
+void TMainWindow::BeginVertexMove() {
+    FHistory->Hold();
+}
 
 void TMainWindow::MoveVertex(int vertex, const std::string& x, const std::string& y) {
     const std::array<QLineEdit*, 6>& edits = FCoordPage->VertexEdits();
@@ -551,7 +576,9 @@ void TMainWindow::MoveVertex(int vertex, const std::string& x, const std::string
     Calculate();
 }
 
-void TMainWindow::EndVertexMove() {}
+void TMainWindow::EndVertexMove() {
+    FHistory->Release();
+}
 
 void TMainWindow::ResetVertices() {
     WriteTexts(ResetVertexTexts(), FCoordPage->VertexEdits());

@@ -41,6 +41,7 @@ class TResultActions;
 class TSidesPage;
 struct TTask;
 class TSolveDialog;
+class TTaskHistory;
 
 class TMainWindow : public QMainWindow, private TFigureHost {
     Q_OBJECT
@@ -85,6 +86,8 @@ public:
     const TFigureElements& FigureElements() const override { return FElements; }
     // Zoom, pan, selection and dragging in the drawing area.
     TFigureView& FigureView() { return *FFigureView; }
+    // Undo and redo of the task.
+    TTaskHistory& History() { return *FHistory; }
 
     // What the calculation command reads of the window.
     TCalcInput ReadInput() const;
@@ -109,6 +112,7 @@ private:
     void BuildSectionBand();
     void BuildFigurePanel();
     void BuildViewMenu();
+    void BuildHistory();
     void SetTabOrder();
     void Wire();
 
@@ -161,12 +165,14 @@ private:
     TCheckListBox* FHeightItems = nullptr;
     TCheckListBox* FExtraItems = nullptr;
     QPushButton* FRunButton = nullptr;
-    QPlainTextEdit* FReport = nullptr;   // mmResult
-    QWidget* FFigurePanel = nullptr;     // Panel1
-    TPaintBox* FFigure = nullptr;        // PaintBox1
-    TFigureView* FFigureView = nullptr;  // zoom, pan and the rest; a child of FFigure
-    QAction* FQuitAction = nullptr;      // N1
-    QAction* FAboutAction = nullptr;     // N3
+    QPlainTextEdit* FReport = nullptr;  // mmResult
+    QWidget* FFigurePanel = nullptr;    // Panel1
+    TPaintBox* FFigure = nullptr;       // PaintBox1
+    TFigureView* FFigureView = nullptr;
+    TTaskHistory* FHistory =
+            nullptr;                  // a child of this window  // zoom, pan and the rest; a child of FFigure
+    QAction* FQuitAction = nullptr;   // N1
+    QAction* FAboutAction = nullptr;  // N3
     TResultActions* FResultActions = nullptr;
     QAction* FSolveAction = nullptr;  // actSolve
     TSolveDialog* FSolveDialog = nullptr;

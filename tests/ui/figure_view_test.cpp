@@ -287,5 +287,35 @@ TEST_F(FigureViewTest, KeyboardGoesThroughTheElementsAndAnnouncesThem) {
     EXPECT_EQ(Box()->accessibleDescription(), QString::fromStdString(elements.back().tip));
 }
 
+TEST_F(FigureViewTest, UndoTakesBackADragAsOneStepAndTheReportFollows) {
+    CalculateRightTriangle();
+    const QStringList before = Lines(Find<QPlainTextEdit>("mmResult"));
+    const QPoint a = Pixel(0, 0);
+    QTest::mousePress(Box(), Qt::LeftButton, {}, a);
+    for (int step = 1; step <= 4; ++step) QTest::mouseMove(Box(), a + QPoint(5 * step, -2 * step));
+    QTest::mouseRelease(Box(), Qt::LeftButton, {}, a + QPoint(20, -8));
+    const QStringList dragged = Lines(Find<QPlainTextEdit>("mmResult"));
+    ASSERT_NE(dragged, before);
+
+    Action("actUndo")->trigger();
+    EXPECT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Find<QLineEdit>("edY1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), before);
+    Action("actRedo")->trigger();
+    EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), dragged);
+
+    // Demo is one step; so is a tick; each comes back whole.
+    Action("actUndo")->trigger();
+    Click("BitBtn2");
+    QApplication::processEvents();
+    const QString demoX = Find<QLineEdit>("edX3")->text();
+    ASSERT_NE(demoX, QStringLiteral("0"));
+    Action("actUndo")->trigger();
+    for (const char* edit : {"edX1", "edY1", "edY2", "edX3"})
+        EXPECT_EQ(Find<QLineEdit>(edit)->text(), QStringLiteral("0")) << edit;
+    Action("actRedo")->trigger();
+    EXPECT_EQ(Find<QLineEdit>("edX3")->text(), demoX);
+}
+
 }  // namespace
 }  // namespace geomer::test

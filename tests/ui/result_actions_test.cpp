@@ -186,7 +186,9 @@ TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
     EXPECT_EQ(Captions(Find<QMenu>("Program1")),
               (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kSaveTask, "-", kSaveReport,
                            kSaveFigure, kPrint, "-", QStringLiteral("Выход")}));
-    EXPECT_EQ(Captions(Find<QMenu>("Edit1")), (QStringList{kCopyReport, kCopyFigure, kCopyCommand}));
+    EXPECT_EQ(Captions(Find<QMenu>("Edit1")),
+              (QStringList{QStringLiteral("Отменить"), QStringLiteral("Повторить"), "-", kCopyReport,
+                           kCopyFigure, kCopyCommand}));
 
     EXPECT_EQ(Action("actOpenTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Action("actSaveTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
