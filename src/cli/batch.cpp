@@ -29,7 +29,6 @@
 #include "cli/json_output.hpp"
 #include "scene/utf8.hpp"
 #include "solve/solve_input.hpp"
-#include "solve/solve_output.hpp"
 
 namespace geomer {
 
@@ -308,25 +307,20 @@ private:
         } catch (const ESolveArguments& e) {
             throw TRowError{Printable(e.Message())};
         }
-        const TSolveRun run = RunSolveOnce(input, separator, FOptions.report);
-        if (run.fault || run.outcome.solutions.empty()) FAllOk = false;
+        TValueSink& values = FOptions.csv ? static_cast<TValueSink&>(FFlat) : FValues;
+        FFlat.Reset();
+        FValues.Reset();
+        const TSolveRun run = RunSolveCommand(input, {FOptions.report, separator, &values});
+        if (run.stage != TSolveStage::Solved) FAllOk = false;
         const std::vector<std::string>* lines = FOptions.report ? &run.lines : nullptr;
-
         if (FOptions.csv) {
-            FFlat.Reset();
-            if (run.fault) {
-                WriteCsvRow("fault", *run.fault, lines);
-            } else {
-                WriteSolveValues(FFlat, run.outcome);
-                const bool solved = !run.outcome.solutions.empty();
-                WriteCsvRow(solved ? "ok" : "warning", run.outcome.warning, lines);
-            }
+            WriteCsvRow(SolveJsonStatus(run.stage), run.message, lines);
             return;
         }
         FWriter.Clear();
         FWriter.BeginObject();
         FWriter.Key("row").Integer(FRow);
-        WriteSolveRunMembers(FWriter, run, lines);
+        WriteSolveMembers(FWriter, run, FValues, lines);
         FWriter.EndObject();
         WriteJsonLine();
     }

@@ -2,7 +2,6 @@
 
 #include "cli/cli_app.hpp"
 #include "scene/text_dump.hpp"
-#include "solve/solve_output.hpp"
 
 namespace geomer {
 
@@ -156,30 +155,29 @@ int CalcExitStatus(TCalcStage stage) {
     return kExitFault;
 }
 
-TSolveRun RunSolveOnce(const TSolveInput& input, std::string_view separator, bool withLines) {
-    TSolveRun run;
-    try {
-        run.outcome = SolveTriangle(input);
-    } catch (const std::exception& e) {
-        run.fault = e.what();
-        return run;
+const char* SolveJsonStatus(TSolveStage stage) {
+    switch (stage) {
+        case TSolveStage::NoTriangle: return "warning";
+        case TSolveStage::Fault: return "fault";
+        case TSolveStage::Solved: return "ok";
     }
-    if (withLines) run.lines = SolveReportLines(run.outcome, separator);
-    return run;
+    return "fault";
 }
 
-void WriteSolveRunMembers(TJsonWriter& w, const TSolveRun& run, const std::vector<std::string>* report) {
-    if (run.fault) {
-        w.Key("status")
-                .String("fault")
-                .Key("message")
-                .String(*run.fault)
-                .Key("solutions")
-                .BeginArray()
-                .EndArray();
-    } else {
-        WriteSolveMembers(w, run.outcome);
+int SolveExitStatus(TSolveStage stage) {
+    switch (stage) {
+        case TSolveStage::NoTriangle: return kExitWarning;
+        case TSolveStage::Fault: return kExitFault;
+        case TSolveStage::Solved: return kExitCompleted;
     }
+    return kExitFault;
+}
+
+void WriteSolveMembers(TJsonWriter& w, const TSolveRun& run, TJsonValues& values,
+                       const std::vector<std::string>* report) {
+    w.Key("status").String(SolveJsonStatus(run.stage));
+    if (run.stage != TSolveStage::Solved) w.Key("message").String(run.message);
+    w.Members(values.Finish());
     if (report != nullptr) WriteReportLines(w, *report);
 }
 

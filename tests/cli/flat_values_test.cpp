@@ -13,7 +13,7 @@
 #include "cli/csv_columns.hpp"
 #include "cli/flat_values.hpp"
 #include "cli/json_output.hpp"
-#include "solve/solve_output.hpp"
+#include "solve/solve_command.hpp"
 
 namespace geomer::test {
 namespace {
@@ -128,10 +128,9 @@ TEST(CsvValueColumns, AreTheValuesOfAFullCalculationAndTwoSolutions) {
     TDrawScene scene;
     ASSERT_EQ(TCalcCommand::Run(input, report, scene, nullptr, &values).stage, TCalcStage::Completed);
     const std::vector<std::string> twoSolutions = {"a=3", "b=4", "A=30"};
-    const TSolveRun run =
-            RunSolveOnce(ReadSolveArguments(twoSolutions, TAngleUnit::Degrees, "."), ".", false);
-    ASSERT_EQ(run.outcome.solutions.size(), 2U);
-    WriteSolveValues(values, run.outcome);
+    const TSolveRun run = RunSolveCommand(ReadSolveArguments(twoSolutions, TAngleUnit::Degrees, "."),
+                                          {false, ".", &values});
+    ASSERT_EQ(run.solutions.size(), 2U);
 
     std::vector<std::string_view> given;
     for (const TFlatValues::TValue& v : values.Values()) given.push_back(v.path);
