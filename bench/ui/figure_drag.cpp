@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,8 +65,8 @@ struct TWindow {
     }
 
     // Where vertex A (-3; -2) is in the area now.
-    QPoint VertexA() const {
-        const TDrawScene& scene = *window.Find<TMainWindow>("Form1")->Scene();
+    QPoint VertexA() {
+        const TDrawScene& scene = *window.Form().Scene();
         const TViewport view(scene.Nodes(), scene.ViewWindow(), box->width(), box->height());
         return {static_cast<int>(std::lround(static_cast<double>(view.Column(-3)))),
                 static_cast<int>(std::lround(static_cast<double>(view.Row(-2))))};
