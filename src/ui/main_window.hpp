@@ -8,11 +8,9 @@
 // that escapes one is shown in the error box.
 
 #include <QMainWindow>
-#include <QString>
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +23,7 @@
 #include "ui/figure_view.hpp"
 
 class QAction;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -32,7 +31,10 @@ class QTabWidget;
 namespace geomer {
 
 class TAboutWindow;
+class TAngleSwitch;
 class TAnglePage;
+class TAlignLayout;
+class TCategoryPanelGroup;
 class TCheckListBox;
 class TCoordPage;
 class TPaintBox;
@@ -77,6 +79,10 @@ public:
     // Puts a task into the controls as they are (no unit conversion, no
     // calculation).  A list the task does not hold is cleared.
     void ApplyTask(const TTask& task);
+    // Why the task's texts would not go into the edits, naming the field
+    // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
+    // empty when every text fits.
+    QString TaskTextTooLong(const TTask& task) const;
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
@@ -100,6 +106,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -108,12 +115,15 @@ private:
     std::vector<std::pair<QString, TCheckListBox*>> NamedCheckLists() const;
 
     void BuildMenu();
+    // The twelve input edits in the order of a task's texts.
+    std::vector<QLineEdit*> TaskEdits() const;
     void BuildLeftColumn();
     void BuildSectionBand();
     void BuildFigurePanel();
     void BuildViewMenu();
     void BuildHistory();
     void SetTabOrder();
+    void FitSectionBand();
     void Wire();
 
     // The calculation, keeping the view on the figure as it is.
@@ -159,6 +169,9 @@ private:
     TSidesPage* FSidesPage = nullptr;
     TAnglePage* FAnglePage = nullptr;
     QWidget* FSectionBand = nullptr;  // Panel2: check lists and btRun
+    TCategoryPanelGroup* FSectionGroup = nullptr;
+    TAlignLayout* FColumnLayout = nullptr;  // docks the left column's parts
+    int FChosenBandHeight = 0;              // set by the splitter; 0: fitted to the lists
     TCheckListBox* FTriangleItems = nullptr;
     TCheckListBox* FCircleItems = nullptr;
     TCheckListBox* FMedianItems = nullptr;
@@ -178,16 +191,13 @@ private:
     TSolveDialog* FSolveDialog = nullptr;
     QAction* FRunAction = nullptr;  // F9 and Ctrl+Return anywhere in the window
 
+    TAngleSwitch* FAngleSwitch = nullptr;     // the angle edit's text over unit switches
     TAboutWindow* FAboutWindow = nullptr;     // given, not owned
     TAboutWindow* FOwnAboutWindow = nullptr;  // made on first use; a child of this window
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
     TFigureElements FElements;
     bool FShownOnce = false;
-    // The angle text as it stood before the last unit switch, kept while the
-    // edit holds what that switch wrote, so that switching back restores it.
-    std::optional<QString> FAngleBeforeSwitch;
-    bool FWritingSwitchedAngle = false;
     TFormatSettings FNumberFormat;
     TRandom FDemoRandom;
 };
