@@ -486,10 +486,26 @@ TTask TMainWindow::CurrentTask() const {
     return task;
 }
 
-void TMainWindow::ApplyTask(const TTask& task) {
+std::vector<QLineEdit*> TMainWindow::TaskEdits() const {
     std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
+    return edits;
+}
+
+QString TMainWindow::TaskTextTooLong(const TTask& task) const {
+    const std::vector<QLineEdit*> edits = TaskEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (task.texts[i].size() <= edits[i]->maxLength()) continue;
+        return QStringLiteral("текст поля «%1» длиннее %2 знаков, которые вмещает поле")
+                .arg(edits[i]->accessibleName())
+                .arg(edits[i]->maxLength());
+    }
+    return QString();
+}
+
+void TMainWindow::ApplyTask(const TTask& task) {
+    const std::vector<QLineEdit*> edits = TaskEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], task.texts[i]);
     {
         // The task's angle is already in its unit: no conversion.

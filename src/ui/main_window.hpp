@@ -21,6 +21,7 @@
 #include "scene/scene.hpp"
 
 class QAction;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -75,6 +76,10 @@ public:
     // Puts a task into the controls as they are (no unit conversion, no
     // calculation).  A list the task does not hold is cleared.
     void ApplyTask(const TTask& task);
+    // Why the task's texts would not go into the edits, naming the field
+    // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
+    // empty when every text fits.
+    QString TaskTextTooLong(const TTask& task) const;
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
@@ -100,6 +105,8 @@ private:
     std::vector<std::pair<QString, TCheckListBox*>> NamedCheckLists() const;
 
     void BuildMenu();
+    // The twelve input edits in the order of a task's texts.
+    std::vector<QLineEdit*> TaskEdits() const;
     void BuildLeftColumn();
     void BuildSectionBand();
     void BuildFigurePanel();
