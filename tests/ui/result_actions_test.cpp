@@ -185,13 +185,15 @@ TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
     QMenuBar* bar = form->menuBar();
     QStringList menus;
     for (const QAction* action : bar->actions()) menus << WithoutAccelerator(action->text());
-    EXPECT_EQ(menus,
-              (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"), QStringLiteral("Помощь")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"),
+                                  QStringLiteral("Вид"), QStringLiteral("Помощь")}));
 
     EXPECT_EQ(Captions(Find<QMenu>("Program1")),
               (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kSaveTask, "-", kSaveReport,
                            kSaveFigure, kPrint, "-", QStringLiteral("Выход")}));
-    EXPECT_EQ(Captions(Find<QMenu>("Edit1")), (QStringList{kCopyReport, kCopyFigure, kCopyCommand}));
+    EXPECT_EQ(Captions(Find<QMenu>("Edit1")),
+              (QStringList{QStringLiteral("Отменить"), QStringLiteral("Повторить"), "-", kCopyReport,
+                           kCopyFigure, kCopyCommand}));
 
     EXPECT_EQ(Action("actOpenTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Action("actSaveTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
