@@ -4,6 +4,8 @@
 
 #include "calc/calc_command.hpp"
 
+#include <optional>
+
 #include "numeric/numtext.hpp"
 
 namespace geomer {
@@ -11,58 +13,54 @@ namespace geomer {
 namespace {
 
 // Reads one edit's text and rounds it to a double at once.  A text that is
-// not a number gives false; a number beyond the double range raises
+// not a number gives nullopt; a number beyond the double range raises
 // EOverflow from the rounding, which is not ours to catch.
-bool ReadNumber(const std::string& text, const TFormatSettings& format, double& value) {
+//   "1,5" -> 1.5;   "x" -> nullopt;   "1E400" -> EOverflow
+std::optional<double> ReadNumber(const std::string& text, const TFormatSettings& format) {
     Extended read;
     try {
         read = StrToFloat(text, format);
     } catch (const EConvertError&) {
-        return false;
+        return std::nullopt;
     }
-    value = ToDouble(read);
-    return true;
+    return ToDouble(read);
 }
 
 // Reads the texts in order; the first failure stops the reading, so the
 // texts after it are never converted.
 template <std::size_t N>
-bool ReadNumbers(const std::array<const std::string*, N>& texts, const TFormatSettings& format,
-                 std::array<double, N>& values) {
+std::optional<std::array<double, N>> ReadNumbers(const std::array<const std::string*, N>& texts,
+                                                 const TFormatSettings& format) {
+    std::array<double, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
-        if (!ReadNumber(*texts[i], format, values[i])) return false;
+        const std::optional<double> value = ReadNumber(*texts[i], format);
+        if (!value) return std::nullopt;
+        values[i] = *value;
     }
-    return true;
+    return values;
 }
 
 }  // namespace
 
-std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, std::string& warning) {
-    warning.clear();
-
+TBuiltTriangle TCalcCommand::BuildTriangle(const TCalcInput& input) {
     switch (input.page) {
         case TInputPage::Vertices: {
             const auto& t = input.vertices;
-            std::array<double, 6> v{};
-            if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format, v)) {
-                warning = kWarnCoordText;
-                return nullptr;
-            }
+            const auto read = ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format);
+            if (!read) return TRejection{kWarnCoordText};
+            const std::array<double, 6>& v = *read;
             auto triangle = std::make_unique<TTriangle>(v[0], v[1], v[2], v[3], v[4], v[5]);
             if (triangle->IsDegenerate()) {
-                warning = kWarnNotTriangle;
-                return nullptr;
+                return TRejection{kWarnNotTriangle};
             }
             return triangle;
         }
 
         case TInputPage::Sides: {
             const auto& t = input.sides;
-            std::array<double, 3> v{};
-            if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format, v)) {
-                warning = kWarnSidesText;
-                return nullptr;
-            }
+            const auto read = ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format);
+            if (!read) return TRejection{kWarnSidesText};
+            const std::array<double, 3>& v = *read;
             const double a = v[0];
             const double b = v[1];
             const double c = v[2];
@@ -70,30 +68,26 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
             // turn a valid triangle (1, 0.5, the double just above 0.5) into a
             // flat one.  The three strict tests also force every side above 0.
             if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) {
-                warning = kWarnSideLengths;
-                return nullptr;
+                return TRejection{kWarnSideLengths};
             }
             return std::make_unique<TTriangle>(a, b, c);
         }
 
         case TInputPage::AngleAndSides: {
             // AB is side c, AC side b; every text is read before any check.
-            std::array<double, 3> v{};
-            if (!ReadNumbers<3>({&input.angleSideAB, &input.angleSideAC, &input.angle}, input.format, v)) {
-                warning = kWarnAngleParams;
-                return nullptr;
-            }
+            const auto read =
+                    ReadNumbers<3>({&input.angleSideAB, &input.angleSideAC, &input.angle}, input.format);
+            if (!read) return TRejection{kWarnAngleParams};
+            const std::array<double, 3>& v = *read;
             const double c = v[0];
             const double b = v[1];
             double alpha = v[2];
             if (!(c > 0) || !(b > 0)) {
-                warning = kWarnSideLengths;
-                return nullptr;
+                return TRejection{kWarnSideLengths};
             }
             // Tested as typed, before any change of unit.
             if (alpha == 0) {
-                warning = kWarnAngleZero;
-                return nullptr;
+                return TRejection{kWarnAngleZero};
             }
             if (input.unit == TAngleUnit::Degrees) alpha = ToDouble((kPi * alpha) / 180);
 
@@ -102,13 +96,12 @@ std::unique_ptr<TTriangle> TCalcCommand::BuildTriangle(const TCalcInput& input, 
             const double cy = ToDouble(eb * Sin(alpha));
             auto triangle = std::make_unique<TTriangle>(0.0, 0.0, c, 0.0, cx, cy);
             if (triangle->IsDegenerate()) {
-                warning = kWarnNotTriangle;
-                return nullptr;
+                return TRejection{kWarnNotTriangle};
             }
             return triangle;
         }
     }
-    return nullptr;
+    return TRejection{};
 }
 
 std::optional<TClassification> TCalcCommand::ExactKind(const TCalcInput& input) {
@@ -149,14 +142,16 @@ TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDr
     std::unique_ptr<TTriangle> triangle;
     std::optional<TClassification> kind;
     try {
-        triangle = BuildTriangle(input, outcome.message);
-        if (triangle) kind = ExactKind(input);
+        TBuiltTriangle built = BuildTriangle(input);
+        if (auto* rejection = std::get_if<TRejection>(&built)) {
+            outcome.stage = TCalcStage::Rejected;
+            outcome.message = std::move(rejection->warning);
+            return outcome;
+        }
+        triangle = std::move(std::get<std::unique_ptr<TTriangle>>(built));
+        kind = ExactKind(input);
     } catch (...) {
         return CurrentFault(TCalcStage::FaultBeforeClearing);
-    }
-    if (!triangle) {
-        outcome.stage = TCalcStage::Rejected;
-        return outcome;
     }
     try {
         Compose(*triangle, input.sections, input.format, report, scene, picture, values, kind, elements);

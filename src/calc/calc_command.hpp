@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/calc_input.hpp"
@@ -78,15 +79,25 @@ inline constexpr const char* kWarnAngleParams = "Некорректно зада
 inline constexpr const char* kWarnAngleZero =
         "Некорректно задан угол треугольника.\rТреугольник не может быть построен";
 
+// An input refused: the warning that says why (one of the texts above).
+struct TRejection {
+    std::string warning;
+};
+
+// The triangle of an input, or why there is none.
+using TBuiltTriangle = std::variant<std::unique_ptr<TTriangle>, TRejection>;
+
 // The message of a fault that is no std::exception.
 inline constexpr const char* kUnknownFault = "Unknown fault";
 
 class TCalcCommand {
 public:
-    // Reads and checks the input and builds the triangle.  Returns nullptr and
-    // sets `warning` when the input is rejected.  Faults (EOverflow for 1E400,
-    // ...) propagate; nothing outside is touched.
-    static std::unique_ptr<TTriangle> BuildTriangle(const TCalcInput& input, std::string& warning);
+    // Reads and checks the input and builds the triangle, or says why not:
+    //   vertices "0" "0" "4" "0" "0" "3"  -> the triangle A(0; 0) B(4; 0) C(0; 3)
+    //   vertices "0" "0" "1" "1" "2" "2"  -> TRejection{kWarnNotTriangle}
+    //   sides "1" "x" "1"                 -> TRejection{kWarnSidesText}
+    // Faults (EOverflow for 1E400, ...) propagate; nothing outside is touched.
+    static TBuiltTriangle BuildTriangle(const TCalcInput& input);
 
     // The kind of the triangle decided exactly on the texts of the input's
     // page, when the ticked sections need it (the Euler line, the kind);

@@ -36,8 +36,8 @@ TLeadingDigits LeadingDigits(mpfr_srcptr value);
 
 // The value rounded to n <= 17 significant digits, halfway cases away from
 // zero; rounding to n digits needs only the first 18.
-//   digits 123456789012345650, e 2 (123,45678901234565), n 15 -> "12345678901235" x 10^3
-//   digits 999999999999999950, e 0, n 17 -> "1" x 10^1
+//   digits 123456789012345650, e 2 (123,45678901234565), n 15 -> "123456789012346" x 10^3
+//   digits 999999999999999950, e 0, n 16 -> "1" x 10^2 (9,9999999999999995 -> 10)
 TDecimal RoundDigits(const TLeadingDigits& leading, int n);
 
 // The rounding to n digits of every number between two values given by

@@ -75,9 +75,9 @@ TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
     };
     for (const TWarningCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string warning = "stale";
-        EXPECT_EQ(TCalcCommand::BuildTriangle(c.input, warning), nullptr);
-        EXPECT_EQ(warning, c.warning);
+        const TBuiltTriangle built = TCalcCommand::BuildTriangle(c.input);
+        EXPECT_EQ(TriangleOf(built), nullptr);
+        EXPECT_EQ(WarningOf(built), c.warning);
 
         TPreviousState window;
         const TCalcOutcome outcome = TCalcCommand::Run(c.input, window.report, window.scene, &window.picture);
@@ -146,10 +146,9 @@ TEST(CalcCommandBuild, AcceptedInputsPlaceTheVertices) {
     };
     for (const TBuildCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string warning;
-        const auto t = TCalcCommand::BuildTriangle(c.input, warning);
+        const TBuiltTriangle built = TCalcCommand::BuildTriangle(c.input);
+        const TTriangle* t = TriangleOf(built);
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(warning, "");
         EXPECT_NEAR(t->X1(), c.a.x, 1e-14);
         EXPECT_NEAR(t->Y1(), c.a.y, 1e-14);
         EXPECT_NEAR(t->X2(), c.b.x, 1e-14);
@@ -167,16 +166,14 @@ TEST(CalcCommandBuild, TriangleInequalitySumsStayInExtended) {
                               std::array<std::string, 3>{"0,5000000000000001", "1", "0,5"},
                               std::array<std::string, 3>{"0,5", "0,5000000000000001", "1"}}) {
         SCOPED_TRACE(sides[0] + " " + sides[1] + " " + sides[2]);
-        std::string warning;
-        EXPECT_NE(TCalcCommand::BuildTriangle(SidesInput(sides), warning), nullptr);
-        EXPECT_EQ(warning, "");
+        EXPECT_NE(TriangleOf(TCalcCommand::BuildTriangle(SidesInput(sides))), nullptr);
     }
 }
 
 TEST(CalcCommandBuild, RightAngleInDegreesLeavesATinyPositiveX) {
-    std::string warning;
     // The start-up texts of the angle page: 90 degrees, sides 1 and 1.
-    const auto t = TCalcCommand::BuildTriangle(AngleInput("1", "1", "90"), warning);
+    const TBuiltTriangle built = TCalcCommand::BuildTriangle(AngleInput("1", "1", "90"));
+    const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->X2(), 1.0);
     EXPECT_EQ(t->Y2(), 0.0);
@@ -186,8 +183,8 @@ TEST(CalcCommandBuild, RightAngleInDegreesLeavesATinyPositiveX) {
 }
 
 TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
-    std::string warning;
-    const auto t = TCalcCommand::BuildTriangle(AngleInput("1", "1", "-90"), warning);
+    const TBuiltTriangle built = TCalcCommand::BuildTriangle(AngleInput("1", "1", "-90"));
+    const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Y3(), -1.0);
     EXPECT_LT(std::abs(t->X3()), 1e-16);
@@ -196,14 +193,12 @@ TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
 // Vertex order matters to the degeneracy band: the same three points can be
 // flat one way round and a triangle the other way round.
 TEST(CalcCommandBuild, DegeneracyBandIsAskedOfTheGivenOrder) {
-    std::string warning;
     const TFormatSettings fullStop{"."};
-    EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop),
-                                          warning),
-              nullptr);
-    EXPECT_EQ(warning, kWarnNotTriangle);
-    EXPECT_NE(TCalcCommand::BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}, fullStop),
-                                          warning),
+    EXPECT_EQ(WarningOf(TCalcCommand::BuildTriangle(
+                      CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop))),
+              kWarnNotTriangle);
+    EXPECT_NE(TriangleOf(TCalcCommand::BuildTriangle(
+                      CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}, fullStop))),
               nullptr);
 }
 

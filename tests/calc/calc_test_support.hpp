@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "calc/calc_command.hpp"
@@ -27,6 +28,18 @@ public:
 // The separator of the window under a Russian locale, and the one of the
 // reference report.
 inline const TFormatSettings kComma{","};
+
+// The warning of a refused input; "" when the triangle was built.
+inline std::string WarningOf(const TBuiltTriangle& built) {
+    const auto* rejection = std::get_if<TRejection>(&built);
+    return rejection != nullptr ? rejection->warning : std::string();
+}
+
+// The triangle built; nullptr when the input was refused.
+inline const TTriangle* TriangleOf(const TBuiltTriangle& built) {
+    const auto* triangle = std::get_if<std::unique_ptr<TTriangle>>(&built);
+    return triangle != nullptr ? triangle->get() : nullptr;
+}
 
 // Inputs with the start-up ticks and, unless given, a comma separator.
 inline TCalcInput CoordInput(std::array<std::string, 6> texts, const TFormatSettings& format = kComma) {

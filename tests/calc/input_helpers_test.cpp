@@ -57,11 +57,9 @@ TEST_F(InputHelpers, ResetRadianTextReadsBackUnderAnySeparator) {
         const TFormatSettings format{sep};
         const std::string text = ResetAngleTexts(TAngleUnit::Radians, format).angle;
         EXPECT_EQ(text, "1" + sep + "5707963267949");
-        std::string warning;
-        EXPECT_NE(
-                TCalcCommand::BuildTriangle(AngleInput("1", "1", text, TAngleUnit::Radians, format), warning),
-                nullptr);
-        EXPECT_EQ(warning, "");
+        EXPECT_NE(TriangleOf(TCalcCommand::BuildTriangle(
+                          AngleInput("1", "1", text, TAngleUnit::Radians, format))),
+                  nullptr);
     }
 }
 
@@ -74,9 +72,7 @@ TEST_F(InputHelpers, SeventiethCoordinateDemoGivesCollinearPoints) {
     for (int press = 1; press <= golden::kCollinearVertexDemoPress; ++press) texts = DemoVertexTexts(random);
     EXPECT_EQ(texts, Texts(golden::kCollinearVertexDemo));
     // The calculation then rejects them.
-    std::string warning;
-    EXPECT_EQ(TCalcCommand::BuildTriangle(CoordInput(texts), warning), nullptr);
-    EXPECT_EQ(warning, kWarnNotTriangle);
+    EXPECT_EQ(WarningOf(TCalcCommand::BuildTriangle(CoordInput(texts))), kWarnNotTriangle);
 }
 
 TEST_F(InputHelpers, CoordinateDemoStaysInItsRange) {

@@ -270,8 +270,8 @@ TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
     scene.Line(5, 5, 6, 6, clRed);
     TRecordingCanvas picture(kPictureWidth, kPictureHeight);
 
-    std::string warning;
-    const auto t = TCalcCommand::BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}), warning);
+    const TBuiltTriangle built = TCalcCommand::BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}));
+    const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
     TCalcCommand::Compose(*t, TReportSections::None(), kComma, report, scene, &picture);
 

@@ -139,8 +139,8 @@ TEST(CliJson, ValuesAreTheDoublesOfTheReport) {
             input.page = TInputPage::Sides;
             for (std::size_t i = 0; i < 3; ++i) input.sides[i] = page[i + 1];
         }
-        std::string warning;
-        const auto t = TCalcCommand::BuildTriangle(input, warning);
+        const TBuiltTriangle built = TCalcCommand::BuildTriangle(input);
+        const TTriangle* t = TriangleOf(built);
         ASSERT_TRUE(t);
 
         EXPECT_EQ(Pair(v["vertices"]["A"]), Pair(TFPoint{t->X1(), t->Y1()}));
