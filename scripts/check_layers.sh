@@ -11,14 +11,15 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
 declare -A allowed=(
+  [files]="files"
   [numeric]="numeric"
   [geometry]="geometry numeric"
   [solve]="solve numeric"
   [scene]="scene numeric"
   [calc]="calc geometry solve scene numeric"
-  [cli]="cli calc geometry solve scene numeric geomer"
+  [cli]="cli files calc geometry solve scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets calc geometry solve scene numeric geomer"
+  [ui]="ui widgets files calc geometry solve scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 
