@@ -193,7 +193,7 @@ TCsvTable ReadCsv(const std::string& text) {
         EXPECT_EQ(fields.size(), header.size());
         auto& row = table.emplace_back();
         for (std::size_t i = 0; i < fields.size() && i < header.size(); ++i) row[header[i]] = fields[i];
-    });
+    }, [](const std::string& fault) { ADD_FAILURE() << fault; });
     reader.Feed(text);
     reader.Finish();
     return table;
