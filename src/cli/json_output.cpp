@@ -1,5 +1,7 @@
 #include "cli/json_output.hpp"
 
+#include <new>
+
 #include "cli/cli_app.hpp"
 #include "scene/text_dump.hpp"
 #include "solve/solve_output.hpp"
@@ -135,6 +137,9 @@ TSolveRun RunSolveOnce(const TSolveInput& input, std::string_view separator, boo
     TSolveRun run;
     try {
         run.outcome = SolveTriangle(input);
+    } catch (const std::bad_alloc&) {
+        run.fault = kOutOfMemory;
+        return run;
     } catch (const std::exception& e) {
         run.fault = e.what();
         return run;
