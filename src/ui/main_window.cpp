@@ -360,7 +360,7 @@ void TMainWindow::showEvent(QShowEvent* event) {
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();
-    FNumberFormat.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    FNumberFormat.decimalSeparator = UsableDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     FTriangleItems->CheckAll(true);
 }
 
@@ -453,7 +453,8 @@ void TMainWindow::ApplyTask(const TTask& task) {
     std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
-    for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->setText(task.texts[i]);
+    // As a paste puts a text into an edit: its first line, its start in view.
+    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], FirstLine(task.texts[i]));
     {
         // The task's angle is already in its unit: no conversion.
         const QSignalBlocker degrees(FAnglePage->DegreesButton());
