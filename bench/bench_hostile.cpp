@@ -40,7 +40,8 @@ std::string Generate(const std::string& path, const std::string& head, char fill
     std::ofstream out(path, std::ios::binary);
     out << head;
     const std::string block(kMiB, fill);
-    for (std::size_t done = 0; done < size; done += kMiB) out.write(block.data(), static_cast<std::streamsize>(std::min(kMiB, size - done)));
+    for (std::size_t done = 0; done < size; done += kMiB)
+        out.write(block.data(), static_cast<std::streamsize>(std::min(kMiB, size - done)));
     out << tail;
     return path;
 }
@@ -103,8 +104,8 @@ int main() {
     for (const TInput& input : inputs) {
         for (const auto& [mode, args] : modes) {
             const auto [peak, seconds] = Run(args, input);
-            std::printf("%-40s %-12s %10.1f MiB %8.2f s\n", input.name, mode, static_cast<double>(peak) / 1024,
-                        seconds);
+            std::printf("%-40s %-12s %10.1f MiB %8.2f s\n", input.name, mode,
+                        static_cast<double>(peak) / 1024, seconds);
         }
     }
     for (const TInput& input : inputs)

@@ -13,13 +13,14 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 declare -A allowed=(
   [files]="files"
   [numeric]="numeric"
-  [geometry]="geometry numeric"
-  [solve]="solve numeric"
+  [exact]="exact numeric"
+  [geometry]="geometry exact numeric"
+  [solve]="solve exact numeric"
   [scene]="scene numeric"
-  [calc]="calc geometry solve scene numeric"
-  [cli]="cli files calc geometry solve scene numeric geomer"
+  [calc]="calc geometry solve exact scene numeric"
+  [cli]="cli files calc geometry solve exact scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets files calc geometry solve scene numeric geomer"
+  [ui]="ui widgets files calc geometry solve exact scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 

@@ -12,9 +12,9 @@
 
 #include "calc/calc_input.hpp"
 #include "calc/value_sink.hpp"
+#include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
 #include "scene/scene.hpp"
-#include "solve/classify.hpp"
 
 namespace geomer {
 

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <new>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>

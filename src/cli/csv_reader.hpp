@@ -62,12 +62,12 @@ public:
 
 private:
     enum class TState {
-        RowStart,        // before the first byte of a record
-        FieldStart,      // after a comma
-        Unquoted,        // in a field that did not start with a quote
-        Quoted,          // in a quoted field
-        QuoteInQuoted,   // a quote in a quoted field: its end, or the first of two
-        SkipLine,        // after a fault, to the end of the line
+        RowStart,       // before the first byte of a record
+        FieldStart,     // after a comma
+        Unquoted,       // in a field that did not start with a quote
+        Quoted,         // in a quoted field
+        QuoteInQuoted,  // a quote in a quoted field: its end, or the first of two
+        SkipLine,       // after a fault, to the end of the line
     };
 
     // Parses `bytes` until the end, or until an unclosed quote sends the

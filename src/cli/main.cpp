@@ -4,13 +4,13 @@
 
 #include <cerrno>
 #include <exception>
-#include <new>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "cli/cli_app.hpp"
-#include "solve/gmp_memory.hpp"
+#include "exact/gmp_memory.hpp"
 
 int main(int argc, char** argv) {
     try {

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace geomer {
 
@@ -108,8 +108,8 @@ std::optional<TFileError> WriteWholeFile(const std::string& path, std::string_vi
     }
 
     // The file aside: hidden, named after the target, the process and the clock.
-    const auto stamp = static_cast<unsigned long long>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto stamp =
+            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     std::string aside;
     int fd = -1;
     for (int attempt = 0; attempt < kAsideAttempts && fd < 0; ++attempt) {

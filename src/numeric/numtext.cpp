@@ -398,7 +398,7 @@ std::string ShortQuote(std::string_view text) {
     constexpr unsigned char kFirstPrintable = 0x20;
     constexpr unsigned char kDelete = 0x7F;
     constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";      // …
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";     // …
     std::string out;
     std::size_t characters = 0;
     std::size_t pos = 0;

@@ -27,9 +27,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "exact/exact_trig.hpp"
+#include "exact/interval.hpp"
 #include "numeric/errors.hpp"
-#include "solve/exact_trig.hpp"
-#include "solve/interval.hpp"
 
 namespace geomer {
 

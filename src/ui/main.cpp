@@ -3,17 +3,22 @@
 // closes.
 // A task file named on the command line (geomer FILE.geomer, or
 // geomer -- FILE) is opened once the window shows, as "Открыть задание…"
-// opens it; its name goes to the program as the system gave it.
+// opens it; its name goes to the program as the system gave it.  --help and
+// --version print their text without a window.
 
 #include <QByteArray>
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
-#include "solve/gmp_memory.hpp"
+#include "exact/gmp_memory.hpp"
 #include "ui/application.hpp"
+#include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/show_probe.hpp"
@@ -21,6 +26,10 @@
 
 int main(int argc, char** argv) {
     using namespace geomer;
+    if (const auto answer = AnswerCommandLine(std::vector<std::string>(argv, argv + argc))) {
+        std::fputs(answer->text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? answer->exitCode : 1;
+    }
     InstallGmpAllocation();
     TStartArguments start = SplitStartArguments(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
     int qtArgc = static_cast<int>(start.qt.size());

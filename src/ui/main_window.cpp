@@ -333,6 +333,12 @@ void TMainWindow::Wire() {
         if (checked) Guard([&] { SwitchToRadians(); });
     });
 
+    // Any other change of the angle text ends the way back to the text of
+    // before the last unit switch.
+    connect(FAnglePage->AngleEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!FWritingSwitchedAngle) FAngleBeforeSwitch.reset();
+    });
+
     connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
     connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
     connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
@@ -501,16 +507,30 @@ void TMainWindow::FillDemoAngle() {
     SetTextShowingStart(FAnglePage->AngleEdit(), Text(demo.angle));
 }
 
+// A switch converts the text; a switch back with the text untouched since
+// puts the text of before the first switch back, so that "90" -> "Рад" ->
+// "Грд" gives "90" again, not the converted "90,0000000000002".
 void TMainWindow::ConvertAngle(TAngleUnit to) {
+    QLineEdit* edit = FAnglePage->AngleEdit();
+    const QString before = edit->text();
     std::optional<std::string> converted;
-    try {
-        converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), to, FNumberFormat);
-    } catch (const EConvertError&) {
-        ShowWarning(kWarnAngleUnit);
-        FocusFirstUnreadEdit();
-        return;
+    if (FAngleBeforeSwitch) {
+        converted = FAngleBeforeSwitch->toStdString();
+    } else {
+        try {
+            converted = ConvertAngleText(Text(edit), to, FNumberFormat);
+        } catch (const EConvertError&) {
+            ShowWarning(kWarnAngleUnit);
+            FocusFirstUnreadEdit();
+            return;
+        }
     }
-    if (converted) SetTextShowingStart(FAnglePage->AngleEdit(), Text(*converted));
+    FAngleBeforeSwitch.reset();
+    if (!converted) return;
+    FWritingSwitchedAngle = true;
+    SetTextShowingStart(edit, Text(*converted));
+    FWritingSwitchedAngle = false;
+    FAngleBeforeSwitch = before;
 }
 
 void TMainWindow::ShowSolveDialog() {

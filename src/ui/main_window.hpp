@@ -8,9 +8,11 @@
 // that escapes one is shown in the error box.
 
 #include <QMainWindow>
+#include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +163,10 @@ private:
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
     bool FShownOnce = false;
+    // The angle text as it stood before the last unit switch, kept while the
+    // edit holds what that switch wrote, so that switching back restores it.
+    std::optional<QString> FAngleBeforeSwitch;
+    bool FWritingSwitchedAngle = false;
     TFormatSettings FNumberFormat;
     TRandom FDemoRandom;
 };

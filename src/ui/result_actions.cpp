@@ -17,10 +17,10 @@
 
 #include <array>
 #include <cerrno>
-#include <optional>
-#include <string_view>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/whole_file.hpp"
 #include "ui/application.hpp"
@@ -213,9 +213,9 @@ void TResultActions::RememberFolder(const QString& path) {
 // there as it was.  A failure is shown in a warning box with the system's
 // reason:  "Не удалось сохранить файл «/media/x/отчёт.txt»:\rНет места на устройстве"
 bool TResultActions::WriteFile(const QString& path, const QByteArray& bytes) {
-    const std::optional<TFileError> error = WriteWholeFile(
-            QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const std::optional<TFileError> error =
+            WriteWholeFile(QFile::encodeName(path).toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!error) return true;
     Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2").arg(Quoted(path), Reason(*error)));
     return false;

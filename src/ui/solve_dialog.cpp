@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/exact_decimal.hpp"
 #include "numeric/errors.hpp"
-#include "solve/exact_decimal.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"

@@ -12,8 +12,10 @@ namespace {
 
 // Qt's options that take the next argument as their value.
 constexpr std::array<std::string_view, 14> kQtValueOptions = {
-        "style",    "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "display", "geometry", "title", "name", "session"};
+        "style",         "stylesheet", "platform",        "platformpluginpath",
+        "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+        "qwindowtitle",  "display",    "geometry",        "title",
+        "name",          "session"};
 
 bool IsQtValueOption(std::string_view argument) {
     if (!argument.starts_with('-')) return false;

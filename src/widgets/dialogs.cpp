@@ -22,7 +22,8 @@ TFileAnswer TQtDialogs::AskSaveFile(const TFileQuestion& question) {
     // The dialog adds the chosen filter's extension to a name typed without
     // one before it asks whether to replace a file, so that the question is
     // about the file that will be written.
-    QFileDialog dialog(FParent, question.title, question.suggestedPath, question.filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(FParent, question.title, question.suggestedPath,
+                       question.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!question.selectedFilter.isEmpty()) dialog.selectNameFilter(question.selectedFilter);

@@ -185,15 +185,18 @@ using TCsvTable = std::vector<std::map<std::string, std::string>>;
 TCsvTable ReadCsv(const std::string& text) {
     TCsvTable table;
     std::vector<std::string> header;
-    TCsvReader reader([&](std::span<const std::string> fields) {
-        if (header.empty()) {
-            header.assign(fields.begin(), fields.end());
-            return;
-        }
-        EXPECT_EQ(fields.size(), header.size());
-        auto& row = table.emplace_back();
-        for (std::size_t i = 0; i < fields.size() && i < header.size(); ++i) row[header[i]] = fields[i];
-    }, [](const std::string& fault) { ADD_FAILURE() << fault; });
+    TCsvReader reader(
+            [&](std::span<const std::string> fields) {
+                if (header.empty()) {
+                    header.assign(fields.begin(), fields.end());
+                    return;
+                }
+                EXPECT_EQ(fields.size(), header.size());
+                auto& row = table.emplace_back();
+                for (std::size_t i = 0; i < fields.size() && i < header.size(); ++i)
+                    row[header[i]] = fields[i];
+            },
+            [](const std::string& fault) { ADD_FAILURE() << fault; });
     reader.Feed(text);
     reader.Finish();
     return table;

@@ -36,7 +36,6 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 const std::vector<std::string> kRight = {"coord", "0", "0", "4", "0", "0", "3"};
 
-
 TEST(Cli, WritesTheReferenceReport) {
     const std::string expected = Lines(RightTriangleReport());
     // The separator comes from the option, else from the locale.
@@ -478,7 +477,6 @@ TEST(CliLocale, DecimalSeparatorOfTheUsersLocale) {
     }
     if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
 }
-
 
 TEST(CliProgram, ReferenceReportWithACommaSeparator) {
     const TOutcome r = RunProgram(Args({"--separator", ","}, kRight), {});

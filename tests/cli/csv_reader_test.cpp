@@ -17,7 +17,9 @@ using TRecords = std::vector<std::vector<std::string>>;
 TRecords Read(const std::string& text, std::size_t chunk, TCsvLimits limits = {}) {
     TRecords records;
     TCsvReader reader(
-            [&records](std::span<const std::string> fields) { records.emplace_back(fields.begin(), fields.end()); },
+            [&records](std::span<const std::string> fields) {
+                records.emplace_back(fields.begin(), fields.end());
+            },
             [&records](const std::string& fault) { records.push_back({"!" + fault}); }, limits);
     const std::size_t step = chunk == 0 ? text.size() + 1 : chunk;
     for (std::size_t i = 0; i < text.size(); i += step) reader.Feed(std::string_view(text).substr(i, step));
@@ -44,7 +46,9 @@ TEST(CsvReader, ReadsRfc4180RecordsInAnyChunks) {
             {"UTF-8 passes through", "Точки,\"«x»\"\n", {{"Точки", "«x»"}}},
             {"a quote inside an unquoted field is a character", "a\"b,c\n", {{"a\"b", "c"}}},
             {"text after a closing quote stays with the field", "\"c\"d,e\n", {{"c\"d", "e"}}},
-            {"NUL bytes are characters", std::string("a\0,\0b\n", 6), {{std::string("a\0", 2), std::string("\0b", 2)}}},
+            {"NUL bytes are characters",
+             std::string("a\0,\0b\n", 6),
+             {{std::string("a\0", 2), std::string("\0b", 2)}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -68,14 +72,18 @@ TEST(CsvReader, UnclosedQuoteIsOneFaultAndReadingGoesOn) {
             {"rows after it",
              "a\r\nsides,\"3,4,5\r\nsides,1,1,1\r\n\nsides,2,2,2",
              {},
-             {{"a"}, {"!unclosed quote \" at line 2, column 7"}, {"sides", "1", "1", "1"}, {"sides", "2", "2", "2"}}},
-            {"rows after it, CR line ends", "\"x\ra\rb\r", {}, {{"!unclosed quote \" at line 1, column 1"}, {"a"}, {"b"}}},
-            {"closed by a later quote, leniently",
-             "\"1\n\"2\n3\n",
+             {{"a"},
+              {"!unclosed quote \" at line 2, column 7"},
+              {"sides", "1", "1", "1"},
+              {"sides", "2", "2", "2"}}},
+            {"rows after it, CR line ends",
+             "\"x\ra\rb\r",
              {},
-             {{"1\n\"2"}, {"3"}}},
+             {{"!unclosed quote \" at line 1, column 1"}, {"a"}, {"b"}}},
+            {"closed by a later quote, leniently", "\"1\n\"2\n3\n", {}, {{"1\n\"2"}, {"3"}}},
             {"found at the record limit",
-             "s,\"3\n" + std::string(20, 'r') + "\n" + std::string(20, 'r') + "\n" + std::string(20, 'r') + "\n",
+             "s,\"3\n" + std::string(20, 'r') + "\n" + std::string(20, 'r') + "\n" + std::string(20, 'r') +
+                     "\n",
              small,
              {{"!unclosed quote \" at line 1, column 3"},
               {std::string(20, 'r')},
@@ -99,13 +107,19 @@ TEST(CsvReader, OverlongRecordsAreOneFaultEach) {
         std::string text;
         TRecords records;
     } cases[] = {
-            {"too many bytes", "a,b\n" + std::string(40, 'x') + "\nc\n",
+            {"too many bytes",
+             "a,b\n" + std::string(40, 'x') + "\nc\n",
              {{"a", "b"}, {"!the record is longer than 16 bytes"}, {"c"}}},
-            {"too many bytes, quoted on one line", "\"" + std::string(40, 'x') + "\"\nc\n",
+            {"too many bytes, quoted on one line",
+             "\"" + std::string(40, 'x') + "\"\nc\n",
              {{"!the record is longer than 16 bytes"}, {"c"}}},
-            {"too many fields", "a,b,c\n,,,,,,\nd\n", {{"a", "b", "c"}, {"!the record has more than 3 fields"}, {"d"}}},
+            {"too many fields",
+             "a,b,c\n,,,,,,\nd\n",
+             {{"a", "b", "c"}, {"!the record has more than 3 fields"}, {"d"}}},
             {"too many fields at the line end", "a,b,c,\nd", {{"!the record has more than 3 fields"}, {"d"}}},
-            {"NUL bytes without a line end", std::string(100, '\0'), {{"!the record is longer than 16 bytes"}}},
+            {"NUL bytes without a line end",
+             std::string(100, '\0'),
+             {{"!the record is longer than 16 bytes"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -175,8 +175,10 @@ TEST(CliSolve, ValuesBeyondTheDoublesAreAFault) {
         EXPECT_EQ(text.err, "Floating point overflow\n");
         const TOutcome r = Cli(Args({"--json", "solve"}, parts));
         EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(json::parse(r.out),
-                  json::parse(R"({"status":"fault","message":"Floating point overflow","solutions":[],"report":[]})"));
+        EXPECT_EQ(
+                json::parse(r.out),
+                json::parse(
+                        R"({"status":"fault","message":"Floating point overflow","solutions":[],"report":[]})"));
     }
     // Within the doubles, a value is a number.
     const TOutcome r = Cli({"--json", "solve", "a=1e154", "b=1e154", "c=1e154"});
@@ -205,8 +207,10 @@ TEST(CliSolve, ExactValuesAreBoundedAndTheBoundIsNamed) {
         std::string value;
         std::string why;
     } const cases[] = {
-            {thousand + "3", std::string("'1").append(31, '0').append("…' has more than 1000 significant digits")},
-            {std::string("0,").append(6000, '0').append("1"), std::string("'0,").append(30, '0').append("…' is below 1E-5000")},
+            {thousand + "3",
+             std::string("'1").append(31, '0').append("…' has more than 1000 significant digits")},
+            {std::string("0,").append(6000, '0').append("1"),
+             std::string("'0,").append(30, '0').append("…' is below 1E-5000")},
             {std::string("0,").append(1000000, '7'),
              std::string("'0,").append(30, '7').append("…' has more than 1000 significant digits")},
     };

@@ -28,7 +28,9 @@ using TRecords = std::vector<std::vector<std::string>>;
 TRecords Read(std::string_view text, std::size_t chunk) {
     TRecords records;
     TCsvReader reader(
-            [&records](std::span<const std::string> fields) { records.emplace_back(fields.begin(), fields.end()); },
+            [&records](std::span<const std::string> fields) {
+                records.emplace_back(fields.begin(), fields.end());
+            },
             [&records](const std::string& fault) { records.push_back({"!" + fault}); });
     for (std::size_t i = 0; i < text.size(); i += chunk) reader.Feed(text.substr(i, chunk));
     reader.Finish();

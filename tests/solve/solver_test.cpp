@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "numeric/numtext.hpp"
 #include "numeric/errors.hpp"
+#include "numeric/numtext.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
 
@@ -201,8 +201,8 @@ TEST(SolveTriangle, ValuesBeyondTheDoublesRaiseOverflow) {
     const std::vector<std::vector<std::string>> beyond = {
             {"a=1E4000", "b=1E4000", "c=1E-4000"},
             {"a=1,7976931348623159E308", "b=1", "C=90"},  // rounds up past the largest double
-            {"a=3E300", "b=4E300", "c=5E300"},             // the area
-            {"a=1E308", "B=60", "C=60"},                   // the perimeter
+            {"a=3E300", "b=4E300", "c=5E300"},            // the area
+            {"a=1E308", "B=60", "C=60"},                  // the perimeter
     };
     for (const auto& args : beyond) EXPECT_THROW(Solve(args), EOverflow) << args[0];
     const std::vector<std::vector<std::string>> within = {

@@ -4,11 +4,14 @@
 // from the typed number, Qt's own texts in Russian, accessible names and
 // descriptions, the unit switch's indicators and the window icon.
 
+#include <QAbstractFileIconProvider>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QColorSpace>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -23,6 +27,8 @@
 #include <string_view>
 
 #include "ui/about_window.hpp"
+#include "ui/result_actions.hpp"
+#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/paint_box.hpp"
@@ -187,10 +193,14 @@ TEST_F(Desktop, MenuOpensFromTheKeyboardAndItsItemsHaveKeys) {
     Press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program->isVisible(); }, 1000));
 
-    // Alt alone puts the menu bar in keyboard mode; Down then opens the menu.
+    // Alt alone puts the menu bar in keyboard mode and marks the first title
+    // where it stands; Down then opens the menu.
     Edit("edX1")->setFocus();
+    const QRect title = bar->actionGeometry(program->menuAction());
+    const QImage unmarked = bar->grab(title).toImage();
     Press(Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(bar->activeAction(), program->menuAction());
+    EXPECT_NE(bar->grab(title).toImage(), unmarked) << "the title shows the mark";
     Press(Qt::Key_Down);
     EXPECT_TRUE(QTest::qWaitFor([&] { return program->isVisible(); }, 1000));
     Press(Qt::Key_Escape);
@@ -256,6 +266,31 @@ TEST_F(Desktop, TextsThatTheProgramWritesShowTheirBeginning) {
     QTest::mouseClick(UpDownOf(angle)->UpButton(), Qt::LeftButton);
     EXPECT_EQ(angle->text(), QStringLiteral("13"));
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(Desktop, OpenedTaskShowsTheBeginningOfEveryText) {
+    const QString longText = QStringLiteral("-1,23456789012345678901234");
+    TTask task = form->CurrentTask();
+    for (QString& text : task.texts) text = longText;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("long.geomer"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(WriteTask(task)), WriteTask(task).size());
+    file.close();
+    form->ResultActions().OpenTaskFile(path);
+    boxes.Forget();  // three points on one line
+    for (const char* page : {"tbsCoord", "tbsDist", "tbsAngle"}) {
+        ShowPage(page);
+        for (QLineEdit* edit : Find(page)->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            EXPECT_EQ(edit->text(), longText);
+            EXPECT_GT(edit->fontMetrics().horizontalAdvance(longText), edit->width())
+                    << "longer than the edit";
+            EXPECT_TRUE(ShowsItsBeginning(edit));
+        }
+    }
 }
 
 TEST_F(Desktop, PasteKeepsTheFirstLineAndTabsShow) {
@@ -365,6 +400,12 @@ TEST_F(Desktop, QtsOwnTextsAreRussian) {
     EXPECT_TRUE(edit.contains(QStringLiteral("Копировать")));
     const QStringList memo = menuTexts(Find<QPlainTextEdit>("mmResult")->createStandardContextMenu());
     EXPECT_TRUE(memo.contains(QStringLiteral("Копировать"))) << memo.join(u'|').toStdString();
+
+    // The file dialogs' word for a folder.
+    const QAbstractFileIconProvider files;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(files.type(QFileInfo(folder.path())), QStringLiteral("Папка"));
 
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
     EXPECT_EQ(Plain(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Отмена"));

@@ -523,9 +523,9 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
         const char* expected;
     };
     const Step steps[] = {
-            // From the start text "90" to radians and back.
+            // From the start text "90" to radians; the radians typed anew, back.
             {nullptr, rad, golden::kAngleConversions[0].result},
-            {nullptr, grd, golden::kAngleConversions[1].result},
+            {golden::kAngleConversions[1].text, grd, golden::kAngleConversions[1].result},
             {nullptr, grd, golden::kAngleConversions[1].result},  // already selected: nothing
             {golden::kAngleConversions[2].text, rad, golden::kAngleConversions[2].result},
             {golden::kAngleConversions[3].text, grd, golden::kAngleConversions[3].result},
@@ -540,6 +540,64 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
         EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(s.expected));
     }
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A switch there and back with the text untouched in between gives the text
+// of before, not its conversion twice over; any change of the text in
+// between, or a failed switch, makes the next switch convert again.
+TEST_F(MainWindow, UnitSwitchBackRestoresTheTextOfBefore) {
+    ShowPage("tbsAngle");
+    QRadioButton* grd = Find<QRadioButton>("rbtGrd");
+    QRadioButton* rad = Find<QRadioButton>("rbtRad");
+    struct Case {
+        const char* degrees;
+        const char* radians;
+    };
+    const Case cases[] = {
+            {"90", "1,5707963267949"}, {"60", "1,0471975511966"}, {"-1e-5", "-1,74532925199433E-7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        Type(Edit("edBAC"), QString::fromUtf8(c.degrees));
+        for (int round = 0; round < 2; ++round) {
+            Click(rad);
+            EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(c.radians));
+            Click(grd);
+            EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(c.degrees));
+        }
+    }
+    // Typed in between, even the same text: converted.
+    Type(Edit("edBAC"), "60");
+    Click(rad);
+    Type(Edit("edBAC"), "1,0471975511966");
+    Click(grd);
+    EXPECT_EQ(TextOf("edBAC"), "60,0000000000001");
+    // Reset and Demo in between: converted too.
+    Click(rad);
+    Click(Find<QPushButton>("BitBtn5"));
+    Click(grd);
+    EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(golden::kAngleConversions[1].result));
+    // A failed switch leaves nothing to go back to.
+    Type(Edit("edBAC"), "90");
+    Click(rad);
+    Type(Edit("edBAC"), "x");
+    Click(grd);
+    ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"),
+                 QStringLiteral("Некорректно задан угол треугольника"));
+    EXPECT_EQ(TextOf("edBAC"), "x");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The right angle stays right after a switch there and back.
+TEST_F(MainWindow, RightAngleStaysRightOverAUnitSwitch) {
+    ShowPage("tbsAngle");
+    TypeAll({{"edBAC", "90"}, {"edAC", "3"}, {"edAB", "4"}});
+    Click(Find<QRadioButton>("rbtRad"));
+    Click(Find<QRadioButton>("rbtGrd"));
+    Find<TCheckListBox>("clbExtra")->SetChecked(6, true);
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(
+            Report().contains(QStringLiteral(" По углам: прямоугольный (прямой угол при вершине \u0041)")));
 }
 
 TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {

@@ -689,10 +689,10 @@ TEST_F(ResultActions, FailedSavesKeepTheOldFileAndSayTheSystemsReason) {
     const Case cases[] = {
             {"actSaveTask", Path("task.geomer"), QString(), "Файл слишком большой", true},
             {"actSaveReport", Path("report.txt"), QString(), "Файл слишком большой", true},
-            {"actSaveFigure", Path("figure.svg"), QStringLiteral("Рисунок SVG (*.svg)"), "Файл слишком большой",
-             true},
-            {"actSaveFigure", Path("figure.pdf"), QStringLiteral("Документ PDF (*.pdf)"), "Файл слишком большой",
-             true},
+            {"actSaveFigure", Path("figure.svg"), QStringLiteral("Рисунок SVG (*.svg)"),
+             "Файл слишком большой", true},
+            {"actSaveFigure", Path("figure.pdf"), QStringLiteral("Документ PDF (*.pdf)"),
+             "Файл слишком большой", true},
             {"actSaveFigure", Path("figure.png"), QStringLiteral("Рисунок PNG, 4\u00D7 (*.png)"),
              "Файл слишком большой", true},
             {"actSaveReport", QStringLiteral("/dev/null"), QString(), "Это не обычный файл", false},
@@ -702,7 +702,8 @@ TEST_F(ResultActions, FailedSavesKeepTheOldFileAndSayTheSystemsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const bool regular = c.path.startsWith(dir.path() + u'/') && !c.path.endsWith(QLatin1String("fifo")) &&
+        const bool regular = c.path.startsWith(dir.path() + u'/') &&
+                             !c.path.endsWith(QLatin1String("fifo")) &&
                              !c.path.contains(QLatin1String("missing"));
         if (regular) WriteAll(c.path, old);
         Answer(c.path, c.filter);
@@ -712,8 +713,8 @@ TEST_F(ResultActions, FailedSavesKeepTheOldFileAndSayTheSystemsReason) {
             Choose(c.item);
         }
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text,
-                  QStringLiteral("Не удалось сохранить файл «%1»:\n%2").arg(c.path, QString::fromUtf8(c.reason)));
+        EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Не удалось сохранить файл «%1»:\n%2")
+                                                 .arg(c.path, QString::fromUtf8(c.reason)));
         boxes.Forget();
         if (regular) {
             EXPECT_EQ(ReadAll(c.path), old);
@@ -745,8 +746,9 @@ TEST_F(ResultActions, OpeningWhatIsNoFileIsRefusedWithoutWaiting) {
         Answer(c.path);
         Choose("actOpenTask");
         ASSERT_EQ(boxes.Boxes().size(), 1u);
-        EXPECT_EQ(boxes.Boxes()[0].text,
-                  QStringLiteral("Не удалось открыть файл «%1»:\n%2").arg(c.path, QString::fromUtf8(c.reason)));
+        EXPECT_EQ(
+                boxes.Boxes()[0].text,
+                QStringLiteral("Не удалось открыть файл «%1»:\n%2").arg(c.path, QString::fromUtf8(c.reason)));
         boxes.Forget();
         EXPECT_EQ(form->CurrentTask(), before);
     }

@@ -24,7 +24,8 @@ TEST(StartArguments, TaskFilesAreNeverTakenForQtOptions) {
     fs::create_directories(dir);
     const fs::path before = fs::current_path();
     fs::current_path(dir);
-    for (const char* name : {"-reverse", "-stylesheet", "task.geomer", "\xFF\xFE.geomer"}) std::ofstream{name};
+    for (const char* name : {"-reverse", "-stylesheet", "task.geomer", "\xFF\xFE.geomer"})
+        std::ofstream{name};
 
     struct Case {
         std::vector<std::string> args;  // after the program's name
@@ -35,7 +36,9 @@ TEST(StartArguments, TaskFilesAreNeverTakenForQtOptions) {
             {{"task.geomer"}, {}, "task.geomer"},
             {{"-reverse"}, {}, "-reverse"},  // an existing file is a file
             {{"-style", "fusion", "task.geomer"}, {"-style", "fusion"}, "task.geomer"},
-            {{"-stylesheet", "-stylesheet"}, {"-stylesheet", "-stylesheet"}, std::nullopt},  // an option's value
+            {{"-stylesheet", "-stylesheet"},
+             {"-stylesheet", "-stylesheet"},
+             std::nullopt},  // an option's value
             {{"--", "-style"}, {}, "-style"},
             {{"-platform", "offscreen", "--", "-reverse", "x"}, {"-platform", "offscreen"}, "-reverse"},
             {{"-nograb", "missing.geomer"}, {"-nograb"}, "missing.geomer"},

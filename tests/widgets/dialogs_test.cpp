@@ -67,8 +67,8 @@ TEST(Dialogs, SaveDialogAddsTheFiltersExtensionBeforeAskingAboutReplacing) {
     ASSERT_TRUE(dir.isValid());
     QFile(dir.filePath(QStringLiteral("notes.txt"))).open(QIODevice::WriteOnly);
     TQtDialogs dialogs(nullptr);
-    const TFileQuestion question{QStringLiteral("Сохранить"), dir.filePath(QStringLiteral("отчёт.txt")),
-                                 {kText, kSvg}, kText};
+    const TFileQuestion question{
+            QStringLiteral("Сохранить"), dir.filePath(QStringLiteral("отчёт.txt")), {kText, kSvg}, kText};
 
     struct Case {
         QString filter;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "solve/interval.hpp"
+#include "exact/interval.hpp"
 
 namespace geomer {
 

@@ -1,4 +1,4 @@
-#include "solve/rounding.hpp"
+#include "exact/rounding.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "solve/gmp_memory.hpp"
+#include "exact/gmp_memory.hpp"
 
 #include <gmp.h>
 

@@ -1,4 +1,4 @@
-#include "solve/exact_decimal.hpp"
+#include "exact/exact_decimal.hpp"
 
 #include <optional>
 #include <string>
@@ -58,8 +58,8 @@ mpq_class ReadBoundedDecimal(std::string_view text, std::string_view separator) 
     const std::optional<TNumberText> number = ScanNumberText(text, separator);
     if (number && !number->IsZero()) {
         if (number->DigitCount() > kMaxExactDigits) {
-            throw EConvertError("'" + ShortQuote(text) + "' has more than " + std::to_string(kMaxExactDigits) +
-                                " significant digits");
+            throw EConvertError("'" + ShortQuote(text) + "' has more than " +
+                                std::to_string(kMaxExactDigits) + " significant digits");
         }
         if (number->Decade() < kMinExactDecade) {
             throw EConvertError("'" + ShortQuote(text) + "' is below 1E" + std::to_string(kMinExactDecade));
