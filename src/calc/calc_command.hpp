@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "calc/calc_input.hpp"
-#include "calc/value_sink.hpp"
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
+#include "numeric/value_sink.hpp"
 #include "scene/scene.hpp"
 
 namespace geomer {

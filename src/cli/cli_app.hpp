@@ -27,9 +27,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 //   ENOSPC -> "cannot write the standard output: No space left on device"
 std::string OutputFailure(int error);
 
-// What an allocation failure says.
-inline constexpr const char* kOutOfMemory = "недостаточно памяти";
-
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG).
 std::string LocaleDecimalSeparator();
 

@@ -11,6 +11,7 @@
 
 #include "cli/cli_app.hpp"
 #include "exact/gmp_memory.hpp"
+#include "numeric/errors.hpp"
 
 int main(int argc, char** argv) {
     try {

@@ -191,11 +191,6 @@ TDecimal RoundDigits(const TLeadingDigits& leading, int n) {
     return out;
 }
 
-std::optional<TDecimal> RoundEnclosure(const TInterval& x, int n) {
-    if (!x.IsBounded() || !x.IsPositive()) return std::nullopt;
-    return RoundBetween(LeadingDigits(x.Lo()), LeadingDigits(x.Hi()), n);
-}
-
 std::optional<TDecimal> RoundBetween(const TLeadingDigits& lo, const TLeadingDigits& hi, int n) {
     if (!(hi == lo) && !(RoundInteger(lo, n) == RoundInteger(hi, n))) return std::nullopt;
     return RoundDigits(lo, n);

@@ -15,6 +15,7 @@
 
 #include "exact/exact_decimal.hpp"
 #include "numeric/errors.hpp"
+#include "solve/solve_command.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
@@ -123,35 +124,37 @@ void TSolveDialog::Solve() {
     const std::string& separator = FFormat.decimalSeparator;
     const TAngleUnit unit = FDegrees->isChecked() ? TAngleUnit::Degrees : TAngleUnit::Radians;
 
-    // The filled fields as NAME=VALUE; each text is checked here, so that
-    // the reason names the field.
-    std::vector<std::string> parts;
+    // The filled fields read exactly; each text is checked here, so that the
+    // reason names the field.
+    TSolveInput input;
+    input.unit = unit;
+    std::size_t given = 0;
     bool anySide = false;
     for (std::size_t k = 0; k < kParts; ++k) {
         const QString text = Trimmed(FSideEdits[k]);
         if (text.isEmpty()) continue;
         anySide = true;
+        ++given;
         try {
-            ReadExactDecimal(text.toStdString(), separator);
+            input.sides[k] = ReadExactDecimal(text.toStdString(), separator);
         } catch (const EConvertError&) {
             ShowReason(QStringLiteral("Некорректно задана сторона ") + QString::fromLatin1(kSideNames[k]));
             return;
         }
-        parts.push_back(std::string(kSideNames[k]) + "=" + text.toStdString());
     }
     for (std::size_t k = 0; k < kParts; ++k) {
         const QString text = Trimmed(FAngleEdits[k]);
         if (text.isEmpty()) continue;
+        ++given;
         try {
-            ReadAngle(text.toStdString(), unit, separator);
+            input.angles[k] = ReadAngle(text.toStdString(), unit, separator);
         } catch (const EConvertError&) {
             ShowReason(QStringLiteral("Некорректно задан угол ") + QString::fromLatin1(kAngleNames[k]));
             return;
         }
-        parts.push_back(std::string(kAngleNames[k]) + "=" + text.toStdString());
     }
-    if (parts.size() != kParts) {
-        ShowReason(QStringLiteral("Задайте ровно три величины (задано: %1)").arg(parts.size()));
+    if (given != kParts) {
+        ShowReason(QStringLiteral("Задайте ровно три величины (задано: %1)").arg(given));
         return;
     }
     if (!anySide) {
@@ -159,18 +162,12 @@ void TSolveDialog::Solve() {
         return;
     }
 
-    TSolveOutcome outcome;
-    try {
-        outcome = SolveTriangle(ReadSolveArguments(parts, unit, separator));
-    } catch (const ESolveArguments& e) {
-        ShowReason(QString::fromStdString(e.Message()));
-        return;
+    const TSolveRun run = RunSolveCommand(input, {});
+    switch (run.stage) {
+        case TSolveStage::Fault: std::rethrow_exception(run.fault);
+        case TSolveStage::NoTriangle: ShowReason(QString::fromStdString(run.message)); return;
+        case TSolveStage::Solved: ShowSolutions(run.solutions); return;
     }
-    if (outcome.solutions.empty()) {
-        ShowReason(QString::fromStdString(outcome.warning));
-        return;
-    }
-    ShowSolutions(outcome);
 }
 
 void TSolveDialog::ShowReason(const QString& reason) {
@@ -178,10 +175,10 @@ void TSolveDialog::ShowReason(const QString& reason) {
     FReason->show();
 }
 
-void TSolveDialog::ShowSolutions(const TSolveOutcome& outcome) {
+void TSolveDialog::ShowSolutions(const std::vector<TSolution>& solutions) {
     const std::string separator = FFormat.decimalSeparator;
-    for (std::size_t n = 0; n < outcome.solutions.size(); ++n) {
-        const TSolution& s = outcome.solutions[n];
+    for (std::size_t n = 0; n < solutions.size(); ++n) {
+        const TSolution& s = solutions[n];
         const QString number = QString::number(n + 1);
         auto* box = new QGroupBox(QStringLiteral("Решение ") + number, FResults);
         box->setObjectName(QStringLiteral("gbSolution") + number);

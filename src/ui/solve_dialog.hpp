@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "numeric/numtext.hpp"
 
@@ -25,7 +26,7 @@ class QWidget;
 
 namespace geomer {
 
-struct TSolveOutcome;
+struct TSolution;
 
 class TSolveDialog : public QDialog {
     Q_OBJECT
@@ -42,7 +43,7 @@ public:
 
 private:
     void ShowReason(const QString& reason);
-    void ShowSolutions(const TSolveOutcome& outcome);
+    void ShowSolutions(const std::vector<TSolution>& solutions);
     void ClearResults();
 
     const TFormatSettings& FFormat;
