@@ -17,14 +17,13 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/input_helpers.hpp"
-#include "numeric/errors.hpp"
 #include "ui/about_window.hpp"
+#include "ui/angle_switch.hpp"
 #include "ui/application.hpp"
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
@@ -51,6 +50,9 @@ constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
+// The report's height at the start size: what it keeps while the band of
+// check lists grows with the window.
+constexpr int kStartReportHeight = 220;
 // The fifth panel, "Дополнительно": its header and its seven rows.
 constexpr int kExtraPanelHeight =
         TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
@@ -190,10 +192,13 @@ void TMainWindow::BuildLeftColumn() {
 
     BuildSectionBand();
     layout->AddWidget(FSectionBand, TAlign::alTop, kSectionBandHeight, kSectionBandHeight);
+    FLeftColumn->installEventFilter(this);
 
     auto* reportSplitter = new TSplitter(layout, FSectionBand, TAlign::alTop, true, FLeftColumn);
     reportSplitter->setObjectName(QStringLiteral("Splitter2"));
+    reportSplitter->OnMoved = [this](int extent) { FChosenBandHeight = extent; };
     layout->AddWidget(reportSplitter, TAlign::alTop, kSplitterWidth, kSplitterWidth);
+    FColumnLayout = layout;
 
     FReport = new QPlainTextEdit(FLeftColumn);
     FReport->setObjectName(QStringLiteral("mmResult"));
@@ -213,6 +218,7 @@ void TMainWindow::BuildSectionBand() {
     auto* anchors = new TAnchors(FSectionBand, QSize(333, kSectionBandHeight));
 
     auto* group = new TCategoryPanelGroup(FSectionBand);
+    FSectionGroup = group;
     group->setObjectName(QStringLiteral("CategoryPanelGroup1"));
     group->setFocusPolicy(Qt::NoFocus);
     anchors->Add(group, {0, 0, 242, kSectionBandHeight}, akAll);
@@ -281,6 +287,8 @@ void TMainWindow::BuildSectionBand() {
     }
     for (std::size_t i = 0; i < panels.size(); ++i)
         if (sections[i].collapsed) panels[i]->SetCollapsed(true);
+    for (TCategoryPanel* panel : panels)
+        connect(panel, &TCategoryPanel::CollapsedChanged, this, [this] { Guard([&] { FitSectionBand(); }); });
 
     FRunButton = new QPushButton(QStringLiteral("Расчет"), FSectionBand);
     FRunButton->setObjectName(QStringLiteral("btRun"));
@@ -308,8 +316,14 @@ void TMainWindow::SetTabOrder() {
     chain += FCoordPage->TabOrder();
     chain += FSidesPage->TabOrder();
     chain += FAnglePage->TabOrder();
-    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems,
-                             FExtraItems,    FRunButton,   FReport};
+    // Each header just before its list, so that Tab and Shift+Tab from a
+    // header reached by the arrow keys go on in the order shown.
+    for (TCheckListBox* list : {FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FExtraItems}) {
+        auto* panel = qobject_cast<TCategoryPanel*>(list->parentWidget());
+        if (panel != nullptr) chain += panel->Header();
+        chain += list;
+    }
+    chain += QList<QWidget*>{FRunButton, FReport};
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -325,18 +339,14 @@ void TMainWindow::Wire() {
     onClick(FAnglePage->ResetButton(), &TMainWindow::ResetAngle);
     onClick(FAnglePage->DemoButton(), &TMainWindow::FillDemoAngle);
 
-    // The unit handlers run only when the selection really changes.
+    // The unit handlers run only when the selection really changes; a switch
+    // back with the text untouched puts back the text of before.
+    FAngleSwitch = new TAngleSwitch({FAnglePage->AngleEdit()}, this);
     connect(FAnglePage->DegreesButton(), &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) Guard([&] { SwitchToDegrees(); });
     });
     connect(FAnglePage->RadiansButton(), &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) Guard([&] { SwitchToRadians(); });
-    });
-
-    // Any other change of the angle text ends the way back to the text of
-    // before the last unit switch.
-    connect(FAnglePage->AngleEdit(), &QLineEdit::textChanged, this, [this] {
-        if (!FWritingSwitchedAngle) FAngleBeforeSwitch.reset();
     });
 
     connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
@@ -354,6 +364,11 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FLeftColumn && event->type() == QEvent::Resize) Guard([&] { FitSectionBand(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (FShownOnce) return;
@@ -363,6 +378,22 @@ void TMainWindow::showEvent(QShowEvent* event) {
 
 // ---------------------------------------------------------------------------
 // Handlers
+
+// The band of check lists keeps its start height at the start size; when the
+// column grows, the band grows with it until every open panel fits, while
+// the report keeps at least its start height.  A height the user chose with
+// the splitter holds from then on.
+void TMainWindow::FitSectionBand() {
+    if (FColumnLayout == nullptr) return;
+    int wanted = FChosenBandHeight;
+    if (wanted == 0) {
+        const int room =
+                FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
+        wanted = std::min(FSectionGroup->ContentHeight(), room);
+    }
+    wanted = std::max(wanted, kSectionBandHeight);
+    if (FColumnLayout->Extent(FSectionBand) != wanted) FColumnLayout->SetExtent(FSectionBand, wanted);
+}
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();
@@ -507,30 +538,12 @@ void TMainWindow::FillDemoAngle() {
     SetTextShowingStart(FAnglePage->AngleEdit(), Text(demo.angle));
 }
 
-// A switch converts the text; a switch back with the text untouched since
-// puts the text of before the first switch back, so that "90" -> "Рад" ->
-// "Грд" gives "90" again, not the converted "90,0000000000002".
 void TMainWindow::ConvertAngle(TAngleUnit to) {
-    QLineEdit* edit = FAnglePage->AngleEdit();
-    const QString before = edit->text();
-    std::optional<std::string> converted;
-    if (FAngleBeforeSwitch) {
-        converted = FAngleBeforeSwitch->toStdString();
-    } else {
-        try {
-            converted = ConvertAngleText(Text(edit), to, FNumberFormat);
-        } catch (const EConvertError&) {
-            ShowWarning(kWarnAngleUnit);
-            FocusFirstUnreadEdit();
-            return;
-        }
+    const auto convert = [&](const std::string& text) { return ConvertAngleText(text, to, FNumberFormat); };
+    if (!FAngleSwitch->Switch(convert).empty()) {
+        ShowWarning(kWarnAngleUnit);
+        FocusFirstUnreadEdit();
     }
-    FAngleBeforeSwitch.reset();
-    if (!converted) return;
-    FWritingSwitchedAngle = true;
-    SetTextShowingStart(edit, Text(*converted));
-    FWritingSwitchedAngle = false;
-    FAngleBeforeSwitch = before;
 }
 
 void TMainWindow::ShowSolveDialog() {

@@ -8,11 +8,9 @@
 // that escapes one is shown in the error box.
 
 #include <QMainWindow>
-#include <QString>
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +28,10 @@ class QTabWidget;
 namespace geomer {
 
 class TAboutWindow;
+class TAngleSwitch;
 class TAnglePage;
+class TAlignLayout;
+class TCategoryPanelGroup;
 class TCheckListBox;
 class TCoordPage;
 class TPaintBox;
@@ -96,6 +97,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -108,6 +110,7 @@ private:
     void BuildSectionBand();
     void BuildFigurePanel();
     void SetTabOrder();
+    void FitSectionBand();
     void Wire();
 
     // Handlers.
@@ -142,6 +145,9 @@ private:
     TSidesPage* FSidesPage = nullptr;
     TAnglePage* FAnglePage = nullptr;
     QWidget* FSectionBand = nullptr;  // Panel2: check lists and btRun
+    TCategoryPanelGroup* FSectionGroup = nullptr;
+    TAlignLayout* FColumnLayout = nullptr;  // docks the left column's parts
+    int FChosenBandHeight = 0;              // set by the splitter; 0: fitted to the lists
     TCheckListBox* FTriangleItems = nullptr;
     TCheckListBox* FCircleItems = nullptr;
     TCheckListBox* FMedianItems = nullptr;
@@ -158,15 +164,12 @@ private:
     TSolveDialog* FSolveDialog = nullptr;
     QAction* FRunAction = nullptr;  // F9 and Ctrl+Return anywhere in the window
 
+    TAngleSwitch* FAngleSwitch = nullptr;     // the angle edit's text over unit switches
     TAboutWindow* FAboutWindow = nullptr;     // given, not owned
     TAboutWindow* FOwnAboutWindow = nullptr;  // made on first use; a child of this window
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
     bool FShownOnce = false;
-    // The angle text as it stood before the last unit switch, kept while the
-    // edit holds what that switch wrote, so that switching back restores it.
-    std::optional<QString> FAngleBeforeSwitch;
-    bool FWritingSwitchedAngle = false;
     TFormatSettings FNumberFormat;
     TRandom FDemoRandom;
 };
