@@ -21,10 +21,12 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "files/whole_file.hpp"
 #include "ui/application.hpp"
@@ -48,6 +50,15 @@ const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 // The report on paper, in points, and the least margin of the page.
 constexpr double kPrintReportPoints = 10;
 constexpr double kPrintMarginMm = 15;
+
+// Why a file of `size` bytes is no task, as the task reader says it of the
+// first kTaskMaxBytes + 1 bytes it reads, but with the file's whole size:
+//   52428800 -> "файл слишком велик (52428800 байт, допустимо не больше 65536)"
+QString TooLargeForATask(qint64 size) {
+    return QStringLiteral("файл слишком велик (%1 байт, допустимо не больше %2)")
+            .arg(size)
+            .arg(kTaskMaxBytes);
+}
 
 // The input of a task in a few words, as the printed pages' header gives it:
 //   coordinates "0" "0" "4" "0" "0" "3"  -> "A(0; 0), B(4; 0), C(0; 3)"
@@ -281,11 +292,23 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
         Warn(QStringLiteral("Не удалось открыть файл %1:\r%2").arg(Quoted(path), Reason(*file.error)));
         return;
     }
-    const TTaskReading reading =
-            ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+    // One byte more than a task may have tells a file that is too large;
+    // the message gives the size of the whole file.
+    TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+    if (!reading.task && file.bytes.size() > static_cast<std::size_t>(kTaskMaxBytes)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(nativePath.toStdString(), error);
+        if (!error) reading.error = TooLargeForATask(static_cast<qint64>(size));
+    }
     if (!reading.task) {
         Warn(QStringLiteral("Файл %1 не является заданием Геомера:\r%2.")
                      .arg(Quoted(QFileInfo(path).fileName()), reading.error));
+        return;
+    }
+    // A text longer than its edit holds would be cut: refused, not cut.
+    if (const QString tooLong = FWindow.TaskTextTooLong(*reading.task); !tooLong.isEmpty()) {
+        Warn(QStringLiteral("Задание из файла %1 не открыто:\r%2.")
+                     .arg(Quoted(QFileInfo(path).fileName()), tooLong));
         return;
     }
     FWindow.ApplyTask(*reading.task);
