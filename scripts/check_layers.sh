@@ -11,15 +11,16 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
 declare -A allowed=(
+  [files]="files"
   [numeric]="numeric"
   [exact]="exact numeric"
   [geometry]="geometry exact numeric"
   [solve]="solve exact numeric"
   [scene]="scene numeric"
   [calc]="calc geometry solve exact scene numeric"
-  [cli]="cli calc geometry solve exact scene numeric geomer"
+  [cli]="cli files calc geometry solve exact scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets calc geometry solve exact scene numeric geomer"
+  [ui]="ui widgets files calc geometry solve exact scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 

@@ -50,4 +50,7 @@ public:
     using Exception::Exception;
 };
 
+// What an allocation failure (std::bad_alloc) says to a person.
+inline constexpr const char* kOutOfMemory = "недостаточно памяти";
+
 }  // namespace geomer

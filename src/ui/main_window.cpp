@@ -443,7 +443,7 @@ void TMainWindow::FitSectionBand() {
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();
-    FNumberFormat.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    FNumberFormat.decimalSeparator = UsableDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     FTriangleItems->CheckAll(true);
 }
 
@@ -565,7 +565,8 @@ QString TMainWindow::TaskTextTooLong(const TTask& task) const {
 
 void TMainWindow::ApplyTask(const TTask& task) {
     const std::vector<QLineEdit*> edits = TaskEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], task.texts[i]);
+    // As a paste puts a text into an edit: its first line, its start in view.
+    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], FirstLine(task.texts[i]));
     {
         // The task's angle is already in its unit: no conversion.
         const QSignalBlocker degrees(FAnglePage->DegreesButton());

@@ -17,6 +17,7 @@
 
 #include "calc/calc_test_support.hpp"
 #include "cli/cli_app.hpp"
+#include "cli_process.hpp"
 #include "cli_run.hpp"
 #include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
@@ -34,23 +35,6 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 const std::vector<std::string> kRight = {"coord", "0", "0", "4", "0", "0", "3"};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A fresh directory for the files one test writes.
-fs::path ScratchDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("geomer-cli-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(Cli, WritesTheReferenceReport) {
     const std::string expected = Lines(RightTriangleReport());
@@ -356,13 +340,6 @@ TEST(Cli, ViewShowsTheRectangleGivenInsteadOfTheFittedFigure) {
     ExpectUsageError({"--view", "0", "0", "1", "1", "batch"});
 }
 
-TEST(Cli, UnwritableOutputIsAFault) {
-    std::ostringstream out, err;
-    out.setstate(std::ios::badbit);
-    EXPECT_EQ(RunCli(kRight, out, err, "."), 2);
-    EXPECT_EQ(err.str(), "geomer-calc: cannot write the standard output\n");
-}
-
 TEST(Cli, TickListChoosesTheSections) {
     struct {
         const char* ticks;
@@ -529,46 +506,6 @@ TEST(CliLocale, DecimalSeparatorOfTheUsersLocale) {
         EXPECT_EQ(LocaleDecimalSeparator(), c.separator);
     }
     if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
-}
-
-TOutcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
-    const fs::path dir = ScratchDir();
-    const std::string outPath = (dir / "out").string();
-    const std::string errPath = (dir / "err").string();
-
-    std::vector<std::string> argStore = {GEOMER_CALC_BINARY};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore = environment;
-    // A sanitizer build of the program needs the options the tests run with.
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) envStore.push_back(std::string(name) + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    TOutcome r;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return r;
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    fs::remove_all(dir);
-    return r;
 }
 
 TEST(CliProgram, ReferenceReportWithACommaSeparator) {

@@ -343,6 +343,17 @@ TEST_F(MainWindow, CalculationWritesTheReportAndDrawsTheFigure) {
     EXPECT_TRUE(IsWhite(picture.pixel(200, 345)));
 }
 
+// A separator that numbers use otherwise would make the report's digits say
+// another number: the window never takes one.
+TEST_F(MainWindow, SeparatorIsNeverACharacterOfTheNumberGrammar) {
+    for (const char* separator : {"5", "e", "E", "+", "-", " "}) {
+        form->SetNumberFormat({separator});
+        EXPECT_EQ(form->NumberFormat().decimalSeparator, ".") << separator;
+    }
+    form->SetNumberFormat({","});
+    EXPECT_EQ(form->NumberFormat().decimalSeparator, ",");
+}
+
 TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
     TypeCoords("0", "0", "4", "0", "0", "3");
     Run();
