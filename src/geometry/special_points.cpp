@@ -84,28 +84,34 @@ TFPoint AltitudeFoot(double h, const TAltitude& a) {
 }  // namespace
 
 TFPoint TTriangle::MedianeA() const {
-    const double x = Halfway(FX2, FX3);
-    const double y = Halfway(FY2, FY3);
-    return TFPoint{x, y};
+    return SettledPoint(TMeasure::MedianAX, TMeasure::MedianAY, [this] {
+        const double x = Halfway(FX2, FX3);
+        const double y = Halfway(FY2, FY3);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeB() const {
-    const double x = Halfway(FX1, FX3);
-    const double y = Halfway(FY1, FY3);
-    return TFPoint{x, y};
+    return SettledPoint(TMeasure::MedianBX, TMeasure::MedianBY, [this] {
+        const double x = Halfway(FX1, FX3);
+        const double y = Halfway(FY1, FY3);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeC() const {
-    const double x = Halfway(FX1, FX2);
-    const double y = Halfway(FY1, FY2);
-    return TFPoint{x, y};
+    return SettledPoint(TMeasure::MedianCX, TMeasure::MedianCY, [this] {
+        const double x = Halfway(FX1, FX2);
+        const double y = Halfway(FY1, FY2);
+        return TFPoint{x, y};
+    });
 }
 
 // The incentre, where the bisector from C (through its foot P on AB) meets
 // the bisector from B (through its foot Q on AC).  A vertical bisector gets
 // the slope 1e96: the intersection then comes out exactly at its x, or, when
 // that x is 0, as a tiny number of the order of 1e-96.
-TFPoint TTriangle::CenterIn() const {
+TFPoint TTriangle::ClassicCenterIn() const {
     const double bc1 = DistBC();
     const double ab = DistAB();
     const double k1 = ToDouble(Extended(bc1) / ab);
@@ -136,7 +142,7 @@ TFPoint TTriangle::CenterIn() const {
 // vertical side gets the slope 1e95, so its bisector's slope is -1e-95
 // instead of 0.  Collinear vertices make the two slopes equal and divide by
 // zero (or 0/0 on a horizontal line).
-TFPoint TTriangle::CenterOut() const {
+TFPoint TTriangle::ClassicCenterOut() const {
     const double ma =
             FX2 == FX1 ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
     const double mb =
@@ -163,6 +169,7 @@ TFPoint TTriangle::CenterOut() const {
 // C.  The angle is read before the side, and its double goes into the sine.
 
 TFPoint TTriangle::HeightA() const {
+    return SettledPoint(TMeasure::HeightAX, TMeasure::HeightAY, [this] {
     const Extended sine = SineB();
     const double h = ToDouble(Extended(DistAB()) * sine);
     return AltitudeFoot(h, {.xv = FX1,
@@ -173,9 +180,11 @@ TFPoint TTriangle::HeightA() const {
                             .yq = FY3,
                             .horizontal_y = FY3,
                             .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FX3, .yd1 = FY2, .yd2 = FY3}});
+    });
 }
 
 TFPoint TTriangle::HeightB() const {
+    return SettledPoint(TMeasure::HeightBX, TMeasure::HeightBY, [this] {
     const Extended sine = SineA();
     const double h = ToDouble(Extended(DistAB()) * sine);
     return AltitudeFoot(h, {.xv = FX2,
@@ -186,9 +195,11 @@ TFPoint TTriangle::HeightB() const {
                             .yq = FY3,
                             .horizontal_y = FY1,
                             .line = {.xs = FX1, .ys = FY1, .xd1 = FX3, .xd2 = FX1, .yd1 = FY3, .yd2 = FY1}});
+    });
 }
 
 TFPoint TTriangle::HeightC() const {
+    return SettledPoint(TMeasure::HeightCX, TMeasure::HeightCY, [this] {
     const Extended sine = SineB();
     const double h = ToDouble(Extended(DistBC()) * sine);
     return AltitudeFoot(h, {.xv = FX3,
@@ -199,6 +210,29 @@ TFPoint TTriangle::HeightC() const {
                             .yq = FY2,
                             .horizontal_y = FY2,
                             .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+    });
+}
+
+// A point's two coordinates, each settled on its own; a fault of the classic
+// construction leaves both to the true point.
+template <class Classic>
+TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+    std::optional<TFPoint> point;
+    try {
+        point = classic();
+    } catch (const EMathError&) {
+    }
+    const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
+    const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
+    return TFPoint{px, py};
+}
+
+TFPoint TTriangle::CenterIn() const {
+    return SettledPoint(TMeasure::CenterInX, TMeasure::CenterInY, [this] { return ClassicCenterIn(); });
+}
+
+TFPoint TTriangle::CenterOut() const {
+    return SettledPoint(TMeasure::CenterOutX, TMeasure::CenterOutY, [this] { return ClassicCenterOut(); });
 }
 
 }  // namespace geomer

@@ -38,21 +38,64 @@ double AngleAt(double xv, double yv, double xp, double yp, double xq, double yq,
 TTriangle::TTriangle(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
     : FX1(ax1), FY1(ay1), FX2(ax2), FY2(ay2), FX3(ax3), FY3(ay3) {}
 
-TTriangle::TTriangle(double a, double b, double c) {
+TTriangle::TTriangle(double a, double b, double c) : FBySides(true), FA(a), FB(b), FC(c) {
     FX1 = 0;
     FY1 = 0;
     FX2 = 0;
     FY2 = c;
-    // Law of cosines: k is the cosine of the angle at A.  Zero b or c divides
-    // by zero; lengths that break the triangle inequality give |k| > 1, and
-    // the arc cosine below faults.
-    const Extended eb(b);
-    const Extended ec(c);
-    const Extended ea(a);
-    const double k = ToDouble(((eb * eb + ec * ec) - ea * ea) / ((Extended(2) * eb) * ec));
-    FY3 = ToDouble(eb * k);
-    // The arc cosine goes into the sine unrounded.
-    FX3 = ToDouble(Sin(ArcCos(k)) * eb);
+    std::optional<double> y3;
+    std::optional<double> x3;
+    try {
+        // Law of cosines: k is the cosine of the angle at A.  Zero b or c
+        // divides by zero; lengths that break the triangle inequality give
+        // |k| > 1, and the arc cosine below faults.
+        const Extended eb(b);
+        const Extended ec(c);
+        const Extended ea(a);
+        const double k = ToDouble(((eb * eb + ec * ec) - ea * ea) / ((Extended(2) * eb) * ec));
+        y3 = ToDouble(eb * k);
+        // The arc cosine goes into the sine unrounded.
+        x3 = ToDouble(Sin(ArcCos(k)) * eb);
+    } catch (const EMathError&) {
+        // Sides that form no triangle keep the fault; for a proper triangle
+        // the true vertex takes the place of the faulted one.
+        if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) throw;
+    }
+    FY3 = Accurate().Settle(TMeasure::VertexCY, y3);
+    FX3 = Accurate().Settle(TMeasure::VertexCX, x3);
+}
+
+TAccurateValues& TTriangle::Accurate() const {
+    if (!FAccurate) {
+        TTriangleDefinition definition;
+        definition.bySides = FBySides;
+        definition.vertices = {FX1, FY1, FX2, FY2, FX3, FY3};
+        definition.sides = {FA, FB, FC};
+        FAccurate = std::make_shared<TAccurateValues>(definition);
+    }
+    return *FAccurate;
+}
+
+// The classic value, or none when its formula faults: a fault that only the
+// classic formula makes is no fault of the triangle's.
+template <class Classic>
+double TTriangle::Settled(TMeasure measure, Classic classic) const {
+    std::optional<double> value;
+    try {
+        value = classic();
+    } catch (const EMathError&) {
+    }
+    return Accurate().Settle(measure, value);
+}
+
+template <class Classic>
+long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const {
+    std::optional<long double> value;
+    try {
+        value = classic();
+    } catch (const EMathError&) {
+    }
+    return Accurate().SettleExtended(measure, value);
 }
 
 double TTriangle::Dist(double ax1, double ay1, double ax2, double ay2) {
@@ -78,21 +121,23 @@ double Kept(std::optional<double>& slot, Compute compute) {
 }  // namespace
 
 double TTriangle::DistAB() const {
-    return Kept(FKept.ab, [this] { return Dist(FX1, FY1, FX2, FY2); });
+    return Kept(FKept.ab, [this] { return Settled(TMeasure::SideC, [this] { return Dist(FX1, FY1, FX2, FY2); }); });
 }
 double TTriangle::DistBC() const {
-    return Kept(FKept.bc, [this] { return Dist(FX2, FY2, FX3, FY3); });
+    return Kept(FKept.bc, [this] { return Settled(TMeasure::SideA, [this] { return Dist(FX2, FY2, FX3, FY3); }); });
 }
 double TTriangle::DistAC() const {
-    return Kept(FKept.ac, [this] { return Dist(FX1, FY1, FX3, FY3); });
+    return Kept(FKept.ac, [this] { return Settled(TMeasure::SideB, [this] { return Dist(FX1, FY1, FX3, FY3); }); });
 }
 
 double TTriangle::Perimeter() const {
     return Kept(FKept.perimeter, [this] {
-        const double ab = DistAB();
-        const double bc = DistBC();
-        const double ac = DistAC();
-        return ToDouble((Extended(bc) + ab) + ac);
+        return Settled(TMeasure::Perimeter, [this] {
+            const double ab = DistAB();
+            const double bc = DistBC();
+            const double ac = DistAC();
+            return ToDouble((Extended(bc) + ab) + ac);
+        });
     });
 }
 
@@ -100,7 +145,7 @@ double TTriangle::Perimeter() const {
 // the product is not clamped: when rounding has made it negative, as for
 // some extremely flat triangles, the square root faults.
 double TTriangle::Area() const {
-    return Kept(FKept.area, [this] { return HeronArea(); });
+    return Kept(FKept.area, [this] { return Settled(TMeasure::Area, [this] { return HeronArea(); }); });
 }
 
 double TTriangle::HeronArea() const {
@@ -119,22 +164,28 @@ double TTriangle::HeronArea() const {
 
 double TTriangle::AngleA() const {
     return Kept(FKept.angleA, [this] {
-        return AngleAt(
-                FX1, FY1, FX2, FY2, FX3, FY3, [this] { return DistAB(); }, [this] { return DistAC(); });
+        return Settled(TMeasure::AngleA, [this] {
+            return AngleAt(
+                    FX1, FY1, FX2, FY2, FX3, FY3, [this] { return DistAB(); }, [this] { return DistAC(); });
+        });
     });
 }
 
 double TTriangle::AngleB() const {
     return Kept(FKept.angleB, [this] {
-        return AngleAt(
-                FX2, FY2, FX1, FY1, FX3, FY3, [this] { return DistAB(); }, [this] { return DistBC(); });
+        return Settled(TMeasure::AngleB, [this] {
+            return AngleAt(
+                    FX2, FY2, FX1, FY1, FX3, FY3, [this] { return DistAB(); }, [this] { return DistBC(); });
+        });
     });
 }
 
 double TTriangle::AngleC() const {
     return Kept(FKept.angleC, [this] {
-        return AngleAt(
-                FX3, FY3, FX2, FY2, FX1, FY1, [this] { return DistBC(); }, [this] { return DistAC(); });
+        return Settled(TMeasure::AngleC, [this] {
+            return AngleAt(
+                    FX3, FY3, FX2, FY2, FX1, FY1, [this] { return DistBC(); }, [this] { return DistAC(); });
+        });
     });
 }
 
@@ -154,18 +205,67 @@ Extended TTriangle::SineB() const {
 // of D is the first thing to overflow for coordinates near the double range.
 double TTriangle::RadiusIn() const {
     static_cast<void>(IsDegenerate());
-    const double area = Area();
-    const double perimeter = Perimeter();
-    return ToDouble((Extended(area) * 2) / perimeter);
+    return Settled(TMeasure::RadiusIn, [this] {
+        const double area = Area();
+        const double perimeter = Perimeter();
+        return ToDouble((Extended(area) * 2) / perimeter);
+    });
 }
 
 double TTriangle::RadiusOut() const {
     static_cast<void>(IsDegenerate());
-    const double ab = DistAB();
-    const double bc = DistBC();
-    const double ac = DistAC();
-    const double area = Area();
-    return ToDouble(((Extended(bc) * ab) * ac) / (Extended(area) * 4));
+    return Settled(TMeasure::RadiusOut, [this] {
+        const double ab = DistAB();
+        const double bc = DistBC();
+        const double ac = DistAC();
+        const double area = Area();
+        return ToDouble(((Extended(bc) * ab) * ac) / (Extended(area) * 4));
+    });
+}
+
+// Degrees from the radians as the report has them: (radians * 180) / pi.
+long double TTriangle::Degrees(TMeasure measure, double radians) const {
+    return SettledExtended(measure, [radians] { return ((Extended(radians) * 180) / kPi).Raw(); });
+}
+long double TTriangle::DegreesA() const {
+    return Degrees(TMeasure::DegreesA, AngleA());
+}
+long double TTriangle::DegreesB() const {
+    return Degrees(TMeasure::DegreesB, AngleB());
+}
+long double TTriangle::DegreesC() const {
+    return Degrees(TMeasure::DegreesC, AngleC());
+}
+
+// The mean of the vertices, summed in the order A, B, C.
+long double TTriangle::CentroidX() const {
+    return SettledExtended(TMeasure::CentroidX, [this] { return (((Extended(FX1) + FX2) + FX3) / 3).Raw(); });
+}
+long double TTriangle::CentroidY() const {
+    return SettledExtended(TMeasure::CentroidY, [this] { return (((Extended(FY1) + FY2) + FY3) / 3).Raw(); });
+}
+
+// A median's or altitude's length: the distance from its vertex to its foot.
+double TTriangle::Length(TMeasure measure, const TFPoint& foot, double x, double y) const {
+    return Settled(measure, [&] { return Dist(foot.x, foot.y, x, y); });
+}
+double TTriangle::MedianLengthA() const {
+    return Length(TMeasure::MedianLengthA, MedianeA(), FX1, FY1);
+}
+double TTriangle::MedianLengthB() const {
+    return Length(TMeasure::MedianLengthB, MedianeB(), FX2, FY2);
+}
+double TTriangle::MedianLengthC() const {
+    return Length(TMeasure::MedianLengthC, MedianeC(), FX3, FY3);
+}
+double TTriangle::HeightLengthA() const {
+    return Length(TMeasure::HeightLengthA, HeightA(), FX1, FY1);
+}
+double TTriangle::HeightLengthB() const {
+    return Length(TMeasure::HeightLengthB, HeightB(), FX2, FY2);
+}
+double TTriangle::HeightLengthC() const {
+    return Length(TMeasure::HeightLengthC, HeightC(), FX3, FY3);
 }
 
 // D is twice the signed area, accumulated term by term in this order.  The
