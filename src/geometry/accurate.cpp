@@ -420,6 +420,7 @@ struct TAccurateValues::TQuickCore {
     TCore<long double> core;
     bool trusted = false;
     long double pointScale = 0;  // the magnitude of the coordinates around the triangle
+    bool clearOfFlat = false;    // the area certainly not zero
 };
 
 class TExactValues {
@@ -440,6 +441,9 @@ public:
         return rounded;
     }
 
+    bool Flat() const { return mpfr_zero_p(FCore.twoS.Get()) != 0; }
+    long double TrueValue(TMeasure measure) const { return mpfr_get_ld(Value(FCore, measure).Get(), MPFR_RNDN); }
+
 private:
     TCore<TMp> FCore;
 };
@@ -451,6 +455,22 @@ TAccurateValues::~TAccurateValues() = default;
 TExactValues& TAccurateValues::Exact() {
     if (!FExact) FExact = std::make_unique<TExactValues>(FDefinition);
     return *FExact;
+}
+
+long double TAccurateValues::TrueValue(TMeasure measure) {
+    return Exact().TrueValue(measure);
+}
+
+bool TAccurateValues::Flat() {
+    if (!FFlat) {
+        long double area = 0;
+        long double bound = 0;
+        // Twice the area stands clear of zero in the quick route, or the exact
+        // cross product decides.
+        static_cast<void>(Quick(TMeasure::Area, area, bound));
+        FFlat = !FDefinition.bySides && !FQuick->clearOfFlat && Exact().Flat();
+    }
+    return *FFlat;
 }
 
 bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& bound) const {
@@ -465,6 +485,13 @@ bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& b
         const long double middle = (k.a + k.b + k.c) - longest - shortest;
         const long double smallestSine = k.twoS / (longest * middle);
         quick->trusted = std::isfinite(smallestSine) && smallestSine >= kQuickSmallestSine;
+        // The cross product's two terms, each within a few units of its
+        // last place: their sum's error stays below this bound.
+        const auto& v = FDefinition.vertices;
+        const long double terms =
+                std::fabs((static_cast<long double>(v[2]) - v[0]) * (static_cast<long double>(v[5]) - v[1])) +
+                std::fabs((static_cast<long double>(v[4]) - v[0]) * (static_cast<long double>(v[3]) - v[1]));
+        quick->clearOfFlat = k.twoS > kQuickError * terms;
         long double scale = 0;
         for (std::size_t i = 0; i < 3; ++i) scale = std::max({scale, std::fabs(k.x[i]), std::fabs(k.y[i])});
         // Every point printed lies within twice the circumradius of the vertices.

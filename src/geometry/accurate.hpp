@@ -98,6 +98,15 @@ public:
     TAccurateValues(const TAccurateValues&) = delete;
     TAccurateValues& operator=(const TAccurateValues&) = delete;
 
+    // True when the three vertices lie exactly on one line (or two of them
+    // coincide): the triangle has no true values, and the classic formulas
+    // with their faults stand.
+    bool Flat();
+
+    // The true value of `measure`, rounded to extended precision.
+    //   TrueValue(Area) for coordinates 0 0 1E6 0 5E5 1 -> 500000
+    long double TrueValue(TMeasure measure);
+
     // The value to print for `measure`: `classic` when its text is right to
     // the last of its 15 digits (within one unit), else the true value
     // rounded to a double.  An absent `classic` (its formula faulted) takes
@@ -119,6 +128,7 @@ private:
     struct TQuickCore;
     std::unique_ptr<TQuickCore> FQuick;
     std::unique_ptr<TExactValues> FExact;
+    std::optional<bool> FFlat;
 };
 
 }  // namespace geomer

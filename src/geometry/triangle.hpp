@@ -22,6 +22,7 @@
 // three sides is the triangle of those sides, and its vertex C the settled
 // true vertex.
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -109,7 +110,10 @@ private:
     void SetCoordinate(double& coordinate, double v) {
         coordinate = v;
         FKept = {};
+        FSettled = {};
         FBySides = false;
+        FCX3 = FX3;
+        FCY3 = FY3;
         FAccurate.reset();
     }
     // The value to print: the classic formula's, if its digits are right.
@@ -119,11 +123,28 @@ private:
     long double SettledExtended(TMeasure measure, Classic classic) const;
     template <class Classic>
     TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic) const;
+    // The classic formulas, faults and all, each reading the others' classic
+    // values: where they are right, the report prints their very digits.
+    double ClassicAB() const;
+    double ClassicBC() const;
+    double ClassicAC() const;
+    double ClassicPerimeter() const;
+    double ClassicArea() const;
+    double ClassicAngleA() const;
+    double ClassicAngleB() const;
+    double ClassicAngleC() const;
     TFPoint ClassicCenterIn() const;
     TFPoint ClassicCenterOut() const;
+    TFPoint ClassicMedianeA() const;
+    TFPoint ClassicMedianeB() const;
+    TFPoint ClassicMedianeC() const;
+    TFPoint ClassicHeightA() const;
+    TFPoint ClassicHeightB() const;
+    TFPoint ClassicHeightC() const;
     TAccurateValues& Accurate() const;
-    long double Degrees(TMeasure measure, double radians) const;
-    double Length(TMeasure measure, const TFPoint& foot, double x, double y) const;
+    long double Degrees(TMeasure measure, double (TTriangle::*radians)() const) const;
+    template <class Foot>
+    double Length(TMeasure measure, Foot foot, double x, double y) const;
     double HeronArea() const;
     // sin(AngleA()) and sin(AngleB()), unrounded: the altitudes read them.
     Extended SineA() const;
@@ -133,6 +154,9 @@ private:
     double FX1 = 0, FY1 = 0;
     double FX2 = 0, FY2 = 0;
     double FX3 = 0, FY3 = 0;
+    // Vertex C as the classic formulas placed it from three sides (the
+    // stored C otherwise): the classic formulas read it.
+    double FCX3 = 0, FCY3 = 0;
     // The sides a, b, c when the triangle was built from them.
     bool FBySides = false;
     double FA = 0, FB = 0, FC = 0;
@@ -143,6 +167,7 @@ private:
         std::optional<long double> sineA, sineB;
     };
     mutable TKeptMeasures FKept;
+    mutable std::array<std::optional<double>, kMeasureCount> FSettled;
     // Made on the first value that needs it; copies share it, as it depends
     // on the definition alone.
     mutable std::shared_ptr<TAccurateValues> FAccurate;
