@@ -349,7 +349,7 @@ TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
     ClickHeader(Find<TCategoryPanel>("CategoryPanel2"));
     Toggle(Find<TCheckListBox>("clbCircle"), 1);  // "Описанная окружность"
     ASSERT_TRUE(Find<TCheckListBox>("clbCircle")->Checked(1));
-    TypeCoords("0", "0", "2585", "147", "13857", "788");
+    TypeCoords("0", "0", "1E300", "0", "5E299", "1E-10");
     Run();
     ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"),
                  QStringLiteral("Floating point division by zero"));
