@@ -264,7 +264,7 @@ TEST_F(FaultPaths, ClosingAfterAFaultReleasesTheSceneAndNothingDrawsAfterIt) {
     Find<TCheckListBox>("clbCircle")->SetChecked(1, true);
     Fill(Find("tbsCoord"), {{"edX2", "1E300"}, {"edY2", "0"}, {"edX3", "5E299"}, {"edY3", "1E-10"}});
     Run();
-    ExpectOneErrorBox(QStringLiteral("Floating point division by zero"));
+    ExpectOneErrorBox(kOverflow);
     ASSERT_NE(form->Scene(), nullptr);
     ASSERT_TRUE(form->Scene()->Visible());
     ASSERT_FALSE(form->Scene()->Nodes().empty());
