@@ -1,6 +1,6 @@
 // geomer-calc batch over 1,000,000 coordinate rows, every item of the four
-// first lists ticked, then every item of all five,
-// JSON Lines out: rows a second of CPU time (one core) and the peak resident
+// first lists ticked, then every item of all five, JSON Lines out and then
+// CSV (--csv): rows a second of CPU time (one core) and the peak resident
 // memory of the process.  The input is generated here into a temporary file
 // (not timed); the output goes to /dev/null.
 //
@@ -70,14 +70,17 @@ std::string WriteInput(long long rows) {
     return path;
 }
 
+enum class TOutput { JsonLines, Csv };
+
 // One run of geomer-calc batch over the file with the given ticks; prints
 // its figures.
-int RunBatch(const std::string& input, long long rows, const char* ticks, const char* what) {
+int RunBatch(const std::string& input, long long rows, const char* ticks, const char* what, TOutput output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> args = {GEOMER_CALC_BINARY, "--separator", ".", "--tick", ticks, "batch"};
+    if (output == TOutput::Csv) args.insert(args.end() - 1, "--csv");
     std::vector<char*> argvChild;
     for (std::string& a : args) argvChild.push_back(a.data());
     argvChild.push_back(nullptr);
@@ -98,8 +101,8 @@ int RunBatch(const std::string& input, long long rows, const char* ticks, const 
     const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * kMicro;
     constexpr double kKibPerMib = 1024;
-    std::printf("batch: %lld coordinate rows, %s, JSON Lines (exit %d)\n", rows, what,
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("batch: %lld coordinate rows, %s, %s (exit %d)\n", rows, what,
+                output == TOutput::Csv ? "CSV" : "JSON Lines", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     std::printf("  CPU time %.2f s: %.0f rows/s; wall %.2f s: %.0f rows/s\n", cpu,
                 static_cast<double>(rows) / cpu, wall, static_cast<double>(rows) / wall);
     std::printf("  peak resident memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / kKibPerMib);
@@ -112,9 +115,14 @@ int main(int argc, char** argv) {
     long long rows = kDefaultRows;
     if (argc > 1 && argv[1][0] != '-') rows = std::atoll(argv[1]);
     const std::string input = WriteInput(rows);
-    int result = RunBatch(input, rows, "triangle:01234,circle:01,median:012,height:012",
-                          "every item of the first four lists ticked");
-    if (result == 0) result = RunBatch(input, rows, "all", "every item of all five lists ticked");
+    int result = 0;
+    for (const TOutput output : {TOutput::JsonLines, TOutput::Csv}) {
+        if (result == 0) {
+            result = RunBatch(input, rows, "triangle:01234,circle:01,median:012,height:012",
+                              "every item of the first four lists ticked", output);
+        }
+        if (result == 0) result = RunBatch(input, rows, "all", "every item of all five lists ticked", output);
+    }
     std::remove(input.c_str());
     return result;
 }

@@ -12,13 +12,14 @@ cd "$(dirname "$(readlink -f "$0")")/.."
 
 declare -A allowed=(
   [numeric]="numeric"
-  [geometry]="geometry numeric"
-  [solve]="solve numeric"
+  [exact]="exact numeric"
+  [geometry]="geometry exact numeric"
+  [solve]="solve exact numeric"
   [scene]="scene numeric"
-  [calc]="calc geometry solve scene numeric"
-  [cli]="cli calc geometry solve scene numeric geomer"
+  [calc]="calc geometry solve exact scene numeric"
+  [cli]="cli calc geometry solve exact scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets calc geometry solve scene numeric geomer"
+  [ui]="ui widgets calc geometry solve exact scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "calc/calc_input.hpp"
-#include "calc/value_sink.hpp"
+#include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
+#include "numeric/value_sink.hpp"
 #include "scene/scene.hpp"
-#include "solve/classify.hpp"
 
 namespace geomer {
 

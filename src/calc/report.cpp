@@ -282,7 +282,9 @@ std::string ByAngles(const TClassification& kind) {
         case TAngleKind::Right:
             return std::string("прямоугольный (прямой угол при вершине ") + VertexLetter(kind.angleVertex) +
                    ")";
-        case TAngleKind::Obtuse: return "тупоугольный";
+        case TAngleKind::Obtuse:
+            return std::string("тупоугольный (тупой угол при вершине ") + VertexLetter(kind.angleVertex) +
+                   ")";
     }
     return "";
 }

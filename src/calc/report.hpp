@@ -14,7 +14,7 @@
 #include <string>
 
 #include "calc/calc_command.hpp"
-#include "calc/value_sink.hpp"
+#include "numeric/value_sink.hpp"
 
 namespace geomer {
 

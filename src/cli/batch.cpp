@@ -23,7 +23,9 @@
 
 #include "calc/calc_command.hpp"
 #include "cli/cli_app.hpp"
+#include "cli/csv_columns.hpp"
 #include "cli/csv_reader.hpp"
+#include "cli/flat_values.hpp"
 #include "cli/json_output.hpp"
 #include "scene/utf8.hpp"
 #include "solve/solve_input.hpp"
@@ -115,115 +117,6 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
-// One value of a flattened JSON object: "centroid.x" -> "1.3333333333333333".
-struct TFlatValue {
-    std::string path;
-    std::string text;  // a number as written, a string decoded, "" for null
-};
-
-// Flattens a JSON text that TJsonWriter wrote: object members are named
-// "key", nested "outer.inner"; array items "0", "1", ... except that a pair
-// of plain values (a point [x,y]) is named "x" and "y".
-//   {"a":{"b":[1,2]},"c":[[3,4]],"d":null} -> a.b.x=1 a.b.y=2 c.0.x=3 c.0.y=4 d=
-class TJsonFlattener {
-public:
-    explicit TJsonFlattener(std::string_view text) : FText(text) {}
-
-    void Flatten(std::vector<TFlatValue>& out) {
-        std::string path;
-        Value(path, out);
-    }
-
-private:
-    void Value(std::string& path, std::vector<TFlatValue>& out) {
-        const char c = FText[FPos];
-        if (c == '{') {
-            Members(path, out);
-        } else if (c == '[') {
-            Items(path, out);
-        } else if (c == '"') {
-            out.push_back({path, String()});
-        } else {
-            const std::size_t start = FPos;
-            while (FPos < FText.size() && FText[FPos] != ',' && FText[FPos] != ']' && FText[FPos] != '}')
-                ++FPos;
-            const std::string_view token = FText.substr(start, FPos - start);
-            out.push_back({path, token == "null" ? std::string() : std::string(token)});
-        }
-    }
-
-    void Members(std::string& path, std::vector<TFlatValue>& out) {
-        ++FPos;  // '{'
-        while (FText[FPos] != '}') {
-            if (FText[FPos] == ',') ++FPos;
-            const std::string key = String();
-            ++FPos;  // ':'
-            const std::size_t size = path.size();
-            if (!path.empty()) path += '.';
-            path += key;
-            Value(path, out);
-            path.resize(size);
-        }
-        ++FPos;  // '}'
-    }
-
-    void Items(std::string& path, std::vector<TFlatValue>& out) {
-        ++FPos;  // '['
-        const std::size_t first = out.size();
-        std::size_t count = 0;
-        bool plain = true;
-        while (FText[FPos] != ']') {
-            if (FText[FPos] == ',') ++FPos;
-            plain = plain && FText[FPos] != '{' && FText[FPos] != '[';
-            const std::size_t size = path.size();
-            path += '.';
-            path += std::to_string(count++);
-            Value(path, out);
-            path.resize(size);
-        }
-        ++FPos;  // ']'
-        if (plain && count == 2) {
-            out[first].path.back() = 'x';
-            out[first + 1].path.back() = 'y';
-        }
-    }
-
-    // A string at FPos, decoded; FPos moves past it.
-    std::string String() {
-        std::string text;
-        ++FPos;  // '"'
-        while (FText[FPos] != '"') {
-            char c = FText[FPos++];
-            if (c == '\\') {
-                c = FText[FPos++];
-                switch (c) {
-                    case 'n': c = '\n'; break;
-                    case 'r': c = '\r'; break;
-                    case 't': c = '\t'; break;
-                    case 'u': {
-                        // TJsonWriter escapes only control characters: \u00XX.
-                        constexpr std::size_t kHexDigits = 4;
-                        unsigned code = 0;
-                        for (std::size_t i = 0; i < kHexDigits; ++i) {
-                            const char h = FText[FPos++];
-                            code = code * 16 + static_cast<unsigned>(h <= '9' ? h - '0' : h - 'A' + 10);
-                        }
-                        c = static_cast<char>(code);
-                        break;
-                    }
-                    default: break;  // '"' and '\\' stand for themselves
-                }
-            }
-            text += c;
-        }
-        ++FPos;  // '"'
-        return text;
-    }
-
-    std::string_view FText;
-    std::size_t FPos = 0;
-};
-
 // A CSV field, quoted when it holds a comma, a quote or a line break:
 //   1.5 -> 1.5; a,b -> "a,b"; say "x" -> "say ""x"""
 void AppendCsvField(std::string& out, std::string_view field) {
@@ -255,7 +148,6 @@ public:
         // Drawing never fails and nothing is drawn here, so the figure is
         // left out; its nodes are kept only when they are printed.
         FScene.SetKeepsNodes(options.scene);
-        if (options.csv) FCsvColumns = CsvValueColumns();
     }
 
     void Record(std::span<const std::string> fields) {
@@ -374,20 +266,28 @@ private:
 
     void CalcRow() {
         // As fresh as for a single run: a rejected row touches neither.
-        FValues.Reset();
         FLines.Clear();
         TReportSink& report = FOptions.report ? static_cast<TReportSink&>(FLines) : FNoLines;
+        const std::vector<std::string>* lines = FOptions.report ? &FLines.Lines() : nullptr;
+        if (FOptions.csv) {
+            FFlat.Reset();
+            const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, nullptr, &FFlat);
+            const TJsonStatus status = CalcJsonStatus(outcome);
+            if (status.message) FAllOk = false;
+            WriteCsvRow(status.status, status.message ? *status.message : std::string_view(), lines);
+            return;
+        }
+        FValues.Reset();
         const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, nullptr, &FValues);
         const TJsonStatus status = CalcJsonStatus(outcome);
         if (status.message) FAllOk = false;
 
         FWriter.Clear();
         FWriter.BeginObject();
-        if (!FOptions.csv) FWriter.Key("row").Integer(FRow);
-        WriteCalcMembers(FWriter, status, FOptions.report ? &FLines.Lines() : nullptr, FValues,
-                         FOptions.scene ? &FScene : nullptr);
+        FWriter.Key("row").Integer(FRow);
+        WriteCalcMembers(FWriter, status, lines, FValues, FOptions.scene ? &FScene : nullptr);
         FWriter.EndObject();
-        WriteObject();
+        WriteJsonLine();
     }
 
     void SolveRow(std::span<const std::string> fields) {
@@ -407,52 +307,63 @@ private:
         } catch (const ESolveArguments& e) {
             throw TRowError{Printable(e.Message())};
         }
-        const TSolveRun run = RunSolveOnce(input, separator, FOptions.report);
-        if (run.fault || run.outcome.solutions.empty()) FAllOk = false;
-
+        TValueSink& values = FOptions.csv ? static_cast<TValueSink&>(FFlat) : FValues;
+        FFlat.Reset();
+        FValues.Reset();
+        const TSolveRun run = RunSolveCommand(input, {FOptions.report, separator, &values});
+        if (run.stage != TSolveStage::Solved) FAllOk = false;
+        const std::vector<std::string>* lines = FOptions.report ? &run.lines : nullptr;
+        if (FOptions.csv) {
+            WriteCsvRow(SolveJsonStatus(run.stage), run.message, lines);
+            return;
+        }
         FWriter.Clear();
         FWriter.BeginObject();
-        if (!FOptions.csv) FWriter.Key("row").Integer(FRow);
-        WriteSolveRunMembers(FWriter, run, FOptions.report ? &run.lines : nullptr);
+        FWriter.Key("row").Integer(FRow);
+        WriteSolveMembers(FWriter, run, FValues, lines);
         FWriter.EndObject();
-        WriteObject();
+        WriteJsonLine();
     }
 
     void WriteRowError(const std::string& message) {
-        FWriter.Clear();
-        FWriter.BeginObject();
-        if (!FOptions.csv) FWriter.Key("row").Integer(FRow);
-        FWriter.Key("status").String("fault").Key("message").String(message);
-        FWriter.EndObject();
-        WriteObject();
-    }
-
-    // The row's object as a JSON line, or flattened into a CSV row.
-    void WriteObject() {
-        if (!FOptions.csv) {
-            FPendingRows += FWriter.Text();
-            FPendingRows += '\n';
+        if (FOptions.csv) {
+            FFlat.Reset();
+            WriteCsvRow("fault", message, nullptr);
             return;
         }
-        FFlat.clear();
-        TJsonFlattener(FWriter.Text()).Flatten(FFlat);
-        FCsvFields.assign(FCsvColumns.size(), std::string());
-        std::string status;
-        std::string message;
-        std::string report;
-        for (TFlatValue& value : FFlat) {
-            if (value.path == "status") {
-                status = std::move(value.text);
-            } else if (value.path == "message") {
-                message = std::move(value.text);
-            } else if (value.path.starts_with("report.")) {
-                if (!report.empty()) report += '\n';
-                report += value.text;
-            } else {
-                for (std::size_t i = 0; i < FCsvColumns.size(); ++i) {
-                    if (FCsvColumns[i] == value.path) FCsvFields[i] = std::move(value.text);
-                }
+        FWriter.Clear();
+        FWriter.BeginObject();
+        FWriter.Key("row").Integer(FRow);
+        FWriter.Key("status").String("fault").Key("message").String(message);
+        FWriter.EndObject();
+        WriteJsonLine();
+    }
+
+    void WriteJsonLine() {
+        FPendingRows += FWriter.Text();
+        FPendingRows += '\n';
+    }
+
+    // The row as CSV: its number, status and message, the report's lines
+    // (one field, a line feed between lines) with --report, then each of
+    // the values recorded in FFlat under its column.
+    void WriteCsvRow(std::string_view status, std::string_view message,
+                     const std::vector<std::string>* report) {
+        const std::span<const std::string_view> columns = CsvValueColumns();
+        FCsvFields.assign(columns.size(), std::string_view());
+        // The values come in the columns' order: each is looked for from the
+        // column after the last one found, then from the start.
+        std::size_t next = 0;
+        for (const TFlatValues::TValue& value : FFlat.Values()) {
+            std::size_t i = next;
+            while (i < columns.size() && columns[i] != value.path) ++i;
+            if (i == columns.size()) {
+                i = 0;
+                while (i < next && columns[i] != value.path) ++i;
+                if (i == next) continue;  // no column: the value is null in JSON
             }
+            FCsvFields[i] = value.text;
+            next = i + 1;
         }
         FPendingRows += std::to_string(FRow);
         FPendingRows += ',';
@@ -460,10 +371,17 @@ private:
         FPendingRows += ',';
         AppendCsvField(FPendingRows, message);
         if (FOptions.report) {
+            FReportText.clear();
+            if (report != nullptr) {
+                for (const std::string& line : *report) {
+                    if (!FReportText.empty()) FReportText += '\n';
+                    FReportText += line;
+                }
+            }
             FPendingRows += ',';
-            AppendCsvField(FPendingRows, report);
+            AppendCsvField(FPendingRows, FReportText);
         }
-        for (const std::string& field : FCsvFields) {
+        for (const std::string_view field : FCsvFields) {
             FPendingRows += ',';
             AppendCsvField(FPendingRows, field);
         }
@@ -471,43 +389,13 @@ private:
     }
 
     void WriteCsvHeader() {
-        std::string line = "row,status,message";
-        if (FOptions.report) line += ",report";
-        for (const std::string& column : FCsvColumns) {
-            line += ',';
-            AppendCsvField(line, column);
+        FPendingRows += "row,status,message";
+        if (FOptions.report) FPendingRows += ",report";
+        for (const std::string_view column : CsvValueColumns()) {
+            FPendingRows += ',';
+            AppendCsvField(FPendingRows, column);
         }
-        line += kCsvLineEnd;
-        FPendingRows += line;
-    }
-
-    // The value columns of --csv: every value that a calculation with every
-    // item ticked and a solve with two solutions give, in their order.
-    static std::vector<std::string> CsvValueColumns() {
-        TCalcInput input;
-        input.sections = TReportSections::All();
-        input.vertices = {"0", "0", "4", "0", "0", "3"};
-        TNoReportLines report;
-        TDrawScene scene;
-        TJsonValues values;
-        TCalcCommand::Run(input, report, scene, nullptr, &values);
-        std::vector<TFlatValue> flat;
-        TJsonFlattener(values.Finish().Text()).Flatten(flat);
-
-        const std::vector<std::string> twoSolutions = {"a=3", "b=4", "A=30"};
-        const TSolveRun run =
-                RunSolveOnce(ReadSolveArguments(twoSolutions, TAngleUnit::Degrees, "."), ".", false);
-        TJsonWriter w;
-        w.BeginObject();
-        WriteSolveRunMembers(w, run, nullptr);
-        w.EndObject();
-        TJsonFlattener(w.Text()).Flatten(flat);
-
-        std::vector<std::string> columns;
-        for (TFlatValue& value : flat) {
-            if (value.path != "status" && value.path != "message") columns.push_back(std::move(value.path));
-        }
-        return columns;
+        FPendingRows += kCsvLineEnd;
     }
 
     void ShowProgress(bool last) {
@@ -543,9 +431,10 @@ private:
     // per row cost a system call every few rows, a fifth of a row's time.
     std::string FPendingRows;
     static constexpr std::size_t kOutputBlock = 1 << 16;
-    std::vector<std::string> FCsvColumns;
-    std::vector<std::string> FCsvFields;
-    std::vector<TFlatValue> FFlat;
+    // --csv: the row's values, their fields and its report as one text.
+    TFlatValues FFlat;
+    std::vector<std::string_view> FCsvFields;
+    std::string FReportText;
 
     std::chrono::steady_clock::time_point FStart;
     std::chrono::steady_clock::time_point FLastShown;

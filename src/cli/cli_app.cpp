@@ -19,7 +19,6 @@
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
 #include "scene/text_dump.hpp"
-#include "solve/solve_output.hpp"
 
 namespace geomer {
 
@@ -156,26 +155,23 @@ int RunSolve(const TCliOptions& options, std::ostream& out, std::ostream& err) {
         return UsageError(err, e.Message());
     }
 
-    const TSolveRun run = RunSolveOnce(input, separator, true);
-    const TSolveOutcome& outcome = run.outcome;
-    const std::optional<std::string>& fault = run.fault;
-    const int exitStatus = fault ? kExitFault : outcome.solutions.empty() ? kExitWarning : kExitCompleted;
-
+    TJsonValues values;
+    const TSolveRun run = RunSolveCommand(input, {true, separator, options.json ? &values : nullptr});
     if (options.json) {
         TJsonWriter w;
         w.BeginObject();
-        WriteSolveRunMembers(w, run, &run.lines);
+        WriteSolveMembers(w, run, values, &run.lines);
         w.EndObject();
         out << w.Text() << '\n';
     } else {
         for (const std::string& line : run.lines) out << line << '\n';
-        if (fault) {
-            err << *fault << '\n';
-        } else if (outcome.solutions.empty()) {
-            err << WarningText(outcome.warning) << '\n';
+        if (run.stage == TSolveStage::Fault) {
+            err << run.message << '\n';
+        } else if (run.stage == TSolveStage::NoTriangle) {
+            err << WarningText(run.message) << '\n';
         }
     }
-    return Finish(out, err, exitStatus);
+    return Finish(out, err, SolveExitStatus(run.stage));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "cli/cli_app.hpp"
 #include "scene/text_dump.hpp"
-#include "solve/solve_output.hpp"
 
 namespace geomer {
 
@@ -20,12 +19,31 @@ TJsonValues::TJsonValues() {
 
 void TJsonValues::Begin(std::string_view key) {
     FWriter.Key(key).BeginObject();
-    ++FOpenGroups;
+    FOpen += '}';
 }
 
 void TJsonValues::End() {
     FWriter.EndObject();
-    --FOpenGroups;
+    FOpen.pop_back();
+}
+
+void TJsonValues::BeginList(std::string_view key) {
+    FWriter.Key(key).BeginArray();
+    FOpen += ']';
+}
+
+void TJsonValues::BeginItem() {
+    FWriter.BeginObject();
+    FOpen += '}';
+}
+
+void TJsonValues::EndList() {
+    FWriter.EndArray();
+    FOpen.pop_back();
+}
+
+void TJsonValues::NumberText(std::string_view key, std::string_view text) {
+    FWriter.Key(key).RawNumber(text);
 }
 
 void TJsonValues::Number(std::string_view key, double value) {
@@ -53,13 +71,19 @@ void TJsonValues::Null(std::string_view key) {
 void TJsonValues::Reset() {
     FWriter.Clear();
     FWriter.BeginObject();
-    FOpenGroups = 0;
+    FOpen.clear();
     FFinished = false;
 }
 
 const TJsonWriter& TJsonValues::Finish() {
     if (!FFinished) {
-        for (; FOpenGroups > 0; --FOpenGroups) FWriter.EndObject();
+        for (; !FOpen.empty(); FOpen.pop_back()) {
+            if (FOpen.back() == ']') {
+                FWriter.EndArray();
+            } else {
+                FWriter.EndObject();
+            }
+        }
         FWriter.EndObject();
         FFinished = true;
     }
@@ -131,30 +155,29 @@ int CalcExitStatus(TCalcStage stage) {
     return kExitFault;
 }
 
-TSolveRun RunSolveOnce(const TSolveInput& input, std::string_view separator, bool withLines) {
-    TSolveRun run;
-    try {
-        run.outcome = SolveTriangle(input);
-    } catch (const std::exception& e) {
-        run.fault = e.what();
-        return run;
+const char* SolveJsonStatus(TSolveStage stage) {
+    switch (stage) {
+        case TSolveStage::NoTriangle: return "warning";
+        case TSolveStage::Fault: return "fault";
+        case TSolveStage::Solved: return "ok";
     }
-    if (withLines) run.lines = SolveReportLines(run.outcome, separator);
-    return run;
+    return "fault";
 }
 
-void WriteSolveRunMembers(TJsonWriter& w, const TSolveRun& run, const std::vector<std::string>* report) {
-    if (run.fault) {
-        w.Key("status")
-                .String("fault")
-                .Key("message")
-                .String(*run.fault)
-                .Key("solutions")
-                .BeginArray()
-                .EndArray();
-    } else {
-        WriteSolveMembers(w, run.outcome);
+int SolveExitStatus(TSolveStage stage) {
+    switch (stage) {
+        case TSolveStage::NoTriangle: return kExitWarning;
+        case TSolveStage::Fault: return kExitFault;
+        case TSolveStage::Solved: return kExitCompleted;
     }
+    return kExitFault;
+}
+
+void WriteSolveMembers(TJsonWriter& w, const TSolveRun& run, TJsonValues& values,
+                       const std::vector<std::string>* report) {
+    w.Key("status").String(SolveJsonStatus(run.stage));
+    if (run.stage != TSolveStage::Solved) w.Key("message").String(run.message);
+    w.Members(values.Finish());
     if (report != nullptr) WriteReportLines(w, *report);
 }
 

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
-#include "calc/value_sink.hpp"
 #include "numeric/json_writer.hpp"
+#include "numeric/value_sink.hpp"
 #include "scene/scene.hpp"
-#include "solve/solve_input.hpp"
-#include "solve/solver.hpp"
+#include "solve/solve_command.hpp"
 
 namespace geomer {
 
@@ -20,12 +19,18 @@ namespace geomer {
 // the shortest text that reads back to the same double:
 //   Begin("sides"); Number("a", 0.1); End(); Point("centroid", {1, 2})
 //     -> {"sides":{"a":0.1},"centroid":[1,2]}
+//   BeginList("solutions"); BeginItem(); NumberText("a", "3"); End(); EndList()
+//     -> {"solutions":[{"a":3}]}
 class TJsonValues : public TValueSink {
 public:
     TJsonValues();
     void Begin(std::string_view key) override;
     void End() override;
+    void BeginList(std::string_view key) override;
+    void BeginItem() override;
+    void EndList() override;
     void Number(std::string_view key, double value) override;
+    void NumberText(std::string_view key, std::string_view text) override;
     void Point(std::string_view key, const TFPoint& point) override;
     void Points(std::string_view key, std::span<const TFPoint> points) override;
     void Text(std::string_view key, std::string_view text) override;
@@ -39,7 +44,8 @@ public:
 
 private:
     TJsonWriter FWriter;
-    int FOpenGroups = 0;
+    // The closing brackets of the groups and lists still open, innermost last.
+    std::string FOpen;
     bool FFinished = false;
 };
 
@@ -75,18 +81,19 @@ void WriteReportLines(TJsonWriter& writer, const std::vector<std::string>& lines
 void WriteCalcMembers(TJsonWriter& writer, const TJsonStatus& status, const std::vector<std::string>* report,
                       TJsonValues& values, const TDrawScene* scene);
 
-// One run of the solver on input that has been read.
-struct TSolveRun {
-    TSolveOutcome outcome;
-    std::optional<std::string> fault;  // the message of a fault that ended it
-    std::vector<std::string> lines;    // the text report (none after a fault)
-};
-// `withLines`: write the text report too (under `separator`).
-TSolveRun RunSolveOnce(const TSolveInput& input, std::string_view separator, bool withLines);
+// How a solve run stands in its JSON object: "ok", "warning" (no triangle)
+// or "fault".
+const char* SolveJsonStatus(TSolveStage stage);
+
+// The exit status of a solve run that ended at `stage`: 0, 1 or 2.
+int SolveExitStatus(TSolveStage stage);
 
 // The members of solve's object, into the object open in `writer`: "status",
-// "message" when there is no solution, "solutions", and "report" when
-// `report` is given.  A fault: {"status":"fault","message":...,"solutions":[]}.
-void WriteSolveRunMembers(TJsonWriter& writer, const TSolveRun& run, const std::vector<std::string>* report);
+// "message" unless it was solved, the values that the run gave `values`
+// ("solutions"), and "report" when `report` is given:
+//   {"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[]}
+//   {"status":"fault","message":...,"solutions":[]}
+void WriteSolveMembers(TJsonWriter& writer, const TSolveRun& run, TJsonValues& values,
+                       const std::vector<std::string>* report);
 
 }  // namespace geomer

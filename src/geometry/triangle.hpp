@@ -28,15 +28,9 @@
 
 #include "geometry/accurate.hpp"
 #include "numeric/extended.hpp"
+#include "numeric/point.hpp"
 
 namespace geomer {
-
-// A point of the model plane, y growing upwards.
-struct TFPoint {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const TFPoint&, const TFPoint&) = default;
-};
 
 class TTriangle {
 public:

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solve/exact_decimal.hpp"
+#include "exact/exact_decimal.hpp"
 
 namespace geomer {
 

@@ -90,27 +90,14 @@ std::string ShortestDoubleText(double value, std::string_view separator) {
     return text;
 }
 
-std::string SolveJson(const TSolveOutcome& outcome) {
-    TJsonWriter w;
-    w.BeginObject();
-    WriteSolveMembers(w, outcome);
-    w.EndObject();
-    return w.Text();
-}
-
-void WriteSolveMembers(TJsonWriter& w, const TSolveOutcome& outcome) {
-    if (outcome.solutions.empty()) {
-        w.Key("status").String("warning").Key("message").String(outcome.warning);
-    } else {
-        w.Key("status").String("ok");
-    }
-    w.Key("solutions").BeginArray();
+void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome) {
+    values.BeginList("solutions");
     for (const TSolution& s : outcome.solutions) {
-        w.BeginObject();
-        for (const TJsonKey& k : kJsonKeys) w.Key(k.key).RawNumber(JsonNumberText(s[k.quantity].json));
-        w.EndObject();
+        values.BeginItem();
+        for (const TJsonKey& k : kJsonKeys) values.NumberText(k.key, JsonNumberText(s[k.quantity].json));
+        values.End();
     }
-    w.EndArray();
+    values.EndList();
 }
 
 }  // namespace geomer

@@ -1,11 +1,11 @@
 #pragma once
-// The solver's outcome as report lines and as a JSON object.
+// The solver's outcome as report lines and as values.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "numeric/json_writer.hpp"
+#include "numeric/value_sink.hpp"
 #include "solve/solver.hpp"
 
 namespace geomer {
@@ -32,12 +32,6 @@ namespace geomer {
 // after a line holding one blank.
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator);
 
-// One JSON object, numbers to 17 significant digits:
-//   {"status":"ok","solutions":[{"a":3,"b":4,"c":5,"A":0.64350110879328439,...,
-//    "A_deg":36.869897645844022,...,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}]}
-//   {"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[]}
-std::string SolveJson(const TSolveOutcome& outcome);
-
 // A double as the fewest digits that read back to the same double, in the
 // separator given, for the window's edits: in fixed notation while that
 // takes at most 21 characters, else the shortest text overall.
@@ -46,9 +40,12 @@ std::string SolveJson(const TSolveOutcome& outcome);
 //   2e-9, ","              -> "0,000000002"           5e-324, "," -> "5e-324"
 std::string ShortestDoubleText(double value, std::string_view separator);
 
-// The members of that object ("status", "message" when there is no solution,
-// "solutions") written into the object open in `writer`, for a caller that
-// adds members of its own.
-void WriteSolveMembers(TJsonWriter& writer, const TSolveOutcome& outcome);
+// The solutions' values into `values`, numbers to 17 significant digits
+// (no solution: an empty list); in JSON
+//   {"solutions":[{"a":3,"b":4,"c":5,"A":0.64350110879328439,...,
+//    "A_deg":36.869897645844021,...,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}]}
+//   BeginList("solutions"); BeginItem(); NumberText("a", "3"); ...
+//   NumberText("circumradius", "2.5"); End(); EndList()
+void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome);
 
 }  // namespace geomer

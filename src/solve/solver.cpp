@@ -27,8 +27,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "solve/exact_trig.hpp"
-#include "solve/interval.hpp"
+#include "exact/exact_trig.hpp"
+#include "exact/interval.hpp"
 
 namespace geomer {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "solve/rounding.hpp"
+#include "exact/rounding.hpp"
 #include "solve/solve_input.hpp"
 
 namespace geomer {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QResource>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -38,7 +39,8 @@ QString MessageOf(std::exception_ptr error) {
     }
 }
 
-// The platform's own style, with two differences.  The arrow of a menu bar's
+// The platform's own style, with three differences (the third: a menu bar
+// title marked from the keyboard shows, see drawControl()).  The arrow of a menu bar's
 // overflow button (shown only when the menus do not fit the bar's width) is
 // loaded when the button is first shown, not when the menu bar is made.
 // Loading it reads a PNG, and the image reader first loads every image
@@ -63,6 +65,22 @@ public:
             qobject_cast<const QMenuBar*>(widget) != nullptr)
             return QIcon();  // filled in by eventFilter() once the button shows
         return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+
+    // A menu bar title marked from the keyboard (Alt alone, F10) is drawn as
+    // an open one; the platform style marks only titles whose menu is open,
+    // so that after Alt nothing showed where the arrow keys would go.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) &&
+            widget != nullptr && widget->hasFocus()) {
+            QStyleOptionMenuItem marked(*item);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     void polish(QWidget* widget) override {
@@ -136,6 +154,25 @@ private:
     QPixmap FLarge;
 };
 
+// The words of the file dialogs' icon provider ("Folder", "File", "%1 File",
+// "Drive" ...) moved in Qt 6 to a context of their own, for which Qt's
+// Russian catalogue holds no translations yet; it holds the same words under
+// the file dialog's older context.  This looks them up there.
+class TFileWordsTranslator : public QTranslator {
+public:
+    explicit TFileWordsTranslator(const QTranslator& qt, QObject* parent) : QTranslator(parent), FQt(qt) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return QString();
+        return FQt.translate("QFileDialog", sourceText, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& FQt;
+};
+
 }  // namespace
 
 QString ApplicationTitle() {
@@ -165,8 +202,10 @@ void TApplication::Initialize() {
     // texts stay English.  Loading maps one file, a fraction of a millisecond.
     FQtTexts = std::make_unique<QTranslator>();
     if (FQtTexts->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(FQtTexts.get());
+        installTranslator(new TFileWordsTranslator(*FQtTexts, this));
+    }
     setWindowIcon(ProgramIcon());
 }
 

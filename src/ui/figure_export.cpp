@@ -1,7 +1,6 @@
 #include "ui/figure_export.hpp"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -26,9 +25,6 @@ namespace {
 // The logical pixel of the screen, in dots per inch and in points.
 constexpr int kScreenDpi = 96;
 constexpr double kPointsPerPixel = 72.0 / kScreenDpi;
-// Space between the figure and the report on the printed page, as a share
-// of the page's height.
-constexpr double kPrintGapShare = 0.02;
 // The PNG is written here rather than by Qt's writer, which tries every
 // filter on every row and takes three times as long at 4x.  Each row is
 // stored as its difference from the row above (filter "Up"), which turns
@@ -67,20 +63,6 @@ QFont PixelSizedFont(const QFont& font) {
     return sized;
 }
 
-// The figure on `painter` (white area, then the scene) in the rectangle
-// `target`, scaled from the area's logical size.
-void PaintFigure(QPainter& painter, const QRectF& target, TDrawScene& scene, const TFigureArea& area) {
-    painter.save();
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / area.size.width(), target.height() / area.size.height());
-    const QRect whole(QPoint(0, 0), area.size);
-    painter.setClipRect(whole, Qt::IntersectClip);
-    painter.fillRect(whole, Qt::white);
-    TPainterCanvas canvas(painter, area.size, PixelSizedFont(area.font));
-    DrawIfVisible(scene, canvas);
-    painter.restore();
-}
-
 // PNG pieces: big-endian 32-bit numbers and chunks (length, type, data, CRC).
 void AppendBigEndian(QByteArray& out, quint32 value) {
     constexpr int kByteBits = 8;
@@ -95,21 +77,6 @@ void AppendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
     out.append(data);
     const auto* checked = reinterpret_cast<const Bytef*>(out.constData() + start);
     AppendBigEndian(out, static_cast<quint32>(crc32(0, checked, static_cast<uInt>(out.size() - start))));
-}
-
-// The report's text from the top of `textBox`, made smaller until it fits.
-void PaintReport(QPainter& painter, const QRectF& textBox, const QString& report, const QFont& reportFont) {
-    painter.save();
-    painter.setFont(reportFont);
-    painter.setPen(Qt::black);
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const QRectF needed = painter.boundingRect(QRectF(0, 0, textBox.width(), 0), kFlags, report);
-    // A long report is made smaller until it fits the rest of the page.
-    const double shrink = needed.height() > textBox.height() ? textBox.height() / needed.height() : 1.0;
-    painter.translate(textBox.topLeft());
-    painter.scale(shrink, shrink);
-    painter.drawText(QRectF(0, 0, textBox.width() / shrink, textBox.height() / shrink), kFlags, report);
-    painter.restore();
 }
 
 }  // namespace
@@ -201,27 +168,20 @@ bool WriteFigurePdf(TDrawScene& scene, const TFigureArea& area, QIODevice& devic
                               QPageSize::ExactMatch));
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
-    PaintFigure(painter, QRectF(QPointF(0, 0), QSizeF(area.size)), scene, area);
+    PaintFigureInto(painter, QRectF(QPointF(0, 0), QSizeF(area.size)), scene, area);
     return painter.end();
 }
 
-void PaintPrintPage(QPainter& painter, const QRectF& page, TDrawScene& scene, const TFigureArea& area,
-                    const QString& report, const QFont& reportFont) {
-    if (area.size.isEmpty() || page.isEmpty()) return;
+void PaintFigureInto(QPainter& painter, const QRectF& target, TDrawScene& scene, const TFigureArea& area) {
+    if (area.size.isEmpty()) return;
     painter.save();
-    painter.setClipRect(page);
-    // The figure keeps the area's proportions.
-    const double figureScale = std::min(page.width() / area.size.width(),
-                                        page.height() * kPrintFigureShare / area.size.height());
-    const QSizeF figureSize = QSizeF(area.size) * figureScale;
-    const QRectF figure(QPointF(page.left() + (page.width() - figureSize.width()) / 2, page.top()),
-                        figureSize);
-    PaintFigure(painter, figure, scene, area);
-
-    const double gap = page.height() * kPrintGapShare;
-    const QRectF textBox(page.left(), figure.bottom() + gap, page.width(),
-                         page.bottom() - figure.bottom() - gap);
-    if (textBox.height() > 0) PaintReport(painter, textBox, report, reportFont);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / area.size.width(), target.height() / area.size.height());
+    const QRect whole(QPoint(0, 0), area.size);
+    painter.setClipRect(whole, Qt::IntersectClip);
+    painter.fillRect(whole, Qt::white);
+    TPainterCanvas canvas(painter, area.size, PixelSizedFont(area.font));
+    DrawIfVisible(scene, canvas);
     painter.restore();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Copies of the figure outside the window, each drawn by the scene through
 // the same drawing calls as the screen: an image at 1x to 4x the drawing
-// area's size, an SVG document, a one-page PDF, and the printed page with
-// the figure fitted above the report.
+// area's size, an SVG document, a one-page PDF, and the figure on a printed
+// page.
 
 #include <QByteArray>
 #include <QFont>
@@ -43,12 +43,9 @@ QByteArray FigureSvg(TDrawScene& scene, const TFigureArea& area);
 // pixel is 1/96 inch) to `device`.  False when the device would not take it.
 bool WriteFigurePdf(TDrawScene& scene, const TFigureArea& area, QIODevice& device);
 
-// The printed page: the figure, fitted to the page's width and at most
-// kPrintFigureShare of its height, above the report's text, which is
-// scaled down when it would not fit in the rest of the page.  `page` is in
-// the painter's coordinates.
-inline constexpr double kPrintFigureShare = 0.55;
-void PaintPrintPage(QPainter& painter, const QRectF& page, TDrawScene& scene, const TFigureArea& area,
-                    const QString& report, const QFont& reportFont);
+// The figure (white area, then the scene) in the rectangle `target` of
+// `painter`, scaled from the area's logical size; its labels keep their
+// size against the figure on a device of any resolution.
+void PaintFigureInto(QPainter& painter, const QRectF& target, TDrawScene& scene, const TFigureArea& area);
 
 }  // namespace geomer

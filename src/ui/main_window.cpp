@@ -17,14 +17,13 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/input_helpers.hpp"
-#include "numeric/errors.hpp"
 #include "ui/about_window.hpp"
+#include "ui/angle_switch.hpp"
 #include "ui/application.hpp"
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
@@ -51,6 +50,9 @@ constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
+// The report's height at the start size: what it keeps while the band of
+// check lists grows with the window.
+constexpr int kStartReportHeight = 220;
 // The fifth panel, "Дополнительно": its header and its seven rows.
 constexpr int kExtraPanelHeight =
         TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
@@ -190,10 +192,13 @@ void TMainWindow::BuildLeftColumn() {
 
     BuildSectionBand();
     layout->AddWidget(FSectionBand, TAlign::alTop, kSectionBandHeight, kSectionBandHeight);
+    FLeftColumn->installEventFilter(this);
 
     auto* reportSplitter = new TSplitter(layout, FSectionBand, TAlign::alTop, true, FLeftColumn);
     reportSplitter->setObjectName(QStringLiteral("Splitter2"));
+    reportSplitter->OnMoved = [this](int extent) { FChosenBandHeight = extent; };
     layout->AddWidget(reportSplitter, TAlign::alTop, kSplitterWidth, kSplitterWidth);
+    FColumnLayout = layout;
 
     FReport = new QPlainTextEdit(FLeftColumn);
     FReport->setObjectName(QStringLiteral("mmResult"));
@@ -213,6 +218,7 @@ void TMainWindow::BuildSectionBand() {
     auto* anchors = new TAnchors(FSectionBand, QSize(333, kSectionBandHeight));
 
     auto* group = new TCategoryPanelGroup(FSectionBand);
+    FSectionGroup = group;
     group->setObjectName(QStringLiteral("CategoryPanelGroup1"));
     group->setFocusPolicy(Qt::NoFocus);
     anchors->Add(group, {0, 0, 242, kSectionBandHeight}, akAll);
@@ -281,6 +287,8 @@ void TMainWindow::BuildSectionBand() {
     }
     for (std::size_t i = 0; i < panels.size(); ++i)
         if (sections[i].collapsed) panels[i]->SetCollapsed(true);
+    for (TCategoryPanel* panel : panels)
+        connect(panel, &TCategoryPanel::CollapsedChanged, this, [this] { Guard([&] { FitSectionBand(); }); });
 
     FRunButton = new QPushButton(QStringLiteral("Расчет"), FSectionBand);
     FRunButton->setObjectName(QStringLiteral("btRun"));
@@ -308,8 +316,14 @@ void TMainWindow::SetTabOrder() {
     chain += FCoordPage->TabOrder();
     chain += FSidesPage->TabOrder();
     chain += FAnglePage->TabOrder();
-    chain += QList<QWidget*>{FTriangleItems, FCircleItems, FMedianItems, FHeightItems,
-                             FExtraItems,    FRunButton,   FReport};
+    // Each header just before its list, so that Tab and Shift+Tab from a
+    // header reached by the arrow keys go on in the order shown.
+    for (TCheckListBox* list : {FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FExtraItems}) {
+        auto* panel = qobject_cast<TCategoryPanel*>(list->parentWidget());
+        if (panel != nullptr) chain += panel->Header();
+        chain += list;
+    }
+    chain += QList<QWidget*>{FRunButton, FReport};
     for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -325,7 +339,9 @@ void TMainWindow::Wire() {
     onClick(FAnglePage->ResetButton(), &TMainWindow::ResetAngle);
     onClick(FAnglePage->DemoButton(), &TMainWindow::FillDemoAngle);
 
-    // The unit handlers run only when the selection really changes.
+    // The unit handlers run only when the selection really changes; a switch
+    // back with the text untouched puts back the text of before.
+    FAngleSwitch = new TAngleSwitch({FAnglePage->AngleEdit()}, this);
     connect(FAnglePage->DegreesButton(), &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) Guard([&] { SwitchToDegrees(); });
     });
@@ -348,6 +364,11 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FLeftColumn && event->type() == QEvent::Resize) Guard([&] { FitSectionBand(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (FShownOnce) return;
@@ -357,6 +378,22 @@ void TMainWindow::showEvent(QShowEvent* event) {
 
 // ---------------------------------------------------------------------------
 // Handlers
+
+// The band of check lists keeps its start height at the start size; when the
+// column grows, the band grows with it until every open panel fits, while
+// the report keeps at least its start height.  A height the user chose with
+// the splitter holds from then on.
+void TMainWindow::FitSectionBand() {
+    if (FColumnLayout == nullptr) return;
+    int wanted = FChosenBandHeight;
+    if (wanted == 0) {
+        const int room =
+                FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
+        wanted = std::min(FSectionGroup->ContentHeight(), room);
+    }
+    wanted = std::max(wanted, kSectionBandHeight);
+    if (FColumnLayout->Extent(FSectionBand) != wanted) FColumnLayout->SetExtent(FSectionBand, wanted);
+}
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();
@@ -453,7 +490,7 @@ void TMainWindow::ApplyTask(const TTask& task) {
     std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
-    for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->setText(task.texts[i]);
+    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], task.texts[i]);
     {
         // The task's angle is already in its unit: no conversion.
         const QSignalBlocker degrees(FAnglePage->DegreesButton());
@@ -501,15 +538,11 @@ void TMainWindow::FillDemoAngle() {
 }
 
 void TMainWindow::ConvertAngle(TAngleUnit to) {
-    std::optional<std::string> converted;
-    try {
-        converted = ConvertAngleText(Text(FAnglePage->AngleEdit()), to, FNumberFormat);
-    } catch (const EConvertError&) {
+    const auto convert = [&](const std::string& text) { return ConvertAngleText(text, to, FNumberFormat); };
+    if (!FAngleSwitch->Switch(convert).empty()) {
         ShowWarning(kWarnAngleUnit);
         FocusFirstUnreadEdit();
-        return;
     }
-    if (converted) SetTextShowingStart(FAnglePage->AngleEdit(), Text(*converted));
 }
 
 void TMainWindow::ShowSolveDialog() {

@@ -28,7 +28,10 @@ class QTabWidget;
 namespace geomer {
 
 class TAboutWindow;
+class TAngleSwitch;
 class TAnglePage;
+class TAlignLayout;
+class TCategoryPanelGroup;
 class TCheckListBox;
 class TCoordPage;
 class TPaintBox;
@@ -88,6 +91,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -100,6 +104,7 @@ private:
     void BuildSectionBand();
     void BuildFigurePanel();
     void SetTabOrder();
+    void FitSectionBand();
     void Wire();
 
     // Handlers.
@@ -134,6 +139,9 @@ private:
     TSidesPage* FSidesPage = nullptr;
     TAnglePage* FAnglePage = nullptr;
     QWidget* FSectionBand = nullptr;  // Panel2: check lists and btRun
+    TCategoryPanelGroup* FSectionGroup = nullptr;
+    TAlignLayout* FColumnLayout = nullptr;  // docks the left column's parts
+    int FChosenBandHeight = 0;              // set by the splitter; 0: fitted to the lists
     TCheckListBox* FTriangleItems = nullptr;
     TCheckListBox* FCircleItems = nullptr;
     TCheckListBox* FMedianItems = nullptr;
@@ -150,6 +158,7 @@ private:
     TSolveDialog* FSolveDialog = nullptr;
     QAction* FRunAction = nullptr;  // F9 and Ctrl+Return anywhere in the window
 
+    TAngleSwitch* FAngleSwitch = nullptr;     // the angle edit's text over unit switches
     TAboutWindow* FAboutWindow = nullptr;     // given, not owned
     TAboutWindow* FOwnAboutWindow = nullptr;  // made on first use; a child of this window
     std::unique_ptr<TPainterCanvas> FCanvas;

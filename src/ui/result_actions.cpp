@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLocale>
+#include <QMarginsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -22,6 +26,7 @@
 #include "ui/application.hpp"
 #include "ui/figure_export.hpp"
 #include "ui/main_window.hpp"
+#include "ui/printed_report.hpp"
 #include "ui/task_file.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/guard.hpp"
@@ -36,8 +41,35 @@ const QString kTaskFilter = QStringLiteral("Задание Геомера (*.geo
 const QString kTextFilter = QStringLiteral("Текст (*.txt)");
 const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
-// The report on paper, in points.
+// The report on paper, in points, and the least margin of the page.
 constexpr double kPrintReportPoints = 10;
+constexpr double kPrintMarginMm = 15;
+
+// The input of a task in a few words, as the printed pages' header gives it:
+//   coordinates "0" "0" "4" "0" "0" "3"  -> "A(0; 0), B(4; 0), C(0; 3)"
+//   sides "3" "4" "5"                    -> "a = 3, b = 4, c = 5"
+//   angle "90" (degrees), sides 3 and 4  -> "A = 90°, b = 3, c = 4"
+//   angle "1,5" (radians), sides 3 and 4 -> "A = 1,5 рад, b = 3, c = 4"
+QString InputWords(const TTask& task) {
+    const auto& t = task.texts;
+    switch (task.page) {
+        case TInputPage::Vertices:
+            return QStringLiteral("A(%1; %2), B(%3; %4), C(%5; %6)")
+                    .arg(t[kTaskVertexTexts], t[kTaskVertexTexts + 1], t[kTaskVertexTexts + 2],
+                         t[kTaskVertexTexts + 3], t[kTaskVertexTexts + 4], t[kTaskVertexTexts + 5]);
+        case TInputPage::Sides:
+            return QStringLiteral("a = %1, b = %2, c = %3")
+                    .arg(t[kTaskSideTexts], t[kTaskSideTexts + 1], t[kTaskSideTexts + 2]);
+        case TInputPage::AngleAndSides: {
+            const QString unit =
+                    task.unit == TAngleUnit::Degrees ? QStringLiteral("°") : QStringLiteral(" рад");
+            // The angle page's texts: c (AB), b (AC), the angle BAC.
+            return QStringLiteral("A = %1%2, b = %3, c = %4")
+                    .arg(t[kTaskAngleTexts + 2], unit, t[kTaskAngleTexts + 1], t[kTaskAngleTexts]);
+        }
+    }
+    return QString();
+}
 
 // "Рисунок PNG, 1× (*.png)" .. "Рисунок PNG, 4× (*.png)".
 QString PngFilter(int scale) {
@@ -179,7 +211,10 @@ void TResultActions::FollowOutcome(TCalcStage stage) {
         case TCalcStage::Rejected:
         case TCalcStage::FaultBeforeClearing: return;  // the previous result stays on show
         case TCalcStage::FaultAfterClearing: shown = false; break;
-        case TCalcStage::Completed: shown = true; break;
+        case TCalcStage::Completed:
+            shown = true;
+            FResultInput = InputWords(FWindow.CurrentTask());
+            break;
     }
     for (QAction* action : {FSaveReport, FSaveFigure, FPrint, FCopyReport, FCopyFigure})
         action->setEnabled(shown);
@@ -296,18 +331,26 @@ void TResultActions::Print() {
     if (FWindow.Scene() == nullptr) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ApplicationTitle());
+    // At least kPrintMarginMm from every edge; a printer that cannot print
+    // that near its edges keeps its own, larger margins.
+    printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                           QPageLayout::Millimeter);
     TDrawScene& scene = *FWindow.Scene();
     const TFigureArea area = Area();
-    const QString report = FReport->toPlainText();
-    QFont reportFont = FReport->font();
-    reportFont.setPointSizeF(kPrintReportPoints);
+    TPrintedReport report;
+    report.header = PrintHeader(
+            QLocale(QLocale::Russian).toString(QDate::currentDate(), QStringLiteral("dd.MM.yyyy")),
+            FResultInput);
+    report.lines = FReport->toPlainText().split(QLatin1Char('\n'));
+    report.font = FReport->font();
+    report.font.setPointSizeF(kPrintReportPoints);
     FDialogs->Print(printer, [&](QPrinter& target) {
         // Called from within the print preview: nothing may be thrown into it.
         Guard([&] {
             QPainter painter;
             if (!painter.begin(&target)) return;
             const QRectF page(QPointF(0, 0), target.pageRect(QPrinter::DevicePixel).size());
-            PaintPrintPage(painter, page, scene, area, report, reportFont);
+            PrintReportPages(target, painter, page, report, scene, area);
         });
     });
 }

@@ -84,7 +84,8 @@ private:
     std::unique_ptr<TDialogs> FDialogs;
     QPlainTextEdit* FReport = nullptr;
     TPaintBox* FFigure = nullptr;
-    QString FFolder;  // where the last file was chosen
+    QString FFolder;       // where the last file was chosen
+    QString FResultInput;  // the input of the result on show, in a few words
 
     QAction* FOpenTask = nullptr;
     QAction* FSaveTask = nullptr;

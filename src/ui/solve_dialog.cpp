@@ -1,5 +1,6 @@
 #include "ui/solve_dialog.hpp"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,16 +9,25 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/input_helpers.hpp"
+#include "exact/exact_decimal.hpp"
 #include "numeric/errors.hpp"
-#include "solve/exact_decimal.hpp"
+#include "solve/solve_command.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
+#include "ui/angle_switch.hpp"
+#include "widgets/guard.hpp"
 
 namespace geomer {
 
@@ -54,6 +64,41 @@ QString Trimmed(const QLineEdit* edit) {
     return edit->text().trimmed();
 }
 
+// A solution's box as large as its lines: every line whole, no scrolling.
+void FitToText(QPlainTextEdit* text) {
+    // Room for the caret after the longest line, the layout's own margins
+    // and the rounding of glyph advances and line heights.
+    constexpr int kSlack = 16;
+    const QFontMetrics metrics(text->font());
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const int margins =
+            2 * (text->frameWidth() + static_cast<int>(std::ceil(text->document()->documentMargin())));
+    text->setMinimumSize(width + margins + kSlack,
+                         static_cast<int>(lines.size()) * metrics.lineSpacing() + margins + kSlack);
+}
+
+// An angle of the solver's fields in the other unit, written as the main
+// window's unit switch writes it; degrees with minutes and seconds are taken
+// as the degrees they make.  Under a comma separator:
+//   "90", to radians      -> "1,5707963267949"
+//   "30°30'", to radians  -> "0,532325421858271" (as "30,5" would give)
+//   "", either way        -> nothing
+//   "30d", to degrees     -> EConvertError (minutes are for degrees only)
+std::optional<std::string> SolverAngleText(const std::string& text, TAngleUnit to,
+                                           const TFormatSettings& format) {
+    const std::string trimmed = QString::fromStdString(text).trimmed().toStdString();
+    if (trimmed.empty()) return std::nullopt;
+    try {
+        return ConvertAngleText(trimmed, to, format);
+    } catch (const EConvertError&) {
+        if (to == TAngleUnit::Degrees) throw;
+    }
+    const mpq_class degrees = ReadAngle(trimmed, TAngleUnit::Degrees, format.decimalSeparator);
+    return ConvertAngleText(FloatToStr(static_cast<long double>(degrees.get_d()), format), to, format);
+}
+
 }  // namespace
 
 TSolveDialog::TSolveDialog(const TFormatSettings& format, QWidget* parent)
@@ -65,25 +110,21 @@ TSolveDialog::TSolveDialog(const TFormatSettings& format, QWidget* parent)
     auto* hint = new QLabel(QStringLiteral("Задайте три величины, среди них хотя бы одну сторону:"), this);
     layout->addWidget(hint);
 
+    // Sides in the first row, angles in the second; made in that order, so
+    // that Tab goes a, b, c, A, B, C.
     auto* fields = new QGridLayout;
-    for (std::size_t k = 0; k < kParts; ++k) {
+    const auto addField = [&](const char* name, const char* objectName, int row, std::size_t k) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(objectName) + QChar::fromLatin1(*kAngleNames[k]));
+        auto* label = new QLabel(QString::fromLatin1(name), this);
+        label->setBuddy(edit);
         const int column = static_cast<int>(k) * 2;
-        auto* side = new QLineEdit(this);
-        side->setObjectName(QStringLiteral("edSolveSide") + QChar::fromLatin1(*kAngleNames[k]));
-        auto* sideLabel = new QLabel(QString::fromLatin1(kSideNames[k]), this);
-        sideLabel->setBuddy(side);
-        fields->addWidget(sideLabel, 0, column);
-        fields->addWidget(side, 0, column + 1);
-        FSideEdits[k] = side;
-
-        auto* angle = new QLineEdit(this);
-        angle->setObjectName(QStringLiteral("edSolveAngle") + QChar::fromLatin1(*kAngleNames[k]));
-        auto* angleLabel = new QLabel(QString::fromLatin1(kAngleNames[k]), this);
-        angleLabel->setBuddy(angle);
-        fields->addWidget(angleLabel, 1, column);
-        fields->addWidget(angle, 1, column + 1);
-        FAngleEdits[k] = angle;
-    }
+        fields->addWidget(label, row, column);
+        fields->addWidget(edit, row, column + 1);
+        return edit;
+    };
+    for (std::size_t k = 0; k < kParts; ++k) FSideEdits[k] = addField(kSideNames[k], "edSolveSide", 0, k);
+    for (std::size_t k = 0; k < kParts; ++k) FAngleEdits[k] = addField(kAngleNames[k], "edSolveAngle", 1, k);
     layout->addLayout(fields);
 
     auto* units = new QHBoxLayout;
@@ -115,7 +156,28 @@ TSolveDialog::TSolveDialog(const TFormatSettings& format, QWidget* parent)
     FResultsLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FResults, 1);
 
-    connect(solve, &QPushButton::clicked, this, [this] { Solve(); });
+    FAngleSwitch = new TAngleSwitch({FAngleEdits.begin(), FAngleEdits.end()}, this);
+    connect(solve, &QPushButton::clicked, this, [this] { Guard([&] { Solve(); }); });
+    for (QLineEdit* edit : FSideEdits)
+        connect(edit, &QLineEdit::textChanged, this, [this] { Guard([&] { ClearResults(); }); });
+    for (QLineEdit* edit : FAngleEdits)
+        connect(edit, &QLineEdit::textChanged, this, [this] { Guard([&] { ClearResults(); }); });
+    connect(FDegrees, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) Guard([&] { SwitchUnit(TAngleUnit::Degrees); });
+    });
+    connect(FRadians, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) Guard([&] { SwitchUnit(TAngleUnit::Radians); });
+    });
+}
+
+void TSolveDialog::SwitchUnit(TAngleUnit to) {
+    ClearResults();
+    const auto convert = [&](const std::string& text) { return SolverAngleText(text, to, FFormat); };
+    const std::vector<QLineEdit*> failed = FAngleSwitch->Switch(convert);
+    if (failed.empty()) return;
+    const auto at = std::find(FAngleEdits.begin(), FAngleEdits.end(), failed.front());
+    ShowReason(QStringLiteral("Некорректно задан угол ") +
+               QString::fromLatin1(kAngleNames[static_cast<std::size_t>(at - FAngleEdits.begin())]));
 }
 
 void TSolveDialog::Solve() {
@@ -123,35 +185,37 @@ void TSolveDialog::Solve() {
     const std::string& separator = FFormat.decimalSeparator;
     const TAngleUnit unit = FDegrees->isChecked() ? TAngleUnit::Degrees : TAngleUnit::Radians;
 
-    // The filled fields as NAME=VALUE; each text is checked here, so that
-    // the reason names the field.
-    std::vector<std::string> parts;
+    // The filled fields read exactly; each text is checked here, so that the
+    // reason names the field.
+    TSolveInput input;
+    input.unit = unit;
+    std::size_t given = 0;
     bool anySide = false;
     for (std::size_t k = 0; k < kParts; ++k) {
         const QString text = Trimmed(FSideEdits[k]);
         if (text.isEmpty()) continue;
         anySide = true;
+        ++given;
         try {
-            ReadExactDecimal(text.toStdString(), separator);
+            input.sides[k] = ReadExactDecimal(text.toStdString(), separator);
         } catch (const EConvertError&) {
             ShowReason(QStringLiteral("Некорректно задана сторона ") + QString::fromLatin1(kSideNames[k]));
             return;
         }
-        parts.push_back(std::string(kSideNames[k]) + "=" + text.toStdString());
     }
     for (std::size_t k = 0; k < kParts; ++k) {
         const QString text = Trimmed(FAngleEdits[k]);
         if (text.isEmpty()) continue;
+        ++given;
         try {
-            ReadAngle(text.toStdString(), unit, separator);
+            input.angles[k] = ReadAngle(text.toStdString(), unit, separator);
         } catch (const EConvertError&) {
             ShowReason(QStringLiteral("Некорректно задан угол ") + QString::fromLatin1(kAngleNames[k]));
             return;
         }
-        parts.push_back(std::string(kAngleNames[k]) + "=" + text.toStdString());
     }
-    if (parts.size() != kParts) {
-        ShowReason(QStringLiteral("Задайте ровно три величины (задано: %1)").arg(parts.size()));
+    if (given != kParts) {
+        ShowReason(QStringLiteral("Задайте ровно три величины (задано: %1)").arg(given));
         return;
     }
     if (!anySide) {
@@ -159,29 +223,29 @@ void TSolveDialog::Solve() {
         return;
     }
 
-    TSolveOutcome outcome;
-    try {
-        outcome = SolveTriangle(ReadSolveArguments(parts, unit, separator));
-    } catch (const ESolveArguments& e) {
-        ShowReason(QString::fromStdString(e.Message()));
-        return;
+    const TSolveRun run = RunSolveCommand(input, {});
+    switch (run.stage) {
+        case TSolveStage::Fault: std::rethrow_exception(run.fault);
+        case TSolveStage::NoTriangle: ShowReason(QString::fromStdString(run.message)); return;
+        case TSolveStage::Solved: ShowSolutions(run.solutions); return;
     }
-    if (outcome.solutions.empty()) {
-        ShowReason(QString::fromStdString(outcome.warning));
-        return;
-    }
-    ShowSolutions(outcome);
 }
 
 void TSolveDialog::ShowReason(const QString& reason) {
     FReason->setText(reason);
     FReason->show();
+    FitContent();
 }
 
-void TSolveDialog::ShowSolutions(const TSolveOutcome& outcome) {
+void TSolveDialog::FitContent() {
+    layout()->activate();
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+void TSolveDialog::ShowSolutions(const std::vector<TSolution>& solutions) {
     const std::string separator = FFormat.decimalSeparator;
-    for (std::size_t n = 0; n < outcome.solutions.size(); ++n) {
-        const TSolution& s = outcome.solutions[n];
+    for (std::size_t n = 0; n < solutions.size(); ++n) {
+        const TSolution& s = solutions[n];
         const QString number = QString::number(n + 1);
         auto* box = new QGroupBox(QStringLiteral("Решение ") + number, FResults);
         box->setObjectName(QStringLiteral("gbSolution") + number);
@@ -193,6 +257,10 @@ void TSolveDialog::ShowSolutions(const TSolveOutcome& outcome) {
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
         text->setPlainText(SolutionText(s, separator));
+        // Sized to show every line whole: no scroll bars.
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FitToText(text);
         boxLayout->addWidget(text);
 
         auto* build = new QPushButton(QStringLiteral("Построить"), box);
@@ -207,15 +275,18 @@ void TSolveDialog::ShowSolutions(const TSolveOutcome& outcome) {
         boxLayout->addWidget(build);
         FResultsLayout->addWidget(box);
     }
+    FitContent();
 }
 
 void TSolveDialog::ClearResults() {
+    if (FReason->isHidden() && FResultsLayout->count() == 0) return;
     FReason->clear();
     FReason->hide();
     while (QLayoutItem* item = FResultsLayout->takeAt(0)) {
         delete item->widget();
         delete item;
     }
+    FitContent();
 }
 
 }  // namespace geomer

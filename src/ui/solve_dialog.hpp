@@ -8,13 +8,21 @@
 // c), edSolveAngleA, edSolveAngleB, edSolveAngleC, rbtSolveDeg, rbtSolveRad,
 // btSolve, lbSolveReason, and per solution N (from 1) gbSolutionN,
 // mmSolutionN, btBuildN.
+//
+// Tab goes through the sides a, b, c, then the angles A, B, C.  Switching
+// "Градусы"/"Радианы" converts the typed angles as the main window's unit
+// switch does (degrees with minutes and seconds too); any change of the
+// input takes the old solutions away.  Each solution's lines show whole,
+// and the window takes the size of its content after each solve.
 
 #include <QDialog>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
 
 class QLabel;
@@ -25,7 +33,8 @@ class QWidget;
 
 namespace geomer {
 
-struct TSolveOutcome;
+class TAngleSwitch;
+struct TSolution;
 
 class TSolveDialog : public QDialog {
     Q_OBJECT
@@ -42,14 +51,18 @@ public:
 
 private:
     void ShowReason(const QString& reason);
-    void ShowSolutions(const TSolveOutcome& outcome);
+    void ShowSolutions(const std::vector<TSolution>& solutions);
     void ClearResults();
+    void SwitchUnit(TAngleUnit to);
+    // The window fitted to what it shows.
+    void FitContent();
 
     const TFormatSettings& FFormat;
     std::array<QLineEdit*, 3> FSideEdits{};
     std::array<QLineEdit*, 3> FAngleEdits{};
     QRadioButton* FDegrees = nullptr;
     QRadioButton* FRadians = nullptr;
+    TAngleSwitch* FAngleSwitch = nullptr;
     QLabel* FReason = nullptr;
     QWidget* FResults = nullptr;
     QHBoxLayout* FResultsLayout = nullptr;

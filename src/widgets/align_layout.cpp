@@ -220,13 +220,30 @@ void TSplitter::SetControlExtent(int wanted) {
 }
 
 void TSplitter::DragBy(int delta) {
-    if (FControl) SetControlExtent(FLayout->Extent(FControl) + Sign() * delta);
+    if (!FControl) return;
+    SetControlExtent(FLayout->Extent(FControl) + Sign() * delta);
+    if (OnMoved) OnMoved(FLayout->Extent(FControl));
 }
 
 void TSplitter::paintEvent(QPaintEvent*) {
     if (!FBevelled) return;
     QPainter p(this);
     qDrawShadePanel(&p, rect(), palette(), false, 1);
+    // The grip: two short grooves across the middle of the bar.
+    constexpr int kGripLength = 30;
+    constexpr int kGrooveGap = 3;
+    const QPoint centre = rect().center();
+    for (int offset : {-kGrooveGap / 2 - 1, kGrooveGap / 2 + 1}) {
+        if (Horizontal()) {
+            const int x = centre.x() + offset;
+            qDrawShadeLine(&p, x, centre.y() - kGripLength / 2, x, centre.y() + kGripLength / 2, palette(),
+                           true, 1, 0);
+        } else {
+            const int y = centre.y() + offset;
+            qDrawShadeLine(&p, centre.x() - kGripLength / 2, y, centre.x() + kGripLength / 2, y, palette(),
+                           true, 1, 0);
+        }
+    }
 }
 
 void TSplitter::mousePressEvent(QMouseEvent* event) {
@@ -240,8 +257,9 @@ void TSplitter::mousePressEvent(QMouseEvent* event) {
 
 void TSplitter::mouseMoveEvent(QMouseEvent* event) {
     Guard([&] {
-        if (FDragging)
-            SetControlExtent(FExtentAtStart + Sign() * (Along(event->globalPosition()) - FDragStart));
+        if (!FDragging) return;
+        SetControlExtent(FExtentAtStart + Sign() * (Along(event->globalPosition()) - FDragStart));
+        if (OnMoved && FControl) OnMoved(FLayout->Extent(FControl));
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace geomer {
@@ -66,7 +67,8 @@ private:
 
 // A bar between a docked widget and the rest: dragging it changes the
 // widget's extent, never below its minimum and never so far that the client
-// gets less than `clientKeep` pixels (or its own minimum, if larger).
+// gets less than `clientKeep` pixels (or its own minimum, if larger).  A
+// bevelled bar shows a grip in its middle, so that it can be found.
 class TSplitter : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +77,9 @@ public:
     void SetClientKeep(int pixels) { FClientKeep = pixels; }
     // Moves the border by `delta` pixels (right or down positive), as a drag does.
     void DragBy(int delta);
+
+    // Called with the control's new extent after each move by the user.
+    std::function<void(int extent)> OnMoved;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

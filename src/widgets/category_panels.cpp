@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "widgets/category_accessible.hpp"
 #include "widgets/guard.hpp"
 
 namespace geomer {
@@ -246,6 +247,7 @@ void TCategoryPanel::SetCheckList(TCheckListBox* list) {
     FList->setVisible(!FCollapsed);
     if (FKeyFilter != nullptr) FList->installEventFilter(FKeyFilter);
     UpdateHeight();
+    emit ListSet(list);
 }
 
 void TCategoryPanel::SetKeyFilter(QObject* filter) {
@@ -288,6 +290,7 @@ void TCategoryPanel::resizeEvent(QResizeEvent* event) {
 
 TCategoryPanelGroup::TCategoryPanelGroup(QWidget* parent)
     : QScrollArea(parent), FContent(new QWidget), FStack(new QVBoxLayout(FContent)) {
+    InstallCategoryAccessibility();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -304,6 +307,11 @@ TCategoryPanel* TCategoryPanelGroup::AddPanel(const QString& caption, int expand
     FStack->insertWidget(FStack->count() - 1, panel);
     FPanels.push_back(panel);
     panel->SetKeyFilter(this);
+    connect(panel, &TCategoryPanel::ListSet, this, [this](TCheckListBox* list) {
+        connect(list, &QListWidget::currentRowChanged, this, [this, list] {
+            if (list->hasFocus()) Guard([&] { ShowFocus(list); });
+        });
+    });
     connect(panel, &TCategoryPanel::CollapsedChanged, this,
             [this, panel](bool collapsed) { Guard([&] { PanelToggled(panel, collapsed); }); });
     return panel;
@@ -323,6 +331,25 @@ void TCategoryPanelGroup::PanelToggled(TCategoryPanel* panel, bool collapsed) {
         }
     }
     UpdateTabStops();
+}
+
+int TCategoryPanelGroup::ContentHeight() const {
+    int height = 0;
+    for (const TCategoryPanel* panel : FPanels)
+        height += panel->Collapsed() ? TCategoryHeader::kHeight : panel->ExpandedHeight();
+    return height;
+}
+
+void TCategoryPanelGroup::ShowFocus(QWidget* focused) {
+    auto* list = qobject_cast<TCheckListBox*>(focused);
+    if (list == nullptr || list->currentItem() == nullptr) {
+        ensureWidgetVisible(focused, 0, 0);
+        return;
+    }
+    const QRect row = list->visualItemRect(list->currentItem());
+    const QPoint top = list->viewport()->mapTo(FContent, row.topLeft());
+    // The whole row in sight: its centre with half a row of margin each way.
+    ensureVisible(top.x() + row.width() / 2, top.y() + row.height() / 2, 0, (row.height() + 1) / 2);
 }
 
 std::vector<QWidget*> TCategoryPanelGroup::KeyboardStops() const {
@@ -367,6 +394,11 @@ void TCategoryPanelGroup::UpdateTabStops() {
 }
 
 bool TCategoryPanelGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr) Guard([&] { ShowFocus(widget); });
+        return QScrollArea::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress) return QScrollArea::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||

@@ -12,7 +12,8 @@
 // next header; on a header, Up and Down walk the headers and the open lists
 // in the order they are shown, and Space or Enter opens or closes the panel.
 // While no list is open, the first header is the band's tab stop.  A header
-// and a list's current item show a focus frame while they have the focus.
+// and a list's current item show a focus frame while they have the focus,
+// and the band scrolls to whatever has the focus.
 
 #include <QListWidget>
 #include <QScrollArea>
@@ -58,6 +59,8 @@ public:
 
     explicit TCategoryHeader(TCategoryPanel* panel);
 
+    TCategoryPanel* Panel() const { return FPanel; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -99,6 +102,7 @@ public:
 
 signals:
     void CollapsedChanged(bool collapsed);
+    void ListSet(TCheckListBox* list);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -123,6 +127,9 @@ public:
     TCategoryPanel* AddPanel(const QString& caption, int expandedHeight);
     const std::vector<TCategoryPanel*>& Panels() const { return FPanels; }
 
+    // The height that shows every panel as it is, open or closed.
+    int ContentHeight() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -133,6 +140,9 @@ private:
     // The headers and the open lists, top to bottom.
     std::vector<QWidget*> KeyboardStops() const;
     void UpdateTabStops();
+    // Scrolls the band so that the focused header, or the current item of
+    // the focused list, is in sight.
+    void ShowFocus(QWidget* focused);
 
     QWidget* FContent;
     QVBoxLayout* FStack;

@@ -138,6 +138,21 @@ TEST(CliSolve, ImpossibleDataSayWhy) {
     }
 }
 
+// The object as written, byte for byte: the values are the solver's 17-digit
+// texts, not doubles written anew.
+TEST(CliSolve, JsonObjectByteForByte) {
+    const TOutcome solved = Cli({"--json", "solve", "a=3", "b=4", "c=5"});
+    EXPECT_EQ(
+            solved.out.substr(0, solved.out.find(",\"report\":")),
+            R"({"status":"ok","solutions":[{"a":3,"b":4,"c":5,"A":0.64350110879328439,)"
+            R"("B":0.92729521800161223,"C":1.5707963267948966,"A_deg":36.869897645844021,)"
+            R"("B_deg":53.130102354155979,"C_deg":90,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}])");
+    EXPECT_EQ(
+            Cli({"--json", "solve", "a=1", "b=2", "c=4"}).out,
+            R"({"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[],"report":[]})"
+            "\n");
+}
+
 TEST(CliSolve, MalformedPartsAreAUsageErrorEvenWithJson) {
     const std::vector<std::vector<std::string>> cases = {
             {"solve", "a=1", "b=2"},

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "exact/exact_decimal.hpp"
 #include "fuzz_support.hpp"
 #include "numeric/errors.hpp"
-#include "solve/exact_decimal.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solver.hpp"
 

@@ -216,7 +216,7 @@ def exact_kind(page, texts):
         if sq[opposite] == sq[p] + sq[q]:
             angles = f"прямоугольный (прямой угол при вершине {vertex})"
         elif sq[opposite] > sq[p] + sq[q]:
-            angles = "тупоугольный"
+            angles = f"тупоугольный (тупой угол при вершине {vertex})"
     equal = {"AB = AC": sq["c"] == sq["b"], "AB = BC": sq["c"] == sq["a"], "AC = BC": sq["b"] == sq["a"]}
     if all(equal.values()):
         sides = "равносторонний"

@@ -228,16 +228,6 @@ TEST(SolveReportLines, WritesEachSolutionInTheReportsStyle) {
     EXPECT_TRUE(SolveReportLines(Solve({"a=1", "b=2", "c=3"}), ",").empty());
 }
 
-TEST(SolveJson, WritesOneObjectWhateverTheOutcome) {
-    EXPECT_EQ(
-            SolveJson(Solve({"a=3", "b=4", "c=5"})),
-            R"({"status":"ok","solutions":[{"a":3,"b":4,"c":5,"A":0.64350110879328439,)"
-            R"("B":0.92729521800161223,"C":1.5707963267948966,"A_deg":36.869897645844021,)"
-            R"("B_deg":53.130102354155979,"C_deg":90,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}]})");
-    EXPECT_EQ(SolveJson(Solve({"a=1", "b=2", "c=4"})),
-              R"({"status":"warning","message":"Треугольник не существует: a + b < c","solutions":[]})");
-}
-
 // The text read back under the same separator gives the same double.
 TEST(ShortestDoubleText, ReadsBackToTheSameDouble) {
     const std::pair<double, const char*> cases[] = {

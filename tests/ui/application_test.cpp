@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
@@ -12,8 +13,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "geomer/version.hpp"
 #include "numeric/errors.hpp"
 #include "ui/about_window.hpp"
+#include "ui/command_line.hpp"
 #include "ui_test_support.hpp"
 
 namespace geomer::test {
@@ -54,6 +57,41 @@ TEST(StartUp, CreatesBothWindowsAndEndsWithZeroWhenTheMainWindowCloses) {
     EXPECT_TRUE(shownCentred);
     EXPECT_EQ(mainWindow.Scene(), nullptr);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// --help and --version answer on stdout without a window or a display;
+// anything else is a task to open.
+TEST(StartUp, HelpAndVersionPrintWithoutAWindow) {
+    struct TCase {
+        QString argument;
+        QString firstLine;
+    };
+    const TCase cases[] = {
+            {QStringLiteral("--help"), QStringLiteral("Использование: geomer [ФАЙЛ.geomer]")},
+            {QStringLiteral("-h"), QStringLiteral("Использование: geomer [ФАЙЛ.geomer]")},
+            {QStringLiteral("--version"), QStringLiteral("geomer ") + QString::fromUtf8(kVersion)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.argument.toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(GEOMER_BINARY), {c.argument});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        EXPECT_EQ(out.section(QLatin1Char('\n'), 0, 0), c.firstLine);
+        EXPECT_TRUE(out.endsWith(QLatin1Char('\n')));
+        EXPECT_TRUE(program.readAllStandardError().isEmpty());
+    }
+    for (const char* task : {"geomer", "task.geomer", "-", "--"}) {
+        EXPECT_FALSE(AnswerCommandLine({"geomer", task})) << task;
+    }
+    EXPECT_FALSE(AnswerCommandLine({"geomer"}));
 }
 
 // ---------------------------------------------------------------------------

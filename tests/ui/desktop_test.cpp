@@ -4,25 +4,34 @@
 // from the typed number, Qt's own texts in Russian, accessible names and
 // descriptions, the unit switch's indicators and the window icon.
 
+#include <QAbstractFileIconProvider>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QColorSpace>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <string_view>
 
 #include "ui/about_window.hpp"
+#include "ui/result_actions.hpp"
+#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/paint_box.hpp"
@@ -187,10 +196,14 @@ TEST_F(Desktop, MenuOpensFromTheKeyboardAndItsItemsHaveKeys) {
     Press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !program->isVisible(); }, 1000));
 
-    // Alt alone puts the menu bar in keyboard mode; Down then opens the menu.
+    // Alt alone puts the menu bar in keyboard mode and marks the first title
+    // where it stands; Down then opens the menu.
     Edit("edX1")->setFocus();
+    const QRect title = bar->actionGeometry(program->menuAction());
+    const QImage unmarked = bar->grab(title).toImage();
     Press(Qt::Key_Alt, Qt::AltModifier);
     EXPECT_EQ(bar->activeAction(), program->menuAction());
+    EXPECT_NE(bar->grab(title).toImage(), unmarked) << "the title shows the mark";
     Press(Qt::Key_Down);
     EXPECT_TRUE(QTest::qWaitFor([&] { return program->isVisible(); }, 1000));
     Press(Qt::Key_Escape);
@@ -204,6 +217,34 @@ TEST_F(Desktop, MenuOpensFromTheKeyboardAndItsItemsHaveKeys) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 1000));
     Press(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 1000));
+}
+
+// The About window the menu opens: a fixed-size dialog with a close button
+// only, transient for the main window (so that a window manager keeps it on
+// top of it and gives it no buttons of a main window).
+TEST_F(Desktop, AboutIsAFixedDialogWithOnlyACloseButtonOverTheMainWindow) {
+    struct TSeen {
+        bool modal = false;
+        Qt::WindowFlags flags;
+        QSize minimum, maximum;
+        bool transient = false;
+    } seen;
+    QTimer::singleShot(50, form.get(), [&] {
+        QWidget* about = QApplication::activeModalWidget();
+        if (about == nullptr) return;
+        seen = {true, about->windowFlags(), about->minimumSize(), about->maximumSize(),
+                about->windowHandle() != nullptr &&
+                        about->windowHandle()->transientParent() == form->windowHandle()};
+        about->close();
+    });
+    Edit("edX1")->setFocus();
+    Press(Qt::Key_F1);
+    ASSERT_TRUE(seen.modal);
+    EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(seen.flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(seen.minimum, seen.maximum);
+    EXPECT_TRUE(seen.transient);
 }
 
 TEST_F(Desktop, F1OpensAboutAndCtrlQQuits) {
@@ -256,6 +297,31 @@ TEST_F(Desktop, TextsThatTheProgramWritesShowTheirBeginning) {
     QTest::mouseClick(UpDownOf(angle)->UpButton(), Qt::LeftButton);
     EXPECT_EQ(angle->text(), QStringLiteral("13"));
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(Desktop, OpenedTaskShowsTheBeginningOfEveryText) {
+    const QString longText = QStringLiteral("-1,23456789012345678901234");
+    TTask task = form->CurrentTask();
+    for (QString& text : task.texts) text = longText;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("long.geomer"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(WriteTask(task)), WriteTask(task).size());
+    file.close();
+    form->ResultActions().OpenTaskFile(path);
+    boxes.Forget();  // three points on one line
+    for (const char* page : {"tbsCoord", "tbsDist", "tbsAngle"}) {
+        ShowPage(page);
+        for (QLineEdit* edit : Find(page)->findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(edit->objectName().toStdString());
+            EXPECT_EQ(edit->text(), longText);
+            EXPECT_GT(edit->fontMetrics().horizontalAdvance(longText), edit->width())
+                    << "longer than the edit";
+            EXPECT_TRUE(ShowsItsBeginning(edit));
+        }
+    }
 }
 
 TEST_F(Desktop, PasteKeepsTheFirstLineAndTabsShow) {
@@ -366,6 +432,12 @@ TEST_F(Desktop, QtsOwnTextsAreRussian) {
     const QStringList memo = menuTexts(Find<QPlainTextEdit>("mmResult")->createStandardContextMenu());
     EXPECT_TRUE(memo.contains(QStringLiteral("Копировать"))) << memo.join(u'|').toStdString();
 
+    // The file dialogs' word for a folder.
+    const QAbstractFileIconProvider files;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_EQ(files.type(QFileInfo(folder.path())), QStringLiteral("Папка"));
+
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
     EXPECT_EQ(Plain(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Отмена"));
     EXPECT_EQ(Plain(buttons.button(QDialogButtonBox::Close)->text()), QStringLiteral("Закрыть"));
@@ -464,6 +536,138 @@ TEST_F(Desktop, AfterAWarningTheFocusGoesToTheFirstTextThatIsNoNumber) {
     Click("rbtRad");
     EXPECT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(Focus(), Edit("edBAC"));
+}
+
+// ---------------------------------------------------------------------------
+// Focus in the band of check lists
+
+// Whether the whole of `rect` (in `widget`'s coordinates) shows in the band.
+bool InSight(TCategoryPanelGroup* group, QWidget* widget, const QRect& rect) {
+    const QRect onViewport(widget->mapTo(group->viewport(), rect.topLeft()), rect.size());
+    return group->viewport()->rect().contains(onViewport);
+}
+
+// Whatever takes the focus in the band is scrolled into sight, whole: a list
+// reached by Tab shows its current item, the arrows keep the next item in
+// sight down to the last one of "Дополнительно".
+TEST_F(Desktop, TheFocusedItemOrHeaderIsAlwaysInSight) {
+    auto* group = Find<TCategoryPanelGroup>("CategoryPanelGroup1");
+    auto* triangle = Find<TCheckListBox>("clbTriangle");
+    auto* extra = Find<TCheckListBox>("clbExtra");
+    const auto currentInSight = [&](TCheckListBox* list) {
+        return InSight(group, list->viewport(), list->visualItemRect(list->currentItem()));
+    };
+    for (const char* panel : {"CategoryPanel2", "CategoryPanel3", "CategoryPanel4", "CategoryPanel5"})
+        Find<TCategoryPanel>(panel)->SetCollapsed(false);
+    QScrollBar* bar = group->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the open panels do not fit the band";
+
+    // Tab from the page onto the first list, scrolled out of sight.
+    bar->setValue(bar->maximum());
+    Find("BitBtn2")->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), triangle);
+    EXPECT_TRUE(currentInSight(triangle));
+
+    // Shift+Tab from the button onto the last list, scrolled to its top.
+    bar->setValue(0);
+    extra->setCurrentRow(6);
+    Find("btRun")->setFocus();
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(Focus(), extra);
+    EXPECT_TRUE(currentInSight(extra)) << "all 13 pixels of the last item";
+
+    // Down through every header and item from the top: each in sight.
+    triangle->setFocus();
+    triangle->setCurrentRow(0);
+    for (int step = 0; step < 40; ++step) {
+        Press(Qt::Key_Down);
+        QWidget* focus = Focus();
+        auto* list = qobject_cast<TCheckListBox*>(focus);
+        if (list != nullptr) {
+            EXPECT_TRUE(currentInSight(list))
+                    << list->objectName().toStdString() << " " << list->currentRow();
+        } else {
+            EXPECT_TRUE(InSight(group, focus, focus->rect())) << step;
+        }
+    }
+    EXPECT_EQ(Focus(), extra);
+    EXPECT_EQ(extra->currentRow(), 6);
+}
+
+// Tab and Shift+Tab from a header reached by the arrow keys go on in the
+// order shown: to the list below it or the next control after the band,
+// back to the list above it.
+TEST_F(Desktop, TabFromAHeaderFollowsTheOrderShown) {
+    auto* triangle = Find<TCheckListBox>("clbTriangle");
+    auto header = [&](const char* panel) { return Find<TCategoryPanel>(panel)->Header(); };
+    triangle->setFocus();
+    triangle->setCurrentRow(4);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Focus(), header("CategoryPanel2"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Find("btRun")) << "the panels below are closed";
+    triangle->setFocus();
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Focus(), header("CategoryPanel2"));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), triangle);
+
+    // An open panel below: Tab goes into its list.
+    Find<TCategoryPanel>("CategoryPanel3")->SetCollapsed(false);
+    triangle->setFocus();
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    ASSERT_EQ(Focus(), header("CategoryPanel3"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Find("clbMedian"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Find("btRun"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), Find("mmResult"));
+}
+
+// ---------------------------------------------------------------------------
+// Screen readers: headers and check-list rows
+
+TEST_F(Desktop, HeadersAreButtonsThatSayOpenOrClosedAndRowsTickByDefault) {
+    auto* panel = Find<TCategoryPanel>("CategoryPanel2");
+    QAccessibleInterface* header = Reader(panel->Header());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->role(), QAccessible::Button);
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Окружности"));
+    EXPECT_TRUE(header->state().expandable);
+    EXPECT_TRUE(header->state().collapsed);
+    EXPECT_FALSE(header->state().expanded);
+    QAccessibleActionInterface* press = header->actionInterface();
+    ASSERT_NE(press, nullptr);
+    ASSERT_FALSE(press->actionNames().isEmpty());
+    press->doAction(press->actionNames().first());
+    EXPECT_FALSE(panel->Collapsed());
+    EXPECT_TRUE(header->state().expanded);
+    EXPECT_FALSE(header->state().collapsed);
+
+    auto* circles = Find<TCheckListBox>("clbCircle");
+    QAccessibleInterface* list = Reader(circles);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), 2);
+    QAccessibleInterface* row = list->child(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::CheckBox);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Описанная окружность"));
+    EXPECT_TRUE(row->state().checkable);
+    EXPECT_FALSE(row->state().checked);
+    QAccessibleActionInterface* tick = row->actionInterface();
+    ASSERT_NE(tick, nullptr);
+    ASSERT_FALSE(tick->actionNames().isEmpty());
+    EXPECT_EQ(tick->actionNames().first(), QAccessibleActionInterface::toggleAction());
+    tick->doAction(tick->actionNames().first());
+    EXPECT_TRUE(circles->Checked(1));
+    EXPECT_TRUE(row->state().checked);
+    EXPECT_EQ(list->indexOfChild(row), 1);
+
+    // The drawing area keeps its description.
+    EXPECT_EQ(Said(Find("PaintBox1"), QAccessible::Description), QStringLiteral("Чертеж пуст"));
 }
 
 // ---------------------------------------------------------------------------

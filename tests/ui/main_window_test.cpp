@@ -211,10 +211,13 @@ TEST_F(MainWindow, TabKeyWalksEditsButtonsListsRunAndReport) {
 
 TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
     // Widening the window gives the width to the drawing area.
+    // The band of check lists takes what its open panel needs (175), the
+    // report the rest.
     form->resize(form->width() + 200, form->height() + 100);
     EXPECT_EQ(Find("Panel3")->width(), 335);
     EXPECT_EQ(Find<TPaintBox>("PaintBox1")->size(), QSize(553, 550));
-    EXPECT_EQ(Find<QPlainTextEdit>("mmResult")->height(), 320);
+    EXPECT_EQ(Find("Panel2")->height(), 175);
+    EXPECT_EQ(Find<QPlainTextEdit>("mmResult")->height(), 250);
 
     // Dragging Splitter1 widens the left column; the anchored controls follow.
     QTest::mousePress(Find<TSplitter>("Splitter1"), Qt::LeftButton, {}, QPoint(5, 200));
@@ -233,8 +236,8 @@ TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
             {"BitBtn1", {306, 3, 73, 35}},
             {"edA", {98, 3, 183, 21}},
             {"rbtGrd", {259, 1, Find("rbtGrd")->width(), Find("rbtGrd")->height()}},
-            {"btRun", {310, 64, 73, 35}},
-            {"CategoryPanelGroup1", {0, 0, 302, 105}},
+            {"btRun", {310, 134, 73, 35}},
+            {"CategoryPanelGroup1", {0, 0, 302, 175}},
     };
     for (const Moved& m : moved) EXPECT_EQ(Find(m.name)->geometry(), m.rect) << m.name;
 
@@ -250,9 +253,9 @@ TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
     QTest::mousePress(Find<TSplitter>("Splitter2"), Qt::LeftButton, {}, QPoint(100, 5));
     QTest::mouseMove(Find<TSplitter>("Splitter2"), QPoint(100, 45));
     QTest::mouseRelease(Find<TSplitter>("Splitter2"), Qt::LeftButton, {}, QPoint(100, 45));
-    EXPECT_EQ(Find("Panel2")->height(), 145);
+    EXPECT_EQ(Find("Panel2")->height(), 215);
     EXPECT_EQ(Find<QPlainTextEdit>("mmResult")->height(), memo - 40);
-    EXPECT_EQ(Find<TCategoryPanelGroup>("CategoryPanelGroup1")->height(), 145);
+    EXPECT_EQ(Find<TCategoryPanelGroup>("CategoryPanelGroup1")->height(), 215);
     Find<TSplitter>("Splitter2")->DragBy(-300);
     EXPECT_EQ(Find("Panel2")->height(), 105);
 
@@ -262,6 +265,62 @@ TEST_F(MainWindow, WindowSplittersAndAnchorsShareTheSpace) {
     EXPECT_GE(form->height(), form->minimumHeight());
     EXPECT_GE(Find("Panel1")->width(), 100);
     EXPECT_EQ(Find("Panel3")->width(), 335);
+}
+
+// The band of check lists keeps 105 pixels at the start size; a taller
+// window gives it room until every open panel fits, the report keeping its
+// start height; the splitter shows a grip, and the height dragged to holds.
+TEST_F(MainWindow, CheckListsGrowWithTheWindowAndTheChosenHeightHolds) {
+    auto* band = Find("Panel2");
+    auto* group = Find<TCategoryPanelGroup>("CategoryPanelGroup1");
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    const QSize start = form->size();
+    EXPECT_EQ(band->height(), 105);
+    EXPECT_EQ(memo->height(), 220);
+
+    struct Case {
+        int taller;
+        std::vector<const char*> open;
+        int band;  // 0: the panels' whole height
+    };
+    const Case cases[] = {
+            {40, {}, 145},
+            {300, {}, 0},
+            {300, {"CategoryPanel2", "CategoryPanel3"}, 0},
+            {300, {"CategoryPanel4", "CategoryPanel5"}, 0},
+            {100, {}, 205},
+            {0, {}, 105},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taller);
+        for (const char* panel : c.open) Find<TCategoryPanel>(panel)->SetCollapsed(false);
+        form->resize(start.width(), start.height() + c.taller);
+        QApplication::processEvents();
+        const int wanted = c.band != 0 ? c.band : group->ContentHeight();
+        EXPECT_EQ(band->height(), wanted);
+        EXPECT_EQ(group->height(), wanted);
+        EXPECT_GE(memo->height(), 220);
+        if (c.band == 0) {
+            EXPECT_EQ(group->verticalScrollBar()->maximum(), 0) << "every open panel fits";
+        }
+    }
+
+    // The splitter's grip: its middle differs from its ends.
+    auto* splitter = Find<TSplitter>("Splitter2");
+    const QImage bar = splitter->grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < bar.height(); ++y)
+        differing += bar.pixel(bar.width() / 2, y) != bar.pixel(bar.width() / 4, y);
+    EXPECT_GE(differing, 2);
+
+    // Dragged to a height, the band keeps it whatever the window's size.
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mouseMove(splitter, QPoint(100, 25));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(100, 25));
+    EXPECT_EQ(band->height(), 125);
+    form->resize(start.width(), start.height() + 300);
+    QApplication::processEvents();
+    EXPECT_EQ(band->height(), 125);
 }
 
 // ---------------------------------------------------------------------------
@@ -522,9 +581,9 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
         const char* expected;
     };
     const Step steps[] = {
-            // From the start text "90" to radians and back.
+            // From the start text "90" to radians; the radians typed anew, back.
             {nullptr, rad, golden::kAngleConversions[0].result},
-            {nullptr, grd, golden::kAngleConversions[1].result},
+            {golden::kAngleConversions[1].text, grd, golden::kAngleConversions[1].result},
             {nullptr, grd, golden::kAngleConversions[1].result},  // already selected: nothing
             {golden::kAngleConversions[2].text, rad, golden::kAngleConversions[2].result},
             {golden::kAngleConversions[3].text, grd, golden::kAngleConversions[3].result},
@@ -539,6 +598,64 @@ TEST_F(MainWindow, UnitSwitchConvertsTheAngleText) {
         EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(s.expected));
     }
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A switch there and back with the text untouched in between gives the text
+// of before, not its conversion twice over; any change of the text in
+// between, or a failed switch, makes the next switch convert again.
+TEST_F(MainWindow, UnitSwitchBackRestoresTheTextOfBefore) {
+    ShowPage("tbsAngle");
+    QRadioButton* grd = Find<QRadioButton>("rbtGrd");
+    QRadioButton* rad = Find<QRadioButton>("rbtRad");
+    struct Case {
+        const char* degrees;
+        const char* radians;
+    };
+    const Case cases[] = {
+            {"90", "1,5707963267949"}, {"60", "1,0471975511966"}, {"-1e-5", "-1,74532925199433E-7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        Type(Edit("edBAC"), QString::fromUtf8(c.degrees));
+        for (int round = 0; round < 2; ++round) {
+            Click(rad);
+            EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(c.radians));
+            Click(grd);
+            EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(c.degrees));
+        }
+    }
+    // Typed in between, even the same text: converted.
+    Type(Edit("edBAC"), "60");
+    Click(rad);
+    Type(Edit("edBAC"), "1,0471975511966");
+    Click(grd);
+    EXPECT_EQ(TextOf("edBAC"), "60,0000000000001");
+    // Reset and Demo in between: converted too.
+    Click(rad);
+    Click(Find<QPushButton>("BitBtn5"));
+    Click(grd);
+    EXPECT_EQ(TextOf("edBAC"), QString::fromUtf8(golden::kAngleConversions[1].result));
+    // A failed switch leaves nothing to go back to.
+    Type(Edit("edBAC"), "90");
+    Click(rad);
+    Type(Edit("edBAC"), "x");
+    Click(grd);
+    ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"),
+                 QStringLiteral("Некорректно задан угол треугольника"));
+    EXPECT_EQ(TextOf("edBAC"), "x");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The right angle stays right after a switch there and back.
+TEST_F(MainWindow, RightAngleStaysRightOverAUnitSwitch) {
+    ShowPage("tbsAngle");
+    TypeAll({{"edBAC", "90"}, {"edAC", "3"}, {"edAB", "4"}});
+    Click(Find<QRadioButton>("rbtRad"));
+    Click(Find<QRadioButton>("rbtGrd"));
+    Find<TCheckListBox>("clbExtra")->SetChecked(6, true);
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(
+            Report().contains(QStringLiteral(" По углам: прямоугольный (прямой угол при вершине \u0041)")));
 }
 
 TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {

@@ -13,9 +13,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMarginsF>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -33,6 +35,7 @@
 
 #include "scene/recording_canvas.hpp"
 #include "ui/figure_export.hpp"
+#include "ui/printed_report.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
@@ -51,6 +54,7 @@ public:
         std::deque<TFileAnswer> answers;
         std::vector<TFileQuestion> questions;
         QString printFile;  // where the printed document goes
+        QMarginsF margins;  // the printer's page margins, in millimetres
         int printed = 0;
     };
     explicit TRecordedDialogs(std::shared_ptr<TLog> log) : FLog(std::move(log)) {}
@@ -60,6 +64,7 @@ public:
     bool Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(FLog->printFile);
+        FLog->margins = printer.pageLayout().margins(QPageLayout::Millimeter);
         render(printer);
         ++FLog->printed;
         return true;
@@ -355,72 +360,114 @@ TEST_F(ResultActions, PdfIsOneVectorPage) {
     EXPECT_NEAR(media.captured(2).toDouble(), area.height() * 0.75, 1.0);
 }
 
-TEST_F(ResultActions, PrintingMakesOnePage) {
-    CalculateScalene();
+// A short report prints on one page, one with every item ticked on as many
+// as it needs; the printer keeps at least 15 mm from every edge.
+TEST_F(ResultActions, PrintingTakesAsManyPagesAsTheReportNeeds) {
+    Fill("tbsCoord",
+         {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"}, {"edY2", "-1"}, {"edX3", "2"}, {"edY3", "6"}});
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
     Choose("actPrint");
     EXPECT_EQ(dialogs->printed, 1);
     const QByteArray pdf = ReadAll(dialogs->printFile);
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_EQ(PdfPages(pdf), 1);
+    const QMarginsF margins = dialogs->margins;
+    for (double margin : {margins.left(), margins.top(), margins.right(), margins.bottom()})
+        EXPECT_GE(margin, 15.0 - 1e-9);
+
+    for (const char* list : {"clbCircle", "clbMedian", "clbHeight", "clbExtra"})
+        Find<TCheckListBox>(list)->CheckAll(true);
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
+    Choose("actPrint");
+    EXPECT_GE(PdfPages(ReadAll(dialogs->printFile)), 3);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
-// The page as printed: the figure's colours in its upper part, the report's
-// black text below it, nothing outside the printable area, however long the
-// report.
-TEST_F(ResultActions, PrintedPageHasTheFigureAboveTheReport) {
+// The pages as printed on A4 at 300 dpi: a 10-point report whose lines all
+// come, in order and whole, over the pages; the figure at the top of the
+// first page only; the header line and the page's number on each page;
+// nothing outside the printable area.
+TEST_F(ResultActions, PrintedPagesAreReadableWithHeaderFigureAndNumbers) {
     CalculateScalene();
-    const QSize area = Find("PaintBox1")->size();
-    const QString report = Find<QPlainTextEdit>("mmResult")->toPlainText();
-    std::vector<int> firstLineHeights;
-    for (const int copies : {1, 6}) {
-        SCOPED_TRACE(copies);
-        QStringList text;
-        for (int i = 0; i < copies; ++i) text << report;
-        QImage page(600, 850, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        const QRectF printable(20, 20, 560, 810);
+    Find<TCheckListBox>("clbExtra")->CheckAll(true);
+    Run();
+    ASSERT_TRUE(boxes.Boxes().empty());
+    constexpr int kDpi = 300;
+    constexpr double kInchMm = 25.4;
+    const auto dots = [](double mm) { return static_cast<int>(mm / kInchMm * kDpi); };
+    QImage sheet(dots(210), dots(297), QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(static_cast<int>(kDpi / kInchMm * 1000));
+    sheet.setDotsPerMeterY(static_cast<int>(kDpi / kInchMm * 1000));
+    const QRectF printable(dots(15), dots(15), dots(180), dots(267));
+    const TFigureArea area{Find("PaintBox1")->size(), Find("PaintBox1")->font()};
+    TPrintedReport report{
+            PrintHeader(QStringLiteral("16.12.2026"), QStringLiteral("A(-3; -2), B(7; -1), C(2; 6)")), Memo(),
+            Find<QPlainTextEdit>("mmResult")->font()};
+    report.font.setPointSizeF(10);
+
+    QPainter measuring(&sheet);
+    const TReportPages pages(report, measuring, printable, QSizeF(area.size));
+    measuring.end();
+    ASSERT_GE(pages.Count(), 2);
+    QStringList all;
+    for (int i = 0; i < pages.Count(); ++i) {
+        all += pages.Lines(i);
+        EXPECT_EQ(pages.Footer(i), QStringLiteral("Страница %1 из %2").arg(i + 1).arg(pages.Count()));
+    }
+    EXPECT_EQ(all, report.lines);
+    EXPECT_EQ(report.header, QStringLiteral("Геомер · 16.12.2026 · A(-3; -2), B(7; -1), C(2; 6)"));
+    // The figure: within the page's width and 45 % of its height, and no
+    // smaller than a third of the page's height.
+    EXPECT_LE(pages.FigureRect().width(), printable.width() + 1);
+    EXPECT_LE(pages.FigureRect().height(), printable.height() * kPrintFigureShare + 1);
+    EXPECT_GE(pages.FigureRect().height(), printable.height() / 3);
+    EXPECT_LT(pages.FigureRect().top() - printable.top(), dots(15)) << "at the top, under the header";
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        sheet.fill(Qt::white);
         {
-            QPainter painter(&page);
-            PaintPrintPage(painter, printable, *form->Scene(), {area, Find("PaintBox1")->font()},
-                           text.join(u'\n'), form->font());
+            QPainter painter(&sheet);
+            pages.Paint(painter, i, *form->Scene(), area);
         }
-        const int figureBottom = static_cast<int>(printable.top() + printable.height() * kPrintFigureShare);
-        int colouredAbove = 0, colouredBelow = 0, textBelow = 0, outside = 0;
-        for (int y = 0; y < page.height(); ++y) {
-            for (int x = 0; x < page.width(); ++x) {
-                const QRgb c = page.pixel(x, y);
+        int coloured = 0, outside = 0, inkRows = 0;
+        for (int y = 0; y < sheet.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < sheet.width(); ++x) {
+                const QRgb c = sheet.pixel(x, y);
                 if (!printable.contains(QPointF(x + 0.5, y + 0.5))) {
                     outside += !IsWhite(c);
                     continue;
                 }
-                const bool coloured = qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
-                if (y < figureBottom)
-                    colouredAbove += coloured;
-                else {
-                    colouredBelow += coloured;
-                    textBelow += qGray(c) < 200;
-                }
+                coloured += qRed(c) != qGreen(c) || qGreen(c) != qBlue(c);
+                ink = ink || qGray(c) < 128;
             }
+            inkRows += ink;
         }
-        EXPECT_GT(colouredAbove, 1000);
-        EXPECT_EQ(colouredBelow, 0);
-        EXPECT_GT(textBelow, 100);
         EXPECT_EQ(outside, 0);
-        // The height of the report's first line: smaller when the report had
-        // to shrink to fit.
-        const auto inkInRow = [&](int y) {
-            for (int x = 0; x < page.width(); ++x)
-                if (qGray(page.pixel(x, y)) < 200) return true;
+        if (i == 0) {
+            EXPECT_GT(coloured, 10000) << "the figure";
+        } else {
+            EXPECT_EQ(coloured, 0) << "no figure after the first page";
+        }
+        // The header's first line of ink starts at the top of the printable
+        // area and is as tall as 10-point capitals and descenders.
+        int top = static_cast<int>(printable.top());
+        const auto inkIn = [&](int y) {
+            for (int x = static_cast<int>(printable.left()); x < static_cast<int>(printable.right()); ++x)
+                if (qGray(sheet.pixel(x, y)) < 128) return true;
             return false;
         };
-        int top = figureBottom;
-        while (top < page.height() && !inkInRow(top)) ++top;
+        while (top < sheet.height() && !inkIn(top)) ++top;
         int bottom = top;
-        while (bottom < page.height() && inkInRow(bottom)) ++bottom;
-        firstLineHeights.push_back(bottom - top);
+        while (bottom < sheet.height() && inkIn(bottom)) ++bottom;
+        const double points = (bottom - top) * 72.0 / kDpi;
+        EXPECT_GT(points, 6.0) << "readable, not shrunk";
+        EXPECT_LT(points, 12.0);
+        EXPECT_LT(top - printable.top(), dots(3));
     }
-    EXPECT_LT(firstLineHeights[1] * 2, firstLineHeights[0]);
 }
 
 TEST_F(ResultActions, CopiesReportFigureAndCommand) {

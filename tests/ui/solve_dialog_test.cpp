@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
 
 #include "ui/solve_dialog.hpp"
 #include "ui_test_support.hpp"
@@ -131,8 +135,8 @@ TEST_F(SolveDialog, SaysWhyThereIsNoTriangle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason.toStdString());
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) edit->clear();
-        Fill(dialog, c.texts);
         Click(Control<QAbstractButton>(*dialog, c.radians ? "rbtSolveRad" : "rbtSolveDeg"));
+        Fill(dialog, c.texts);
         Click(Control<QAbstractButton>(*dialog, "btSolve"));
         EXPECT_EQ(Reason(dialog), c.reason);
         EXPECT_TRUE(Solutions(dialog).isEmpty());
@@ -154,6 +158,114 @@ TEST_F(SolveDialog, ReadsDegreesMinutesSecondsAndCopiesItsTexts) {
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), solutions[0]);
+}
+
+// Opened with two solutions, every line of both shows without scrolling;
+// after a solve with none, the window is as small as its content again.
+TEST_F(SolveDialog, SolutionsShowWholeAndTheWindowFitsItsContent) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Fill(dialog, {{"edSolveSideA", "1,5"}, {"edSolveSideB", "2"}, {"edSolveAngleA", "30"}});
+    Click(Control<QAbstractButton>(*dialog, "btSolve"));
+    QApplication::processEvents();
+    ASSERT_EQ(Solutions(dialog).size(), 2);
+    const int twoHigh = dialog->height();
+    for (const char* name : {"mmSolution1", "mmSolution2"}) {
+        SCOPED_TRACE(name);
+        auto* memo = Control<QPlainTextEdit>(*dialog, name);
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(memo->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(memo->horizontalScrollBar()->isVisible());
+        const QFontMetrics metrics(memo->font());
+        for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), memo->viewport()->width()) << line.toStdString();
+        EXPECT_GE(memo->viewport()->height(), 10 * metrics.height()) << "ten lines";
+    }
+    EXPECT_TRUE(dialog->rect().contains(Control<QGroupBox>(*dialog, "gbSolution2")->geometry()));
+
+    Type(Control<QLineEdit>(*dialog, "edSolveSideA"), QStringLiteral("0,9"));
+    Click(Control<QAbstractButton>(*dialog, "btSolve"));
+    QApplication::processEvents();
+    EXPECT_FALSE(Reason(dialog).isEmpty());
+    EXPECT_LT(dialog->height(), twoHigh / 2) << "no empty room left where the solutions were";
+    EXPECT_EQ(dialog->size(), dialog->sizeHint().expandedTo(dialog->minimumSizeHint()));
+}
+
+// Three sides typed with Tab between them are the sides a, b, c.
+TEST_F(SolveDialog, TabGoesThroughTheSidesFirst) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* first = Control<QLineEdit>(*dialog, "edSolveSideA");
+    // Keys go to the dialog's focused control, as they do while it is active.
+    const auto press = [&](Qt::Key key) { QTest::keyClick(dialog->focusWidget(), key); };
+    first->setFocus();
+    std::vector<QString> order;
+    for (int i = 0; i < 6; ++i) {
+        order.push_back(dialog->focusWidget()->objectName());
+        press(Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (std::vector<QString>{"edSolveSideA", "edSolveSideB", "edSolveSideC", "edSolveAngleA",
+                                           "edSolveAngleB", "edSolveAngleC"}));
+
+    first->setFocus();
+    for (const char* key : {"3", "\t", "4", "\t", "5"}) {
+        if (*key == '\t')
+            press(Qt::Key_Tab);
+        else
+            QTest::keyClicks(dialog->focusWidget(), QString::fromLatin1(key));
+    }
+    press(Qt::Key_Return);
+    const QStringList solutions = Solutions(dialog);
+    ASSERT_EQ(solutions.size(), 1) << Reason(dialog).toStdString();
+    EXPECT_TRUE(solutions[0].contains(QStringLiteral("C = 90° = 1,5707963267949 рад")))
+            << solutions[0].toStdString();
+}
+
+// The unit switch converts the typed angles as the main window's does, and
+// back again to the very texts typed; any change of the input takes the
+// solutions away.
+TEST_F(SolveDialog, UnitSwitchConvertsTheAnglesAndChangesClearTheSolutions) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* degrees = Control<QAbstractButton>(*dialog, "rbtSolveDeg");
+    auto* radians = Control<QAbstractButton>(*dialog, "rbtSolveRad");
+    Fill(dialog, {{"edSolveSideA", "2"}, {"edSolveAngleB", "90"}, {"edSolveAngleC", "30°30'"}});
+    const auto angles = [&] {
+        return QStringList{Control<QLineEdit>(*dialog, "edSolveAngleA")->text(),
+                           Control<QLineEdit>(*dialog, "edSolveAngleB")->text(),
+                           Control<QLineEdit>(*dialog, "edSolveAngleC")->text()};
+    };
+    Click(radians);
+    EXPECT_EQ(angles(), (QStringList{"", "1,5707963267949", "0,532325421858271"}));
+    Click(degrees);
+    EXPECT_EQ(angles(), (QStringList{"", "90", "30°30'"}));
+    Click(radians);
+    Type(Control<QLineEdit>(*dialog, "edSolveAngleB"), QStringLiteral("1"));
+    Click(degrees);
+    EXPECT_EQ(angles(), (QStringList{"", "57,2957795130823", "30°30'"}));
+
+    // Each change takes the solution away.
+    const std::vector<std::function<void()>> changes = {
+            [&] { Type(Control<QLineEdit>(*dialog, "edSolveSideA"), QStringLiteral("3")); },
+            [&] { Type(Control<QLineEdit>(*dialog, "edSolveAngleC"), QStringLiteral("30")); },
+            [&] { Click(radians); },
+            [&] { Click(degrees); },
+    };
+    Type(Control<QLineEdit>(*dialog, "edSolveAngleB"), QStringLiteral("90"));
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        Click(Control<QAbstractButton>(*dialog, "btSolve"));
+        ASSERT_EQ(Solutions(dialog).size(), 1) << Reason(dialog).toStdString();
+        changes[i]();
+        EXPECT_TRUE(Solutions(dialog).isEmpty());
+        EXPECT_EQ(Reason(dialog), QString());
+    }
+    // An angle that is no number is named and kept.
+    Type(Control<QLineEdit>(*dialog, "edSolveAngleC"), QStringLiteral("x"));
+    Click(radians);
+    EXPECT_EQ(Reason(dialog), QStringLiteral("Некорректно задан угол C"));
+    EXPECT_EQ(Control<QLineEdit>(*dialog, "edSolveAngleC")->text(), QStringLiteral("x"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "solve/rounding.hpp"
+#include "exact/rounding.hpp"
 
 #include <algorithm>
 #include <array>
@@ -189,11 +189,6 @@ TDecimal RoundDigits(const TLeadingDigits& leading, int n) {
     out.digits.assign(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
     out.exponent = r.e + 1;
     return out;
-}
-
-std::optional<TDecimal> RoundEnclosure(const TInterval& x, int n) {
-    if (!x.IsBounded() || !x.IsPositive()) return std::nullopt;
-    return RoundBetween(LeadingDigits(x.Lo()), LeadingDigits(x.Hi()), n);
 }
 
 std::optional<TDecimal> RoundBetween(const TLeadingDigits& lo, const TLeadingDigits& hi, int n) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "solve/interval.hpp"
+#include "exact/interval.hpp"
 
 namespace geomer {
 
@@ -40,11 +40,9 @@ TLeadingDigits LeadingDigits(mpfr_srcptr value);
 //   digits 999999999999999950, e 0, n 17 -> "1" x 10^1
 TDecimal RoundDigits(const TLeadingDigits& leading, int n);
 
-// The rounding of every number inside the enclosure to n digits when it is
-// the same for all of them; nullopt while the enclosure straddles a boundary
-// (or is not positive and bounded).
-std::optional<TDecimal> RoundEnclosure(const TInterval& x, int n);
-// The same from the leading digits of the enclosure's bounds.
+// The rounding to n digits of every number between two values given by
+// their leading digits (an enclosure's bounds), when it is the same for all
+// of them; nullopt while they straddle a rounding boundary.
 std::optional<TDecimal> RoundBetween(const TLeadingDigits& lo, const TLeadingDigits& hi, int n);
 
 // The report's number style: fixed notation for -3 <= exponent <= 15, else

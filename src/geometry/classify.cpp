@@ -1,24 +1,19 @@
-#include "solve/classify.hpp"
+#include "geometry/classify.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include "exact/exact_decimal.hpp"
+#include "exact/exact_trig.hpp"
+#include "exact/interval.hpp"
+#include "geometry/classify_stages.hpp"
 #include "numeric/extended.hpp"
 #include "numeric/numtext.hpp"
-#include "solve/exact_decimal.hpp"
-#include "solve/exact_trig.hpp"
-#include "solve/interval.hpp"
 
 namespace geomer {
 
 namespace {
-
-// A number alpha + beta cos(angle) with rational alpha and beta.
-struct TCosForm {
-    mpq_class alpha;
-    mpq_class beta;
-};
 
 TCosForm operator-(const TCosForm& x, const TCosForm& y) {
     return {x.alpha - y.alpha, x.beta - y.beta};
@@ -30,67 +25,6 @@ TCosForm operator+(const TCosForm& x, const TCosForm& y) {
 // Past this precision a sign still open is taken as zero; a non-zero
 // difference of this kind is never that small for typed decimals.
 constexpr mpfr_prec_t kMaxPrecision = mpfr_prec_t{1} << 20;
-
-// The cosine of the typed angle: rational, or enclosed ever more tightly.
-class TCosine {
-public:
-    TCosine() : FExact(mpq_class(1)) {}  // the angle 0: every form is rational
-    TCosine(mpq_class angle, TAngleUnit unit)
-        : FAngle(std::move(angle)), FUnit(unit), FExact(RationalCos(FAngle, unit)) {}
-
-    // -1, 0 or +1.
-    int Sign(const TCosForm& f) const {
-        if (sgn(f.beta) == 0) return sgn(f.alpha);
-        if (FExact) return sgn(f.alpha + f.beta * *FExact);
-        if (const std::optional<int> quick = QuickSign(f)) return *quick;
-        for (mpfr_prec_t p = TInterval::kStartPrecision; p <= kMaxPrecision; p *= 2) {
-            TInterval angle(p), cos(p), beta(p), product(p), value(p);
-            Set(angle, FAngle);
-            Cos(cos, angle, FUnit);
-            Set(beta, f.beta);
-            Mul(product, beta, cos);
-            // alpha + beta cos > 0 exactly when -alpha < beta cos.
-            const int side = CompareExact(-f.alpha, product);
-            if (side != 0) return -side;
-        }
-        return 0;
-    }
-
-private:
-    // The sign from the values rounded to extended precision, when the result
-    // stands clear of every error the roundings can make; nullopt otherwise.
-    // The cosine here is irrational, so alpha + beta cos is never zero and
-    // only its nearness to zero sends it on to the enclosures above.
-    std::optional<int> QuickSign(const TCosForm& f) const {
-        // mpq_get_d truncates: within 2^-52 of the value, relatively, for
-        // values of the double range away from its ends.
-        constexpr double kFarEnds = 1e290;
-        const double alpha = f.alpha.get_d();
-        const double beta = f.beta.get_d();
-        const double angle = FAngle.get_d();
-        for (const double v : {alpha, beta, angle}) {
-            if (v != 0 && (std::fabs(v) > kFarEnds || std::fabs(v) < 1 / kFarEnds)) return std::nullopt;
-        }
-        constexpr long double kRelative = 0x1p-52L;  // of each rounding to double
-        constexpr long double kOps = 0x1p-60L;       // a few extended operations, generously
-        const long double radians =
-                FUnit == TAngleUnit::Degrees ? angle * (kPi.Raw() / 180) : static_cast<long double>(angle);
-        // cos moves by at most as much as its argument, off by |x| 2^-52 and
-        // the few operations above; cosl itself is within an ulp.
-        const long double cosine = std::cos(radians);
-        const long double cosineError = std::fabs(radians) * (kRelative + kOps) + kOps;
-        const long double value = alpha + beta * cosine;
-        const long double bound = std::fabs(alpha) * (kRelative + kOps) +
-                                  std::fabs(beta) * (std::fabs(cosine) * (kRelative + kOps) + cosineError);
-        constexpr long double kMargin = 4;
-        if (!(std::fabs(value) > kMargin * bound)) return std::nullopt;
-        return value > 0 ? 1 : -1;
-    }
-
-    mpq_class FAngle;
-    TAngleUnit FUnit = TAngleUnit::Degrees;
-    std::optional<mpq_class> FExact;
-};
 
 TVertex VertexAt(int index) {
     return index == 0 ? TVertex::A : index == 1 ? TVertex::B : TVertex::C;
@@ -198,6 +132,63 @@ TCosForm Rational(const mpq_class& value) {
 
 }  // namespace
 
+TCosine::TCosine() : FExact(mpq_class(1)) {}
+
+TCosine::TCosine(mpq_class angle, TAngleUnit unit, bool rounded)
+    : FAngle(std::move(angle)), FUnit(unit), FExact(RationalCos(FAngle, unit)), FRounded(rounded) {}
+
+int TCosine::Sign(const TCosForm& f) const {
+    if (FRounded) {
+        if (const std::optional<int> quick = RoundedSign(f)) return *quick;
+    }
+    return EnclosedSign(f);
+}
+
+// The cosine here is irrational, so alpha + beta cos is never zero and only
+// its nearness to zero sends it on to the enclosures.
+std::optional<int> TCosine::RoundedSign(const TCosForm& f) const {
+    if (sgn(f.beta) == 0 || FExact) return std::nullopt;
+    // mpq_get_d truncates: within 2^-52 of the value, relatively, for
+    // values of the double range away from its ends.
+    constexpr double kFarEnds = 1e290;
+    const double alpha = f.alpha.get_d();
+    const double beta = f.beta.get_d();
+    const double angle = FAngle.get_d();
+    for (const double v : {alpha, beta, angle}) {
+        if (v != 0 && (std::fabs(v) > kFarEnds || std::fabs(v) < 1 / kFarEnds)) return std::nullopt;
+    }
+    constexpr long double kRelative = 0x1p-52L;  // of each rounding to double
+    constexpr long double kOps = 0x1p-60L;       // a few extended operations, generously
+    const long double radians =
+            FUnit == TAngleUnit::Degrees ? angle * (kPi.Raw() / 180) : static_cast<long double>(angle);
+    // cos moves by at most as much as its argument, off by |x| 2^-52 and
+    // the few operations above; cosl itself is within an ulp.
+    const long double cosine = std::cos(radians);
+    const long double cosineError = std::fabs(radians) * (kRelative + kOps) + kOps;
+    const long double value = alpha + beta * cosine;
+    const long double bound = std::fabs(alpha) * (kRelative + kOps) +
+                              std::fabs(beta) * (std::fabs(cosine) * (kRelative + kOps) + cosineError);
+    constexpr long double kMargin = 4;
+    if (!(std::fabs(value) > kMargin * bound)) return std::nullopt;
+    return value > 0 ? 1 : -1;
+}
+
+int TCosine::EnclosedSign(const TCosForm& f) const {
+    if (sgn(f.beta) == 0) return sgn(f.alpha);
+    if (FExact) return sgn(f.alpha + f.beta * *FExact);
+    for (mpfr_prec_t p = TInterval::kStartPrecision; p <= kMaxPrecision; p *= 2) {
+        TInterval angle(p), cos(p), beta(p), product(p), value(p);
+        Set(angle, FAngle);
+        Cos(cos, angle, FUnit);
+        Set(beta, f.beta);
+        Mul(product, beta, cos);
+        // alpha + beta cos > 0 exactly when -alpha < beta cos.
+        const int side = CompareExact(-f.alpha, product);
+        if (side != 0) return -side;
+    }
+    return 0;
+}
+
 std::string EqualSidesText(TVertex apex) {
     switch (apex) {
         case TVertex::A: return "AB = AC";
@@ -207,17 +198,35 @@ std::string EqualSidesText(TVertex apex) {
     return {};
 }
 
-TClassification ClassifyVertices(const std::array<std::string, 6>& texts, std::string_view separator) {
-    if (const auto p = CommonScaleIntegers(texts, separator)) {
-        const auto& [x1, y1, x2, y2, x3, y3] = *p;
-        if ((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) == 0) return Degenerate();
-        const auto squaredDistance = [](TInt128 xa, TInt128 ya, TInt128 xb, TInt128 yb) {
-            return (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
-        };
-        const std::array<TInt128, 3> squares = {squaredDistance(x2, y2, x3, y3),
-                                                squaredDistance(x1, y1, x3, y3),
-                                                squaredDistance(x1, y1, x2, y2)};
-        return Classify(squares, SignOf);
+std::optional<TClassification> ClassifyVerticesInIntegers(const std::array<std::string, 6>& texts,
+                                                          std::string_view separator) {
+    const auto p = CommonScaleIntegers(texts, separator);
+    if (!p) return std::nullopt;
+    const auto& [x1, y1, x2, y2, x3, y3] = *p;
+    if ((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) == 0) return Degenerate();
+    const auto squaredDistance = [](TInt128 xa, TInt128 ya, TInt128 xb, TInt128 yb) {
+        return (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
+    };
+    const std::array<TInt128, 3> squares = {squaredDistance(x2, y2, x3, y3), squaredDistance(x1, y1, x3, y3),
+                                            squaredDistance(x1, y1, x2, y2)};
+    return Classify(squares, SignOf);
+}
+
+std::optional<TClassification> ClassifySidesInIntegers(const std::array<std::string, 3>& texts,
+                                                       std::string_view separator) {
+    const auto p = CommonScaleIntegers(texts, separator);
+    if (!p) return std::nullopt;
+    const std::array<TInt128, 3>& x = *p;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (x[(k + 1) % 3] + x[(k + 2) % 3] <= x[k]) return Degenerate();
+    }
+    return Classify(std::array<TInt128, 3>{x[0] * x[0], x[1] * x[1], x[2] * x[2]}, SignOf);
+}
+
+TClassification ClassifyVerticesFrom(TFilterStage first, const std::array<std::string, 6>& texts,
+                                     std::string_view separator) {
+    if (first == TFilterStage::MachineIntegers) {
+        if (const auto decided = ClassifyVerticesInIntegers(texts, separator)) return *decided;
     }
     std::array<mpq_class, 6> v;
     for (std::size_t i = 0; i < 6; ++i) v[i] = ReadExactDecimal(texts[i], separator);
@@ -240,13 +249,10 @@ TClassification ClassifyVertices(const std::array<std::string, 6>& texts, std::s
                        TCosine());
 }
 
-TClassification ClassifySides(const std::array<std::string, 3>& texts, std::string_view separator) {
-    if (const auto p = CommonScaleIntegers(texts, separator)) {
-        const std::array<TInt128, 3>& x = *p;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (x[(k + 1) % 3] + x[(k + 2) % 3] <= x[k]) return Degenerate();
-        }
-        return Classify(std::array<TInt128, 3>{x[0] * x[0], x[1] * x[1], x[2] * x[2]}, SignOf);
+TClassification ClassifySidesFrom(TFilterStage first, const std::array<std::string, 3>& texts,
+                                  std::string_view separator) {
+    if (first == TFilterStage::MachineIntegers) {
+        if (const auto decided = ClassifySidesInIntegers(texts, separator)) return *decided;
     }
     std::array<mpq_class, 3> s;
     for (std::size_t i = 0; i < 3; ++i) s[i] = ReadExactDecimal(texts[i], separator);
@@ -256,8 +262,8 @@ TClassification ClassifySides(const std::array<std::string, 3>& texts, std::stri
     return FromSquares({Rational(s[0] * s[0]), Rational(s[1] * s[1]), Rational(s[2] * s[2])}, TCosine());
 }
 
-TClassification ClassifyAngle(std::string_view ab, std::string_view ac, std::string_view bac, TAngleUnit unit,
-                              std::string_view separator) {
+TClassification ClassifyAngleFrom(TFilterStage first, std::string_view ab, std::string_view ac,
+                                  std::string_view bac, TAngleUnit unit, std::string_view separator) {
     const mpq_class c = ReadExactDecimal(ab, separator);
     const mpq_class b = ReadExactDecimal(ac, separator);
     const mpq_class angle = ReadExactDecimal(bac, separator);
@@ -266,7 +272,21 @@ TClassification ClassifyAngle(std::string_view ab, std::string_view ac, std::str
     // A(0, 0), B(c, 0), C(b cos, b sin): BC^2 = b^2 + c^2 - 2bc cos.
     const mpq_class bb = b * b;
     const mpq_class cc = c * c;
-    return FromSquares({TCosForm{bb + cc, -2 * b * c}, Rational(bb), Rational(cc)}, TCosine(angle, unit));
+    return FromSquares({TCosForm{bb + cc, -2 * b * c}, Rational(bb), Rational(cc)},
+                       TCosine(angle, unit, first != TFilterStage::Enclosures));
+}
+
+TClassification ClassifyVertices(const std::array<std::string, 6>& texts, std::string_view separator) {
+    return ClassifyVerticesFrom(TFilterStage::MachineIntegers, texts, separator);
+}
+
+TClassification ClassifySides(const std::array<std::string, 3>& texts, std::string_view separator) {
+    return ClassifySidesFrom(TFilterStage::MachineIntegers, texts, separator);
+}
+
+TClassification ClassifyAngle(std::string_view ab, std::string_view ac, std::string_view bac, TAngleUnit unit,
+                              std::string_view separator) {
+    return ClassifyAngleFrom(TFilterStage::MachineIntegers, ab, ac, bac, unit, separator);
 }
 
 }  // namespace geomer

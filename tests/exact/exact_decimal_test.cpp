@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "exact/exact_decimal.hpp"
 #include "numeric/errors.hpp"
-#include "solve/exact_decimal.hpp"
 #include "with_separator.hpp"
 
 namespace geomer::test {

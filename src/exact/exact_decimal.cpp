@@ -1,4 +1,4 @@
-#include "solve/exact_decimal.hpp"
+#include "exact/exact_decimal.hpp"
 
 #include <optional>
 #include <string>

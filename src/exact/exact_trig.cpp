@@ -1,4 +1,4 @@
-#include "solve/exact_trig.hpp"
+#include "exact/exact_trig.hpp"
 
 namespace geomer {
 

@@ -12,6 +12,9 @@
 // degrees, so everywhere else no equality with a rational can hold and a
 // precision that grows until the sign is certain settles each comparison.
 // The cosine of a non-zero rational number of radians is never rational.
+// The decisions pass through filter stages, cheapest first (machine
+// integers, a rounded evaluation with an error bound, enclosures): see
+// classify_stages.hpp.
 
 #include <array>
 #include <string>

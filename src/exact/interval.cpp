@@ -1,4 +1,4 @@
-#include "solve/interval.hpp"
+#include "exact/interval.hpp"
 
 #include <cmath>
 #include <utility>

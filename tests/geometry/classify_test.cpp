@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 
+#include "exact/exact_decimal.hpp"
+#include "geometry/classify.hpp"
+#include "geometry/classify_stages.hpp"
 #include "numeric/errors.hpp"
-#include "solve/classify.hpp"
 
 namespace geomer {
 
@@ -215,6 +219,133 @@ TEST(Classify, MachineIntegersAndRationalsAgree) {
                 << sides[0] << " " << sides[1] << " " << sides[2];
     }
     EXPECT_GT(rightOrIsosceles, 100);  // the grid makes them often enough to mean something
+}
+
+constexpr TFilterStage kStages[] = {TFilterStage::MachineIntegers, TFilterStage::RoundedWithErrorBound,
+                                    TFilterStage::Enclosures};
+
+TClassification Kind(TAngleKind byAngles, TVertex angleVertex, TSideKind bySides, TVertex apex) {
+    return {false, byAngles, angleVertex, bySides, apex};
+}
+
+TClassification Flat() {
+    TClassification result;
+    result.degenerate = true;
+    return result;
+}
+
+struct TStagesCase {
+    const char* what;
+    std::function<TClassification(TFilterStage)> classify;
+    TClassification expected;
+};
+
+// Whichever stage the classification starts at, it ends at the exact answer:
+// the cheap stages either decide as the exact one does or hand on.  The cases
+// sit where a stage is tempted to decide wrongly: values of many digits that
+// the integers cannot hold, and near ties that only the enclosures settle.
+TEST(ClassifyStages, EveryStartingStageGivesTheExactAnswer) {
+    const auto vertices = [](std::array<std::string, 6> texts) {
+        return [texts](TFilterStage first) { return ClassifyVerticesFrom(first, texts, ","); };
+    };
+    const auto sides = [](std::array<std::string, 3> texts) {
+        return [texts](TFilterStage first) { return ClassifySidesFrom(first, texts, ","); };
+    };
+    const auto angle = [](std::string ab, std::string ac, std::string bac, TAngleUnit unit) {
+        return [=](TFilterStage first) { return ClassifyAngleFrom(first, ab, ac, bac, unit, ","); };
+    };
+    constexpr auto kDeg = TAngleUnit::Degrees;
+    constexpr auto kRad = TAngleUnit::Radians;
+    const TStagesCase cases[] = {
+            {"vertices, short", vertices({"0", "0", "4", "0", "0", "3"}), Kind(kRight, A, kScalene, A)},
+            {"vertices, nearly equilateral", vertices({"0", "0", "1", "0", "0,5", "0,8660254"}),
+             Kind(kAcute, A, kIsosceles, C)},
+            {"vertices, collinear", vertices({"0", "0", "1", "1", "2", "2"}), Flat()},
+            {"vertices, beyond the integers",
+             vertices({"1E25", "0", "10000000000000000000000004", "0", "1E25", "3"}),
+             Kind(kRight, A, kScalene, A)},
+            {"sides, tenths", sides({"0,3", "0,4", "0,5"}), Kind(kRight, C, kScalene, A)},
+            {"sides, isosceles", sides({"3", "3", "2"}), Kind(kAcute, A, kIsosceles, C)},
+            {"sides, flat", sides({"1", "2", "3"}), Flat()},
+            {"sides, 23 digits", sides({"1,0000000000000000000001", "1,0000000000000000000001", "1"}),
+             Kind(kAcute, A, kIsosceles, C)},
+            {"angle, rational cosine", angle("1", "2", "60", kDeg), Kind(kRight, B, kScalene, A)},
+            {"angle, equilateral", angle("1", "1", "60", kDeg), Kind(kAcute, A, kEquilateral, A)},
+            {"angle, radians near 60 degrees", angle("1", "1", "1,0471975511966", kRad),
+             Kind(kAcute, A, kIsosceles, A)},
+            {"angle, straight", angle("1", "1", "180", kDeg), Flat()},
+            // AB short of AC cos 45 by 10^-21: B is obtuse and BC longer than
+            // AB, both by less than any rounding can see.
+            {"angle, near tie", angle("0,70710678118654752440", "1", "45", kDeg),
+             Kind(kObtuse, B, kScalene, A)},
+    };
+    for (const TStagesCase& c : cases) {
+        for (const TFilterStage first : kStages) {
+            SCOPED_TRACE(std::string(c.what) + ", from stage " + std::to_string(static_cast<int>(first)));
+            EXPECT_TRUE(SameKind(c.classify(first), c.expected));
+        }
+    }
+}
+
+// The integers decide the values that fit them, and only those.
+TEST(ClassifyStages, MachineIntegersTakeOnlyWhatFits) {
+    struct TCase {
+        std::array<std::string, 3> sides;
+        bool fits;
+    };
+    const TCase cases[] = {
+            {{"0,3", "0,4", "0,5"}, true},
+            {{"3E-30", "4E-30", "5E-30"}, true},
+            {{"1E20", "1E20", "1E20"}, true},
+            {{"123456789012345678", "123456789012345678", "1"}, true},
+            {{"1234567890123456789", "1", "1"}, false},  // 19 digits
+            {{"1E25", "1E25", "1"}, false},              // 10^25 over 10^0
+            {{"x", "1", "1"}, false},                    // the exact reader says what is wrong
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.sides[0] + " " + c.sides[1] + " " + c.sides[2]);
+        const std::optional<TClassification> got = ClassifySidesInIntegers(c.sides, ",");
+        ASSERT_EQ(got.has_value(), c.fits);
+        if (got) {
+            EXPECT_TRUE(SameKind(*got, ClassifySidesFrom(TFilterStage::Enclosures, c.sides, ",")));
+        }
+    }
+    EXPECT_FALSE(ClassifyVerticesInIntegers({"0", "0", "1", "0", "0", "12345678901234567890"}, ","));
+    EXPECT_TRUE(ClassifyVerticesInIntegers({"0", "0", "1", "0", "0", "1234567890123456,78"}, ","));
+}
+
+// The rounded evaluation decides the signs that stand clear of its error
+// bound, as the enclosures do, and hands on the rest.
+TEST(ClassifyStages, RoundedEvaluationDecidesOnlyClearSigns) {
+    struct TCase {
+        const char* angle;
+        TAngleUnit unit;
+        const char* alpha;
+        const char* beta;
+        int sign;
+        bool rounded;  // whether the rounded evaluation decides
+    };
+    const TCase cases[] = {
+            {"45", TAngleUnit::Degrees, "1", "-2", -1, true},  // 1 - sqrt 2
+            {"1", TAngleUnit::Radians, "1", "-1", 1, true},
+            {"1", TAngleUnit::Radians, "0,5403023058681398", "-1", 1, false},  // cos 1 + 8e-17
+            {"45", TAngleUnit::Degrees, "0,70710678118654752440", "-1", -1, false},
+            {"60", TAngleUnit::Degrees, "1", "-2", 0, false},      // a rational cosine is exact
+            {"45", TAngleUnit::Degrees, "1E300", "-1", 1, false},  // beyond the double range's middle
+            {"45", TAngleUnit::Degrees, "5", "0", 1, false},       // no cosine in it
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + " " + c.alpha + " " + c.beta);
+        const TCosine cosine(mpq_class(c.angle), c.unit);
+        const TCosForm form{ReadExactDecimal(c.alpha, ","), ReadExactDecimal(c.beta, ",")};
+        EXPECT_EQ(cosine.EnclosedSign(form), c.sign);
+        EXPECT_EQ(cosine.Sign(form), c.sign);
+        const std::optional<int> rounded = cosine.RoundedSign(form);
+        ASSERT_EQ(rounded.has_value(), c.rounded);
+        if (rounded) {
+            EXPECT_EQ(*rounded, c.sign);
+        }
+    }
 }
 
 TEST(Classify, NamesTheEqualSides) {

@@ -1,0 +1,17 @@
+#pragma once
+// The value columns of batch --csv, in their order.
+
+#include <span>
+#include <string_view>
+
+namespace geomer {
+
+// Every value that a calculation with every item ticked (of a right
+// triangle: every element exists) and a solve with two solutions give, named
+// by its path in the row's JSON object:
+//   "vertices.A.x", ..., "euler_line.1.y", ..., "solutions.1.circumradius"
+// A row's other values (an element that does not exist is null in JSON)
+// have no column.
+std::span<const std::string_view> CsvValueColumns();
+
+}  // namespace geomer

@@ -1,0 +1,32 @@
+#include "solve/solve_command.hpp"
+
+#include <utility>
+
+#include "solve/solve_output.hpp"
+
+namespace geomer {
+
+TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options) {
+    TSolveRun run;
+    TSolveOutcome outcome;
+    try {
+        outcome = SolveTriangle(input);
+    } catch (const std::exception& e) {
+        run.stage = TSolveStage::Fault;
+        run.message = e.what();
+        run.fault = std::current_exception();
+        if (options.values != nullptr) WriteSolveValues(*options.values, TSolveOutcome{});
+        return run;
+    }
+    if (options.values != nullptr) WriteSolveValues(*options.values, outcome);
+    if (outcome.solutions.empty()) {
+        run.stage = TSolveStage::NoTriangle;
+        run.message = std::move(outcome.warning);
+        return run;
+    }
+    if (options.withLines) run.lines = SolveReportLines(outcome, options.separator);
+    run.solutions = std::move(outcome.solutions);
+    return run;
+}
+
+}  // namespace geomer

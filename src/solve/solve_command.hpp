@@ -1,0 +1,55 @@
+#pragma once
+// The solve command behind the solver's window, geomer-calc solve and batch:
+// a typed input in, a staged outcome out, and the values to a value sink, as
+// the calculation hands over its own.
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/value_sink.hpp"
+#include "solve/solve_input.hpp"
+#include "solve/solver.hpp"
+
+namespace geomer {
+
+// How far a run came.
+enum class TSolveStage {
+    NoTriangle,  // the parts make no triangle; the message says why
+    Fault,       // the solver failed; the message is the fault's
+    Solved,      // one or two solutions
+};
+
+struct TSolveRun {
+    TSolveStage stage = TSolveStage::Solved;
+    // NoTriangle: the warning ("Треугольник не существует: a + b < c").
+    // Fault: its message.  Solved: empty.
+    std::string message;
+    // The fault itself, for a caller that hands it on to its own handler.
+    std::exception_ptr fault;
+    // One or two; none unless Solved.
+    std::vector<TSolution> solutions;
+    // The text report (SolveReportLines) when it was asked for; none unless
+    // Solved.
+    std::vector<std::string> lines;
+};
+
+// What the command is given besides the parts.
+struct TSolveOptions {
+    // Whether to write the text report, and its decimal separator.
+    bool withLines = false;
+    std::string_view separator = ",";
+    // Where the values go (nullptr: nowhere): the list "solutions", one
+    // group a solution, empty when there is none or the solver failed.
+    TValueSink* values = nullptr;
+};
+
+// Solves the triangle of `input`: three parts, at least one of them a side.
+//   a = 3, b = 4, c = 5  -> Solved, one solution; values:
+//                           BeginList("solutions"); BeginItem(); NumberText("a", "3"); ... End(); EndList()
+//   a = 1, b = 2, c = 4  -> NoTriangle, "Треугольник не существует: a + b < c";
+//                           values: BeginList("solutions"); EndList()
+TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options);
+
+}  // namespace geomer
