@@ -27,21 +27,21 @@ namespace {
 // "\u0410M1": the first letter of the median's name is the Cyrillic А, as the
 // window has always written it; the vertex letters are Latin.
 constexpr TFootBlock kMedians[3] = {
-        {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "M1", "A", " Медиана \u0410M1 из вершины A:", "   Координаты M1(",
-         "   Длина AM1 = "},
-        {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "M2", "B", " Медиана BM2 из вершины B:", "   Координаты M2(",
-         "   Длина BM2 = "},
-        {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "M3", "C", " Медиана CM3 из вершины C:", "   Координаты M3(",
-         "   Длина CM3 = "},
+        {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "M1", "A",
+         " Медиана \u0410M1 из вершины A:", "   Координаты M1(", "   Длина AM1 = "},
+        {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "M2", "B",
+         " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
+        {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "M3", "C",
+         " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
-        {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "H1", "A", " Высота AH1 из вершины A:", "   Координаты H1(",
-         "   Длина AH1 = "},
-        {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "H2", "B", " Высота BH2 из вершины B:", "   Координаты H2(",
-         "   Длина BH2 = "},
-        {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "H3", "C", " Высота CH3 из вершины C:", "   Координаты H3(",
-         "   Длина CH3 = "},
+        {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "H1", "A",
+         " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
+        {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "H2", "B",
+         " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
+        {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "H3", "C",
+         " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
 };
 
 }  // namespace

@@ -77,7 +77,8 @@ public:
 
     // The same value in the fewest bits that hold it exactly.
     void Trim() {
-        if (mpfr_regular_p(FValue)) mpfr_prec_round(FValue, std::max<mpfr_prec_t>(mpfr_min_prec(FValue), 2), MPFR_RNDN);
+        if (mpfr_regular_p(FValue))
+            mpfr_prec_round(FValue, std::max<mpfr_prec_t>(mpfr_min_prec(FValue), 2), MPFR_RNDN);
     }
 
 private:
@@ -442,7 +443,9 @@ public:
     }
 
     bool Flat() const { return mpfr_zero_p(FCore.twoS.Get()) != 0; }
-    long double TrueValue(TMeasure measure) const { return mpfr_get_ld(Value(FCore, measure).Get(), MPFR_RNDN); }
+    long double TrueValue(TMeasure measure) const {
+        return mpfr_get_ld(Value(FCore, measure).Get(), MPFR_RNDN);
+    }
 
 private:
     TCore<TMp> FCore;

@@ -155,8 +155,8 @@ TFPoint TTriangle::ClassicCenterOut() const {
             FCX3 == FX2 ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
 
     const Extended ema(ma), emb(mb);
-    const Extended numerator =
-            ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) - (Extended(FX2) + FCX3) * ema;
+    const Extended numerator = ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) -
+                               (Extended(FX2) + FCX3) * ema;
     const double x = ToDouble(numerator / ((emb - ema) * 2));
 
     // y from the rounded x, on the bisector of AB unless AB is horizontal.
@@ -175,16 +175,17 @@ TFPoint TTriangle::ClassicCenterOut() const {
 // C.  The angle is read before the side, and its double goes into the sine.
 
 TFPoint TTriangle::ClassicHeightA() const {
-const Extended sine = SineB();
-const double h = ToDouble(Extended(ClassicAB()) * sine);
-return AltitudeFoot(h, {.xv = FX1,
-                        .yv = FY1,
-                        .xp = FX2,
-                        .yp = FY2,
-                        .xq = FCX3,
-                        .yq = FCY3,
-                        .horizontal_y = FCY3,
-                        .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
+    const Extended sine = SineB();
+    const double h = ToDouble(Extended(ClassicAB()) * sine);
+    return AltitudeFoot(h,
+                        {.xv = FX1,
+                         .yv = FY1,
+                         .xp = FX2,
+                         .yp = FY2,
+                         .xq = FCX3,
+                         .yq = FCY3,
+                         .horizontal_y = FCY3,
+                         .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
 }
 
 TFPoint TTriangle::HeightA() const {
@@ -192,16 +193,17 @@ TFPoint TTriangle::HeightA() const {
 }
 
 TFPoint TTriangle::ClassicHeightB() const {
-const Extended sine = SineA();
-const double h = ToDouble(Extended(ClassicAB()) * sine);
-return AltitudeFoot(h, {.xv = FX2,
-                        .yv = FY2,
-                        .xp = FX1,
-                        .yp = FY1,
-                        .xq = FCX3,
-                        .yq = FCY3,
-                        .horizontal_y = FY1,
-                        .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
+    const Extended sine = SineA();
+    const double h = ToDouble(Extended(ClassicAB()) * sine);
+    return AltitudeFoot(h,
+                        {.xv = FX2,
+                         .yv = FY2,
+                         .xp = FX1,
+                         .yp = FY1,
+                         .xq = FCX3,
+                         .yq = FCY3,
+                         .horizontal_y = FY1,
+                         .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
 }
 
 TFPoint TTriangle::HeightB() const {
@@ -209,16 +211,16 @@ TFPoint TTriangle::HeightB() const {
 }
 
 TFPoint TTriangle::ClassicHeightC() const {
-const Extended sine = SineB();
-const double h = ToDouble(Extended(ClassicBC()) * sine);
-return AltitudeFoot(h, {.xv = FCX3,
-                        .yv = FCY3,
-                        .xp = FX1,
-                        .yp = FY1,
-                        .xq = FX2,
-                        .yq = FY2,
-                        .horizontal_y = FY2,
-                        .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+    const Extended sine = SineB();
+    const double h = ToDouble(Extended(ClassicBC()) * sine);
+    return AltitudeFoot(h, {.xv = FCX3,
+                            .yv = FCY3,
+                            .xp = FX1,
+                            .yp = FY1,
+                            .xq = FX2,
+                            .yq = FY2,
+                            .horizontal_y = FY2,
+                            .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
 }
 
 TFPoint TTriangle::HeightC() const {
@@ -233,8 +235,7 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     std::optional<TFPoint> point;
     try {
         point = classic();
-    } catch (const EMathError&) {
-    }
+    } catch (const EMathError&) {}
     const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
     const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
     return TFPoint{px, py};

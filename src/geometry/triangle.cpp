@@ -89,8 +89,7 @@ double TTriangle::Settled(TMeasure measure, Classic classic) const {
     std::optional<double> value;
     try {
         value = classic();
-    } catch (const EMathError&) {
-    }
+    } catch (const EMathError&) {}
     kept = Accurate().Settle(measure, value);
     return *kept;
 }
@@ -101,8 +100,7 @@ long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const 
     std::optional<long double> value;
     try {
         value = classic();
-    } catch (const EMathError&) {
-    }
+    } catch (const EMathError&) {}
     return Accurate().SettleExtended(measure, value);
 }
 
@@ -171,21 +169,24 @@ double TTriangle::HeronArea() const {
 double TTriangle::ClassicAngleA() const {
     return Kept(FKept.angleA, [this] {
         return AngleAt(
-                    FX1, FY1, FX2, FY2, FCX3, FCY3, [this] { return ClassicAB(); }, [this] { return ClassicAC(); });
+                FX1, FY1, FX2, FY2, FCX3, FCY3, [this] { return ClassicAB(); },
+                [this] { return ClassicAC(); });
     });
 }
 
 double TTriangle::ClassicAngleB() const {
     return Kept(FKept.angleB, [this] {
         return AngleAt(
-                    FX2, FY2, FX1, FY1, FCX3, FCY3, [this] { return ClassicAB(); }, [this] { return ClassicBC(); });
+                FX2, FY2, FX1, FY1, FCX3, FCY3, [this] { return ClassicAB(); },
+                [this] { return ClassicBC(); });
     });
 }
 
 double TTriangle::ClassicAngleC() const {
     return Kept(FKept.angleC, [this] {
         return AngleAt(
-                    FCX3, FCY3, FX2, FY2, FX1, FY1, [this] { return ClassicBC(); }, [this] { return ClassicAC(); });
+                FCX3, FCY3, FX2, FY2, FX1, FY1, [this] { return ClassicBC(); },
+                [this] { return ClassicAC(); });
     });
 }
 
@@ -225,7 +226,8 @@ double TTriangle::RadiusOut() const {
 
 // Degrees from the classic radians: (radians * 180) / pi.
 long double TTriangle::Degrees(TMeasure measure, double (TTriangle::*radians)() const) const {
-    return SettledExtended(measure, [this, radians] { return ((Extended((this->*radians)()) * 180) / kPi).Raw(); });
+    return SettledExtended(measure,
+                           [this, radians] { return ((Extended((this->*radians)()) * 180) / kPi).Raw(); });
 }
 long double TTriangle::DegreesA() const {
     return Degrees(TMeasure::DegreesA, &TTriangle::ClassicAngleA);
@@ -265,10 +267,12 @@ double TTriangle::AngleC() const {
 
 // The mean of the vertices, summed in the order A, B, C.
 long double TTriangle::CentroidX() const {
-    return SettledExtended(TMeasure::CentroidX, [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); });
+    return SettledExtended(TMeasure::CentroidX,
+                           [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); });
 }
 long double TTriangle::CentroidY() const {
-    return SettledExtended(TMeasure::CentroidY, [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); });
+    return SettledExtended(TMeasure::CentroidY,
+                           [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); });
 }
 
 // A median's or altitude's length: the distance from its vertex to its foot,

@@ -554,8 +554,7 @@ TEST(CliProgram, ExitStatusesOfTheProcess) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n");
 
-    r = RunProgram({"--tick", "triangle:2", "--scene", "sides", "3E-161", "4E-161", "5E-161"},
-                   {});
+    r = RunProgram({"--tick", "triangle:2", "--scene", "sides", "3E-161", "4E-161", "5E-161"}, {});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(SplitLines(r.out).size(), 8u);
     EXPECT_EQ(SplitLines(r.out).back(), "--- scene");

@@ -189,7 +189,6 @@ bool TClassicTriangle::TestDegenerate() const {
 // precision in the written order, ToDouble at each rounding point, and a
 // measure read inside a formula enters as the double its method returns.
 
-
 namespace geomer::classic {
 
 namespace {

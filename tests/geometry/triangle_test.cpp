@@ -219,10 +219,7 @@ TEST(TriangleFaults, MeasuresRaiseTheFaultOfTheirArithmetic) {
             {"angle next to coincident vertices", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleB, TFault::InvalidOp},
             // A nearly flat triangle (D = 1) whose Heron product rounds below
             // zero: the fault is the formula's, not the triangle's.
-            {"negative Heron product",
-             {0, 0, 11095, 9502, -12878, -11029},
-             &TTriangle::Area,
-             TFault::None},
+            {"negative Heron product", {0, 0, 11095, 9502, -12878, -11029}, &TTriangle::Area, TFault::None},
             {"RadiusIn reads that Area",
              {0, 0, 11095, 9502, -12878, -11029},
              &TTriangle::RadiusIn,
