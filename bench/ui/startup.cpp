@@ -1,4 +1,5 @@
-// Start-up of the window program against a bare Qt window, side by side.
+// Start-up of the window program against the floor, a Qt window that draws
+// Cyrillic text in a tab widget and a plain-text edit, side by side.
 //
 // Each sample starts one program with GEOMER_EXIT_AFTER_SHOW=1, takes the
 // time from just before the spawn to the CLOCK_MONOTONIC stamp that the
@@ -41,7 +42,7 @@ extern char** environ;
 #error "GEOMER_PROGRAM must name the window program"
 #endif
 #ifndef FLOOR_PROGRAM
-#error "FLOOR_PROGRAM must name the bare Qt window"
+#error "FLOOR_PROGRAM must name the floor window"
 #endif
 
 namespace {

@@ -144,7 +144,7 @@ TCalcOutcome CurrentFault(TCalcStage stage) {
 }  // namespace
 
 TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                               TCanvas* picture, TValueSink* values) {
+                               TCanvas* picture, TValueSink* values, TFigureElements* elements) {
     TCalcOutcome outcome;
     std::unique_ptr<TTriangle> triangle;
     std::optional<TClassification> kind;
@@ -159,7 +159,7 @@ TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDr
         return outcome;
     }
     try {
-        Compose(*triangle, input.sections, input.format, report, scene, picture, values, kind);
+        Compose(*triangle, input.sections, input.format, report, scene, picture, values, kind, elements);
     } catch (...) {
         return CurrentFault(TCalcStage::FaultAfterClearing);
     }

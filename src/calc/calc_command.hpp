@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calc_input.hpp"
+#include "calc/figure_elements.hpp"
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
 #include "numeric/value_sink.hpp"
@@ -99,14 +100,17 @@ public:
     // behind the report's texts go to `values` when it is not nullptr.
     // `kind` is what ExactKind gives; without it the Euler line is decided on
     // the computed centres alone and the section of the kind is left out.
+    // `elements`, when not nullptr, is emptied and then describes every
+    // element drawn that a user may point at (calc/figure_elements.hpp).
     static void Compose(const TTriangle& triangle, const TReportSections& sections,
                         const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
                         TCanvas* picture, TValueSink* values = nullptr,
-                        const std::optional<TClassification>& kind = std::nullopt);
+                        const std::optional<TClassification>& kind = std::nullopt,
+                        TFigureElements* elements = nullptr);
 
     // Both halves; a fault ends the run and is returned, not thrown.
     static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
-                            TValueSink* values = nullptr);
+                            TValueSink* values = nullptr, TFigureElements* elements = nullptr);
 };
 
 }  // namespace geomer

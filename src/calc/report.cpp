@@ -47,12 +47,13 @@ constexpr TFootBlock kHeights[3] = {
 }  // namespace
 
 TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                             TDrawScene& scene, TValueSink* values)
+                             TDrawScene& scene, TValueSink* values, TFigureElements* elements)
     : FTriangle(triangle),
       FFormat(format),
       FReport(report),
       FScene(scene),
       FValues(values),
+      FElements(elements),
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}},
@@ -63,6 +64,7 @@ void TReportWriter::NumberLine(const char* prefix, long double value) {
     FLine = prefix;
     AppendFloat(FLine, value, FFormat);
     FReport.Add(FLine);
+    ++FLineCount;
 }
 
 void TReportWriter::PointLine(const char* prefix, long double x, long double y) {
@@ -73,6 +75,7 @@ void TReportWriter::PointLine(const char* prefix, long double x, long double y) 
     AppendFloat(FLine, y, FFormat);
     FLine += ')';
     FReport.Add(FLine);
+    ++FLineCount;
 }
 
 // A report that keeps no lines (batch without its report) gets no number
@@ -93,8 +96,11 @@ std::string TReportWriter::PointText(const TFPoint& p) const {
 void TReportWriter::Header() {
     Add("ГЕОМЕР");
     Add("заданного координатами вершин:");
+    FVertexLines[0] = FLineCount;
     PointLine(" Вершина 1: A(", FVertices[0].x, FVertices[0].y);
+    FVertexLines[1] = FLineCount;
     PointLine(" Вершина 2: B(", FVertices[1].x, FVertices[1].y);
+    FVertexLines[2] = FLineCount;
     PointLine(" Вершина 3: C(", FVertices[2].x, FVertices[2].y);
     BeginValues("vertices");
     PointValue("A", {FVertices[0].x, FVertices[0].y});
@@ -118,6 +124,8 @@ void TReportWriter::Sides() {
     NumberLine(" Длина AB (c) = ", c);
     NumberValue("c", c);
     EndValues();
+    FSidesFirst = FBlockStart;
+    FSidesLast = FLineCount - 1;
 }
 
 void TReportWriter::Perimeter() {
@@ -162,7 +170,7 @@ void TReportWriter::Centroid() {
     FScene.Line(mb.x, mb.y, v[1].x, v[1].y, clLightGrey);
     const TFPoint mc = FTriangle.MedianeC();
     FScene.Line(mc.x, mc.y, v[2].x, v[2].y, clLightGrey);
-    FScene.Point(ToDouble(gx), ToDouble(gy), "Om");
+    LabelledPoint(ToDouble(gx), ToDouble(gy), "Om");
 }
 
 void TReportWriter::Incircle() {
@@ -175,7 +183,7 @@ void TReportWriter::Incircle() {
     NumberLine(" Радиус = ", r);
     NumberValue("radius", r);
     EndValues();
-    Circle(center, r, clLime, "Ci");
+    Circle(center, r, clLime, "Ci", "Вписанная окружность");
 }
 
 void TReportWriter::Circumcircle() {
@@ -188,7 +196,7 @@ void TReportWriter::Circumcircle() {
     NumberLine(" Радиус = ", r);
     NumberValue("radius", r);
     EndValues();
-    Circle(center, r, clLime, "Co");
+    Circle(center, r, clLime, "Co", "Описанная окружность");
 }
 
 void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
@@ -197,10 +205,12 @@ void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kMedians[i];
-        const TFPoint m = FootLines(block);
+        double length = 0;
+        const TFPoint m = FootLines(block, length);
         const TVertex& v = FVertices[block.vertex];
         FScene.Line(m.x, m.y, v.x, v.y, clBlue);
-        FScene.Point(m.x, m.y, block.label);
+        MarkFoot(block.heading, length);
+        LabelledPoint(m.x, m.y, block.label);
     }
     EndValues();
 }
@@ -211,13 +221,15 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kHeights[i];
-        const TFPoint h = FootLines(block);
+        double length = 0;
+        const TFPoint h = FootLines(block, length);
         // Every vertex to the foot: red from the altitude's own vertex,
         // grey from the other two (the opposite side and its extension).
         for (std::size_t k = 0; k < FVertices.size(); ++k) {
             FScene.Line(FVertices[k].x, FVertices[k].y, h.x, h.y, k == block.vertex ? clRed : clLightGrey);
+            if (k == block.vertex) MarkFoot(block.heading, length);
         }
-        FScene.Point(h.x, h.y, block.label);
+        LabelledPoint(h.x, h.y, block.label);
     }
     EndValues();
 }
@@ -312,13 +324,14 @@ void TReportWriter::Orthocentre() {
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
-    FScene.Point(h->x, h->y, "H");
+    LabelledPoint(h->x, h->y, "H");
 }
 
 void TReportWriter::Bisectors() {
     Section("БИССЕКТРИСЫ ТРЕУГОЛЬНИКА");
     BeginValues("bisectors");
     for (const TVertexElements& e : kVertexElements) {
+        FBlockStart = FLineCount;
         Add(e.bisectorHeading);
         BeginValues(e.key);
         const TBisector l = e.bisector(FTriangle);
@@ -329,7 +342,8 @@ void TReportWriter::Bisectors() {
         EndValues();
         const TVertex& v = FVertices[e.vertex];
         FScene.Line(v.x, v.y, l.foot.x, l.foot.y, clOrange);
-        FScene.Point(l.foot.x, l.foot.y, e.footLabel);
+        MarkFoot(e.bisectorHeading, l.length);
+        LabelledPoint(l.foot.x, l.foot.y, e.footLabel);
     }
     EndValues();
 }
@@ -338,6 +352,7 @@ void TReportWriter::Excircles() {
     Section("ВНЕВПИСАННЫЕ ОКРУЖНОСТИ");
     BeginValues("excircles");
     for (const TVertexElements& e : kVertexElements) {
+        FBlockStart = FLineCount;
         Add(e.excircleHeading);
         const std::optional<TCircle> circle = e.excircle(FTriangle);
         if (!circle) {
@@ -368,7 +383,8 @@ void TReportWriter::Excircles() {
             const double ty = ToDouble(Extended(v.y) + (Extended(p.y) - v.y) * ratio);
             FScene.Line(p.x, p.y, tx, ty, clLightGrey);
         }
-        Circle(circle->center, circle->radius, clTeal, e.excentreLabel);
+        Circle(circle->center, circle->radius, clTeal, e.excentreLabel,
+               (std::string("Вневписанная окружность ") + e.excentreLabel).c_str());
     }
     EndValues();
 }
@@ -387,7 +403,7 @@ void TReportWriter::NinePointCircle() {
     Add(" Радиус = " + Num(circle->radius));
     NumberValue("radius", circle->radius);
     EndValues();
-    Circle(circle->center, circle->radius, clPurple, "N");
+    Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
 }
 
 // The line is given by three points a reader can check against the other
@@ -437,7 +453,9 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     }
     const std::optional<TSegment> drawn =
             ClipLine({line->first.x, line->first.y, line->second.x, line->second.y}, box);
-    if (drawn) FScene.Line(drawn->x1, drawn->y1, drawn->x2, drawn->y2, clOlive);
+    if (!drawn) return;
+    FScene.Line(drawn->x1, drawn->y1, drawn->x2, drawn->y2, clOlive);
+    Mark(TElementKind::Segment, "Прямая Эйлера", "Прямая Эйлера: через точки Co, Om и H");
 }
 
 void TReportWriter::CentralPoints() {
@@ -475,9 +493,30 @@ void TReportWriter::Kind(const TClassification& kind) {
 void TReportWriter::Figure() {
     const auto& v = FVertices;
     FScene.Triangle(v[0].x, v[0].y, v[1].x, v[1].y, v[2].x, v[2].y, clBlack);
-    FScene.Point(v[0].x, v[0].y, "A");
-    FScene.Point(v[1].x, v[1].y, "B");
-    FScene.Point(v[2].x, v[2].y, "C");
+    const std::size_t end = FScene.Nodes().size();
+    if (FElements != nullptr && end >= 6) {
+        // The sides' end nodes: A to B, B to C, C to A.
+        const struct {
+            std::size_t fromEnd;
+            const char* name;
+            double (TTriangle::*length)() const;
+        } sides[] = {{5, "Сторона AB (c)", &TTriangle::DistAB},
+                     {3, "Сторона B\u0421 (a)", &TTriangle::DistBC},
+                     {1, "Сторона A\u0421 (b)", &TTriangle::DistAC}};
+        for (const auto& side : sides) {
+            const std::string name = side.name;
+            MarkNode(end - side.fromEnd, TElementKind::Segment, name,
+                     name + ": длина " + Num((FTriangle.*side.length)()), FSidesFirst, FSidesLast);
+        }
+    }
+    const char* const labels[] = {"A", "B", "C"};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        FScene.Point(v[i].x, v[i].y, labels[i]);
+        if (FElements == nullptr || FScene.Nodes().empty()) continue;
+        MarkNode(FScene.Nodes().size() - 1, TElementKind::Point, labels[i],
+                 std::string(labels[i]) + "(" + Num(v[i].x) + "; " + Num(v[i].y) + ")", FVertexLines[i],
+                 FVertexLines[i], static_cast<int>(i));
+    }
 }
 
 void TReportWriter::Add(const char* line) {
@@ -485,11 +524,13 @@ void TReportWriter::Add(const char* line) {
     FLine.clear();
     FLine.append(line);
     FReport.Add(FLine);
+    ++FLineCount;
 }
 
 void TReportWriter::Add(const std::string& line) {
     if (!FKeepsLines) return;
     FReport.Add(line);
+    ++FLineCount;
 }
 
 void TReportWriter::BeginValues(const char* key) {
@@ -516,6 +557,7 @@ void TReportWriter::NullValue(const char* key) {
 
 void TReportWriter::Section(const char* heading) {
     Add(" ");
+    FBlockStart = FLineCount;
     Add(heading);
 }
 
@@ -528,13 +570,14 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
 }
 
 // The three lines of a median or altitude block; returns the foot.
-TFPoint TReportWriter::FootLines(const TFootBlock& block) {
+TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
+    FBlockStart = FLineCount;
     Add(block.heading);
     BeginValues(block.vertexKey);
     const TFPoint foot = (FTriangle.*block.foot)();
     PointLine(block.coordPrefix, foot.x, foot.y);
     PointValue("foot", foot);
-    const double length = (FTriangle.*block.length)();
+    length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
     NumberValue("length", length);
     EndValues();
@@ -542,20 +585,49 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block) {
 }
 
 // The circle inscribed in the square around the centre, then its label.
-void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char* label) {
+void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char* label, const char* name) {
     const double x1 = ToDouble(Extended(c.x) - r);
     const double y1 = ToDouble(Extended(c.y) - r);
     const double x2 = ToDouble(Extended(c.x) + r);
     const double y2 = ToDouble(Extended(c.y) + r);
     FScene.Circle(x1, y1, x2, y2, color);
-    FScene.Point(c.x, c.y, label);
+    if (FElements != nullptr) {
+        Mark(TElementKind::Circle, name,
+             std::string(name) + ": центр " + label + "(" + PointText(c) + ", радиус " + Num(r));
+    }
+    LabelledPoint(c.x, c.y, label);
+}
+
+void TReportWriter::LabelledPoint(double x, double y, const char* label) {
+    FScene.Point(x, y, label);
+    if (FElements != nullptr) Mark(TElementKind::Point, label, std::string(label) + "(" + PointText({x, y}));
+}
+
+void TReportWriter::Mark(TElementKind kind, const std::string& name, const std::string& tip) {
+    if (FElements == nullptr || FScene.Nodes().empty()) return;
+    MarkNode(FScene.Nodes().size() - 1, kind, name, tip, FBlockStart, FLineCount - 1);
+}
+
+void TReportWriter::MarkNode(std::size_t node, TElementKind kind, const std::string& name,
+                             const std::string& tip, int firstLine, int lastLine, int vertex) {
+    if (FElements == nullptr) return;
+    FElements->push_back({node, kind, name, tip, firstLine, lastLine, vertex});
+}
+
+void TReportWriter::MarkFoot(const char* heading, double length) {
+    if (FElements == nullptr) return;
+    std::string name = heading;
+    if (const std::size_t from = name.find(" из "); from != std::string::npos) name.resize(from);
+    if (const std::size_t start = name.find_first_not_of(' '); start != std::string::npos)
+        name.erase(0, start);
+    Mark(TElementKind::Segment, name, name + ": длина " + Num(length));
 }
 
 // One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
 void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key) {
     Add(std::string(prefix) + label + "(" + PointText(p));
     PointValue(key, p);
-    FScene.Point(p.x, p.y, label);
+    LabelledPoint(p.x, p.y, label);
 }
 
 void TReportWriter::CentroidCoordinates(Extended& x, Extended& y) const {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "calc/calc_command.hpp"
+#include "calc/figure_elements.hpp"
 #include "numeric/value_sink.hpp"
 
 namespace geomer {
@@ -23,9 +24,10 @@ struct TFootBlock;
 
 class TReportWriter {
 public:
-    // `values` may be nullptr: no values are handed on.
+    // `values` may be nullptr: no values are handed on; `elements` may be
+    // nullptr: the drawn elements are not described.
     TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                  TDrawScene& scene, TValueSink* values = nullptr);
+                  TDrawScene& scene, TValueSink* values = nullptr, TFigureElements* elements = nullptr);
 
     void Header();
     void Sides();
@@ -77,8 +79,17 @@ private:
     void PointsValue(const char* key, std::span<const TFPoint> points);
     void TextValue(const char* key, const char* text);
     void NullValue(const char* key);
-    TFPoint FootLines(const TFootBlock& block);
-    void Circle(const TFPoint& c, double r, TColor color, const char* label);
+    TFPoint FootLines(const TFootBlock& block, double& length);
+    void Circle(const TFPoint& c, double r, TColor color, const char* label, const char* name);
+    // A labelled point, described as "label(x; y)".
+    void LabelledPoint(double x, double y, const char* label);
+    // Describes the last node of the scene (or `node`), telling of the
+    // lines of the current block.
+    void Mark(TElementKind kind, const std::string& name, const std::string& tip);
+    void MarkNode(std::size_t node, TElementKind kind, const std::string& name, const std::string& tip,
+                  int firstLine, int lastLine, int vertex = -1);
+    // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
+    void MarkFoot(const char* heading, double length);
     void NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key);
     // The centroid, in extended precision, as the report writes it.
     void CentroidCoordinates(Extended& x, Extended& y) const;
@@ -88,6 +99,14 @@ private:
     TReportSink& FReport;
     TDrawScene& FScene;
     TValueSink* FValues;
+    TFigureElements* FElements;
+    // Report lines written so far, and where the current block began.
+    int FLineCount = 0;
+    int FBlockStart = -1;
+    // The lines of the vertices and of the sides' section (-1: not written).
+    std::array<int, 3> FVertexLines{-1, -1, -1};
+    int FSidesFirst = -1;
+    int FSidesLast = -1;
     // The vertices, A, B, C: stored values, read once.
     std::array<TVertex, 3> FVertices;
     const bool FKeepsLines;

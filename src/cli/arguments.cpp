@@ -54,6 +54,8 @@ const char* const kUsage =
         "                   W x H drawing area\n"
         "  --svg FILE       write the figure as an SVG file\n"
         "  --size WxH       drawing area of --svg (default: 353x450)\n"
+        "  --view X0 Y0 X1 Y1  show the model rectangle (X0; Y0)-(X1; Y1), whole\n"
+        "                   and centred, instead of the fitted figure (--canvas, --svg)\n"
         "  --json           write one JSON object instead of the report\n"
         "  --report         batch: each row's object holds the report lines\n"
         "  --csv            batch: write CSV (row, status, message, values)\n"
@@ -225,6 +227,9 @@ private:
     CLI::App FApp;
 };
 
+// The values of --view.
+constexpr std::size_t kViewValues = 4;
+
 // Reads the options from args[i] up to the page word or "--", leaving `i` at
 // the page word.
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, std::size_t& i,
@@ -244,6 +249,14 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, st
         if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
+        }
+        if (name == "--view") {
+            // Four values, unlike every other option.
+            if (value) return std::string("option --view takes four values: --view X0 Y0 X1 Y1");
+            if (args.size() - i <= kViewValues)
+                return std::string("option --view needs four values: X0 Y0 X1 Y1");
+            for (std::string& text : options.viewTexts.emplace()) text = args[++i];
+            continue;
         }
         CLI::Option* const option = table.Find(name);
         const bool takesValue = option != nullptr && TOptionTable::TakesValue(*option);
@@ -304,6 +317,7 @@ std::optional<std::string> CheckCombination(const TCliOptions& options) {
     if (options.batch) {
         if (options.svgPath) return std::string("option --svg does not apply to batch");
         if (options.canvas) return std::string("option --canvas does not apply to batch");
+        if (options.viewTexts) return std::string("option --view does not apply to batch");
         if (options.csv && options.scene) return std::string("option --scene does not apply to batch --csv");
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // geomer-calc's arguments: options, then a page word and its values.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ struct TCliOptions {
     std::optional<TAreaSize> canvas;
     std::optional<std::string> svgPath;
     TAreaSize svgSize;
+    // --view X0 Y0 X1 Y1: the texts as given (read once the separator is
+    // known), then the model rectangle shown instead of the fitted figure.
+    std::optional<std::array<std::string, 4>> viewTexts;
+    std::optional<std::array<double, 4>> view;
     std::optional<std::string> separator;
     bool json = false;
     // The page word "solve": its three NAME=VALUE texts as they stand (read

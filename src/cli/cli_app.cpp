@@ -19,6 +19,7 @@
 #include "scene/recording_canvas.hpp"
 #include "scene/svg_canvas.hpp"
 #include "scene/text_dump.hpp"
+#include "scene/view.hpp"
 
 namespace geomer {
 
@@ -63,9 +64,35 @@ int Finish(std::ostream& out, std::ostream& err, int status) {
     return status;
 }
 
+// The --view rectangle on an area of width x height, when one was given.
+void ShowView(const TCliOptions& options, TDrawScene& scene, int width, int height) {
+    if (!options.view) return;
+    const auto& v = *options.view;
+    scene.SetViewWindow(WindowForRect(v[0], v[1], v[2], v[3], width, height));
+}
+
+// Reads the texts of --view as numbers of the run; the error, if any.
+//   "0" "0" "4" "3" -> none;  "0" "0" "x" "3" -> "bad --view value 'x'";  "0" "0" "4" "0" -> no height
+std::optional<std::string> ReadView(TCliOptions& options) {
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string& text = (*options.viewTexts)[i];
+        try {
+            values[i] = ToDouble(StrToFloat(text, options.input.format));
+        } catch (const std::exception&) {
+            return "bad --view value '" + text + "'";
+        }
+    }
+    if (values[0] == values[2] || values[1] == values[3])
+        return std::string("the --view rectangle needs a width and a height");
+    options.view = values;
+    return std::nullopt;
+}
+
 // Writes the --svg file when asked for; returns what went wrong, if anything.
 std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scene, bool completed) {
     if (!options.svgPath) return std::nullopt;
+    ShowView(options, scene, options.svgSize.width, options.svgSize.height);
     try {
         return WriteSvgFile(*options.svgPath, options.svgSize.width, options.svgSize.height, scene,
                             completed);
@@ -102,6 +129,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
     }
 
     TDrawScene scene;
+    ShowView(options, scene, picture->Width(), picture->Height());
     TStreamSink report(out);
     const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, picture);
     switch (outcome.stage) {
@@ -196,6 +224,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     if (error) return UsageError(err, *error);
     options.input.format = RunFormat(options, localeSeparator);
+    if (options.viewTexts) {
+        if (const std::optional<std::string> bad = ReadView(options)) return UsageError(err, *bad);
+    }
 
     if (options.batch) return RunBatch(options, in, out, err, errIsTerminal);
     if (options.solve) return RunSolve(options, out, err);

@@ -60,6 +60,9 @@ public:
     virtual void SetBrushColor(TColor color) = 0;
     // bsClear: shapes are not filled and text has no background.
     virtual void SetBrushStyle(TBrushStyle style) = 0;
+    // Width of lines and outlines in pixels (1 at start); a target that
+    // draws only one width ignores it.
+    virtual void SetPenWidth(int /*width*/) {}
 
     virtual void MoveTo(int x, int y) = 0;
     // A line with the pen from the pen position to (x, y), which becomes the pen position.
@@ -77,6 +80,7 @@ struct TCanvasState {
     TPenStyle penStyle = TPenStyle::psSolid;
     TColor brushColor = clWhite;
     TBrushStyle brushStyle = TBrushStyle::bsSolid;
+    int penWidth = 1;
     int penX = 0;
     int penY = 0;
 

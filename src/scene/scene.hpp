@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "numeric/numtext.hpp"
 #include "scene/canvas.hpp"
 
 namespace geomer {
@@ -41,6 +44,15 @@ struct TShortLabel {
 };
 
 // One node of the display list.
+// Which part of the model plane the area shows instead of the fitted
+// figure (scene/view.hpp): the model point at the area's centre and one
+// scale for both axes.
+struct TViewWindow {
+    long double centreX = 0;
+    long double centreY = 0;
+    long double scale = 1;  // pixels per model unit, > 0
+};
+
 struct TPointScene {
     double x = 0;
     double y = 0;
@@ -48,6 +60,9 @@ struct TPointScene {
     TColor color = clBlack;
     TShortLabel label;
 };
+
+// The colour of selected elements.
+inline constexpr TColor kSelectionColor = 0xFF00FF;
 
 class TDrawScene {
 public:
@@ -64,9 +79,12 @@ public:
     // One black tx node with the label made from `label` (UTF-8).
     void Point(double x, double y, std::string_view label);
 
-    // Renders the scene onto Picture(), fitted and centred.  Never fails:
-    // without a picture it does nothing; outside the fitting domain it draws
-    // what it can (see scene/fit.hpp).
+    // Renders the scene onto Picture(), fitted and centred, or through the
+    // view window when one is set.  Never fails: without a picture it does
+    // nothing; outside the fitting domain it draws what it can (see
+    // scene/fit.hpp).  Through a window, whatever lies outside the area is
+    // clipped in unrounded pixels first: lines to the area, circles far
+    // larger than it to their visible arcs, far points left out.
     void Draw() const;
     // Drops every node and blanks the drawing area white.
     void Clear();
@@ -77,6 +95,21 @@ public:
     void SetVisible(bool visible) { FVisible = visible; }
 
     const std::vector<std::unique_ptr<TPointScene>>& Nodes() const { return FList; }
+
+    // The view window (nullopt: the fitted figure, as at start).  Clear keeps it.
+    void SetViewWindow(const std::optional<TViewWindow>& window) { FView = window; }
+    const std::optional<TViewWindow>& ViewWindow() const { return FView; }
+
+    // Nodes drawn once more over the figure, thicker and in kSelectionColor
+    // (indices of end nodes and labelled points; others are ignored).
+    void SetHighlight(std::vector<std::size_t> nodes) { FHighlight = std::move(nodes); }
+    const std::vector<std::size_t>& Highlight() const { return FHighlight; }
+
+    // A light grid under the figure on the 1-2-5 steps of the scale, the
+    // axes through the origin and tick labels written in `format`;
+    // nullopt: none (as at start).
+    void SetGrid(std::optional<TFormatSettings> format) { FGrid = std::move(format); }
+    const std::optional<TFormatSettings>& Grid() const { return FGrid; }
 
     // False: the scene drops every node it is given, for a run that wants
     // neither the figure nor its display list (geomer-calc batch).
@@ -91,6 +124,9 @@ private:
     std::vector<std::unique_ptr<TPointScene>> FSpare;
     bool FVisible = false;
     bool FKeepsNodes = true;
+    std::optional<TViewWindow> FView;
+    std::vector<std::size_t> FHighlight;
+    std::optional<TFormatSettings> FGrid;
 };
 
 }  // namespace geomer

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <array>
 #include <cstddef>
@@ -25,12 +27,14 @@
 #include "ui/about_window.hpp"
 #include "ui/angle_switch.hpp"
 #include "ui/application.hpp"
+#include "ui/figure_view.hpp"
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui/task_file.hpp"
+#include "ui/task_history.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -48,6 +52,9 @@ namespace {
 constexpr int kLeftColumnWidth = 335;
 constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
+// The background of report lines that tell of the selected elements: the
+// selection colour lightened (150 = half as light again).
+constexpr int kReportMarkLightness = 170;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
 // The report's height at the start size: what it keeps while the band of
@@ -135,6 +142,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
     BuildFigurePanel();
     clientLayout->AddWidget(FFigurePanel, TAlign::alClient);
+    BuildViewMenu();
 
     SetTabOrder();
     Wire();
@@ -144,6 +152,28 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 
     Guard([&] { PrepareStart(); });
+    BuildHistory();
+}
+
+// Undo and redo: every control of the task reports its changes; the items
+// go first in "Правка".
+void TMainWindow::BuildHistory() {
+    FHistory = new TTaskHistory(*this, [this] {
+        if (FScene && FScene->Visible()) Calculate();
+    });
+    QMenu* edit = menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"));
+    QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().front();
+    edit->insertActions(first, {FHistory->UndoAction(), FHistory->RedoAction()});
+    edit->insertSeparator(first);
+    const auto changed = [this] { FHistory->Changed(); };
+    std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
+    edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
+    edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
+    for (QLineEdit* e : edits) connect(e, &QLineEdit::textChanged, this, changed);
+    for (const auto& [name, list] : NamedCheckLists())
+        connect(list, &QListWidget::itemChanged, this, changed);
+    connect(FPages, &QTabWidget::currentChanged, this, changed);
+    connect(FAnglePage->RadiansButton(), &QRadioButton::toggled, this, changed);
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -169,6 +199,17 @@ void TMainWindow::BuildMenu() {
     FAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     FResultActions = new TResultActions(*this);
     FResultActions->AddToMenus(bar, program, FQuitAction, help);
+}
+
+// "Вид", between "Правка" and the help menu: how the figure is looked at.
+void TMainWindow::BuildViewMenu() {
+    FFigureView = new TFigureView(*FFigure, *this, FNumberFormat);
+    auto* view = new QMenu(QStringLiteral("&Вид"), menuBar());
+    view->setObjectName(QStringLiteral("View1"));
+    view->setFont(font());
+    FFigureView->AddToMenu(view);
+    QMenu* help = menuBar()->findChild<QMenu*>(QStringLiteral("N2"));
+    menuBar()->insertMenu(help->menuAction(), view);
 }
 
 void TMainWindow::BuildLeftColumn() {
@@ -354,6 +395,11 @@ void TMainWindow::Wire() {
     connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
 
     FFigure->OnPaint = [this] { PaintFigure(); };
+    // The cursor placed on a report line shows that line's elements.
+    connect(FReport, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (FReport->hasFocus())
+            Guard([&] { FFigureView->FollowReportLine(FReport->textCursor().blockNumber()); });
+    });
     FResultActions->AddContextMenus(FReport, FFigure);
 }
 // ---------------------------------------------------------------------------
@@ -448,9 +494,22 @@ TCalcInput TMainWindow::ReadInput() const {
 
 void TMainWindow::RunCalculation() {
     if (!FScene) return;
+    // "Расчет" shows the new figure fitted, whatever the view was.
+    FScene->SetViewWindow(std::nullopt);
+    Calculate();
+}
+
+void TMainWindow::Calculate() {
+    if (!FScene) return;
     const TCalcInput input = ReadInput();
     TMemoSink report(*FReport);
-    const TCalcOutcome outcome = TCalcCommand::Run(input, report, *FScene, FCanvas.get());
+    FScene->SetHighlight({});
+    const TCalcOutcome outcome =
+            TCalcCommand::Run(input, report, *FScene, FCanvas.get(), nullptr, &FElements);
+    if (outcome.stage == TCalcStage::Completed) {
+        FFigureView->Reselect();
+        if (!FScene->Highlight().empty()) FFigure->Invalidate();
+    }
     FResultActions->FollowOutcome(outcome.stage);
     DescribeFigure();
     if (outcome.stage == TCalcStage::Rejected) {
@@ -486,10 +545,26 @@ TTask TMainWindow::CurrentTask() const {
     return task;
 }
 
-void TMainWindow::ApplyTask(const TTask& task) {
+std::vector<QLineEdit*> TMainWindow::TaskEdits() const {
     std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
+    return edits;
+}
+
+QString TMainWindow::TaskTextTooLong(const TTask& task) const {
+    const std::vector<QLineEdit*> edits = TaskEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        if (task.texts[i].size() <= edits[i]->maxLength()) continue;
+        return QStringLiteral("текст поля «%1» длиннее %2 знаков, которые вмещает поле")
+                .arg(edits[i]->accessibleName())
+                .arg(edits[i]->maxLength());
+    }
+    return QString();
+}
+
+void TMainWindow::ApplyTask(const TTask& task) {
+    const std::vector<QLineEdit*> edits = TaskEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], task.texts[i]);
     {
         // The task's angle is already in its unit: no conversion.
@@ -505,6 +580,51 @@ void TMainWindow::ApplyTask(const TTask& task) {
     }
     QWidget* const pages[] = {FCoordPage, FSidesPage, FAnglePage};
     FPages->setCurrentWidget(pages[static_cast<std::size_t>(task.page)]);
+}
+
+bool TMainWindow::VerticesDraggable() const {
+    return FPages->currentWidget() == FCoordPage;
+}
+
+void TMainWindow::MarkReportLines(int first, int last) {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (first >= 0 && last >= first) {
+        QTextEdit::ExtraSelection mark;
+        mark.format.setBackground(
+                FReport->palette().color(QPalette::Highlight).lighter(kReportMarkLightness));
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        QTextCursor cursor(FReport->document()->findBlockByNumber(first));
+        const QTextBlock end = FReport->document()->findBlockByNumber(last);
+        cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
+        mark.cursor = cursor;
+        marks.append(mark);
+        // Scroll to the lines without moving the user's cursor.
+        const QSignalBlocker quiet(FReport);
+        const QTextCursor kept = FReport->textCursor();
+        QTextCursor there(end);
+        FReport->setTextCursor(there);
+        FReport->ensureCursorVisible();
+        FReport->setTextCursor(QTextCursor(FReport->document()->findBlockByNumber(first)));
+        FReport->ensureCursorVisible();
+        FReport->setTextCursor(kept);
+    }
+    FReport->setExtraSelections(marks);
+}
+
+void TMainWindow::BeginVertexMove() {
+    FHistory->Hold();
+}
+
+void TMainWindow::MoveVertex(int vertex, const std::string& x, const std::string& y) {
+    const std::array<QLineEdit*, 6>& edits = FCoordPage->VertexEdits();
+    const auto i = static_cast<std::size_t>(vertex) * 2;
+    edits.at(i)->setText(QString::fromStdString(x));
+    edits.at(i + 1)->setText(QString::fromStdString(y));
+    Calculate();
+}
+
+void TMainWindow::EndVertexMove() {
+    FHistory->Release();
 }
 
 void TMainWindow::ResetVertices() {

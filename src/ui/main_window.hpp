@@ -16,11 +16,14 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
+#include "calc/figure_elements.hpp"
 #include "numeric/numtext.hpp"
 #include "numeric/random.hpp"
 #include "scene/scene.hpp"
+#include "ui/figure_view.hpp"
 
 class QAction;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -40,8 +43,9 @@ class TResultActions;
 class TSidesPage;
 struct TTask;
 class TSolveDialog;
+class TTaskHistory;
 
-class TMainWindow : public QMainWindow {
+class TMainWindow : public QMainWindow, private TFigureHost {
     Q_OBJECT
 public:
     // The client area at start, below the menu.
@@ -75,10 +79,21 @@ public:
     // Puts a task into the controls as they are (no unit conversion, no
     // calculation).  A list the task does not hold is cleared.
     void ApplyTask(const TTask& task);
+    // Why the task's texts would not go into the edits, naming the field
+    // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
+    // empty when every text fits.
+    QString TaskTextTooLong(const TTask& task) const;
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
     void RunCalculation();
+
+    // What the drawn elements are, as the last calculation described them.
+    const TFigureElements& FigureElements() const override { return FElements; }
+    // Zoom, pan, selection and dragging in the drawing area.
+    TFigureView& FigureView() { return *FFigureView; }
+    // Undo and redo of the task.
+    TTaskHistory& History() { return *FHistory; }
 
     // What the calculation command reads of the window.
     TCalcInput ReadInput() const;
@@ -100,12 +115,27 @@ private:
     std::vector<std::pair<QString, TCheckListBox*>> NamedCheckLists() const;
 
     void BuildMenu();
+    // The twelve input edits in the order of a task's texts.
+    std::vector<QLineEdit*> TaskEdits() const;
     void BuildLeftColumn();
     void BuildSectionBand();
     void BuildFigurePanel();
+    void BuildViewMenu();
+    void BuildHistory();
     void SetTabOrder();
     void FitSectionBand();
     void Wire();
+
+    // The calculation, keeping the view on the figure as it is.
+    void Calculate();
+
+    // What the figure view asks of the window.
+    TDrawScene* FigureScene() override { return FScene.get(); }
+    bool VerticesDraggable() const override;
+    void MarkReportLines(int first, int last) override;
+    void BeginVertexMove() override;
+    void MoveVertex(int vertex, const std::string& x, const std::string& y) override;
+    void EndVertexMove() override;
 
     // Handlers.
     void PrepareStart();
@@ -151,8 +181,11 @@ private:
     QPlainTextEdit* FReport = nullptr;  // mmResult
     QWidget* FFigurePanel = nullptr;    // Panel1
     TPaintBox* FFigure = nullptr;       // PaintBox1
-    QAction* FQuitAction = nullptr;     // N1
-    QAction* FAboutAction = nullptr;    // N3
+    TFigureView* FFigureView = nullptr;
+    TTaskHistory* FHistory =
+            nullptr;                  // a child of this window  // zoom, pan and the rest; a child of FFigure
+    QAction* FQuitAction = nullptr;   // N1
+    QAction* FAboutAction = nullptr;  // N3
     TResultActions* FResultActions = nullptr;
     QAction* FSolveAction = nullptr;  // actSolve
     TSolveDialog* FSolveDialog = nullptr;
@@ -163,6 +196,7 @@ private:
     TAboutWindow* FOwnAboutWindow = nullptr;  // made on first use; a child of this window
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
+    TFigureElements FElements;
     bool FShownOnce = false;
     TFormatSettings FNumberFormat;
     TRandom FDemoRandom;

@@ -51,7 +51,7 @@ void TPainterCanvas::Paint(const std::function<void(QPainter&)>& draw, bool curv
     const auto setUp = [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, curved && Smooth());
         if (FState.penStyle == TPenStyle::psSolid) {
-            QPen pen(ToQColor(FState.penColor), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+            QPen pen(ToQColor(FState.penColor), FState.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
             painter.setPen(pen);
         } else {
             painter.setPen(Qt::NoPen);

@@ -6,7 +6,7 @@
 //
 // Pixel conventions (all in logical pixels, (0, 0) top left):
 //   - the pen is solid and one pixel wide (two device pixels at a device
-//     pixel ratio of 2), or none;
+//     pixel ratio of 2) unless set wider, or none;
 //   - at a device pixel ratio below 1.5 nothing is antialiased, every pixel
 //     is either painted or not; from 1.5 up, circles and slanted lines are
 //     antialiased at device resolution along the same pixel places, while
@@ -54,6 +54,7 @@ public:
     void SetPenStyle(TPenStyle style) override { FState.penStyle = style; }
     void SetBrushColor(TColor color) override { FState.SetBrushColor(color); }
     void SetBrushStyle(TBrushStyle style) override { FState.brushStyle = style; }
+    void SetPenWidth(int width) override { FState.penWidth = width; }
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;

@@ -45,6 +45,15 @@ const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 constexpr double kPrintReportPoints = 10;
 constexpr double kPrintMarginMm = 15;
 
+// Why a file of `size` bytes is no task, as the task reader says it of the
+// first kTaskMaxBytes + 1 bytes it reads, but with the file's whole size:
+//   52428800 -> "файл слишком велик (52428800 байт, допустимо не больше 65536)"
+QString TooLargeForATask(qint64 size) {
+    return QStringLiteral("файл слишком велик (%1 байт, допустимо не больше %2)")
+            .arg(size)
+            .arg(kTaskMaxBytes);
+}
+
 // The input of a task in a few words, as the printed pages' header gives it:
 //   coordinates "0" "0" "4" "0" "0" "3"  -> "A(0; 0), B(4; 0), C(0; 3)"
 //   sides "3" "4" "5"                    -> "a = 3, b = 4, c = 5"
@@ -268,11 +277,19 @@ void TResultActions::OpenTaskFile(const QString& path) {
         Warn(QStringLiteral("Не удалось открыть файл %1:\r%2").arg(Quoted(path), file.errorString()));
         return;
     }
-    // One byte more than a task may have tells a file that is too large.
-    const TTaskReading reading = ReadTask(file.read(kTaskMaxBytes + 1));
+    // One byte more than a task may have tells a file that is too large;
+    // the message gives the size of the whole file where it has one.
+    TTaskReading reading = ReadTask(file.read(kTaskMaxBytes + 1));
+    if (!reading.task && file.size() > kTaskMaxBytes) reading.error = TooLargeForATask(file.size());
     if (!reading.task) {
         Warn(QStringLiteral("Файл %1 не является заданием Геомера:\r%2.")
                      .arg(Quoted(QFileInfo(path).fileName()), reading.error));
+        return;
+    }
+    // A text longer than its edit holds would be cut: refused, not cut.
+    if (const QString tooLong = FWindow.TaskTextTooLong(*reading.task); !tooLong.isEmpty()) {
+        Warn(QStringLiteral("Задание из файла %1 не открыто:\r%2.")
+                     .arg(Quoted(QFileInfo(path).fileName()), tooLong));
         return;
     }
     FWindow.ApplyTask(*reading.task);

@@ -326,6 +326,36 @@ TEST(Cli, ExtraListReportsAndDrawsTheNewElements) {
     fs::remove_all(dir);
 }
 
+TEST(Cli, ViewShowsTheRectangleGivenInsteadOfTheFittedFigure) {
+    // The incircle (0; 0)-(2; 2) of the right triangle filling a 200 x 200
+    // area: centre (1; 1), 100 pixels a unit; the vertices B and C lie far out.
+    const TOutcome r =
+            Cli(Args({"--tick", "circle:0", "--canvas", "200x200", "--view", "0", "0", "2", "2"}, kRight));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = SplitLines(r.out);
+    const auto has = [&](const std::string& call) {
+        return std::find(lines.begin(), lines.end(), call) != lines.end();
+    };
+    EXPECT_TRUE(has("Ellipse 0 200 200 0"));
+    EXPECT_TRUE(has("TextOut -10 202 A"));  // A at (0; 200)
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.starts_with("TextOut") && line.ends_with(" B")) << line;
+
+    // Without --view the output is the fitted figure's; a comma reads the values.
+    EXPECT_NE(Cli(Args({"--tick", "circle:0", "--canvas", "200x200"}, kRight)).out, r.out);
+    const std::vector<std::string> comma = {"--separator", ",", "--tick", "circle:0", "--canvas", "200x200"};
+    std::vector<std::string> withComma = comma;
+    withComma.insert(withComma.end(), {"--view", "0", "0", "2,0", "2"});
+    EXPECT_EQ(Cli(Args(withComma, kRight)).status, 0);
+
+    for (const auto& bad : std::vector<std::vector<std::string>>{{"--view", "0", "0", "1"},
+                                                                 {"--view", "0", "0", "x", "1"},
+                                                                 {"--view", "0", "1", "2", "1"},
+                                                                 {"--view=0", "0", "1", "1", "2"}})
+        ExpectUsageError(Args(bad, kRight));
+    ExpectUsageError({"--view", "0", "0", "1", "1", "batch"});
+}
+
 TEST(Cli, UnwritableOutputIsAFault) {
     std::ostringstream out, err;
     out.setstate(std::ios::badbit);

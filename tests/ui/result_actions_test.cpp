@@ -185,13 +185,15 @@ TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
     QMenuBar* bar = form->menuBar();
     QStringList menus;
     for (const QAction* action : bar->actions()) menus << WithoutAccelerator(action->text());
-    EXPECT_EQ(menus,
-              (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"), QStringLiteral("Помощь")}));
+    EXPECT_EQ(menus, (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"),
+                                  QStringLiteral("Вид"), QStringLiteral("Помощь")}));
 
     EXPECT_EQ(Captions(Find<QMenu>("Program1")),
               (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kSaveTask, "-", kSaveReport,
                            kSaveFigure, kPrint, "-", QStringLiteral("Выход")}));
-    EXPECT_EQ(Captions(Find<QMenu>("Edit1")), (QStringList{kCopyReport, kCopyFigure, kCopyCommand}));
+    EXPECT_EQ(Captions(Find<QMenu>("Edit1")),
+              (QStringList{QStringLiteral("Отменить"), QStringLiteral("Повторить"), "-", kCopyReport,
+                           kCopyFigure, kCopyCommand}));
 
     EXPECT_EQ(Action("actOpenTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Action("actSaveTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -675,6 +677,32 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
 
 // A later program may add keys and the list "extra"; this one takes such a
 // file and clears a list the file does not hold.
+// A task file of 50 MB is named with its real size; a text longer than its
+// edit holds is refused, naming the field, not cut.
+TEST_F(ResultActions, OversizedTasksAreRefusedWithTheirSizeOrTheirField) {
+    CalculateScalene();
+    const TTask before = form->CurrentTask();
+    QFile big(Path("big.geomer"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64{50} * 1024 * 1024));
+    big.close();
+    form->ResultActions().OpenTaskFile(Path("big.geomer"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.contains(QStringLiteral("(52428800 байт, допустимо не больше 65536)")))
+            << boxes.Boxes()[0].text.toStdString();
+    boxes.Forget();
+
+    TTask task = before;
+    task.texts[0] = QString(40000, QLatin1Char('1'));
+    WriteAll(Path("long.geomer"), WriteTask(task));
+    form->ResultActions().OpenTaskFile(Path("long.geomer"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.contains(
+            QStringLiteral("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле")))
+            << boxes.Boxes()[0].text.toStdString();
+    EXPECT_EQ(form->CurrentTask(), before);
+}
+
 TEST_F(ResultActions, TaskWithUnknownKeysAndTheExtraListOpens) {
     TTask task = form->CurrentTask();
     task.page = TInputPage::Sides;

@@ -1,0 +1,162 @@
+// One step of exploring the figure, from the input event to the repainted
+// area, on the window of start size with every item of the five lists
+// ticked: a drag step of vertex A (the move event, the calculation, the
+// report, the drawing and the repaint) and a wheel zoom step.  Prints the
+// 99th percentile against the 4 ms aimed at.
+
+#include <benchmark/benchmark.h>
+
+#include <QEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "scene/view.hpp"
+#include "ticked_window.hpp"
+#include "widgets/paint_box.hpp"
+
+namespace {
+
+using namespace geomer;
+
+constexpr double kTargetMs = 4.0;
+constexpr int kStepsPerSweep = 40;
+
+class TPaintWatch : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+    bool painted = false;
+};
+
+struct TWindow {
+    bench::TTickedWindow window;
+    TPaintWatch watch;
+    TPaintBox* box = nullptr;
+
+    TWindow() {
+        window.Find<TCheckListBox>("clbExtra")->CheckAll(true);
+        box = window.Find<TPaintBox>("PaintBox1");
+        box->installEventFilter(&watch);
+        window.Show();
+    }
+
+    // Runs the event loop until the area has painted; false after a second without.
+    bool WaitForPaint() {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!watch.painted) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (std::chrono::steady_clock::now() > give_up) return false;
+        }
+        return true;
+    }
+
+    bool Calculate() {
+        watch.painted = false;
+        window.ClickRun();
+        return WaitForPaint();
+    }
+
+    // Where vertex A (-3; -2) is in the area now.
+    QPoint VertexA() {
+        const TDrawScene& scene = *window.Form().Scene();
+        const TViewport view(scene.Nodes(), scene.ViewWindow(), box->width(), box->height());
+        return {static_cast<int>(std::lround(static_cast<double>(view.Column(-3)))),
+                static_cast<int>(std::lround(static_cast<double>(view.Row(-2))))};
+    }
+};
+
+TWindow* Window = nullptr;
+std::vector<double> DragTimes;
+std::vector<double> ZoomTimes;
+
+double Milliseconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_DragStep(benchmark::State& state) {
+    if (!Window->Calculate()) {
+        state.SkipWithError("the calculation painted nothing");
+        for (auto _ : state) {}
+        return;
+    }
+    const QPoint a = Window->VertexA();
+    QTest::mousePress(Window->box, Qt::LeftButton, {}, a);
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth over 40 pixels, one pixel a step.
+        const int offset = step % (2 * kStepsPerSweep) < kStepsPerSweep
+                                   ? step % kStepsPerSweep
+                                   : kStepsPerSweep - step % kStepsPerSweep;
+        ++step;
+        Window->watch.painted = false;
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseMove(Window->box, a + QPoint(offset, offset / 2));
+        if (!Window->WaitForPaint()) {
+            state.SkipWithError("the drag painted nothing");
+            break;
+        }
+        DragTimes.push_back(Milliseconds(start));
+    }
+    QTest::mouseRelease(Window->box, Qt::LeftButton, {}, a);
+    if (Window->window.MessageBoxCount() != 0) state.SkipWithError("the drag raised a message box");
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+
+void BM_ZoomStep(benchmark::State& state) {
+    const QPointF at(120, 200);
+    int step = 0;
+    for (auto _ : state) {
+        // In and out by turns, about the same point.
+        const int notches = (step++ % 2 == 0) ? 1 : -1;
+        QWheelEvent wheel(at, Window->box->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        Window->watch.painted = false;
+        const auto start = std::chrono::steady_clock::now();
+        QCoreApplication::sendEvent(Window->box, &wheel);
+        if (!Window->WaitForPaint()) {
+            state.SkipWithError("the zoom painted nothing");
+            break;
+        }
+        ZoomTimes.push_back(Milliseconds(start));
+    }
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+
+double P99(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    constexpr std::size_t kHundredths = 100;
+    constexpr std::size_t kP99 = 99;
+    return times[times.size() * kP99 / kHundredths];
+}
+
+void Report(const char* what, const std::vector<double>& times) {
+    if (times.empty()) return;
+    const double p99 = P99(times);
+    const bench::TTimeSummary t = bench::Summarize(times);
+    std::printf("%s: median %.2f ms, p99 %.2f ms, max %.2f ms over %zu steps (target p99 < %.0f ms) %s\n",
+                what, t.median, p99, t.max, times.size(), kTargetMs, p99 < kTargetMs ? "ok" : "MISSED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunWindowBenchmarks(
+            argc, argv,
+            [] {
+                auto window = std::make_unique<TWindow>();
+                Window = window.get();
+                return window;
+            },
+            [] {
+                Report("drag step of vertex A to repainted figure", DragTimes);
+                Report("wheel zoom step to repainted figure", ZoomTimes);
+            });
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Undo and redo of the task: the page, the texts, the unit and the ticks.
+//
+// The window reports every change of its controls; changes made in one go
+// (Reset and Demo write several edits) are gathered into one step by a
+// zero-time timer, and typing in one edit continues the step of the last
+// keystroke there.  A drag of a vertex is one step however many moves it
+// makes.  Undo and redo put the task back into the controls and, when the
+// window shows a result, calculate it again.
+
+#include <QObject>
+
+#include <functional>
+
+#include "ui/task_file.hpp"
+
+class QAction;
+class QTimer;
+class QUndoStack;
+
+namespace geomer {
+
+class TMainWindow;
+
+class TTaskHistory : public QObject {
+    Q_OBJECT
+public:
+    // `recalculate` runs after an undo or a redo.
+    TTaskHistory(TMainWindow& window, std::function<void()> recalculate);
+
+    // "Отменить" (Ctrl+Z) and "Повторить" (Ctrl+Shift+Z).
+    QAction* UndoAction() const { return FUndoAction; }
+    QAction* RedoAction() const { return FRedoAction; }
+    QUndoStack& Stack() { return *FStack; }
+
+    // A control changed: the step is taken once the current event is over.
+    void Changed();
+    // Takes the step now, if the task differs from the last one.
+    void Settle();
+    // While held, changes are not steps; the release takes one.
+    void Hold();
+    void Release();
+
+    // Puts `task` back (undo and redo).
+    void Restore(const TTask& task);
+
+private:
+    TMainWindow& FWindow;
+    std::function<void()> FRecalculate;
+    QUndoStack* FStack = nullptr;
+    QAction* FUndoAction = nullptr;
+    QAction* FRedoAction = nullptr;
+    QTimer* FSettle = nullptr;
+    TTask FLast;
+    bool FRestoring = false;
+    bool FHeld = false;
+};
+
+}  // namespace geomer
