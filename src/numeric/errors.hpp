@@ -44,6 +44,13 @@ public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// A result below the normal doubles whose 15 printed digits would not all be
+// right.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+};
+
 // A text that is not a number under the current format settings.
 class EConvertError : public Exception {
 public:

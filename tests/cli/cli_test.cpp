@@ -125,18 +125,18 @@ TEST(Cli, ExitStatusesAndTheirStreams) {
              2,
              0,
              "Floating point overflow\n"},
-            // Faults after it keep the lines written so far: the header, the blocks
-            // of A and B and the heading of C.
-            {"flat triangle, angle C",
-             {"--tick", "triangle:3", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
+            // Faults after it keep the lines written so far: the header and the
+            // heading of the section whose value lies outside the doubles.
+            {"tiny triangle, area below the normal doubles",
+             {"--tick", "triangle:2", "sides", "3E-161", "4E-161", "5E-161"},
              2,
-             14,
-             "Invalid floating point operation\n"},
-            {"zero area, circumscribed radius",
-             {"--tick", "circle:1", "coord", "0", "0", "2585", "147", "13857", "788"},
+             7,
+             "Floating point underflow\n"},
+            {"huge needle, circumcentre beyond the doubles",
+             {"--tick", "circle:1", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"},
              2,
-             8,
-             "Floating point division by zero\n"},
+             7,
+             "Floating point overflow\n"},
             {"angle page, radians", {"--radians", "angle", "1", "1", "90"}, 0, 30, ""},
     };
     for (const TStatusCase& c : cases) {
@@ -200,17 +200,17 @@ TEST(Cli, CanvasListsEveryDrawingCall) {
 // far (the blanking only, since Draw never ran).
 TEST(Cli, FaultKeepsThePartsWrittenSoFar) {
     const TOutcome r = Cli({"--tick", "triangle:24,circle:1", "--scene", "--canvas", "40x30", "--separator",
-                            ",", "coord", "0", "0", "2585", "147", "13857", "788"});
+                            ",", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Floating point division by zero\n");
+    EXPECT_EQ(r.err, "Floating point overflow\n");
     const std::vector<std::string> lines = SplitLines(r.out);
-    ASSERT_EQ(lines.size(), 14u + 1 + 7 + 1 + 5);
-    EXPECT_EQ(lines[7], " Площадь = 0");
-    EXPECT_TRUE(lines[13].starts_with(" Центр Co(")) << lines[13];
-    EXPECT_EQ(lines[14], "--- scene");
-    EXPECT_EQ(lines[15].substr(0, 3), "bl ");
-    EXPECT_TRUE(lines[21].starts_with("tx ") && lines[21].ends_with(" Om")) << lines[21];
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.end()),
+    ASSERT_EQ(lines.size(), 13u + 1 + 7 + 1 + 5);
+    EXPECT_EQ(lines[7], " Площадь = 5E289");
+    EXPECT_EQ(lines[12], "ОПИСАННАЯ ОКРУЖНОСТЬ");
+    EXPECT_EQ(lines[13], "--- scene");
+    EXPECT_EQ(lines[14].substr(0, 3), "bl ");
+    EXPECT_TRUE(lines[20].starts_with("tx ") && lines[20].ends_with(" Om")) << lines[20];
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 21, lines.end()),
               std::vector<std::string>({"--- canvas 40x30", "PenStyle clear", "BrushColor 0xFFFFFF",
                                         "Rectangle 0 0 40 30", "PenStyle solid", "BrushStyle clear"}));
 }
@@ -246,7 +246,7 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
     EXPECT_EQ(ReadFile(small), reference(kRight, 200, 100, true));
     EXPECT_NE(r.out.find("Rectangle 0 0 50 50"), std::string::npos);
 
-    const std::vector<std::string> flat = {"coord", "0", "0", "2585", "147", "13857", "788"};
+    const std::vector<std::string> flat = {"coord", "0", "0", "1E300", "0", "5E299", "1E-10"};
     const fs::path blank = dir / "blank.svg";
     r = Cli(Args({"--tick", "circle:1", "--svg", blank.string()}, flat));
     EXPECT_EQ(r.status, 2);
@@ -521,12 +521,11 @@ TEST(CliProgram, ExitStatusesOfTheProcess) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n");
 
-    r = RunProgram({"--tick", "triangle:3", "--scene", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
-                   {});
+    r = RunProgram({"--tick", "triangle:2", "--scene", "sides", "3E-161", "4E-161", "5E-161"}, {});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(SplitLines(r.out).size(), 15u);
+    EXPECT_EQ(SplitLines(r.out).size(), 8u);
     EXPECT_EQ(SplitLines(r.out).back(), "--- scene");
-    EXPECT_EQ(r.err, "Invalid floating point operation\n");
+    EXPECT_EQ(r.err, "Floating point underflow\n");
 
     r = RunProgram({}, {});
     EXPECT_EQ(r.status, 64);
