@@ -71,6 +71,22 @@ bool TCsvReader::LineEnd(char c) {
     return !second;
 }
 
+// The first character of a field: a comma ends an empty field, a quote opens
+// a quoted one (its place kept for the message if it is never closed), any
+// other character begins an unquoted one.
+void TCsvReader::StartField(char c) {
+    if (c == kComma) {
+        FState = EndField() ? TState::FieldStart : TState::SkipLine;
+    } else if (c == kQuote) {
+        FQuoteLine = FLine;
+        FQuoteColumn = FColumn;
+        FState = TState::Quoted;
+    } else {
+        AppendToField(c);
+        FState = TState::Unquoted;
+    }
+}
+
 std::size_t TCsvReader::Parse(std::string_view bytes, bool& rewound) {
     const std::size_t size = bytes.size();
     std::size_t i = 0;
@@ -85,16 +101,7 @@ std::size_t TCsvReader::Parse(std::string_view bytes, bool& rewound) {
             FAfterCr = false;
             ++FColumn;
             FRecordBytes = 1;
-            if (c == kComma) {
-                FState = EndField() ? TState::FieldStart : TState::SkipLine;
-            } else if (c == kQuote) {
-                FQuoteLine = FLine;
-                FQuoteColumn = FColumn;
-                FState = TState::Quoted;
-            } else {
-                AppendToField(c);
-                FState = TState::Unquoted;
-            }
+            StartField(c);
             continue;
         }
         if (FState == TState::SkipLine) {
@@ -150,18 +157,7 @@ std::size_t TCsvReader::Parse(std::string_view bytes, bool& rewound) {
         FAfterCr = false;
         ++FColumn;
         switch (FState) {
-            case TState::FieldStart:
-                if (c == kComma) {
-                    if (!EndField()) FState = TState::SkipLine;
-                } else if (c == kQuote) {
-                    FQuoteLine = FLine;
-                    FQuoteColumn = FColumn;
-                    FState = TState::Quoted;
-                } else {
-                    AppendToField(c);
-                    FState = TState::Unquoted;
-                }
-                break;
+            case TState::FieldStart: StartField(c); break;
             case TState::Unquoted:
                 if (c == kComma) {
                     FState = EndField() ? TState::FieldStart : TState::SkipLine;

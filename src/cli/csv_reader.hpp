@@ -75,6 +75,7 @@ private:
     std::size_t Parse(std::string_view bytes, bool& rewound);
     // Counts a line end; false for the LF of a CR LF.
     bool LineEnd(char c);
+    void StartField(char c);
     void AppendToField(char c);
     // Ends the field; false when that gave the record more fields than
     // allowed (a fault: the record is given up).
