@@ -12,16 +12,17 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
 declare -A allowed=(
+  [files]="files"
   [numeric]="numeric"
   [exact]="exact numeric"
   [geometry]="geometry exact numeric"
   [solve]="solve exact numeric"
   [scene]="scene numeric"
   [calc]="calc geometry solve exact scene numeric"
-  [tasks]="tasks calc geometry solve exact scene numeric"
-  [cli]="cli calc geometry solve exact scene numeric geomer"
+  [tasks]="tasks files calc geometry solve exact scene numeric"
+  [cli]="cli files calc geometry solve exact scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets tasks calc geometry solve exact scene numeric geomer"
+  [ui]="ui widgets tasks files calc geometry solve exact scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
 # Libraries that may include Qt Core and nothing else of Qt.

@@ -11,17 +11,9 @@
 
 namespace geomer {
 
-namespace {
-
-// Radians to degrees, multiplying first; the result stays in extended.
-Extended Degrees(double angle) {
-    return (Extended(angle) * 180) / kPi;
-}
-
-}  // namespace
-
 struct TFootBlock {
     TFPoint (TTriangle::*foot)() const;
+    double (TTriangle::*length)() const;
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
     const char* label;
     const char* vertexKey;
@@ -35,21 +27,21 @@ namespace {
 // "\u0410M1": the first letter of the median's name is the Cyrillic А, as the
 // window has always written it; the vertex letters are Latin.
 constexpr TFootBlock kMedians[3] = {
-        {&TTriangle::MedianeA, 0, "M1", "A", " Медиана \u0410M1 из вершины A:", "   Координаты M1(",
-         "   Длина AM1 = "},
-        {&TTriangle::MedianeB, 1, "M2", "B", " Медиана BM2 из вершины B:", "   Координаты M2(",
-         "   Длина BM2 = "},
-        {&TTriangle::MedianeC, 2, "M3", "C", " Медиана CM3 из вершины C:", "   Координаты M3(",
-         "   Длина CM3 = "},
+        {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "M1", "A",
+         " Медиана \u0410M1 из вершины A:", "   Координаты M1(", "   Длина AM1 = "},
+        {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "M2", "B",
+         " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
+        {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "M3", "C",
+         " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
-        {&TTriangle::HeightA, 0, "H1", "A", " Высота AH1 из вершины A:", "   Координаты H1(",
-         "   Длина AH1 = "},
-        {&TTriangle::HeightB, 1, "H2", "B", " Высота BH2 из вершины B:", "   Координаты H2(",
-         "   Длина BH2 = "},
-        {&TTriangle::HeightC, 2, "H3", "C", " Высота CH3 из вершины C:", "   Координаты H3(",
-         "   Длина CH3 = "},
+        {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "H1", "A",
+         " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
+        {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "H2", "B",
+         " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
+        {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "H3", "C",
+         " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
 };
 
 }  // namespace
@@ -154,11 +146,11 @@ void TReportWriter::Angles() {
     Section("УГЛЫ ТРЕУГОЛЬНИКА");
     BeginValues("angles");
     Add(" Угол BAC при 1 вершине A:");
-    Angle(&TTriangle::AngleA, "A");
+    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, "A");
     Add(" Угол ABC при 2 вершине B:");
-    Angle(&TTriangle::AngleB, "B");
+    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, "B");
     Add(" Угол BCA при 3 вершине C:");
-    Angle(&TTriangle::AngleC, "C");
+    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, "C");
     EndValues();
 }
 
@@ -569,11 +561,12 @@ void TReportWriter::Section(const char* heading) {
     Add(heading);
 }
 
-void TReportWriter::Angle(double (TTriangle::*angle)() const, const char* key) {
+void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
+                          const char* key) {
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
     NumberValue(key, radians);
-    NumberLine("   в градусах = ", Degrees(radians).Raw());
+    NumberLine("   в градусах = ", (FTriangle.*degrees)());
 }
 
 // The three lines of a median or altitude block; returns the foot.
@@ -584,8 +577,7 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
     const TFPoint foot = (FTriangle.*block.foot)();
     PointLine(block.coordPrefix, foot.x, foot.y);
     PointValue("foot", foot);
-    const TVertex& v = FVertices[block.vertex];
-    length = TTriangle::Dist(foot.x, foot.y, v.x, v.y);
+    length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
     NumberValue("length", length);
     EndValues();
@@ -639,9 +631,8 @@ void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char*
 }
 
 void TReportWriter::CentroidCoordinates(Extended& x, Extended& y) const {
-    const auto& v = FVertices;
-    x = ((Extended(v[0].x) + v[1].x) + v[2].x) / 3;
-    y = ((Extended(v[0].y) + v[1].y) + v[2].y) / 3;
+    x = Extended::FromRaw(FTriangle.CentroidX());
+    y = Extended::FromRaw(FTriangle.CentroidY());
 }
 
 }  // namespace geomer

@@ -70,7 +70,8 @@ private:
     // A point as the report writes it: "x; y)".
     std::string PointText(const TFPoint& p) const;
     void Section(const char* heading);
-    void Angle(double (TTriangle::*angle)() const, const char* key);
+    void Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
+               const char* key);
     void BeginValues(const char* key);
     void EndValues();
     void NumberValue(const char* key, double value);

@@ -49,7 +49,8 @@ const char* const kUsage =
         "                   LIST:DIGITS, LIST one of triangle (items 0-4),\n"
         "                   circle (0-1), median (0-2), height (0-2), extra (0-6)\n"
         "                   (default: triangle:01234)\n"
-        "  --separator C    decimal separator, one character (default: the locale's)\n"
+        "  --separator C    decimal separator, one character, not a digit, a sign,\n"
+        "                   E, e or a blank (default: the locale's)\n"
         "  --scene          after the report, print the display list\n"
         "  --canvas WxH     after the report, print the drawing calls made on a\n"
         "                   W x H drawing area\n"
@@ -134,6 +135,10 @@ public:
         });
         Value("--separator", [&options](const std::string& v) {
             if (!IsOneCharacter(v)) throw TArgumentError{"the separator must be one character"};
+            if (UsedByNumberGrammar(v)) {
+                throw TArgumentError{"the separator '" + v +
+                                     "' is part of the number grammar (digits, signs, E, e, blanks)"};
+            }
             options.separator = v;
         });
         Value("--canvas", [&options](const std::string& v) {

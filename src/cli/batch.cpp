@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -28,7 +29,8 @@
 #include "cli/csv_reader.hpp"
 #include "cli/flat_values.hpp"
 #include "cli/json_output.hpp"
-#include "scene/utf8.hpp"
+#include "numeric/errors.hpp"
+#include "numeric/numtext.hpp"
 #include "solve/solve_input.hpp"
 
 namespace geomer {
@@ -99,27 +101,13 @@ struct TRowError {
     std::string message;
 };
 
+// Standard output failed; `error` is the system's reason (errno).
+struct TOutputError {
+    int error;
+};
+
 std::string ColumnName(TColumn column) {
     return std::string(kColumnNames[static_cast<std::size_t>(column)]);
-}
-
-// Field text for a message: ill-formed UTF-8 replaced by U+FFFD, so that the
-// output stays UTF-8 whatever the input holds.
-//   "ab" -> "ab"; "a\xFF" -> "a\uFFFD"
-std::string Printable(std::string_view text) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        const char32_t code = utf8::Next(text, pos);
-        if (code == utf8::kInvalid) {
-            utf8::Append(out, kReplacement);
-        } else {
-            out.append(text.substr(start, pos - start));
-        }
-    }
-    return out;
 }
 
 // A CSV field, quoted when it holds a comma, a quote or a line break:
@@ -171,10 +159,21 @@ public:
         if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
     }
 
-    // Writes out the rows held back so far.
+    // A record the reader could not read: a fault row of its own.
+    void Fault(const std::string& fault) {
+        if (!FHaveHeader) throw THeaderError{"the header cannot be read: " + fault};
+        ++FRow;
+        FAllOk = false;
+        WriteRowError(fault);
+        if (FPendingRows.size() >= kOutputBlock) Flush();
+    }
+
+    // Writes out the rows held back so far; TOutputError when the output
+    // failed, so that the run stops at once.
     void Flush() {
         FOut.write(FPendingRows.data(), static_cast<std::streamsize>(FPendingRows.size()));
         FPendingRows.clear();
+        if (!FOut) throw TOutputError{errno};
     }
 
     // The exit status once the input has ended.
@@ -233,7 +232,7 @@ private:
         }
         const std::optional<TInputPage> calcPage = PageFromWord(page);
         if (!calcPage)
-            throw TRowError{"unknown page '" + Printable(page) + "' (coord, sides, angle or solve)"};
+            throw TRowError{"unknown page '" + ShortQuote(page) + "' (coord, sides, angle or solve)"};
         FInput.page = *calcPage;
         const TTextRange texts = PageTexts(FInput.page);
         for (std::size_t k = texts.first; k < texts.first + texts.count; ++k)
@@ -245,7 +244,7 @@ private:
         if (text.empty()) return FOptions.input.unit;
         if (text == "1") return TAngleUnit::Radians;
         if (text == "0") return TAngleUnit::Degrees;
-        throw TRowError{"bad radians value '" + Printable(text) + "' (1 or 0)"};
+        throw TRowError{"bad radians value '" + ShortQuote(text) + "' (1 or 0)"};
     }
 
     // The row's tick list; the last one read is kept, as rows tend to repeat it.
@@ -253,7 +252,7 @@ private:
         if (text.empty()) return FOptions.input.sections;
         if (text != FLastTickText) {
             TReportSections sections;
-            if (!ParseTicks(text, sections)) throw TRowError{"bad tick list '" + Printable(text) + "'"};
+            if (!ParseTicks(text, sections)) throw TRowError{"bad tick list '" + ShortQuote(text) + "'"};
             FLastTickText = text;
             FLastSections = sections;
         }
@@ -301,7 +300,7 @@ private:
         try {
             input = ReadSolveArguments(parts, FInput.unit, separator);
         } catch (const ESolveArguments& e) {
-            throw TRowError{Printable(e.Message())};
+            throw TRowError{e.Message()};  // its texts quoted short
         }
         TValueSink& values = FOptions.csv ? static_cast<TValueSink&>(FFlat) : FValues;
         FFlat.Reset();
@@ -467,25 +466,33 @@ int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, st
     }
 
     TBatchRun run(options, out, err, errIsTerminal);
-    int status = kExitCompleted;
+    // Whatever ends the run, the rows answered before are written first.
     try {
-        TCsvReader reader([&run](std::span<const std::string> fields) { run.Record(fields); });
-        if (!ReadAll(*source, reader)) {
-            run.Flush();  // the rows read before the failure
-            err << "geomer-calc: cannot read '" << path << "'\n";
+        try {
+            TCsvReader reader([&run](std::span<const std::string> fields) { run.Record(fields); },
+                              [&run](const std::string& fault) { run.Fault(fault); });
+            if (!ReadAll(*source, reader)) {
+                run.Flush();  // the rows read before the failure
+                err << "geomer-calc: cannot read '" << path << "'\n";
+                return kExitUsage;
+            }
+            const int status = run.Finish();
+            out.flush();
+            if (!out) throw TOutputError{errno};
+            return status;
+        } catch (const THeaderError& e) {
+            run.Flush();
+            err << "geomer-calc: " << e.message << '\n';
             return kExitUsage;
+        } catch (const std::bad_alloc&) {
+            run.Flush();
+            err << "geomer-calc: " << kOutOfMemory << '\n';
+            return kExitFault;
         }
-        status = run.Finish();
-    } catch (const THeaderError& e) {
-        err << "geomer-calc: " << e.message << '\n';
-        return kExitUsage;
-    }
-    out.flush();
-    if (!out) {
-        err << "geomer-calc: cannot write the standard output\n";
+    } catch (const TOutputError& e) {
+        err << "geomer-calc: " << OutputFailure(e.error) << '\n';
         return kExitFault;
     }
-    return status;
 }
 
 }  // namespace geomer

@@ -4,6 +4,7 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/json_output.hpp"
+#include "files/whole_file.hpp"
 #include "geomer/version.hpp"
 #include "scene/null_canvas.hpp"
 #include "scene/recording_canvas.hpp"
@@ -43,7 +45,7 @@ TFormatSettings RunFormat(const TCliOptions& options, const std::string& localeS
     TFormatSettings format;
     if (options.separator) {
         format.decimalSeparator = *options.separator;
-    } else if (IsOneCharacter(localeSeparator)) {
+    } else if (IsOneCharacter(localeSeparator) && !UsedByNumberGrammar(localeSeparator)) {
         format.decimalSeparator = localeSeparator;
     }
     return format;
@@ -58,7 +60,7 @@ int UsageError(std::ostream& err, const std::string& message) {
 int Finish(std::ostream& out, std::ostream& err, int status) {
     out.flush();
     if (!out) {
-        err << "geomer-calc: cannot write the standard output\n";
+        err << "geomer-calc: " << OutputFailure(errno) << '\n';
         return kExitFault;
     }
     return status;
@@ -89,16 +91,16 @@ std::optional<std::string> ReadView(TCliOptions& options) {
     return std::nullopt;
 }
 
-// Writes the --svg file when asked for; returns what went wrong, if anything.
+// Writes the --svg file when asked for; returns what went wrong, if anything:
+//   "cannot write 'out.svg': No space left on device"
 std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scene, bool completed) {
     if (!options.svgPath) return std::nullopt;
     ShowView(options, scene, options.svgSize.width, options.svgSize.height);
-    try {
-        return WriteSvgFile(*options.svgPath, options.svgSize.width, options.svgSize.height, scene,
-                            completed);
-    } catch (const std::exception& e) {
-        return std::string(e.what());
-    }
+    const std::string& path = *options.svgPath;
+    const std::string document = SvgFigure(options.svgSize.width, options.svgSize.height, scene, completed);
+    const std::optional<TFileError> error = WriteWholeFile(path, document);
+    if (!error) return std::nullopt;
+    return "cannot write '" + path + "': " + ReasonText(*error, TReasonLanguage::English);
 }
 
 // What follows the report once the figure was cleared: the dumps, the SVG
@@ -216,11 +218,11 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const std::optional<std::string> error = ParseArguments(args, options);
     if (options.help) {
         out << kUsage;
-        return kExitCompleted;
+        return Finish(out, err, kExitCompleted);
     }
     if (options.version) {
         out << "geomer-calc " << kVersion << "\n";
-        return kExitCompleted;
+        return Finish(out, err, kExitCompleted);
     }
     if (error) return UsageError(err, *error);
     options.input.format = RunFormat(options, localeSeparator);
@@ -231,6 +233,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (options.batch) return RunBatch(options, in, out, err, errIsTerminal);
     if (options.solve) return RunSolve(options, out, err);
     return options.json ? RunCalcJson(options, out, err) : RunCalcText(options, out, err);
+}
+
+std::string OutputFailure(int error) {
+    return "cannot write the standard output: " + ReasonText(SystemError(error), TReasonLanguage::English);
 }
 
 std::string LocaleDecimalSeparator() {

@@ -23,6 +23,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const std::string& localeSeparator);
 
+// Why standard output could not be written, from the system's error:
+//   ENOSPC -> "cannot write the standard output: No space left on device"
+std::string OutputFailure(int error);
+
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG).
 std::string LocaleDecimalSeparator();
 

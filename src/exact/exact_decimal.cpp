@@ -54,4 +54,18 @@ mpq_class ReadExactDecimal(std::string_view text, std::string_view separator) {
     return value;
 }
 
+mpq_class ReadBoundedDecimal(std::string_view text, std::string_view separator) {
+    const std::optional<TNumberText> number = ScanNumberText(text, separator);
+    if (number && !number->IsZero()) {
+        if (number->DigitCount() > kMaxExactDigits) {
+            throw EConvertError("'" + ShortQuote(text) + "' has more than " +
+                                std::to_string(kMaxExactDigits) + " significant digits");
+        }
+        if (number->Decade() < kMinExactDecade) {
+            throw EConvertError("'" + ShortQuote(text) + "' is below 1E" + std::to_string(kMinExactDecade));
+        }
+    }
+    return ReadExactDecimal(text, separator);
+}
+
 }  // namespace geomer

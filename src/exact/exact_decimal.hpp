@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <string_view>
 
 #include "numeric/numtext.hpp"
@@ -27,6 +28,18 @@ namespace geomer {
 //   "1.5"       -> EConvertError  ""          -> EConvertError
 //   "1E5000"    -> EConvertError  "1,2E4932"  -> EConvertError (beyond extended)
 mpq_class ReadExactDecimal(std::string_view text, std::string_view separator);
+
+// The bounds of ReadBoundedDecimal: what a value of this many digits costs
+// the solver stays within a little memory and time.
+inline constexpr std::size_t kMaxExactDigits = 1000;
+inline constexpr long long kMinExactDecade = -5000;
+
+// ReadExactDecimal for a text that goes on to the solver, which refuses, with
+// an EConvertError that names the bound, a value of more than
+// kMaxExactDigits significant digits or smaller than 10^kMinExactDecade:
+//   "1" followed by 1000 zeros and ",5" -> "'1000000000…' has more than 1000 significant digits"
+//   "0," followed by 6000 zeros and "1" -> "'0,00000000…' is below 1E-5000"
+mpq_class ReadBoundedDecimal(std::string_view text, std::string_view separator);
 
 inline mpq_class ReadExactDecimal(std::string_view text, const TFormatSettings& format) {
     return ReadExactDecimal(text, format.decimalSeparator);

@@ -36,23 +36,72 @@ double AngleAt(double xv, double yv, double xp, double yp, double xq, double yq,
 }  // namespace
 
 TTriangle::TTriangle(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3)
-    : FX1(ax1), FY1(ay1), FX2(ax2), FY2(ay2), FX3(ax3), FY3(ay3) {}
+    : FX1(ax1), FY1(ay1), FX2(ax2), FY2(ay2), FX3(ax3), FY3(ay3), FCX3(ax3), FCY3(ay3) {}
 
-TTriangle::TTriangle(double a, double b, double c) {
+TTriangle::TTriangle(double a, double b, double c) : FBySides(true), FA(a), FB(b), FC(c) {
     FX1 = 0;
     FY1 = 0;
     FX2 = 0;
     FY2 = c;
-    // Law of cosines: k is the cosine of the angle at A.  Zero b or c divides
-    // by zero; lengths that break the triangle inequality give |k| > 1, and
-    // the arc cosine below faults.
-    const Extended eb(b);
-    const Extended ec(c);
-    const Extended ea(a);
-    const double k = ToDouble(((eb * eb + ec * ec) - ea * ea) / ((Extended(2) * eb) * ec));
-    FY3 = ToDouble(eb * k);
-    // The arc cosine goes into the sine unrounded.
-    FX3 = ToDouble(Sin(ArcCos(k)) * eb);
+    std::optional<double> y3;
+    std::optional<double> x3;
+    try {
+        // Law of cosines: k is the cosine of the angle at A.  Zero b or c
+        // divides by zero; lengths that break the triangle inequality give
+        // |k| > 1, and the arc cosine below faults.
+        const Extended eb(b);
+        const Extended ec(c);
+        const Extended ea(a);
+        const double k = ToDouble(((eb * eb + ec * ec) - ea * ea) / ((Extended(2) * eb) * ec));
+        y3 = ToDouble(eb * k);
+        // The arc cosine goes into the sine unrounded.
+        x3 = ToDouble(Sin(ArcCos(k)) * eb);
+    } catch (const EMathError&) {
+        // Sides that form no triangle keep the fault; for a proper triangle
+        // the true vertex takes the place of the faulted one.
+        if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) throw;
+    }
+    FY3 = Accurate().Settle(TMeasure::VertexCY, y3);
+    FX3 = Accurate().Settle(TMeasure::VertexCX, x3);
+    FCX3 = x3.value_or(FX3);
+    FCY3 = y3.value_or(FY3);
+}
+
+TAccurateValues& TTriangle::Accurate() const {
+    if (!FAccurate) {
+        TTriangleDefinition definition;
+        definition.bySides = FBySides;
+        definition.vertices = {FX1, FY1, FX2, FY2, FX3, FY3};
+        definition.sides = {FA, FB, FC};
+        FAccurate = std::make_shared<TAccurateValues>(definition);
+    }
+    return *FAccurate;
+}
+
+// The classic value, or none when its formula faults: a fault that only the
+// classic formula makes is no fault of the triangle's.  Three points on one
+// line have no true values; the classic formula answers for them.
+template <class Classic>
+double TTriangle::Settled(TMeasure measure, Classic classic) const {
+    std::optional<double>& kept = FSettled[static_cast<std::size_t>(measure)];
+    if (kept) return *kept;
+    if (Accurate().Flat()) return classic();
+    std::optional<double> value;
+    try {
+        value = classic();
+    } catch (const EMathError&) {}
+    kept = Accurate().Settle(measure, value);
+    return *kept;
+}
+
+template <class Classic>
+long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const {
+    if (Accurate().Flat()) return classic();
+    std::optional<long double> value;
+    try {
+        value = classic();
+    } catch (const EMathError&) {}
+    return Accurate().SettleExtended(measure, value);
 }
 
 double TTriangle::Dist(double ax1, double ay1, double ax2, double ay2) {
@@ -77,21 +126,21 @@ double Kept(std::optional<double>& slot, Compute compute) {
 
 }  // namespace
 
-double TTriangle::DistAB() const {
+double TTriangle::ClassicAB() const {
     return Kept(FKept.ab, [this] { return Dist(FX1, FY1, FX2, FY2); });
 }
-double TTriangle::DistBC() const {
-    return Kept(FKept.bc, [this] { return Dist(FX2, FY2, FX3, FY3); });
+double TTriangle::ClassicBC() const {
+    return Kept(FKept.bc, [this] { return Dist(FX2, FY2, FCX3, FCY3); });
 }
-double TTriangle::DistAC() const {
-    return Kept(FKept.ac, [this] { return Dist(FX1, FY1, FX3, FY3); });
+double TTriangle::ClassicAC() const {
+    return Kept(FKept.ac, [this] { return Dist(FX1, FY1, FCX3, FCY3); });
 }
 
-double TTriangle::Perimeter() const {
+double TTriangle::ClassicPerimeter() const {
     return Kept(FKept.perimeter, [this] {
-        const double ab = DistAB();
-        const double bc = DistBC();
-        const double ac = DistAC();
+        const double ab = ClassicAB();
+        const double bc = ClassicBC();
+        const double ac = ClassicAC();
         return ToDouble((Extended(bc) + ab) + ac);
     });
 }
@@ -99,52 +148,55 @@ double TTriangle::Perimeter() const {
 // Heron's formula.  Each half-perimeter is a separate read of Perimeter, and
 // the product is not clamped: when rounding has made it negative, as for
 // some extremely flat triangles, the square root faults.
-double TTriangle::Area() const {
+double TTriangle::ClassicArea() const {
     return Kept(FKept.area, [this] { return HeronArea(); });
 }
 
 double TTriangle::HeronArea() const {
-    const Extended s1 = Extended(Perimeter()) / 2;
-    const Extended s2 = Extended(Perimeter()) / 2;
-    const double ab = DistAB();
-    const Extended s3 = Extended(Perimeter()) / 2;
-    const double bc = DistBC();
-    const Extended s4 = Extended(Perimeter()) / 2;
-    const double ac = DistAC();
+    const Extended s1 = Extended(ClassicPerimeter()) / 2;
+    const Extended s2 = Extended(ClassicPerimeter()) / 2;
+    const double ab = ClassicAB();
+    const Extended s3 = Extended(ClassicPerimeter()) / 2;
+    const double bc = ClassicBC();
+    const Extended s4 = Extended(ClassicPerimeter()) / 2;
+    const double ac = ClassicAC();
     Extended product = s1 * (s2 - ab);
     product = product * (s3 - bc);
     product = product * (s4 - ac);
     return ToDouble(Sqrt(product));
 }
 
-double TTriangle::AngleA() const {
+double TTriangle::ClassicAngleA() const {
     return Kept(FKept.angleA, [this] {
         return AngleAt(
-                FX1, FY1, FX2, FY2, FX3, FY3, [this] { return DistAB(); }, [this] { return DistAC(); });
+                FX1, FY1, FX2, FY2, FCX3, FCY3, [this] { return ClassicAB(); },
+                [this] { return ClassicAC(); });
     });
 }
 
-double TTriangle::AngleB() const {
+double TTriangle::ClassicAngleB() const {
     return Kept(FKept.angleB, [this] {
         return AngleAt(
-                FX2, FY2, FX1, FY1, FX3, FY3, [this] { return DistAB(); }, [this] { return DistBC(); });
+                FX2, FY2, FX1, FY1, FCX3, FCY3, [this] { return ClassicAB(); },
+                [this] { return ClassicBC(); });
     });
 }
 
-double TTriangle::AngleC() const {
+double TTriangle::ClassicAngleC() const {
     return Kept(FKept.angleC, [this] {
         return AngleAt(
-                FX3, FY3, FX2, FY2, FX1, FY1, [this] { return DistBC(); }, [this] { return DistAC(); });
+                FCX3, FCY3, FX2, FY2, FX1, FY1, [this] { return ClassicBC(); },
+                [this] { return ClassicAC(); });
     });
 }
 
 Extended TTriangle::SineA() const {
-    if (!FKept.sineA) FKept.sineA = Sin(AngleA()).Raw();
+    if (!FKept.sineA) FKept.sineA = Sin(ClassicAngleA()).Raw();
     return Extended::FromRaw(*FKept.sineA);
 }
 
 Extended TTriangle::SineB() const {
-    if (!FKept.sineB) FKept.sineB = Sin(AngleB()).Raw();
+    if (!FKept.sineB) FKept.sineB = Sin(ClassicAngleB()).Raw();
     return Extended::FromRaw(*FKept.sineB);
 }
 
@@ -154,18 +206,101 @@ Extended TTriangle::SineB() const {
 // of D is the first thing to overflow for coordinates near the double range.
 double TTriangle::RadiusIn() const {
     static_cast<void>(IsDegenerate());
-    const double area = Area();
-    const double perimeter = Perimeter();
-    return ToDouble((Extended(area) * 2) / perimeter);
+    return Settled(TMeasure::RadiusIn, [this] {
+        const double area = ClassicArea();
+        const double perimeter = ClassicPerimeter();
+        return ToDouble((Extended(area) * 2) / perimeter);
+    });
 }
 
 double TTriangle::RadiusOut() const {
     static_cast<void>(IsDegenerate());
-    const double ab = DistAB();
-    const double bc = DistBC();
-    const double ac = DistAC();
-    const double area = Area();
-    return ToDouble(((Extended(bc) * ab) * ac) / (Extended(area) * 4));
+    return Settled(TMeasure::RadiusOut, [this] {
+        const double ab = ClassicAB();
+        const double bc = ClassicBC();
+        const double ac = ClassicAC();
+        const double area = ClassicArea();
+        return ToDouble(((Extended(bc) * ab) * ac) / (Extended(area) * 4));
+    });
+}
+
+// Degrees from the classic radians: (radians * 180) / pi.
+long double TTriangle::Degrees(TMeasure measure, double (TTriangle::*radians)() const) const {
+    return SettledExtended(measure,
+                           [this, radians] { return ((Extended((this->*radians)()) * 180) / kPi).Raw(); });
+}
+long double TTriangle::DegreesA() const {
+    return Degrees(TMeasure::DegreesA, &TTriangle::ClassicAngleA);
+}
+long double TTriangle::DegreesB() const {
+    return Degrees(TMeasure::DegreesB, &TTriangle::ClassicAngleB);
+}
+long double TTriangle::DegreesC() const {
+    return Degrees(TMeasure::DegreesC, &TTriangle::ClassicAngleC);
+}
+
+// The settled measures, each kept once settled.
+double TTriangle::DistAB() const {
+    return Settled(TMeasure::SideC, [this] { return ClassicAB(); });
+}
+double TTriangle::DistBC() const {
+    return Settled(TMeasure::SideA, [this] { return ClassicBC(); });
+}
+double TTriangle::DistAC() const {
+    return Settled(TMeasure::SideB, [this] { return ClassicAC(); });
+}
+double TTriangle::Perimeter() const {
+    return Settled(TMeasure::Perimeter, [this] { return ClassicPerimeter(); });
+}
+double TTriangle::Area() const {
+    return Settled(TMeasure::Area, [this] { return ClassicArea(); });
+}
+double TTriangle::AngleA() const {
+    return Settled(TMeasure::AngleA, [this] { return ClassicAngleA(); });
+}
+double TTriangle::AngleB() const {
+    return Settled(TMeasure::AngleB, [this] { return ClassicAngleB(); });
+}
+double TTriangle::AngleC() const {
+    return Settled(TMeasure::AngleC, [this] { return ClassicAngleC(); });
+}
+
+// The mean of the vertices, summed in the order A, B, C.
+long double TTriangle::CentroidX() const {
+    return SettledExtended(TMeasure::CentroidX,
+                           [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); });
+}
+long double TTriangle::CentroidY() const {
+    return SettledExtended(TMeasure::CentroidY,
+                           [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); });
+}
+
+// A median's or altitude's length: the distance from its vertex to its foot,
+// both as the classic formulas have them.
+template <class Foot>
+double TTriangle::Length(TMeasure measure, Foot foot, double x, double y) const {
+    return Settled(measure, [&] {
+        const TFPoint f = (this->*foot)();
+        return Dist(f.x, f.y, x, y);
+    });
+}
+double TTriangle::MedianLengthA() const {
+    return Length(TMeasure::MedianLengthA, &TTriangle::ClassicMedianeA, FX1, FY1);
+}
+double TTriangle::MedianLengthB() const {
+    return Length(TMeasure::MedianLengthB, &TTriangle::ClassicMedianeB, FX2, FY2);
+}
+double TTriangle::MedianLengthC() const {
+    return Length(TMeasure::MedianLengthC, &TTriangle::ClassicMedianeC, FCX3, FCY3);
+}
+double TTriangle::HeightLengthA() const {
+    return Length(TMeasure::HeightLengthA, &TTriangle::ClassicHeightA, FX1, FY1);
+}
+double TTriangle::HeightLengthB() const {
+    return Length(TMeasure::HeightLengthB, &TTriangle::ClassicHeightB, FX2, FY2);
+}
+double TTriangle::HeightLengthC() const {
+    return Length(TMeasure::HeightLengthC, &TTriangle::ClassicHeightC, FCX3, FCY3);
 }
 
 // D is twice the signed area, accumulated term by term in this order.  The

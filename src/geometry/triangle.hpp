@@ -14,9 +14,19 @@
 // so a kept value is the very value a new computation would give.  A fault is
 // never kept: the next read computes again and faults again, in the same
 // place.  Setting a coordinate forgets them.
+//
+// Every printed value is settled against the true value of the triangle (see
+// geometry/accurate.hpp): the classic formula's value stays wherever its 15
+// digits are right, the true value takes its place elsewhere; faults remain
+// only where the true value lies beyond the doubles.  A triangle built from
+// three sides is the triangle of those sides, and its vertex C the settled
+// true vertex.
 
+#include <array>
+#include <memory>
 #include <optional>
 
+#include "geometry/accurate.hpp"
 #include "numeric/extended.hpp"
 #include "numeric/point.hpp"
 
@@ -54,6 +64,20 @@ public:
     double AngleC() const;
     double RadiusIn() const;
     double RadiusOut() const;
+    // The angles in degrees, as the report prints them.
+    long double DegreesA() const;
+    long double DegreesB() const;
+    long double DegreesC() const;
+    // The centroid, in extended precision.
+    long double CentroidX() const;
+    long double CentroidY() const;
+    // Lengths of the medians and altitudes from A, B and C.
+    double MedianLengthA() const;
+    double MedianLengthB() const;
+    double MedianLengthC() const;
+    double HeightLengthA() const;
+    double HeightLengthB() const;
+    double HeightLengthC() const;
 
     TFPoint CenterOut() const;
     TFPoint CenterIn() const;
@@ -76,10 +100,45 @@ public:
 
 private:
     // A coordinate changes: every kept measure is forgotten.
+    // The triangle is then the one of its six coordinates.
     void SetCoordinate(double& coordinate, double v) {
         coordinate = v;
         FKept = {};
+        FSettled = {};
+        FBySides = false;
+        FCX3 = FX3;
+        FCY3 = FY3;
+        FAccurate.reset();
     }
+    // The value to print: the classic formula's, if its digits are right.
+    template <class Classic>
+    double Settled(TMeasure measure, Classic classic) const;
+    template <class Classic>
+    long double SettledExtended(TMeasure measure, Classic classic) const;
+    template <class Classic>
+    TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic) const;
+    // The classic formulas, faults and all, each reading the others' classic
+    // values: where they are right, the report prints their very digits.
+    double ClassicAB() const;
+    double ClassicBC() const;
+    double ClassicAC() const;
+    double ClassicPerimeter() const;
+    double ClassicArea() const;
+    double ClassicAngleA() const;
+    double ClassicAngleB() const;
+    double ClassicAngleC() const;
+    TFPoint ClassicCenterIn() const;
+    TFPoint ClassicCenterOut() const;
+    TFPoint ClassicMedianeA() const;
+    TFPoint ClassicMedianeB() const;
+    TFPoint ClassicMedianeC() const;
+    TFPoint ClassicHeightA() const;
+    TFPoint ClassicHeightB() const;
+    TFPoint ClassicHeightC() const;
+    TAccurateValues& Accurate() const;
+    long double Degrees(TMeasure measure, double (TTriangle::*radians)() const) const;
+    template <class Foot>
+    double Length(TMeasure measure, Foot foot, double x, double y) const;
     double HeronArea() const;
     // sin(AngleA()) and sin(AngleB()), unrounded: the altitudes read them.
     Extended SineA() const;
@@ -89,6 +148,12 @@ private:
     double FX1 = 0, FY1 = 0;
     double FX2 = 0, FY2 = 0;
     double FX3 = 0, FY3 = 0;
+    // Vertex C as the classic formulas placed it from three sides (the
+    // stored C otherwise): the classic formulas read it.
+    double FCX3 = 0, FCY3 = 0;
+    // The sides a, b, c when the triangle was built from them.
+    bool FBySides = false;
+    double FA = 0, FB = 0, FC = 0;
 
     struct TKeptMeasures {
         std::optional<double> ab, bc, ac, perimeter, area, angleA, angleB, angleC;
@@ -96,6 +161,10 @@ private:
         std::optional<long double> sineA, sineB;
     };
     mutable TKeptMeasures FKept;
+    mutable std::array<std::optional<double>, kMeasureCount> FSettled;
+    // Made on the first value that needs it; copies share it, as it depends
+    // on the definition alone.
+    mutable std::shared_ptr<TAccurateValues> FAccurate;
 };
 
 }  // namespace geomer

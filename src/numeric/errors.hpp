@@ -44,10 +44,20 @@ public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// A result below the normal doubles whose 15 printed digits would not all be
+// right.
+class EUnderflow : public EMathError {
+public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+};
+
 // A text that is not a number under the current format settings.
 class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// What an allocation failure (std::bad_alloc) says to a person.
+inline constexpr const char* kOutOfMemory = "недостаточно памяти";
 
 }  // namespace geomer

@@ -361,13 +361,74 @@ long double ConvertDigits(const TNumberText& number) {
 
 }  // namespace
 
+namespace {
+
+// The length of the UTF-8 character at the start of `text`, 0 when it does
+// not start with one.
+std::size_t Utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    constexpr unsigned char kAscii = 0x80;
+    constexpr unsigned char kTwo = 0xC2;
+    constexpr unsigned char kThree = 0xE0;
+    constexpr unsigned char kFour = 0xF0;
+    constexpr unsigned char kPast = 0xF5;
+    std::size_t length = 0;
+    if (lead < kAscii) return 1;
+    if (lead >= kTwo && lead < kThree) {
+        length = 2;
+    } else if (lead >= kThree && lead < kFour) {
+        length = 3;
+    } else if (lead >= kFour && lead < kPast) {
+        length = 4;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    constexpr unsigned char kContinuationMask = 0xC0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(text[k]) & kContinuationMask) != kAscii) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string ShortQuote(std::string_view text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kDelete = 0x7F;
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    constexpr std::string_view kEllipsis = "\xE2\x80\xA6";     // …
+    std::string out;
+    std::size_t characters = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        if (characters == kQuotedCharacters) {
+            out += kEllipsis;
+            break;
+        }
+        ++characters;
+        const std::size_t length = Utf8Length(text.substr(pos));
+        if (length == 0) {
+            out += kReplacement;
+            ++pos;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (length == 1 && (c < kFirstPrintable || c == kDelete)) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out.append(text.substr(pos, length));
+        }
+        pos += length;
+    }
+    return out;
+}
+
 void ThrowNotANumber(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message.append(text);
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    throw EConvertError("'" + ShortQuote(text) + "' is not a valid floating point value");
 }
 
 std::optional<TNumberText> ScanNumberText(std::string_view text, std::string_view separator) {
@@ -463,6 +524,16 @@ std::string IntToStr(long long value) {
     std::string out;
     AppendDecimal(out, value);
     return out;
+}
+
+bool UsedByNumberGrammar(std::string_view separator) {
+    if (separator.size() != 1) return false;
+    const char c = separator[0];
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ';
+}
+
+std::string UsableDecimalSeparator(std::string_view separator) {
+    return UsedByNumberGrammar(separator) ? std::string(".") : std::string(separator);
 }
 
 }  // namespace geomer

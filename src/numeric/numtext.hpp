@@ -25,6 +25,17 @@ struct TFormatSettings {
     bool operator==(const TFormatSettings&) const = default;
 };
 
+// Whether the number grammar (see ScanNumberText) uses `separator` for
+// something else, so that it cannot be the decimal separator: a digit, a
+// sign, an exponent letter, a blank.
+//   "5", "e", "E", "+", "-", " " -> true;  ",", ".", "·", "/" -> false
+bool UsedByNumberGrammar(std::string_view separator);
+
+// The separator of a format built from the locale or an option: `separator`,
+// unless the number grammar uses it, then ".".
+//   "," -> ",";  "5" -> "."
+std::string UsableDecimalSeparator(std::string_view separator);
+
 // Writes a value in the general format with 15 significant digits.
 //
 // The value is rounded to 18 significant digits, then half-up to 15; trailing
@@ -86,7 +97,17 @@ struct TNumberText {
 //   "1" followed by 5001 zeros -> nullopt (beyond 10^5000)
 std::optional<TNumberText> ScanNumberText(std::string_view text, std::string_view separator);
 
-// Throws the EConvertError of a text that is not a number:
+// A text as a message quotes it, readable and short whatever it holds: at
+// most kQuotedCharacters characters and then "…", a control character as
+// \xNN, a byte that is not UTF-8 as U+FFFD.
+//   "12a"        -> "12a"
+//   "1" x 100    -> "11111111111111111111111111111111…" (32 ones)
+//   "a\0b\tc"    -> "a\x00b\x09c"
+//   "a\xFF"      -> "a\uFFFD"
+inline constexpr std::size_t kQuotedCharacters = 32;
+std::string ShortQuote(std::string_view text);
+
+// Throws the EConvertError of a text that is not a number, quoted short:
 //   "12a" -> "'12a' is not a valid floating point value".
 [[noreturn]] void ThrowNotANumber(std::string_view text);
 

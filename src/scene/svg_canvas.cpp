@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <locale>
 
 #include "scene/utf8.hpp"
@@ -179,8 +178,7 @@ std::string TSvgCanvas::Document() const {
     return doc;
 }
 
-std::optional<std::string> WriteSvgFile(const std::string& path, int width, int height, TDrawScene& scene,
-                                        bool drawn) {
+std::string SvgFigure(int width, int height, TDrawScene& scene, bool drawn) {
     TSvgCanvas svg(width, height);
     {
         TDrawScene blank;
@@ -193,12 +191,7 @@ std::optional<std::string> WriteSvgFile(const std::string& path, int width, int 
         scene.Draw();
         scene.SetPicture(picture);
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return "cannot write " + path;
-    file << svg.Document();
-    file.close();
-    if (!file) return "cannot write " + path;
-    return std::nullopt;
+    return svg.Document();
 }
 
 }  // namespace geomer

@@ -2,7 +2,6 @@
 // A surface that writes an SVG picture: white background, the same
 // primitives, colours and labels as the window draws.
 
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -37,10 +36,9 @@ private:
     std::ostringstream FBody;
 };
 
-// Writes the figure to the file `path` as a width x height drawing area shows
-// it: blanked, then, when `drawn`, with the scene drawn on it (the scene's
-// own surface stays bound).  Returns why the file could not be written.
-std::optional<std::string> WriteSvgFile(const std::string& path, int width, int height, TDrawScene& scene,
-                                        bool drawn);
+// The figure as a width x height drawing area shows it, as an SVG document:
+// blanked, then, when `drawn`, with the scene drawn on it (the scene's own
+// surface stays bound).
+std::string SvgFigure(int width, int height, TDrawScene& scene, bool drawn);
 
 }  // namespace geomer

@@ -1,7 +1,9 @@
 #include "solve/solve_command.hpp"
 
+#include <new>
 #include <utility>
 
+#include "numeric/errors.hpp"
 #include "solve/solve_output.hpp"
 
 namespace geomer {
@@ -13,7 +15,7 @@ TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options
         outcome = SolveTriangle(input);
     } catch (const std::exception& e) {
         run.stage = TSolveStage::Fault;
-        run.message = e.what();
+        run.message = dynamic_cast<const std::bad_alloc*>(&e) != nullptr ? kOutOfMemory : e.what();
         run.fault = std::current_exception();
         if (options.values != nullptr) WriteSolveValues(*options.values, TSolveOutcome{});
         return run;

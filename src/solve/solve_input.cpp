@@ -38,10 +38,7 @@ bool ContainsAny(std::string_view text, const TMarks& marks) {
 }
 
 [[noreturn]] void ThrowNotAnAngle(std::string_view text) {
-    std::string message = "'";
-    message.append(text);
-    message += "' is not a valid angle";
-    throw EConvertError(std::move(message));
+    throw EConvertError("'" + ShortQuote(text) + "' is not a valid angle");
 }
 
 // The part of `rest` before the first of the marks, and `rest` moved past
@@ -75,15 +72,15 @@ mpq_class ReadDms(std::string_view text, const TMarks& marks, std::string_view s
     const std::optional<std::string_view> seconds = TakePart(rest, marks.seconds);
     if (rest.find_first_not_of(' ') != std::string_view::npos) ThrowNotAnAngle(text);
 
-    const mpq_class whole = ReadExactDecimal(*degrees, separator);
+    const mpq_class whole = ReadBoundedDecimal(*degrees, separator);
     mpq_class fraction = 0;
     if (minutes) {
-        const mpq_class m = ReadExactDecimal(*minutes, separator);
+        const mpq_class m = ReadBoundedDecimal(*minutes, separator);
         if (StartsNegative(*minutes)) ThrowNotAnAngle(text);
         fraction += m / kMinutesPerDegree;
     }
     if (seconds) {
-        const mpq_class s = ReadExactDecimal(*seconds, separator);
+        const mpq_class s = ReadBoundedDecimal(*seconds, separator);
         if (StartsNegative(*seconds)) ThrowNotAnAngle(text);
         fraction += s / kSecondsPerDegree;
     }
@@ -91,7 +88,7 @@ mpq_class ReadDms(std::string_view text, const TMarks& marks, std::string_view s
 }
 
 [[noreturn]] void ThrowBadArgument(const std::string& argument, const std::string& why) {
-    throw ESolveArguments("bad solve argument '" + argument + "': " + why);
+    throw ESolveArguments("bad solve argument '" + ShortQuote(argument) + "': " + why);
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ mpq_class ReadDms(std::string_view text, const TMarks& marks, std::string_view s
 mpq_class ReadAngle(std::string_view text, TAngleUnit unit, std::string_view separator) {
     const bool symbols = ContainsAny(text, SymbolMarks());
     const bool letters = ContainsAny(text, LetterMarks());
-    if (!symbols && !letters) return ReadExactDecimal(text, separator);
+    if (!symbols && !letters) return ReadBoundedDecimal(text, separator);
     if (unit == TAngleUnit::Radians || (symbols && letters)) ThrowNotAnAngle(text);
     return ReadDms(text, symbols ? SymbolMarks() : LetterMarks(), separator);
 }
@@ -133,7 +130,7 @@ TSolveInput ReadSolveArguments(std::span<const std::string> arguments, TAngleUni
         if (slot->has_value()) ThrowBadArgument(argument, std::string(1, name) + " is given twice");
         try {
             *slot = angle != std::string_view::npos ? ReadAngle(value, unit, separator)
-                                                    : ReadExactDecimal(value, separator);
+                                                    : ReadBoundedDecimal(value, separator);
         } catch (const EConvertError& e) {
             ThrowBadArgument(argument, e.Message());
         }

@@ -29,6 +29,7 @@
 
 #include "exact/exact_trig.hpp"
 #include "exact/interval.hpp"
+#include "numeric/errors.hpp"
 
 namespace geomer {
 
@@ -667,7 +668,19 @@ TSolveOutcome SolveTwoAngles(std::size_t k, const mpq_class& s,
 
 }  // namespace
 
-TSolveOutcome SolveTriangle(const TSolveInput& input) {
+namespace {
+
+// True when `value` rounds to infinity as a double: from 2^1024 - 2^970, the
+// halfway point above the largest double, on (the tie goes to the even
+// significand, upwards).
+bool BeyondDoubles(const mpq_class& value) {
+    constexpr unsigned long kPastLargest = 1024;
+    constexpr unsigned long kHalfUnit = 970;
+    static const mpz_class threshold = (mpz_class(1) << kPastLargest) - (mpz_class(1) << kHalfUnit);
+    return abs(value) >= threshold;
+}
+
+TSolveOutcome SolveInRange(const TSolveInput& input) {
     const TAngleUnit unit = input.unit;
     std::size_t sideCount = 0;
     std::size_t angleCount = 0;
@@ -704,6 +717,23 @@ TSolveOutcome SolveTriangle(const TSolveInput& input) {
     }
     const std::size_t other = input.sides[Next(angleAt)] ? Next(angleAt) : Last(angleAt);
     return SolveSsa(angleAt, other, *input.angles[angleAt], *input.sides[angleAt], *input.sides[other], unit);
+}
+
+}  // namespace
+
+TSolveOutcome SolveTriangle(const TSolveInput& input) {
+    // A side beyond the doubles is refused as the other pages refuse it.
+    for (const std::optional<mpq_class>& side : input.sides) {
+        if (side && BeyondDoubles(*side)) throw EOverflow();
+    }
+    TSolveOutcome outcome = SolveInRange(input);
+    // A result beyond them would be written as a number no reader takes.
+    for (const TSolution& solution : outcome.solutions) {
+        for (const TRoundedValue& value : solution.values) {
+            if (!std::isfinite(value.nearest)) throw EOverflow();
+        }
+    }
+    return outcome;
 }
 
 }  // namespace geomer

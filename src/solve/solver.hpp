@@ -70,6 +70,8 @@ struct TSolveOutcome {
 
 // Solves the triangle.  The input holds exactly three parts, at least one of
 // them a side (as ReadSolveArguments gives); std::invalid_argument otherwise.
+// A side, or a value of a solution, beyond the range of doubles raises
+// EOverflow, as a number read beyond it does on the other pages.
 TSolveOutcome SolveTriangle(const TSolveInput& input);
 
 }  // namespace geomer

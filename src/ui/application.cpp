@@ -17,6 +17,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <new>
 
 #include "numeric/errors.hpp"
 #include "widgets/enter_key.hpp"
@@ -32,6 +33,8 @@ QString MessageOf(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const Exception& e) {
         return QString::fromStdString(e.Message());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Недостаточно памяти");
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

@@ -436,7 +436,7 @@ void TMainWindow::FitSectionBand() {
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();
-    FNumberFormat.decimalSeparator = QLocale::system().decimalPoint().toStdString();
+    FNumberFormat.decimalSeparator = UsableDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     FTriangleItems->CheckAll(true);
 }
 
@@ -538,7 +538,9 @@ QString TMainWindow::TaskTextTooLong(const TCalcInput& task) const {
 
 void TMainWindow::ApplyTask(const TCalcInput& task) {
     const std::vector<QLineEdit*> edits = TaskEdits();
-    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], Text(InputText(task, i)));
+    // As a paste puts a text into an edit: its first line, its start in view.
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        SetTextShowingStart(edits[i], FirstLine(Text(InputText(task, i))));
     {
         // The task's angle is already in its unit: no conversion.
         const QSignalBlocker degrees(FAnglePage->DegreesButton());

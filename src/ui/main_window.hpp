@@ -76,7 +76,8 @@ public:
 
     // Puts a task (the page in front, the texts, the angle unit and the
     // ticks) into the controls as they are: no unit conversion, no
-    // calculation; the window keeps its number format.
+    // calculation; the window keeps its number format.  A text goes into its
+    // edit as a paste would: its first line, shown from its start.
     void ApplyTask(const TCalcInput& task);
     // Why the task's texts would not go into the edits, naming the field
     // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
@@ -100,7 +101,12 @@ public:
 
     // How the window writes and reads numbers: the user's locale's at start.
     const TFormatSettings& NumberFormat() const { return FNumberFormat; }
-    void SetNumberFormat(TFormatSettings format) { FNumberFormat = std::move(format); }
+    // A separator that the number grammar uses (a digit, a sign, E, a blank)
+    // is replaced by ".".
+    void SetNumberFormat(TFormatSettings format) {
+        format.decimalSeparator = UsableDecimalSeparator(format.decimalSeparator);
+        FNumberFormat = std::move(format);
+    }
     // The demo sequence that the Demo buttons of the three pages share.
     TRandom& DemoRandom() { return FDemoRandom; }
 

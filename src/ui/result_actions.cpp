@@ -1,6 +1,7 @@
 #include "ui/result_actions.hpp"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
@@ -17,13 +18,18 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "calc/input_words.hpp"
+#include "files/whole_file.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/application.hpp"
 #include "ui/figure_export.hpp"
@@ -103,9 +109,11 @@ struct TFigureChoice {
 };
 
 // What the person chose: the file's extension decides the format when it is
-// one of ours, else the filter does and its extension is added.  A PNG is
+// one of ours, else the filter does (the dialog has added the filter's
+// extension to a name without one, and asked about that file).  A PNG is
 // made at the filter's scale (1x under another filter).
-//   "a.svg" under "PNG, 2×" -> SVG "a.svg";  "a" under "PNG, 3×" -> PNG 3x "a.png"
+//   "a.svg" under "PNG, 2×" -> SVG "a.svg";  "a.png" under "PNG, 3×" -> PNG 3x "a.png"
+//   "a.b" under "SVG" -> SVG "a.b"
 TFigureChoice ChooseFigure(const TFileAnswer& answer) {
     TFigureChoice choice{answer.path};
     for (int scale = kMinFigureScale; scale <= kMaxFigureScale; ++scale)
@@ -114,15 +122,9 @@ TFigureChoice ChooseFigure(const TFileAnswer& answer) {
     if (suffix == QLatin1String("png")) return choice;
     if (suffix == QLatin1String("svg")) return {answer.path, TFigureFormat::Svg, kMinFigureScale};
     if (suffix == QLatin1String("pdf")) return {answer.path, TFigureFormat::Pdf, kMinFigureScale};
-    if (answer.filter == kSvgFilter) return {answer.path + QStringLiteral(".svg"), TFigureFormat::Svg};
-    if (answer.filter == kPdfFilter) return {answer.path + QStringLiteral(".pdf"), TFigureFormat::Pdf};
-    choice.path += QStringLiteral(".png");
+    if (answer.filter == kSvgFilter) return {answer.path, TFigureFormat::Svg};
+    if (answer.filter == kPdfFilter) return {answer.path, TFigureFormat::Pdf};
     return choice;
-}
-
-// `path` with `suffix` added when it has none: "a" -> "a.geomer", "a.b" -> "a.b".
-QString WithSuffix(const QString& path, const QString& suffix) {
-    return QFileInfo(path).suffix().isEmpty() ? path + u'.' + suffix : path;
 }
 
 void Warn(const QString& text) {
@@ -131,6 +133,10 @@ void Warn(const QString& text) {
 
 QString Quoted(const QString& text) {
     return QStringLiteral("«") + text + QStringLiteral("»");
+}
+
+QString Reason(const TFileError& error) {
+    return QString::fromStdString(ReasonText(error, TReasonLanguage::Russian));
 }
 
 }  // namespace
@@ -252,13 +258,14 @@ void TResultActions::RememberFolder(const QString& path) {
 }
 
 // Writes the whole file or nothing: a failed save leaves the file that was
-// there as it was.  A failure is shown in a warning box.
-bool TResultActions::WriteFile(const QString& path, const QByteArray& bytes, bool text) {
-    QSaveFile file(path);
-    const QIODevice::OpenMode mode = text ? QIODevice::WriteOnly | QIODevice::Text : QIODevice::WriteOnly;
-    if (file.open(mode) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    file.cancelWriting();
-    Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2").arg(Quoted(path), file.errorString()));
+// there as it was.  A failure is shown in a warning box with the system's
+// reason:  "Не удалось сохранить файл «/media/x/отчёт.txt»:\rНет места на устройстве"
+bool TResultActions::WriteFile(const QString& path, const QByteArray& bytes) {
+    const std::optional<TFileError> error =
+            WriteWholeFile(QFile::encodeName(path).toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!error) return true;
+    Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2").arg(Quoted(path), Reason(*error)));
     return false;
 }
 
@@ -274,15 +281,27 @@ void TResultActions::OpenTask() {
 }
 
 void TResultActions::OpenTaskFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Warn(QStringLiteral("Не удалось открыть файл %1:\r%2").arg(Quoted(path), file.errorString()));
+    OpenNativeTaskFile(QFile::encodeName(path));
+}
+
+void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
+    const QString path = QFile::decodeName(nativePath);
+    // One byte more than a task may have tells a file that is too large.  A
+    // folder, a FIFO or a device is refused before it is opened.
+    const TFileRead file =
+            ReadRegularFile(nativePath.toStdString(), static_cast<std::size_t>(kTaskMaxBytes) + 1);
+    if (file.error) {
+        Warn(QStringLiteral("Не удалось открыть файл %1:\r%2").arg(Quoted(path), Reason(*file.error)));
         return;
     }
     // One byte more than a task may have tells a file that is too large;
-    // the message gives the size of the whole file where it has one.
-    TTaskReading reading = ReadTask(file.read(kTaskMaxBytes + 1));
-    if (!reading.task && file.size() > kTaskMaxBytes) reading.error = TooLargeForATask(file.size());
+    // the message gives the size of the whole file.
+    TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+    if (!reading.task && file.bytes.size() > static_cast<std::size_t>(kTaskMaxBytes)) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(nativePath.toStdString(), error);
+        if (!error) reading.error = TooLargeForATask(static_cast<qint64>(size));
+    }
     if (!reading.task) {
         Warn(QStringLiteral("Файл %1 не является заданием Геомера:\r%2.")
                      .arg(Quoted(QFileInfo(path).fileName()), reading.error));
@@ -305,7 +324,7 @@ void TResultActions::SaveTask() {
                                                       kTaskFilter});
     if (answer.path.isEmpty()) return;
     RememberFolder(answer.path);
-    WriteFile(WithSuffix(answer.path, QStringLiteral("geomer")), WriteTask(FWindow.ReadInput()), false);
+    WriteFile(answer.path, WriteTask(FWindow.ReadInput()));
 }
 
 void TResultActions::SaveReport() {
@@ -315,9 +334,7 @@ void TResultActions::SaveReport() {
                                                       kTextFilter});
     if (answer.path.isEmpty()) return;
     RememberFolder(answer.path);
-    // Text mode writes the platform's line ends.
-    WriteFile(WithSuffix(answer.path, QStringLiteral("txt")), (FReport->toPlainText() + u'\n').toUtf8(),
-              true);
+    WriteFile(answer.path, (FReport->toPlainText() + u'\n').toUtf8());
 }
 
 void TResultActions::SaveFigure() {
@@ -331,16 +348,19 @@ void TResultActions::SaveFigure() {
     TDrawScene& scene = *FWindow.Scene();
     switch (choice.format) {
         case TFigureFormat::Png:
-            WriteFile(choice.path, PngBytes(FigureImage(scene, Area(), choice.scale)), false);
+            WriteFile(choice.path, PngBytes(FigureImage(scene, Area(), choice.scale)));
             return;
-        case TFigureFormat::Svg: WriteFile(choice.path, FigureSvg(scene, Area()), false); return;
+        case TFigureFormat::Svg: WriteFile(choice.path, FigureSvg(scene, Area())); return;
         case TFigureFormat::Pdf: {
-            QSaveFile file(choice.path);
-            if (file.open(QIODevice::WriteOnly) && WriteFigurePdf(scene, Area(), file) && file.commit())
+            // Made in memory, then written as every other file.
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            if (!WriteFigurePdf(scene, Area(), pdf)) {
+                Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2")
+                             .arg(Quoted(choice.path), Reason(SystemError(ENOMEM))));
                 return;
-            file.cancelWriting();
-            Warn(QStringLiteral("Не удалось сохранить файл %1:\r%2")
-                         .arg(Quoted(choice.path), file.errorString()));
+            }
+            WriteFile(choice.path, pdf.data());
             return;
         }
     }

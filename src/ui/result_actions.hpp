@@ -13,6 +13,7 @@
 // File and print dialogs go through the TDialogs seam; message boxes through
 // the message-box seam.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -56,6 +57,9 @@ public:
     // calculation.  A file that is no task is named in a warning box and the
     // window stays as it was.
     void OpenTaskFile(const QString& path);
+    // The same for a path in the system's bytes, as the command line gives
+    // it (a name that is not UTF-8 opens too).
+    void OpenNativeTaskFile(const QByteArray& nativePath);
 
     // The dialogs in use (the real ones until replaced).
     TDialogs& Dialogs() { return *FDialogs; }
@@ -68,7 +72,7 @@ private:
     TFigureArea Area() const;
     QString StartPath(const QString& name) const;
     void RememberFolder(const QString& path);
-    bool WriteFile(const QString& path, const QByteArray& bytes, bool text);
+    bool WriteFile(const QString& path, const QByteArray& bytes);
 
     // Handlers.
     void OpenTask();

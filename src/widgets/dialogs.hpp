@@ -31,7 +31,8 @@ struct TFileAnswer {
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
-    // A file to write; the dialog itself asks before replacing one.
+    // A file to write; the dialog itself adds the selected filter's extension
+    // to a name without one, and then asks before replacing that file.
     virtual TFileAnswer AskSaveFile(const TFileQuestion& question) = 0;
     // An existing file to read.
     virtual TFileAnswer AskOpenFile(const TFileQuestion& question) = 0;

@@ -106,16 +106,12 @@ TEST(ExtraReport, KnownTrianglesGiveTheirElements) {
             {"an angle of 150 degrees: the Fermat point is its vertex",
              Extra(AngleInput("2", "3", "150"), "5"),
              {" Точка Ферма F(0; 0)"}},
-            {"flat in doubles (B and C in one point): undefined elements in words",
+            // The true vertex C lies 1E-10 off AB: the needle stays a
+            // triangle in doubles too.
+            {"a needle of sides 1E-10, 1, 1",
              Extra(SidesInput({"1E-10", "1", "1"}), "0123456"),
-             {" Вершина 2: B(0; 1)", " Вершина 3: C(0; 1)", " Не определен: вершины лежат на одной прямой",
-              "   Радиус = 0", "   Не существует: центр в бесконечности",
-              "   Не существует: центр в бесконечности", "ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК",
-              " Не определена: вершины лежат на одной прямой", "ПРЯМАЯ ЭЙЛЕРА",
-              " Не определена: вершины лежат на одной прямой",
-              " Точка Жергонна не определена: вершины лежат на одной прямой",
-              // As typed, the sides make a proper (thin) triangle.
-              " По углам: остроугольный", " По сторонам: равнобедренный (AB = AC)"}},
+             {" Вершина 2: B(0; 1)", " Вершина 3: C(1E-10; 1)", " По углам: остроугольный",
+              " По сторонам: равнобедренный (AB = AC)"}},
     };
     for (const TTextCase& c : cases) {
         SCOPED_TRACE(c.name);

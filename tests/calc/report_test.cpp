@@ -199,7 +199,8 @@ TEST(Report, SectionsFollowTheTicks) {
 
 // Degrees and the centroid are written from their extended values: rounded
 // to a double first, these cases would print a different last digit
-// (8,49437578980899 and 0,703333333333333).
+// (8,49437578980899 and 0,703333333333333; the true values are
+// 8,494375789808984851... and 0,703333333333333514...).
 TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
     TCalcInput angles = NothingTicked(CoordInput({"-8", "-2", "10", "5", "6", "6"}));
     angles.sections.triangle[3] = true;
@@ -211,7 +212,7 @@ TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
     TRecordingCanvas picture(kPictureWidth, kPictureHeight);
     ASSERT_TRUE(TCalcCommand::Run(angles, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 2 + 9);
-    EXPECT_EQ(report.lines[9], "   в градусах = 8,494375789809");
+    EXPECT_EQ(report.lines[9], "   в градусах = 8,49437578980898");
 
     ASSERT_TRUE(TCalcCommand::Run(centroid, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 3);
@@ -290,26 +291,30 @@ TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
 // Flat triangles that the degeneracy test lets through fault inside a
 // measure: the lines and nodes before the fault stay, nothing is drawn.
 TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
-    TCalcInput zeroArea = NothingTicked(CoordInput({"0", "0", "2585", "147", "13857", "788"}));
-    zeroArea.sections.triangle[2] = true;  // area 0
-    zeroArea.sections.triangle[4] = true;  // centroid: three grey lines and a label
-    zeroArea.sections.circle[1] = true;    // radius: division by zero
-    TCalcInput flatAngle = NothingTicked(CoordInput({"0", "0", "1805", "1129", "-7479", "-4678"}));
-    flatAngle.sections.triangle[3] = true;  // angle C: invalid operation
+    // A needle 1E300 long and 1E-10 high: its circumcentre lies about 1E609
+    // away, beyond the doubles.
+    TCalcInput hugeNeedle = NothingTicked(CoordInput({"0", "0", "1E300", "0", "5E299", "1E-10"}));
+    hugeNeedle.sections.triangle[2] = true;  // area 5E289
+    hugeNeedle.sections.triangle[4] = true;  // centroid: three grey lines and a label
+    hugeNeedle.sections.circle[1] = true;    // centre: overflow
+    // Sides of 3E-161 and more: the area, 6E-322, is below the normal doubles
+    // and no double prints it right.
+    TCalcInput tiny = NothingTicked(SidesInput({"3E-161", "4E-161", "5E-161"}));
+    tiny.sections.triangle[0] = true;  // the sides print
+    tiny.sections.triangle[2] = true;  // area: underflow
 
     struct {
         const char* name;
         TCalcInput input;
-        bool zeroDivide;
+        bool overflow;
         std::size_t lines;     // written before the fault
         const char* lastLine;  // the last of them, or its start
         std::size_t nodes;     // added before the fault
     } const cases[] = {
-            // header, area, centroid, and the circumscribed circle up to its radius
-            {"circumscribed radius of a zero area", zeroArea, true, 5 + 3 + 3 + 3, " Центр Co(", 7},
-            // header, the blocks of A and B, and the heading of C
-            {"angle C beyond the arc cosine", flatAngle, false, 5 + 2 + 3 + 3 + 1,
-             " Угол BCA при 3 вершине C:", 0},
+            // header, area, centroid, and the heading of the circumscribed circle
+            {"circumcentre beyond the doubles", hugeNeedle, true, 5 + 3 + 3 + 2, "ОПИСАННАЯ ОКРУЖНОСТЬ", 7},
+            // header, the sides, and the heading of the area
+            {"area below the normal doubles", tiny, false, 5 + 5 + 2, "ПЛОЩАДЬ ТРЕУГОЛЬНИКА", 0},
     };
 
     for (const auto& c : cases) {
@@ -327,17 +332,17 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
 
             const TCalcOutcome outcome = TCalcCommand::Run(c.input, report, scene, &picture);
             EXPECT_EQ(outcome.stage, TCalcStage::FaultAfterClearing);
-            if (c.zeroDivide) {
-                EXPECT_THROW(std::rethrow_exception(outcome.fault), EZeroDivide);
-                EXPECT_EQ(outcome.message, "Floating point division by zero");
+            if (c.overflow) {
+                EXPECT_THROW(std::rethrow_exception(outcome.fault), EOverflow);
+                EXPECT_EQ(outcome.message, "Floating point overflow");
             } else {
-                EXPECT_THROW(std::rethrow_exception(outcome.fault), EInvalidOp);
-                EXPECT_EQ(outcome.message, "Invalid floating point operation");
+                EXPECT_THROW(std::rethrow_exception(outcome.fault), EUnderflow);
+                EXPECT_EQ(outcome.message, "Floating point underflow");
             }
             ASSERT_EQ(report.lines.size(), c.lines);
             EXPECT_TRUE(report.lines.back().starts_with(c.lastLine)) << report.lines.back();
-            if (c.zeroDivide) {
-                EXPECT_EQ(report.lines[7], " Площадь = 0");
+            if (c.overflow) {
+                EXPECT_EQ(report.lines[7], " Площадь = 5E289");
             }
             EXPECT_EQ(scene.Nodes().size(), c.nodes);
             // Blanked, never drawn; the flag keeps what the earlier run left.

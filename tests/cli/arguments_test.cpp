@@ -25,6 +25,19 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
             {{"--svg="}, "option --svg needs a file name"},
             {{"--separator=", "coord"}, "the separator must be one character"},
             {{"--tick"}, "option --tick needs a value"},
+            // A separator that numbers use otherwise would change what they say.
+            {{"--separator", "5", "coord"},
+             "the separator '5' is part of the number grammar (digits, signs, E, e, blanks)"},
+            {{"--separator=e", "coord"},
+             "the separator 'e' is part of the number grammar (digits, signs, E, e, blanks)"},
+            {{"--separator=E", "coord"},
+             "the separator 'E' is part of the number grammar (digits, signs, E, e, blanks)"},
+            {{"--separator=+", "coord"},
+             "the separator '+' is part of the number grammar (digits, signs, E, e, blanks)"},
+            {{"--separator", "-", "coord"},
+             "the separator '-' is part of the number grammar (digits, signs, E, e, blanks)"},
+            {{"--separator", " ", "coord"},
+             "the separator ' ' is part of the number grammar (digits, signs, E, e, blanks)"},
             {{"--", "-x"}, "unknown page word '-x' (coord, sides, angle, solve or batch)"},
             {{"-", "1"}, "unknown page word '-' (coord, sides, angle, solve or batch)"},
             {{"--radians"}, "missing page word (coord, sides, angle, solve or batch)"},
@@ -41,11 +54,11 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
 // an option or is empty.
 TEST(Arguments, AnOptionsValueIsTheNextWordAsItStands) {
     TCliOptions options;
-    EXPECT_EQ(ParseArguments({"--svg", "--scene", "--separator", "-", "sides", "1", "1", "1"}, options),
+    EXPECT_EQ(ParseArguments({"--svg", "--scene", "--separator", "/", "sides", "1", "1", "1"}, options),
               std::nullopt);
     EXPECT_EQ(options.svgPath, "--scene");
     EXPECT_FALSE(options.scene);
-    EXPECT_EQ(options.separator, "-");
+    EXPECT_EQ(options.separator, "/");
 
     EXPECT_EQ(ParseArguments({"--tick", "--scene", "coord"}, options), "bad tick list '--scene'");
 }

@@ -60,8 +60,8 @@ const TRowCase kRows[] = {
         {"coord,0,0,0,0,0,0,,,,,,,,,,,", {"coord", "0", "0", "0", "0", "0", "0"}},
         {"sides,,,,,,,1,2,3,,,,,,,,", {"sides", "1", "2", "3"}},
         {"coord,0,0,4,0,0,1E400,,,,,,,,,,,", {"coord", "0", "0", "4", "0", "0", "1E400"}},
-        {"coord,0,0,2585,147,13857,788,,,,,,,,,,,\"triangle:24,circle:1\"",
-         {"--tick", "triangle:24,circle:1", "coord", "0", "0", "2585", "147", "13857", "788"}},
+        {"coord,0,0,1E300,0,5E299,1E-10,,,,,,,,,,,\"triangle:24,circle:1\"",
+         {"--tick", "triangle:24,circle:1", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"}},
         {"coord,\" 1 \",0,4,0,0,\"1 000\",,,,,,,,,,,", {"coord", " 1 ", "0", "4", "0", "0", "1 000"}},
 };
 
@@ -120,6 +120,12 @@ TEST(Batch, BadRowsAreReportedOnTheirOwn) {
             {"sides,1,1,1,,,,,", "the header has no column 'a'"},
             {"solve,,,,,,,,", "solve takes 3 non-empty values of a, b, c, A, B, C; 0 given"},
             {"\xFF,0,0,4,0,0,3,,", "unknown page '\xEF\xBF\xBD' (coord, sides, angle or solve)"},
+            // Control characters escaped, long texts quoted short.
+            {"s\x01\x7F,0,0,4,0,0,3,,", "unknown page 's\\x01\\x7F' (coord, sides, angle or solve)"},
+            {"coord,0,0,4,0,0,3,,median:0123456789012345678901234567890123456789",
+             "bad tick list 'median:0123456789012345678901234\u2026'"},
+            // A record the reader cannot take, in the row's place.
+            {"coord,\"0,0,4,0,0,3,,", "unclosed quote \" at line 22, column 7"},
     };
     std::string csv = "page,x1,y1,x2,y2,x3,y3,radians,tick\n";
     for (const auto& c : cases) csv += std::string(c.row) + "\ncoord,0,0,4,0,0,3,,\n";
@@ -135,6 +141,41 @@ TEST(Batch, BadRowsAreReportedOnTheirOwn) {
         EXPECT_EQ(rows[2 * i + 1]["status"], "ok");
         EXPECT_EQ(rows[2 * i + 1]["row"], 2 * i + 2);
     }
+}
+
+// Whatever the input holds, the rows after a broken record are answered
+// and no raw control character reaches the output, in --csv neither.
+TEST(Batch, HostileRecordsCostOneRowEach) {
+    std::string csv = "page,a,b,c\n";
+    csv += "sides,\"3,4,5\n";                   // an unclosed quote
+    csv += std::string(3 << 20, 'x') + "\n";    // a record of 3 MiB
+    csv += std::string(10000, ',') + "\n";      // 10001 fields
+    csv += std::string("sides\0,3,4,5\n", 13);  // a NUL byte
+    constexpr std::size_t kGood = 1000;
+    for (std::size_t i = 0; i < kGood; ++i) csv += "sides,3,4,5\n";
+    const std::vector<std::string> faults = {
+            "unclosed quote \" at line 2, column 7",
+            "the record is longer than 1048576 bytes",
+            "the record has more than 4096 fields",
+            "unknown page 'sides\\x00' (coord, sides, angle or solve)",
+    };
+
+    const TOutcome r = Batch({}, csv);
+    EXPECT_EQ(r.status, 1);
+    const std::vector<json> rows = JsonLines(r.out);
+    ASSERT_EQ(rows.size(), faults.size() + kGood);
+    for (std::size_t i = 0; i < faults.size(); ++i) EXPECT_EQ(rows[i]["message"], faults[i]);
+    EXPECT_EQ(rows.back()["row"], faults.size() + kGood);
+    EXPECT_EQ(rows.back()["status"], "ok");
+
+    // --csv: a line a row, no raw control character.
+    const TOutcome table = Batch({"--csv"}, csv);
+    EXPECT_EQ(table.out.find('\0'), std::string::npos);
+    std::size_t lines = 0;
+    for (std::size_t at = table.out.find("\r\n"); at != std::string::npos;
+         at = table.out.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 1 + faults.size() + kGood);
 }
 
 TEST(Batch, ExitsZeroWhenEveryRowIsOk) {
@@ -185,15 +226,18 @@ using TCsvTable = std::vector<std::map<std::string, std::string>>;
 TCsvTable ReadCsv(const std::string& text) {
     TCsvTable table;
     std::vector<std::string> header;
-    TCsvReader reader([&](std::span<const std::string> fields) {
-        if (header.empty()) {
-            header.assign(fields.begin(), fields.end());
-            return;
-        }
-        EXPECT_EQ(fields.size(), header.size());
-        auto& row = table.emplace_back();
-        for (std::size_t i = 0; i < fields.size() && i < header.size(); ++i) row[header[i]] = fields[i];
-    });
+    TCsvReader reader(
+            [&](std::span<const std::string> fields) {
+                if (header.empty()) {
+                    header.assign(fields.begin(), fields.end());
+                    return;
+                }
+                EXPECT_EQ(fields.size(), header.size());
+                auto& row = table.emplace_back();
+                for (std::size_t i = 0; i < fields.size() && i < header.size(); ++i)
+                    row[header[i]] = fields[i];
+            },
+            [](const std::string& fault) { ADD_FAILURE() << fault; });
     reader.Feed(text);
     reader.Finish();
     return table;

@@ -17,6 +17,7 @@
 
 #include "calc/calc_test_support.hpp"
 #include "cli/cli_app.hpp"
+#include "cli_process.hpp"
 #include "cli_run.hpp"
 #include "golden_data.hpp"
 #include "scene/recording_canvas.hpp"
@@ -34,23 +35,6 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 const std::vector<std::string> kRight = {"coord", "0", "0", "4", "0", "0", "3"};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A fresh directory for the files one test writes.
-fs::path ScratchDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path dir = fs::path(::testing::TempDir()) /
-                   ("geomer-cli-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(Cli, WritesTheReferenceReport) {
     const std::string expected = Lines(RightTriangleReport());
@@ -141,18 +125,18 @@ TEST(Cli, ExitStatusesAndTheirStreams) {
              2,
              0,
              "Floating point overflow\n"},
-            // Faults after it keep the lines written so far: the header, the blocks
-            // of A and B and the heading of C.
-            {"flat triangle, angle C",
-             {"--tick", "triangle:3", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
+            // Faults after it keep the lines written so far: the header and the
+            // heading of the section whose value lies outside the doubles.
+            {"tiny triangle, area below the normal doubles",
+             {"--tick", "triangle:2", "sides", "3E-161", "4E-161", "5E-161"},
              2,
-             14,
-             "Invalid floating point operation\n"},
-            {"zero area, circumscribed radius",
-             {"--tick", "circle:1", "coord", "0", "0", "2585", "147", "13857", "788"},
+             7,
+             "Floating point underflow\n"},
+            {"huge needle, circumcentre beyond the doubles",
+             {"--tick", "circle:1", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"},
              2,
-             8,
-             "Floating point division by zero\n"},
+             7,
+             "Floating point overflow\n"},
             {"angle page, radians", {"--radians", "angle", "1", "1", "90"}, 0, 30, ""},
     };
     for (const TStatusCase& c : cases) {
@@ -216,17 +200,17 @@ TEST(Cli, CanvasListsEveryDrawingCall) {
 // far (the blanking only, since Draw never ran).
 TEST(Cli, FaultKeepsThePartsWrittenSoFar) {
     const TOutcome r = Cli({"--tick", "triangle:24,circle:1", "--scene", "--canvas", "40x30", "--separator",
-                            ",", "coord", "0", "0", "2585", "147", "13857", "788"});
+                            ",", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Floating point division by zero\n");
+    EXPECT_EQ(r.err, "Floating point overflow\n");
     const std::vector<std::string> lines = SplitLines(r.out);
-    ASSERT_EQ(lines.size(), 14u + 1 + 7 + 1 + 5);
-    EXPECT_EQ(lines[7], " Площадь = 0");
-    EXPECT_TRUE(lines[13].starts_with(" Центр Co(")) << lines[13];
-    EXPECT_EQ(lines[14], "--- scene");
-    EXPECT_EQ(lines[15].substr(0, 3), "bl ");
-    EXPECT_TRUE(lines[21].starts_with("tx ") && lines[21].ends_with(" Om")) << lines[21];
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 22, lines.end()),
+    ASSERT_EQ(lines.size(), 13u + 1 + 7 + 1 + 5);
+    EXPECT_EQ(lines[7], " Площадь = 5E289");
+    EXPECT_EQ(lines[12], "ОПИСАННАЯ ОКРУЖНОСТЬ");
+    EXPECT_EQ(lines[13], "--- scene");
+    EXPECT_EQ(lines[14].substr(0, 3), "bl ");
+    EXPECT_TRUE(lines[20].starts_with("tx ") && lines[20].ends_with(" Om")) << lines[20];
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 21, lines.end()),
               std::vector<std::string>({"--- canvas 40x30", "PenStyle clear", "BrushColor 0xFFFFFF",
                                         "Rectangle 0 0 40 30", "PenStyle solid", "BrushStyle clear"}));
 }
@@ -262,7 +246,7 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
     EXPECT_EQ(ReadFile(small), reference(kRight, 200, 100, true));
     EXPECT_NE(r.out.find("Rectangle 0 0 50 50"), std::string::npos);
 
-    const std::vector<std::string> flat = {"coord", "0", "0", "2585", "147", "13857", "788"};
+    const std::vector<std::string> flat = {"coord", "0", "0", "1E300", "0", "5E299", "1E-10"};
     const fs::path blank = dir / "blank.svg";
     r = Cli(Args({"--tick", "circle:1", "--svg", blank.string()}, flat));
     EXPECT_EQ(r.status, 2);
@@ -354,13 +338,6 @@ TEST(Cli, ViewShowsTheRectangleGivenInsteadOfTheFittedFigure) {
                                                                  {"--view=0", "0", "1", "1", "2"}})
         ExpectUsageError(Args(bad, kRight));
     ExpectUsageError({"--view", "0", "0", "1", "1", "batch"});
-}
-
-TEST(Cli, UnwritableOutputIsAFault) {
-    std::ostringstream out, err;
-    out.setstate(std::ios::badbit);
-    EXPECT_EQ(RunCli(kRight, out, err, "."), 2);
-    EXPECT_EQ(err.str(), "geomer-calc: cannot write the standard output\n");
 }
 
 TEST(Cli, TickListChoosesTheSections) {
@@ -531,46 +508,6 @@ TEST(CliLocale, DecimalSeparatorOfTheUsersLocale) {
     if (!HaveRussianLocale()) GTEST_SKIP() << "no ru_RU.UTF-8 locale could be built";
 }
 
-TOutcome RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
-    const fs::path dir = ScratchDir();
-    const std::string outPath = (dir / "out").string();
-    const std::string errPath = (dir / "err").string();
-
-    std::vector<std::string> argStore = {GEOMER_CALC_BINARY};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envStore = environment;
-    // A sanitizer build of the program needs the options the tests run with.
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
-        if (const char* value = std::getenv(name)) envStore.push_back(std::string(name) + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    TOutcome r;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
-        return r;
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
-    fs::remove_all(dir);
-    return r;
-}
-
 TEST(CliProgram, ReferenceReportWithACommaSeparator) {
     const TOutcome r = RunProgram(Args({"--separator", ","}, kRight), {});
     EXPECT_EQ(r.status, 0);
@@ -584,12 +521,11 @@ TEST(CliProgram, ExitStatusesOfTheProcess) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "Некорректно заданы длины сторон треугольника.\nТреугольник не может быть построен\n");
 
-    r = RunProgram({"--tick", "triangle:3", "--scene", "coord", "0", "0", "1805", "1129", "-7479", "-4678"},
-                   {});
+    r = RunProgram({"--tick", "triangle:2", "--scene", "sides", "3E-161", "4E-161", "5E-161"}, {});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(SplitLines(r.out).size(), 15u);
+    EXPECT_EQ(SplitLines(r.out).size(), 8u);
     EXPECT_EQ(SplitLines(r.out).back(), "--- scene");
-    EXPECT_EQ(r.err, "Invalid floating point operation\n");
+    EXPECT_EQ(r.err, "Floating point underflow\n");
 
     r = RunProgram({}, {});
     EXPECT_EQ(r.status, 64);

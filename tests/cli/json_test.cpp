@@ -59,11 +59,12 @@ TEST(CliJson, OneObjectWhateverTheOutcome) {
              "fault",
              "Floating point overflow",
              false},
-            // A flat triangle faults in mid-report: the lines so far stay.
+            // A huge needle faults in mid-report (its circumcentre lies beyond
+            // the doubles): the lines so far stay.
             {"fault after clearing",
-             {"--tick", "triangle:24,circle:1", "coord", "0", "0", "2585", "147", "13857", "788"},
+             {"--tick", "triangle:24,circle:1", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"},
              "fault",
-             "Floating point division by zero",
+             "Floating point overflow",
              true},
     };
     for (const TJsonCase& c : cases) {
@@ -89,17 +90,17 @@ TEST(CliJson, OneObjectWhateverTheOutcome) {
     }
 }
 
-// After a fault in mid-section the values so far are given: the centre of
-// the circumscribed circle, not its radius.
+// After a fault in mid-section the values so far are given: the area and
+// the centroid, and the circumscribed circle without its centre.
 TEST(CliJson, FaultLeavesTheValuesWrittenSoFar) {
     const TOutcome r = Cli(
-            {"--json", "--tick", "triangle:24,circle:1", "coord", "0", "0", "2585", "147", "13857", "788"});
+            {"--json", "--tick", "triangle:24,circle:1", "coord", "0", "0", "1E300", "0", "5E299", "1E-10"});
     EXPECT_EQ(r.status, 2);
     const json object = json::parse(r.out);
-    EXPECT_EQ(object["vertices"]["B"], json({2585, 147}));
-    EXPECT_EQ(object["area"], 0);
+    EXPECT_EQ(object["vertices"]["B"], json({1e300, 0}));
+    EXPECT_EQ(object["area"], 5e289);
     ASSERT_TRUE(object.contains("circumcircle"));
-    EXPECT_TRUE(object["circumcircle"].contains("center"));
+    EXPECT_FALSE(object["circumcircle"].contains("center"));
     EXPECT_FALSE(object["circumcircle"].contains("radius"));
 }
 
@@ -162,21 +163,22 @@ TEST(CliJson, ValuesAreTheDoublesOfTheReport) {
         EXPECT_EQ(Pair(v["circumcircle"]["center"]), Pair(t->CenterOut()));
         EXPECT_EQ(v["circumcircle"]["radius"].get<double>(), t->RadiusOut());
 
-        const std::array<TFPoint, 3> vertices = {
-                {{t->X1(), t->Y1()}, {t->X2(), t->Y2()}, {t->X3(), t->Y3()}}};
         const std::array<TFPoint, 3> medians = {t->MedianeA(), t->MedianeB(), t->MedianeC()};
         const std::array<TFPoint, 3> heights = {t->HeightA(), t->HeightB(), t->HeightC()};
+        using TLength = double (TTriangle::*)() const;
+        const std::array<TLength, 3> medianLengths = {&TTriangle::MedianLengthA, &TTriangle::MedianLengthB,
+                                                      &TTriangle::MedianLengthC};
+        const std::array<TLength, 3> heightLengths = {&TTriangle::HeightLengthA, &TTriangle::HeightLengthB,
+                                                      &TTriangle::HeightLengthC};
         const char* const names[] = {"A", "B", "C"};
         for (std::size_t k = 0; k < 3; ++k) {
             SCOPED_TRACE(names[k]);
             const json& m = v["medians"][names[k]];
             EXPECT_EQ(Pair(m["foot"]), Pair(medians[k]));
-            EXPECT_EQ(m["length"].get<double>(),
-                      TTriangle::Dist(medians[k].x, medians[k].y, vertices[k].x, vertices[k].y));
+            EXPECT_EQ(m["length"].get<double>(), ((*t).*medianLengths[k])());
             const json& h = v["altitudes"][names[k]];
             EXPECT_EQ(Pair(h["foot"]), Pair(heights[k]));
-            EXPECT_EQ(h["length"].get<double>(),
-                      TTriangle::Dist(heights[k].x, heights[k].y, vertices[k].x, vertices[k].y));
+            EXPECT_EQ(h["length"].get<double>(), ((*t).*heightLengths[k])());
         }
     }
 }
@@ -259,11 +261,6 @@ TEST(CliJson, ExtraValuesAreTheElementsOfTheTriangle) {
             {{"coord", "0", "0", "4", "0", "2", "5"},
              "extra:6",
              json::parse(R"({"classification":{"by_angles":"acute","by_sides":"isosceles"}})")},
-            // B and C in one point once the sides are doubles.
-            {{"sides", "1E-10", "1", "1"},
-             "extra:02345",
-             json::parse(R"({"orthocenter":null,"nine_point_circle":null,"euler_line":null,
-                             "gergonne_point":null})")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page[1] + " " + c.ticks);
@@ -271,11 +268,10 @@ TEST(CliJson, ExtraValuesAreTheElementsOfTheTriangle) {
                 json::parse(Cli(Args({"--json", "--separator", ".", "--tick", c.ticks}, c.page)).out);
         for (const auto& item : c.want.items()) EXPECT_EQ(got[item.key()], item.value()) << item.key();
     }
-    const json flat =
+    // A needle of sides 1E-10, 1, 1 stays a triangle: every excircle exists.
+    const json needle =
             json::parse(Cli(Args({"--json", "--tick", "extra:2"}, {"sides", "1E-10", "1", "1"})).out);
-    EXPECT_TRUE(flat["excircles"]["B"].is_null());
-    EXPECT_TRUE(flat["excircles"]["C"].is_null());
-    EXPECT_EQ(flat["excircles"]["A"]["radius"], 0);
+    for (const char* k : {"A", "B", "C"}) EXPECT_FALSE(needle["excircles"][k].is_null()) << k;
 }
 
 // "scene" holds the nodes of the --scene lines, coordinates as doubles.

@@ -172,5 +172,76 @@ TEST(CliSolve, MalformedPartsAreAUsageErrorEvenWithJson) {
     for (const auto& args : cases) ExpectUsageError(args);
 }
 
+// Sides read by the range rule of the other pages, results that stay
+// within the doubles: anything beyond ends as a fault, in the text and in
+// the JSON alike, never as a number that reads back as infinity.
+TEST(CliSolve, ValuesBeyondTheDoublesAreAFault) {
+    const std::vector<std::vector<std::string>> cases = {
+            {"a=1e4000", "b=1e4000", "c=1e-4000"},  // sides beyond
+            {"a=1e309", "b=1e309", "A=60"},
+            {"a=1e200", "b=1e200", "c=1e200"},  // the area beyond (4.3e399)
+            {"a=1e308", "B=60", "C=60"},        // the perimeter beyond
+    };
+    for (const auto& parts : cases) {
+        SCOPED_TRACE(Bracketed(parts));
+        const TOutcome text = Cli(Args({"solve"}, parts));
+        EXPECT_EQ(text.status, 2);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err, "Floating point overflow\n");
+        const TOutcome r = Cli(Args({"--json", "solve"}, parts));
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(
+                json::parse(r.out),
+                json::parse(
+                        R"({"status":"fault","message":"Floating point overflow","solutions":[],"report":[]})"));
+    }
+    // Within the doubles, a value is a number.
+    const TOutcome r = Cli({"--json", "solve", "a=1e154", "b=1e154", "c=1e154"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(json::parse(r.out)["solutions"][0]["perimeter"].get<double>(), 3e154);
+}
+
+// The exact reader takes at most 1000 significant digits and nothing below
+// 1E-5000, so that a value costs the solver little memory and time.
+TEST(CliSolve, ExactValuesAreBoundedAndTheBoundIsNamed) {
+    // NAME=VALUE.
+    const auto part = [](char name, const std::string& value) {
+        std::string text(1, name);
+        text += '=';
+        text += value;
+        return text;
+    };
+    std::string thousand(1000, '0');
+    thousand.front() = '1';
+    thousand.back() = '1';
+    const TOutcome ok = Cli({"solve", part('a', thousand), part('b', thousand), part('c', thousand)});
+    EXPECT_EQ(ok.status, 2) << "within the digits, beyond the doubles";
+    EXPECT_EQ(Cli({"solve", part('a', thousand + "E-997"), "b=100", "c=100"}).status, 0);
+
+    struct {
+        std::string value;
+        std::string why;
+    } const cases[] = {
+            {thousand + "3",
+             std::string("'1").append(31, '0').append("…' has more than 1000 significant digits")},
+            {std::string("0,").append(6000, '0').append("1"),
+             std::string("'0,").append(30, '0').append("…' is below 1E-5000")},
+            {std::string("0,").append(1000000, '7'),
+             std::string("'0,").append(30, '7').append("…' has more than 1000 significant digits")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const TOutcome r = Cli({"--separator", ",", "solve", part('a', c.value), "b=2", "c=3"});
+        EXPECT_EQ(r.status, kUsageStatus);
+        EXPECT_EQ(r.out, "");
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        std::string expected = "geomer-calc: bad solve argument '";
+        expected += part('a', c.value.substr(0, 30));
+        expected += "…': ";
+        expected += c.why;
+        EXPECT_EQ(first, expected);
+    }
+}
+
 }  // namespace
 }  // namespace geomer::test

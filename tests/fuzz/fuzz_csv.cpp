@@ -2,9 +2,9 @@
 //
 // The first input byte picks the size of the chunks the bytes are fed in;
 // the second picks the mode:
-//   - raw (even): the rest is CSV as it comes.  The reader never fails, gives
-//     the same records whatever the chunks, and never more field bytes than
-//     it was given;
+//   - raw (even): the rest is CSV as it comes.  The reader gives the same
+//     records and faults whatever the chunks, and never more field bytes
+//     than it was given;
 //   - round trip (odd): the rest describes records (fields split at 0x00,
 //     records at 0x01, a field quoted when the low bit of its first byte is
 //     set or when it must be).  They are written as RFC 4180 text, with CR LF
@@ -27,9 +27,11 @@ using TRecords = std::vector<std::vector<std::string>>;
 
 TRecords Read(std::string_view text, std::size_t chunk) {
     TRecords records;
-    TCsvReader reader([&records](std::span<const std::string> fields) {
-        records.emplace_back(fields.begin(), fields.end());
-    });
+    TCsvReader reader(
+            [&records](std::span<const std::string> fields) {
+                records.emplace_back(fields.begin(), fields.end());
+            },
+            [&records](const std::string& fault) { records.push_back({"!" + fault}); });
     for (std::size_t i = 0; i < text.size(); i += chunk) reader.Feed(text.substr(i, chunk));
     reader.Finish();
     return records;
@@ -51,6 +53,7 @@ void CheckRaw(std::string_view text, std::size_t chunk) {
     FUZZ_REQUIRE(whole == chunked, Describe(whole) + " vs " + Describe(chunked));
     std::size_t bytes = 0;
     for (const auto& record : whole) {
+        if (record.size() == 1 && record[0].starts_with('!')) continue;  // a fault
         for (const auto& field : record) bytes += field.size();
     }
     FUZZ_REQUIRE(bytes <= text.size(), "more field bytes than input");

@@ -104,7 +104,8 @@ TEST(SpecialPoints, ObtuseTriangleHasFeetOutsideItsSides) {
 }
 
 // A vertical line gets a huge finite slope instead of a special case; at
-// x = 0 the intersection then leaves a tiny x instead of 0.
+// x = 0 the intersection leaves a tiny x of the order of 1e-96, and the
+// true centre's 0 takes its place.
 TEST(SpecialPoints, VerticalLinesInTheCentres) {
     CheckCases({
             {"bisector from C vertical at x = 1",
@@ -112,16 +113,13 @@ TEST(SpecialPoints, VerticalLinesInTheCentres) {
              {{"CenterIn", &TTriangle::CenterIn, Exact(1), Prints("0.414213562373095")}}},
             {"bisector from C vertical at x = 0",
              TTriangle(-1, 0, 1, 0, 0, 1),
-             {{"CenterIn", &TTriangle::CenterIn, Prints("-5.85786437626905E-97"),
-               Prints("0.414213562373095")}}},
+             {{"CenterIn", &TTriangle::CenterIn, Exact(0), Prints("0.414213562373095")}}},
             {"bisector from B vertical at x = 0",
              TTriangle(-1, 0, 0, 2, 1, 0),
-             {{"CenterIn", &TTriangle::CenterIn, Prints("-1.38196601125011E-96"),
-               Prints("0.618033988749895")}}},
+             {{"CenterIn", &TTriangle::CenterIn, Exact(0), Prints("0.618033988749895")}}},
             {"AB vertical, its bisector at y = 0",
              TTriangle(0, -2, 0, 2, 3, 0),
-             {{"CenterOut", &TTriangle::CenterOut, Prints("0.833333333333333"),
-               Prints("-8.33333333333333E-96")}}},
+             {{"CenterOut", &TTriangle::CenterOut, Prints("0.833333333333333"), Exact(0)}}},
             {"AB horizontal, BC vertical",
              TTriangle(0, 0, 4, 0, 4, 3),
              {{"CenterOut", &TTriangle::CenterOut, Exact(2), Exact(1.5)}}},
@@ -165,9 +163,10 @@ TEST(SpecialPoints, FaultsPropagate) {
             // The altitude length is read before the horizontal shortcut.
             {"HeightC, A on B on a horizontal side", TTriangle(0, 0, 0, 0, 3, 0), &TTriangle::HeightC,
              TFault::InvalidOp},
-            // A flat triangle whose cosine quotient at A rounds beyond -1.
+            // A nearly flat triangle (D = 1) whose cosine quotient at A rounds
+            // beyond -1: the true angle stands in for the faulted one.
             {"HeightB reads that angle", TTriangle(-7479, -4678, 1805, 1129, 0, 0), &TTriangle::HeightB,
-             TFault::InvalidOp},
+             TFault::None},
             {"HeightA reads another angle", TTriangle(-7479, -4678, 1805, 1129, 0, 0), &TTriangle::HeightA,
              TFault::None},
     };

@@ -189,19 +189,21 @@ TEST(TriangleDegeneracy, BandAroundOneHundredMillionth) {
     }
 }
 
-// Flat triangles with D = 1 count as triangles, and then fault in the
-// measures, or not, depending on how the rounding falls.
-TEST(TriangleDegeneracy, FlatTrianglesPassTheTestAndMayFault) {
+// Nearly flat triangles with D = 1 count as triangles.  Heron's formula
+// cancels to 0 on the first, and the cosine quotient of the second rounds
+// beyond 1; both get their true measures (exactly: area 1/2, and for the
+// first r = 1/P, R = abc/2, C = atan2(1, dot at C)).
+TEST(TriangleDegeneracy, NearlyFlatTrianglesGetTheirTrueMeasures) {
     const TTriangle cancels(0, 0, 2585, 147, 13857, 788);
     EXPECT_FALSE(cancels.IsDegenerate());
-    EXPECT_EQ(cancels.Area(), 0);
-    EXPECT_EQ(cancels.RadiusIn(), 0);
-    ExpectFault([&] { cancels.RadiusOut(); }, TFault::ZeroDivide);
+    EXPECT_EQ(cancels.Area(), 0.5);
+    ExpectValue(cancels.RadiusIn(), Prints("3.60246448683682E-5"));
+    ExpectValue(cancels.RadiusOut(), Prints("202863533470.026"));
+    ExpectValue(cancels.AngleC(), Prints("6.38157157329453E-9"));
 
     const TTriangle beyond_one(0, 0, 1805, 1129, -7479, -4678);
     EXPECT_FALSE(beyond_one.IsDegenerate());
-    ExpectFault([&] { beyond_one.AngleC(); }, TFault::InvalidOp);
-    ExpectFault([&] { beyond_one.AngleA(); }, TFault::None);
+    ExpectValue(beyond_one.AngleC(), Prints("1.0351947370037E-8"));
 }
 
 TEST(TriangleFaults, MeasuresRaiseTheFaultOfTheirArithmetic) {
@@ -215,15 +217,13 @@ TEST(TriangleFaults, MeasuresRaiseTheFaultOfTheirArithmetic) {
             // 0/0 in the cosine quotient.
             {"angle at a vertex on another", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleA, TFault::InvalidOp},
             {"angle next to coincident vertices", {0, 0, 0, 0, 1, 1}, &TTriangle::AngleB, TFault::InvalidOp},
-            // A flat triangle whose Heron product rounds below zero.
-            {"negative Heron product",
-             {0, 0, 11095, 9502, -12878, -11029},
-             &TTriangle::Area,
-             TFault::InvalidOp},
+            // A nearly flat triangle (D = 1) whose Heron product rounds below
+            // zero: the fault is the formula's, not the triangle's.
+            {"negative Heron product", {0, 0, 11095, 9502, -12878, -11029}, &TTriangle::Area, TFault::None},
             {"RadiusIn reads that Area",
              {0, 0, 11095, 9502, -12878, -11029},
              &TTriangle::RadiusIn,
-             TFault::InvalidOp},
+             TFault::None},
             // Degenerate triangles evaluate the radius formulas like any other.
             {"RadiusIn of collinear points", {0, 0, 1, 0, 2, 0}, &TTriangle::RadiusIn, TFault::None},
             {"RadiusOut of collinear points", {0, 0, 1, 0, 2, 0}, &TTriangle::RadiusOut, TFault::ZeroDivide},

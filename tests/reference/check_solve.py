@@ -27,6 +27,7 @@ the solver's last-resort precision counts as a failure.
 The exit status is 0 when everything agrees, 1 otherwise.
 """
 
+import math
 import random
 import subprocess
 import sys
@@ -462,6 +463,16 @@ def expected_for(case):
         return reference(sides, angles, unit)
 
 
+def beyond_doubles(case, solutions):
+    """A side given, or a value of a solution, that rounds to infinity as a
+    double: the solver ends with a fault rather than write it."""
+    separator, _, names = case
+    for n, v in names.items():
+        if n in SIDE_NAMES and math.isinf(nearest_double(read_decimal(v, separator))):
+            return True
+    return any(math.isinf(nearest_double(s[q])) for s in solutions for q in QUANTITIES)
+
+
 def main():
     args = [a for a in sys.argv[1:] if a != "-v"]
     verbose = "-v" in sys.argv[1:]
@@ -476,6 +487,8 @@ def main():
     warnings = 0
     for case, got in zip(cases, results):
         want = expected_for(case)
+        if not isinstance(want, tuple) and beyond_doubles(case, want):
+            want = ("fault", "Floating point overflow")
         label = " ".join(f"{n}={v}" for n, v in case[2].items()) + f" ({case[1]}, '{case[0]}')"
         if isinstance(want, tuple):
             warnings += 1

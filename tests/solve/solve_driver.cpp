@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/errors.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solver.hpp"
 
@@ -56,7 +57,13 @@ int main() {
             std::cout << "error\t" << e.Message() << '\n';
             continue;
         }
-        const TSolveOutcome outcome = SolveTriangle(input);
+        TSolveOutcome outcome;
+        try {
+            outcome = SolveTriangle(input);
+        } catch (const EMathError& e) {  // a value beyond the doubles
+            std::cout << "fault\t" << e.Message() << '\n';
+            continue;
+        }
         if (outcome.solutions.empty()) {
             std::cout << "warning\t" << outcome.warning << '\n';
             continue;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "numeric/errors.hpp"
 #include "numeric/numtext.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
@@ -164,7 +165,7 @@ TEST(SolveTriangle, EveryValueIsTheExactOneCorrectlyRounded) {
             // DMS: 29 59' 60" is 30 exactly.
             {{"a=1", "b=2", "A=29\u00B059'60\""}, kDeg, TQuantity::DegreesB, "90", "90"},
             // Huge and tiny scales.
-            {{"a=3E300", "b=4E300", "c=5E300"}, kDeg, TQuantity::Area, "6E600", "6e600"},
+            {{"a=3E150", "b=4E150", "c=5E150"}, kDeg, TQuantity::Area, "6E300", "6e300"},
             {{"a=3E-300", "b=4E-300", "c=5E-300"}, kDeg, TQuantity::Inradius, "1E-300", "1e-300"},
             {{"a=1E-300", "b=1E300", "C=90"},
              kDeg,
@@ -192,6 +193,23 @@ TEST(SolveTriangle, KeepsTheDoubleNearestEachValue) {
     // c^2 = 0,05 exactly: c = 0,2236067977499789696...
     EXPECT_EQ(s[TQuantity::SideC].nearest, 0.22360679774997896);
     EXPECT_EQ(s[TQuantity::Area].nearest, 0.01);
+}
+
+// A side or a value beyond the doubles is a fault (EOverflow); below their
+// largest value, and below their smallest, values are numbers.
+TEST(SolveTriangle, ValuesBeyondTheDoublesRaiseOverflow) {
+    const std::vector<std::vector<std::string>> beyond = {
+            {"a=1E4000", "b=1E4000", "c=1E-4000"},
+            {"a=1,7976931348623159E308", "b=1", "C=90"},  // rounds up past the largest double
+            {"a=3E300", "b=4E300", "c=5E300"},            // the area
+            {"a=1E308", "B=60", "C=60"},                  // the perimeter
+    };
+    for (const auto& args : beyond) EXPECT_THROW(Solve(args), EOverflow) << args[0];
+    const std::vector<std::vector<std::string>> within = {
+            {"a=1E154", "b=1E154", "c=1E154"},  // the area 4,3E307
+            {"a=1E-4000", "b=1E-4000", "c=1E-4000"},
+    };
+    for (const auto& args : within) EXPECT_EQ(Solve(args).solutions.size(), 1u) << args[0];
 }
 
 TEST(SolveReportLines, WritesEachSolutionInTheReportsStyle) {

@@ -132,16 +132,16 @@ TEST_F(FaultPaths, FaultInTheReportLeavesWhatWasWrittenAndABlankArea) {
         QString message;
     };
     const std::vector<Case> cases = {
-            {"angle of a nearly flat triangle",
-             false,
-             {{"edX2", "1805"}, {"edY2", "1129"}, {"edX3", "-7479"}, {"edY3", "-4678"}},
-             false,
-             QStringLiteral("Invalid floating point operation")},
-            {"circumscribed circle of a flat triangle of zero area",
-             false,
-             {{"edX2", "2585"}, {"edY2", "147"}, {"edX3", "13857"}, {"edY3", "788"}},
+            {"area of a tiny triangle below the normal doubles",
              true,
-             QStringLiteral("Floating point division by zero")},
+             {{"edA", "3E-161"}, {"edB", "4E-161"}, {"edC", "5E-161"}},
+             false,
+             QStringLiteral("Floating point underflow")},
+            {"circumscribed circle of a huge needle, its centre beyond the doubles",
+             false,
+             {{"edX2", "1E300"}, {"edY2", "0"}, {"edX3", "5E299"}, {"edY3", "1E-10"}},
+             true,
+             kOverflow},
             {"area beyond the double range",
              true,
              {{"edA", "1E300"}, {"edB", "1E300"}, {"edC", "1E300"}},
@@ -262,9 +262,9 @@ TEST_F(FaultPaths, OverflowingAngleInTheUnitSwitch) {
 TEST_F(FaultPaths, ClosingAfterAFaultReleasesTheSceneAndNothingDrawsAfterIt) {
     CalculateRightTriangle();
     Find<TCheckListBox>("clbCircle")->SetChecked(1, true);
-    Fill(Find("tbsCoord"), {{"edX2", "2585"}, {"edY2", "147"}, {"edX3", "13857"}, {"edY3", "788"}});
+    Fill(Find("tbsCoord"), {{"edX2", "1E300"}, {"edY2", "0"}, {"edX3", "5E299"}, {"edY3", "1E-10"}});
     Run();
-    ExpectOneErrorBox(QStringLiteral("Floating point division by zero"));
+    ExpectOneErrorBox(kOverflow);
     ASSERT_NE(form->Scene(), nullptr);
     ASSERT_TRUE(form->Scene()->Visible());
     ASSERT_FALSE(form->Scene()->Nodes().empty());

@@ -343,6 +343,17 @@ TEST_F(MainWindow, CalculationWritesTheReportAndDrawsTheFigure) {
     EXPECT_TRUE(IsWhite(picture.pixel(200, 345)));
 }
 
+// A separator that numbers use otherwise would make the report's digits say
+// another number: the window never takes one.
+TEST_F(MainWindow, SeparatorIsNeverACharacterOfTheNumberGrammar) {
+    for (const char* separator : {"5", "e", "E", "+", "-", " "}) {
+        form->SetNumberFormat({separator});
+        EXPECT_EQ(form->NumberFormat().decimalSeparator, ".") << separator;
+    }
+    form->SetNumberFormat({","});
+    EXPECT_EQ(form->NumberFormat().decimalSeparator, ",");
+}
+
 TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
     TypeCoords("0", "0", "4", "0", "0", "3");
     Run();
@@ -408,17 +419,16 @@ TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
     ClickHeader(Find<TCategoryPanel>("CategoryPanel2"));
     Toggle(Find<TCheckListBox>("clbCircle"), 1);  // "Описанная окружность"
     ASSERT_TRUE(Find<TCheckListBox>("clbCircle")->Checked(1));
-    TypeCoords("0", "0", "2585", "147", "13857", "788");
+    TypeCoords("0", "0", "1E300", "0", "5E299", "1E-10");
     Run();
-    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"),
-                 QStringLiteral("Floating point division by zero"));
+    ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"), QStringLiteral("Floating point overflow"));
 
+    // The needle's circumcentre lies beyond the doubles: the report ends
+    // with the heading of its section.
     const QStringList report = Report();
-    ASSERT_EQ(report.size(), 33);
+    ASSERT_EQ(report.size(), 32);
     EXPECT_EQ(report.first(), QStringLiteral("ГЕОМЕР"));
-    EXPECT_EQ(report[31], QStringLiteral("ОПИСАННАЯ ОКРУЖНОСТЬ"));
-    EXPECT_TRUE(report.last().startsWith(QStringLiteral(" Центр \u0043\u006F(")))
-            << report.last().toStdString();
+    EXPECT_EQ(report.last(), QStringLiteral("ОПИСАННАЯ ОКРУЖНОСТЬ"));
     EXPECT_TRUE(AllWhite(Picture()));
 
     // The program goes on: a valid input replaces report and figure.

@@ -28,11 +28,15 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "file_fault.hpp"
 #include "scene/recording_canvas.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/figure_export.hpp"
@@ -244,7 +248,7 @@ TEST_F(ResultActions, ResultItemsAreEnabledOnlyWhileAResultIsShown) {
 
 TEST_F(ResultActions, SavedReportIsTheMemoAsUtf8Lines) {
     CalculateScalene();
-    Answer(Path("report"));
+    Answer(Path("report.txt"));
     Choose("actSaveReport");
     const QByteArray saved = ReadAll(Path("report.txt"));
     EXPECT_EQ(saved, (Memo().join(QLatin1Char('\n')) + u'\n').toUtf8());
@@ -253,7 +257,7 @@ TEST_F(ResultActions, SavedReportIsTheMemoAsUtf8Lines) {
 
 TEST_F(ResultActions, PngAtOneTimesHasTheScreensPixels) {
     CalculateScalene();
-    Answer(Path("figure"), QStringLiteral("Рисунок PNG, 1\u00D7 (*.png)"));
+    Answer(Path("figure.png"), QStringLiteral("Рисунок PNG, 1\u00D7 (*.png)"));
     Choose("actSaveFigure");
     QImage saved;
     ASSERT_TRUE(saved.loadFromData(ReadAll(Path("figure.png")), "PNG"));
@@ -347,7 +351,7 @@ TEST_F(ResultActions, SvgHoldsTheScreensDrawingCalls) {
 
 TEST_F(ResultActions, PdfIsOneVectorPage) {
     CalculateScalene();
-    Answer(Path("figure"), QStringLiteral("Документ PDF (*.pdf)"));
+    Answer(Path("figure.pdf"), QStringLiteral("Документ PDF (*.pdf)"));
     Choose("actSaveFigure");
     const QByteArray pdf = ReadAll(Path("figure.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
@@ -562,7 +566,7 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     const QStringList report = Memo();
     const QImage picture = Picture();
 
-    Answer(Path("task"));
+    Answer(Path("task.geomer"));
     Choose("actSaveTask");
     ASSERT_TRUE(QFile::exists(Path("task.geomer")));
 
@@ -739,6 +743,123 @@ TEST_F(ResultActions, CancelledDialogsDoNothingAndFailedSavesAreNamed) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Не удалось сохранить файл «")))
             << boxes.Boxes()[0].text.toStdString();
+}
+
+// Every save goes through one writer: under a file-size limit (SIGXFSZ
+// ignored) the old file stays byte for byte and the warning gives the
+// system's reason; a device or a FIFO is refused, never replaced.
+TEST_F(ResultActions, FailedSavesKeepTheOldFileAndSayTheSystemsReason) {
+    CalculateScalene();
+    const QByteArray old = "the old file\n";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+    struct Case {
+        const char* item;
+        QString path;
+        QString filter;
+        const char* reason;
+        bool limited;
+    };
+    const Case cases[] = {
+            {"actSaveTask", Path("task.geomer"), QString(), "Файл слишком большой", true},
+            {"actSaveReport", Path("report.txt"), QString(), "Файл слишком большой", true},
+            {"actSaveFigure", Path("figure.svg"), QStringLiteral("Рисунок SVG (*.svg)"),
+             "Файл слишком большой", true},
+            {"actSaveFigure", Path("figure.pdf"), QStringLiteral("Документ PDF (*.pdf)"),
+             "Файл слишком большой", true},
+            {"actSaveFigure", Path("figure.png"), QStringLiteral("Рисунок PNG, 4\u00D7 (*.png)"),
+             "Файл слишком большой", true},
+            {"actSaveReport", QStringLiteral("/dev/null"), QString(), "Это не обычный файл", false},
+            {"actSaveTask", Path("fifo"), QString(), "Это не обычный файл", false},
+            {"actSaveReport", dir.path(), QString(), "Это каталог", false},
+            {"actSaveReport", Path("missing/report.txt"), QString(), "Нет такого файла или каталога", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const bool regular = c.path.startsWith(dir.path() + u'/') &&
+                             !c.path.endsWith(QLatin1String("fifo")) &&
+                             !c.path.contains(QLatin1String("missing"));
+        if (regular) WriteAll(c.path, old);
+        Answer(c.path, c.filter);
+        {
+            // Fewer bytes than any of the files has.
+            const TFileSizeLimit limit(c.limited ? static_cast<rlim_t>(old.size()) : RLIM_INFINITY);
+            Choose(c.item);
+        }
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Не удалось сохранить файл «%1»:\n%2")
+                                                 .arg(c.path, QString::fromUtf8(c.reason)));
+        boxes.Forget();
+        if (regular) {
+            EXPECT_EQ(ReadAll(c.path), old);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(Path("fifo")).isFile() == false && QFileInfo::exists(Path("fifo")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"fifo", "figure.pdf", "figure.png", "figure.svg", "report.txt", "task.geomer"}));
+}
+
+// Opening looks at what the name is first: a FIFO, a device or a folder is
+// refused at once with the reason, and the window stays as it was.
+TEST_F(ResultActions, OpeningWhatIsNoFileIsRefusedWithoutWaiting) {
+    CalculateScalene();
+    const TCalcInput before = form->ReadInput();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.geomer")).constData(), 0600), 0);
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+            {Path("fifo.geomer"), "Это не обычный файл"},
+            {QStringLiteral("/dev/zero"), "Это не обычный файл"},
+            {dir.path(), "Это каталог"},
+            {Path("missing.geomer"), "Нет такого файла или каталога"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Answer(c.path);
+        Choose("actOpenTask");
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(
+                boxes.Boxes()[0].text,
+                QStringLiteral("Не удалось открыть файл «%1»:\n%2").arg(c.path, QString::fromUtf8(c.reason)));
+        boxes.Forget();
+        EXPECT_EQ(form->ReadInput(), before);
+    }
+}
+
+// Texts with line breaks go into the edits as a paste puts them: the first
+// line, its start in view; tabs and other characters stay as they are.
+TEST_F(ResultActions, TaskTextsGoIntoTheEditsAsAPastePutsThem) {
+    TCalcInput task = form->ReadInput();
+    task.page = TInputPage::Sides;
+    task.sides = {"3\n9", "4\r\n", "5\t" + std::string(40, '0')};
+    WriteAll(Path("lines.geomer"), WriteTask(task));
+    form->ResultActions().OpenTaskFile(Path("lines.geomer"));
+    EXPECT_EQ(Find<QLineEdit>("edA")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Find<QLineEdit>("edB")->text(), QStringLiteral("4"));
+    auto* c = Find<QLineEdit>("edC");
+    EXPECT_EQ(c->text(), QStringLiteral("5\t") + QString(40, u'0'));
+    EXPECT_EQ(c->cursorPosition(), 0);
+    // The tab makes the third side no number: the warning, not another number.
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    boxes.Forget();
+}
+
+// A name that is not UTF-8 opens as the system gives it.
+TEST_F(ResultActions, TaskWhoseNameIsNotUtf8Opens) {
+    TCalcInput task = form->ReadInput();
+    task.vertices[2] = "4";
+    task.vertices[5] = "3";
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xFF\xFEзадание.geomer";
+    const QByteArray bytes = WriteTask(task);
+    FILE* file = std::fopen(name.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+    std::fclose(file);
+    form->ResultActions().OpenNativeTaskFile(name);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(form->ReadInput(), task);
+    EXPECT_FALSE(Memo().isEmpty());
 }
 
 // A save replaces the file whole; what was there before is not mixed in.

@@ -1,0 +1,134 @@
+#pragma once
+// The true value of every measure and point the report prints, and the
+// choice between it and the value of the classic formulas.
+//
+// The classic formulas (Heron's area, angles through the arc cosine, the
+// incentre from two bisector slopes, ...) decide the last digits of the
+// report for ordinary triangles, and those digits must not move.  On thin,
+// tiny and huge triangles the same formulas lose digits.  `TAccurateValues`
+// settles each value: the classic value stays when its 15-digit text is
+// within one unit of the last digit of the true value; otherwise the true
+// value, rounded, takes its place.
+//
+// The true values come from stable formulas that read the triangle through
+// exact quantities: the squared sides, the dot products at the vertices and
+// twice the area (the cross product of the coordinate differences, or
+// Kahan's ordering of Heron's formula on three sides).  They are evaluated
+// twice over:
+//   - in 80-bit arithmetic with an error bound, which settles nearly every
+//     value of a triangle whose smallest angle is not tiny, at the cost of a
+//     few extended operations;
+//   - in MPFR at 256 bits, where every polynomial part (differences, dot and
+//     cross products, the weighted sums of the centres) is exact and only the
+//     square roots, quotients and arc tangents round.  This route runs only
+//     for a value that the first one cannot settle.
+//
+// Examples (x the classic value, the text that the report prints):
+//   coordinates 0 0 1E6 0 5E5 1, area: Heron 500001.903619969 -> 500000
+//   sides 100000 99999.99979 0.00029, angle C: 0 -> 2.00000000000000e-9 rad
+//   coordinates 0 0 4 0 0 3, every value: kept as the classic formula gives it
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace geomer {
+
+// The printed values, each settled on its own.
+enum class TMeasure : std::uint8_t {
+    SideA,
+    SideB,
+    SideC,
+    Perimeter,
+    Area,
+    AngleA,
+    AngleB,
+    AngleC,
+    DegreesA,
+    DegreesB,
+    DegreesC,
+    RadiusIn,
+    RadiusOut,
+    CenterInX,
+    CenterInY,
+    CenterOutX,
+    CenterOutY,
+    CentroidX,
+    CentroidY,
+    MedianAX,
+    MedianAY,
+    MedianBX,
+    MedianBY,
+    MedianCX,
+    MedianCY,
+    MedianLengthA,
+    MedianLengthB,
+    MedianLengthC,
+    HeightAX,
+    HeightAY,
+    HeightBX,
+    HeightBY,
+    HeightCX,
+    HeightCY,
+    HeightLengthA,
+    HeightLengthB,
+    HeightLengthC,
+    VertexCX,  // vertex C of a triangle given by its sides
+    VertexCY,
+};
+inline constexpr std::size_t kMeasureCount = static_cast<std::size_t>(TMeasure::VertexCY) + 1;
+
+// What the triangle is: three vertices, or three sides placed with
+// A = (0, 0), B = (0, c) and C to the right of AB.
+struct TTriangleDefinition {
+    bool bySides = false;
+    std::array<double, 6> vertices{};  // x1, y1, x2, y2, x3, y3
+    std::array<double, 3> sides{};     // a = BC, b = AC, c = AB
+};
+
+class TExactValues;
+
+class TAccurateValues {
+public:
+    // The triangle must be proper: distinct, not collinear vertices, or sides
+    // that satisfy the strict triangle inequality.
+    explicit TAccurateValues(const TTriangleDefinition& definition);
+    ~TAccurateValues();
+    TAccurateValues(const TAccurateValues&) = delete;
+    TAccurateValues& operator=(const TAccurateValues&) = delete;
+
+    // True when the three vertices lie exactly on one line (or two of them
+    // coincide): the triangle has no true values, and the classic formulas
+    // with their faults stand.
+    bool Flat();
+
+    // The true value of `measure`, rounded to extended precision.
+    //   TrueValue(Area) for coordinates 0 0 1E6 0 5E5 1 -> 500000
+    long double TrueValue(TMeasure measure);
+
+    // The value to print for `measure`: `classic` when its text is right to
+    // the last of its 15 digits (within one unit), else the true value
+    // rounded to a double.  An absent `classic` (its formula faulted) takes
+    // the true value.  Raises EOverflow when the true value is beyond the
+    // doubles, EUnderflow when it is so small that no double prints its 15
+    // digits right.
+    //   Settle(Area, 500001.903619969) for coordinates 0 0 1E6 0 5E5 1 -> 500000
+    double Settle(TMeasure measure, std::optional<double> classic);
+    // The same for a value printed from extended precision (the centroid and
+    // the angles in degrees); the replacement is rounded to extended.
+    long double SettleExtended(TMeasure measure, std::optional<long double> classic);
+
+private:
+    // The 80-bit value and its error bound, when the quick route can give it.
+    bool Quick(TMeasure measure, long double& value, long double& bound) const;
+    TExactValues& Exact();
+
+    TTriangleDefinition FDefinition;
+    struct TQuickCore;
+    std::unique_ptr<TQuickCore> FQuick;
+    std::unique_ptr<TExactValues> FExact;
+    std::optional<bool> FFlat;
+};
+
+}  // namespace geomer

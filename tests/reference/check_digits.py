@@ -1,0 +1,192 @@
+#!/usr/bin/python3
+"""Every printed digit of geomer-calc's report against mpmath at 60 digits.
+
+    /usr/bin/python3 check_digits.py PATH/TO/geomer-calc [-v]
+
+Each case is given to geomer-calc with every item of the first four lists
+ticked.  Every number of the report -- the vertices, sides, perimeter, area,
+angles in radians and degrees, centroid, both circles, medians and
+altitudes -- must lie within one unit of its 15th significant digit of the
+exact value for the doubles as read (a true zero must print as 0):
+
+  - coordinates: the triangle of the six doubles;
+  - sides: the triangle of the three doubles, A = (0, 0), B = (0, c) and C
+    to the right of AB, C exact;
+  - angle and sides: the triangle of the vertices the program placed, read
+    exactly from its --scene dump.
+
+The cases are the thin, tiny and huge triangles where the classic formulas
+lose digits: Kahan's needles, coordinate needles from 1e3 x 1 to 1e15 x 1 at
+several rotations, caps within 1e-9 degrees of 180, slivers of 1e-7
+degrees, equilateral and near-equilateral triangles on all three pages, and
+scales from 1e-150 to 1e150.
+
+A report that ends with a fault passes only when the fault is true: "Floating
+point underflow" where the first value not printed lies below the normal
+doubles, "Floating point overflow" where it lies beyond them.  The exit
+status is 0 when every number is right, 1 otherwise.
+"""
+
+import math
+import os
+import subprocess
+import sys
+
+import mpmath
+from mpmath import mp, mpf
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_reference import parse_report, reference, scene_vertices  # noqa: E402
+
+mp.dps = 60
+
+TICKS = "triangle:01234,circle:01,median:012,height:012"
+DOUBLE_MIN = mpf(2.2250738585072014e-308)
+DOUBLE_MAX = mpf(1.7976931348623157e308)
+# The values of a report in the order it prints them.
+ORDER = ["A", "B", "C", "a", "b", "c", "P", "S", "radA", "degA", "radB", "degB", "radC", "degC",
+         "Om", "Ci", "r", "Co", "R", "M1", "AM1", "M2", "BM2", "M3", "CM3", "H1", "AH1", "H2",
+         "BH2", "H3", "CH3"]
+
+# Kahan's needle-like triangles that form a triangle (a, b, c as typed).
+KAHAN = [
+    ("10", "10", "10"),
+    ("100000", "99999.99979", "0.00029"),
+    ("100000", "100000", "1.00005"),
+    ("99999.99996", "99999.99994", "0.00003"),
+    ("10000", "5000.000001", "15000"),
+    ("5278.64055", "94721.35941", "99999.99996"),
+    ("31622.77662", "0.000023", "31622.77661"),
+    ("31622.77662", "0.0155555", "31622.77661"),
+]
+
+
+def text(v):
+    """A double as a text the program reads exactly."""
+    return repr(float(v))
+
+
+def rotated_needle(length, degrees):
+    """A(0, 0), B at `length`, C over the middle at height 1, turned."""
+    t = mpmath.radians(degrees)
+    c, s = mpmath.cos(t), mpmath.sin(t)
+    B = (length * c, length * s)
+    C = (length / 2 * c - s, length / 2 * s + c)
+    return ("coord", "0", "0", text(B[0]), text(B[1]), text(C[0]), text(C[1]))
+
+
+def cases():
+    out = []
+    # The issue's triangles.
+    out += [("angle", "3", "3", "60"), ("angle", "2", "2", "60"),
+            ("coord", "0", "0", "2", "0", "0.9999999999999998", "5"),
+            ("coord", "0", "0", "1E6", "0", "5E5", "1"), ("coord", "0", "0", "1E7", "0", "5E6", "1"),
+            ("coord", "0", "0", "1E8", "0", "5E7", "1"), ("coord", "-5", "-5", "5", "-5", "0", "-4.9999999"),
+            ("sides", "0.001", "1000", "1000"), ("sides", "1E-5", "1.5E-5", "2E-5"),
+            ("sides", "3E-161", "4E-161", "5E-161")]
+    out += [("sides",) + k for k in KAHAN]
+    # Equilateral and near-equilateral, on all three pages.
+    out += [("sides", "1", "1", "1"), ("sides", "1", "1", "1.0000000000000002"), ("sides", "3", "3", "3"),
+            ("coord", "0", "0", "1", "0", "0.5", "0.8660254037844386"),
+            ("coord", "-1", "0", "1", "0", "0", "1.7320508075688772"),
+            ("angle", "1", "1", "60"), ("angle", "1", "1.0000000000000002", "60")]
+    # Needles given by coordinates, at several rotations.
+    for e in (3, 6, 9, 12, 15):
+        for degrees in (0, 30, 90, 137):
+            out.append(rotated_needle(mpf(10) ** e, degrees))
+    # Caps: the angle at A or C within 1e-9 degrees of 180 (large enough to
+    # pass the absolute flatness test).
+    out += [("angle", "1E4", "1E4", "179.999999999"), ("angle", "2E4", "1E4", "179.999999999"),
+            ("coord", "-1E4", "0", "1E4", "0", "0", "8.7E-8"), ("coord", "-1E4", "0", "3E4", "0", "0", "1E-7")]
+    # Slivers on the angle page.
+    out += [("angle", "1E4", "1E4", "1E-7"), ("angle", "2E4", "1E4", "1E-7"), ("angle", "1E4", "3E4", "1E-7")]
+    # Scales.
+    for e in (-150, -100, -10, 10, 100, 150):
+        out.append(("sides", f"3E{e}", f"4E{e}", f"5E{e}"))
+        out.append(("coord", "0", "0", f"2E{e}", f"1E{e}", f"7E{e}", f"-3E{e}"))
+    return out
+
+
+def sides_vertices(a, b, c):
+    """A(0, 0), B(0, c), C(b sin(alpha), b cos(alpha)), exactly."""
+    p, q, r = sorted((a, b, c), reverse=True)
+    area = mpmath.sqrt((p + (q + r)) * (r - (p - q)) * (r + (p - q)) * (p + (q - r))) / 4
+    return (mpf(0), mpf(0)), (mpf(0), c), (2 * area / c, (b * b + c * c - a * a) / (2 * c))
+
+
+def unit(v):
+    """One unit of the 15th significant digit of v != 0."""
+    return mpf(10) ** (int(mpmath.floor(mpmath.log10(abs(v)))) - 14)
+
+
+def right(printed, exact):
+    if exact == 0:
+        return printed == 0
+    return abs(printed - exact) <= unit(exact)
+
+
+def run(program, case):
+    args = [program, "--separator", ".", "--tick", TICKS, "--scene", *case]
+    done = subprocess.run(args, capture_output=True, text=True)
+    return done.returncode, done.stdout.splitlines(), done.stderr.strip()
+
+
+def check(program, case, verbose):
+    status, lines, message = run(program, case)
+    if status == 1:
+        return []  # rejected by the specified checks
+    report = [line for line in lines if not line.startswith(("bl", "el", "ln", "tx", "pt", "tr", "cl"))]
+    values = parse_report(report)
+    page = case[0]
+    if page == "sides":
+        A, B, C = sides_vertices(*(mpf(float(t)) for t in case[1:]))
+    elif page == "coord":
+        v = [mpf(float(t)) for t in case[1:]]
+        A, B, C = (v[0], v[1]), (v[2], v[3]), (v[4], v[5])
+    else:
+        A, B, C = scene_vertices(lines)
+        if A is None:
+            A, B, C = (mpf(0), mpf(0)), values["B"], values["C"]
+    exact = reference(A, B, C)
+    failures = []
+    missing = None
+    for key in ORDER:
+        if key not in values:
+            missing = missing or key
+            continue
+        got, want = values[key], exact[key]
+        pairs = zip(got, want) if isinstance(want, tuple) else [(got, want)]
+        for g, w in pairs:
+            if not right(g, w):
+                failures.append(f"{' '.join(case)}: {key} printed {mpmath.nstr(g, 17)}, "
+                                f"exact {mpmath.nstr(w, 20)}")
+    if status == 2:
+        want = exact[missing] if missing else None
+        parts = want if isinstance(want, tuple) else (want,)
+        below = any(p is not None and p != 0 and abs(p) < DOUBLE_MIN for p in parts)
+        beyond = any(p is not None and abs(p) > DOUBLE_MAX for p in parts)
+        if not ((message.endswith("Floating point underflow") and below) or
+                (message.endswith("Floating point overflow") and beyond)):
+            failures.append(f"{' '.join(case)}: fault '{message}' before {missing}")
+    elif status != 0:
+        failures.append(f"{' '.join(case)}: exit status {status}")
+    if verbose:
+        print(f"{' '.join(case)}: status {status}, {len(values)} values, {len(failures)} wrong")
+    return failures
+
+
+def main():
+    program = sys.argv[1]
+    verbose = "-v" in sys.argv[2:]
+    failures = []
+    all_cases = cases()
+    for case in all_cases:
+        failures += check(program, case, verbose)
+    for f in failures:
+        print("WRONG", f)
+    print(f"{len(all_cases)} triangles, {len(failures)} wrong numbers")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
