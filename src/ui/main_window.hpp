@@ -123,11 +123,13 @@ private:
     void BuildMenu();
     // The twelve input edits in the order of a task's texts.
     std::vector<QLineEdit*> TaskEdits() const;
+    void BuildViewMenu();
+    void BuildHistory();
+    // Where the controls sit (main_window_layout.cpp).
+    void BuildClient();
     void BuildLeftColumn();
     void BuildSectionBand();
     void BuildFigurePanel();
-    void BuildViewMenu();
-    void BuildHistory();
     void SetTabOrder();
     void FitSectionBand();
     void Wire();
