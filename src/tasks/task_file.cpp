@@ -11,6 +11,7 @@
 #include <string>
 
 #include "calc/input_words.hpp"
+#include "numeric/numtext.hpp"
 
 namespace geomer {
 
@@ -21,6 +22,7 @@ const QString kFormatName = QStringLiteral("geomer-task");
 const QString kVersionKey = QStringLiteral("version");
 const QString kPageKey = QStringLiteral("page");
 const QString kTextsKey = QStringLiteral("texts");
+const QString kSeparatorKey = QStringLiteral("separator");
 const QString kUnitKey = QStringLiteral("unit");
 const QString kTicksKey = QStringLiteral("ticks");
 const QString kDegreesWord = QStringLiteral("degrees");
@@ -88,7 +90,24 @@ void ReadTicks(const QJsonValue& value, const TTickListWord& list, std::span<boo
     }
 }
 
-TCalcInput ReadRoot(const QJsonObject& root) {
+// The separator the texts were typed with; nullopt for a file that does not
+// say.  It is one character that the number grammar leaves free, as a
+// reader's own separator is.
+std::optional<std::string> ReadSeparator(const QJsonObject& root) {
+    if (!root.contains(kSeparatorKey)) return std::nullopt;
+    const QString separator = RequiredString(root, kSeparatorKey);
+    const QList<uint> characters = separator.toUcs4();
+    const std::string utf8 = separator.toStdString();
+    if (characters.size() != 1 || QChar::category(characters[0]) == QChar::Other_Control ||
+        UsedByNumberGrammar(utf8))
+        throw TBadTask{
+                QStringLiteral("ключ ") + Quoted(kSeparatorKey) +
+                QStringLiteral(
+                        " должен быть одним знаком, не цифрой, не знаком числа, не буквой E и не пробелом")};
+    return utf8;
+}
+
+TCalcInput ReadRoot(const QJsonObject& root, const TFormatSettings& format) {
     if (RequiredString(root, kFormatKey) != kFormatName)
         throw TBadTask{QStringLiteral("ключ ") + Quoted(kFormatKey) + QStringLiteral(" должен быть ") +
                        Quoted(kFormatName)};
@@ -105,6 +124,12 @@ TCalcInput ReadRoot(const QJsonObject& root) {
     const QJsonObject texts = RequiredObject(root, kTextsKey);
     for (std::size_t i = 0; i < kInputTextCount; ++i)
         InputText(task, i) = RequiredString(texts, Latin1(kInputTextKeys[i]), kTextsKey).toStdString();
+    task.format = format;
+    if (const std::optional<std::string> typedWith = ReadSeparator(root);
+        typedWith && *typedWith != format.decimalSeparator) {
+        for (std::size_t i = 0; i < kInputTextCount; ++i)
+            InputText(task, i) = TextForSeparator(InputText(task, i), *typedWith, format.decimalSeparator);
+    }
 
     const QString unit = RequiredString(root, kUnitKey);
     if (unit == kDegreesWord) {
@@ -148,12 +173,13 @@ QByteArray WriteTask(const TCalcInput& task) {
     root.insert(kVersionKey, kTaskVersion);
     root.insert(kPageKey, Latin1(PageWord(task.page)));
     root.insert(kTextsKey, texts);
+    root.insert(kSeparatorKey, QString::fromStdString(task.format.decimalSeparator));
     root.insert(kUnitKey, task.unit == TAngleUnit::Radians ? kRadiansWord : kDegreesWord);
     root.insert(kTicksKey, ticks);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-TTaskReading ReadTask(const QByteArray& bytes) {
+TTaskReading ReadTask(const QByteArray& bytes, const TFormatSettings& format) {
     if (bytes.size() > kTaskMaxBytes)
         return {std::nullopt, QStringLiteral("файл слишком велик (%1 байт, допустимо не больше %2)")
                                       .arg(bytes.size())
@@ -166,10 +192,19 @@ TTaskReading ReadTask(const QByteArray& bytes) {
                                       .arg(parse.errorString())};
     if (!document.isObject()) return {std::nullopt, QStringLiteral("это не объект JSON")};
     try {
-        return {ReadRoot(document.object()), QString()};
+        return {ReadRoot(document.object(), format), QString()};
     } catch (const TBadTask& bad) {
         return {std::nullopt, bad.reason};
     }
+}
+
+std::string TextForSeparator(const std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty() || !ScanNumberText(text, from)) return text;
+    // A number text holds its separator at most once.
+    std::string converted = text;
+    if (const std::size_t at = converted.find(from); at != std::string::npos)
+        converted.replace(at, from.size(), to);
+    return converted;
 }
 
 }  // namespace geomer

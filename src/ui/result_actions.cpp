@@ -296,7 +296,8 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
     }
     // One byte more than a task may have tells a file that is too large;
     // the message gives the size of the whole file.
-    TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+    TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
+                                    FWindow.NumberFormat());
     if (!reading.task && file.bytes.size() > static_cast<std::size_t>(kTaskMaxBytes)) {
         std::error_code error;
         const auto size = std::filesystem::file_size(nativePath.toStdString(), error);

@@ -30,6 +30,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -589,6 +590,75 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     EXPECT_TRUE(form->ResultActions().HasResult());
 }
 
+// A task saved under one decimal separator opens under the other with its
+// numbers read as typed; a text that is no number stays as it is.
+TEST_F(ResultActions, TaskSavedUnderTheOtherSeparatorOpensWithItsNumbers) {
+    struct Case {
+        const char* saver;
+        const char* opener;
+        std::array<const char*, 3> typed;
+        std::array<const char*, 3> shown;
+    };
+    const std::vector<Case> cases = {
+            {".", ",", {"2.5", "3", "0.75"}, {"2,5", "3", "0,75"}},
+            {",", ".", {"2,5", "3", "0,75"}, {"2.5", "3", "0.75"}},
+    };
+    const auto fillAngle = [&](const std::array<const char*, 3>& texts) {
+        Fill("tbsAngle", {{"edAB", texts[0]}, {"edAC", texts[1]}, {"edBAC", texts[2]}});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        form->SetNumberFormat({c.saver});
+        ShowPage("tbsAngle");
+        Click("rbtRad");
+        fillAngle(c.typed);
+        Fill("tbsCoord", {{"edX1", "1 000"}});
+        ShowPage("tbsAngle");
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        Answer(Path("travel.geomer"));
+        Choose("actSaveTask");
+
+        // The report the opening window gives for the numbers typed its way.
+        form = std::make_unique<TMainWindow>();
+        form->SetNumberFormat({c.opener});
+        form->ResultActions().SetDialogs(std::make_unique<TRecordedDialogs>(dialogs));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShowPage("tbsAngle");
+        Click("rbtRad");
+        fillAngle(c.shown);
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        const QStringList report = Memo();
+        fillAngle({"9", "9", "1"});
+        Run();
+
+        Answer(Path("travel.geomer"));
+        Choose("actOpenTask");
+        EXPECT_TRUE(boxes.Boxes().empty())
+                << (boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].text.toStdString());
+        EXPECT_EQ(Find<QLineEdit>("edAB")->text(), QString::fromUtf8(c.shown[0]));
+        EXPECT_EQ(Find<QLineEdit>("edAC")->text(), QString::fromUtf8(c.shown[1]));
+        EXPECT_EQ(Find<QLineEdit>("edBAC")->text(), QString::fromUtf8(c.shown[2]));
+        EXPECT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("1 000"));
+        EXPECT_EQ(Memo(), report);
+        boxes.Forget();
+    }
+
+    // A file from before the separator was kept opens as it always did: the
+    // comma's "2,5" under a full stop is refused with the page's warning.
+    QJsonObject root = QJsonDocument::fromJson(ReadAll(Path("travel.geomer"))).object();
+    ASSERT_TRUE(root.contains(QStringLiteral("separator")));
+    root.remove(QStringLiteral("separator"));
+    WriteAll(Path("older.geomer"), QJsonDocument(root).toJson());
+    Answer(Path("older.geomer"));
+    Choose("actOpenTask");
+    EXPECT_EQ(Find<QLineEdit>("edAB")->text(), QStringLiteral("2,5"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Warning);
+}
+
 // Each way a file can fail to be a task: its message, and a window left as it was.
 TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
     CalculateScalene();
@@ -653,6 +723,8 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
              "ключ «ticks.circle» должен быть массивом из 2 значений true/false"},
             {"extra list of the wrong size", withTicks("extra", QJsonArray{true}),
              "ключ «ticks.extra» должен быть массивом из 7 значений true/false"},
+            {"a digit as separator", with("separator", QStringLiteral("5")),
+             "ключ «separator» должен быть одним знаком"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
