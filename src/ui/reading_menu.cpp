@@ -53,7 +53,8 @@ TReadingMenu::TReadingMenu(QObject* parent, std::function<void()> changed)
     for (std::size_t i = 0; i < FPlaces.size(); ++i) {
         const int places = static_cast<int>(i) - 1;
         QAction* item = new QAction(i == 0 ? QStringLiteral("&Как есть") : PlacesItemText(places), this);
-        item->setObjectName(i == 0 ? QStringLiteral("actPlacesAsIs") : QStringLiteral("actPlaces%1").arg(places));
+        item->setObjectName(i == 0 ? QStringLiteral("actPlacesAsIs")
+                                   : QStringLiteral("actPlaces%1").arg(places));
         item->setCheckable(true);
         item->setData(places);
         FPlacesGroup->addAction(item);

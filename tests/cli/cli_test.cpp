@@ -382,9 +382,9 @@ TEST(Cli, DmsAndDigitsChangeTheReportLinesOnly) {
 
     const TOutcome rounded = Cli(Args({"--separator", ",", "--digits", "3", "--dms"}, kRight));
     const std::vector<std::string> lines = SplitLines(rounded.out);
-    for (const char* line : {" Вершина 2: B(4,000; 0,000)", " Площадь = 6,000", "   в радианах = 0,644",
-                             "   в градусах, минутах и секундах = 36°52′11,632″",
-                             " Координаты Om(1,333; 1,000)"}) {
+    for (const char* line :
+         {" Вершина 2: B(4,000; 0,000)", " Площадь = 6,000", "   в радианах = 0,644",
+          "   в градусах, минутах и секундах = 36°52′11,632″", " Координаты Om(1,333; 1,000)"}) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
 

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "calc/input_words.hpp"
 #include "../calc/calc_test_support.hpp"
+#include "calc/input_words.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/reading_menu.hpp"
 #include "ui/task_history.hpp"
@@ -57,9 +57,10 @@ TEST_F(ReadingMenu, ItemsStandInViewAfterTheFigureItemsAllOffAtFirst) {
     QStringList items;
     for (QAction* item : ViewMenu()->actions())
         if (!item->isSeparator()) items << item->text();
-    EXPECT_EQ(items.mid(items.size() - 3), (QStringList{QStringLiteral("&Ход решения"),
-                                                        QStringLiteral("&Углы в градусах, минутах и секундах"),
-                                                        QStringLiteral("&Округление")}));
+    EXPECT_EQ(items.mid(items.size() - 3),
+              (QStringList{QStringLiteral("&Ход решения"),
+                           QStringLiteral("&Углы в градусах, минутах и секундах"),
+                           QStringLiteral("&Округление")}));
     QMenu* places = form->findChild<QMenu*>(QStringLiteral("mnuPlaces"));
     ASSERT_NE(places, nullptr);
     QStringList placeItems;
@@ -82,7 +83,8 @@ TEST_F(ReadingMenu, EachItemRewritesTheReportOnViewAndOffGivesItBackWhole) {
     int angle = 0;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         if (!expected[i].startsWith(QStringLiteral("   в градусах = "))) continue;
-        expected.insert(++i, QStringLiteral("   в градусах, минутах и секундах = ") + QString::fromUtf8(dms[angle++]));
+        expected.insert(++i, QStringLiteral("   в градусах, минутах и секундах = ") +
+                                     QString::fromUtf8(dms[angle++]));
     }
     EXPECT_EQ(Report(), expected);
 
