@@ -51,6 +51,10 @@ std::string TWorking::N(long double value) const {
     return text;
 }
 
+std::string TWorking::V(long double value) const {
+    return FloatToStr(value, FFormat);
+}
+
 std::string TWorking::Chain(int indent, const std::vector<std::string>& parts) {
     std::string line(static_cast<std::size_t>(indent), ' ');
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -122,13 +126,13 @@ TWorking::TLines TWorking::Side(int side, int indent) const {
     const std::string numbers = std::string(kRoot) + "(" + NumberDiff(0, from, to) + kSquare + " + " +
                                 NumberDiff(1, from, to) + kSquare + ")";
     return {Chain(indent, {kSideName[side], letters, numbers, kRoot + N(dx * dx + dy * dy),
-                           N(SideValue(FTriangle, side))})};
+                           V(SideValue(FTriangle, side))})};
 }
 
 TWorking::TLines TWorking::Perimeter(int indent) const {
     return {Chain(indent, {"P", "a + b + c",
                            N(FTriangle.DistBC()) + " + " + N(FTriangle.DistAC()) + " + " + N(FTriangle.DistAB()),
-                           N(FTriangle.Perimeter())})};
+                           V(FTriangle.Perimeter())})};
 }
 
 TWorking::TLines TWorking::Area(int indent) const {
@@ -146,7 +150,7 @@ TWorking::TLines TWorking::Area(int indent) const {
                                             "(p − c))",
                                std::string(kRoot) + "(" + pn + kTimes + "(" + pn + kMinus + N(a) + ")" + kTimes +
                                        "(" + pn + kMinus + N(b) + ")" + kTimes + "(" + pn + kMinus + N(c) + "))",
-                               kRoot + N(p * (p - a) * (p - b) * (p - c)), N(s)})};
+                               kRoot + N(p * (p - a) * (p - b) * (p - c)), V(s)})};
     }
     if (FTriangle.BySides()) {
         // Kahan's ordering of Heron's formula on the sides as given, sorted
@@ -168,7 +172,7 @@ TWorking::TLines TWorking::Area(int indent) const {
                    a + kMinus + b + "))" + kTimes + "(" + c + " + (" + a + kMinus + b + "))" + kTimes + "(" + a +
                    " + (" + b + kMinus + c + "))) / 4";
         };
-        return {Chain(indent, {"S", kahan(x, y, z), kahan(xn, yn, zn), N(s)})};
+        return {Chain(indent, {"S", kahan(x, y, z), kahan(xn, yn, zn), V(s)})};
     }
     // Half the cross product of two sides from A, in the order that makes it
     // positive.
@@ -180,7 +184,7 @@ TWorking::TLines TWorking::Area(int indent) const {
                                 LetterDiff(0, 0, second) + kTimes + LetterDiff(1, 0, first) + ") / 2";
     const std::string numbers = "(" + NumberDiff(0, 0, first) + kTimes + NumberDiff(1, 0, second) + kMinus +
                                 NumberDiff(0, 0, second) + kTimes + NumberDiff(1, 0, first) + ") / 2";
-    return {Chain(indent, {"S", letters, numbers, N(s)})};
+    return {Chain(indent, {"S", letters, numbers, V(s)})};
 }
 
 TWorking::TLines TWorking::AngleRadians(int vertex, int indent) const {
@@ -207,25 +211,25 @@ TWorking::TLines TWorking::AngleRadians(int vertex, int indent) const {
         const auto [letters, numbers] = dot(vertex, p);
         return {Chain(indent, {"cos " + name,
                                letters + " / (" + kSideName[s1] + kTimes + kSideName[s2] + ")",
-                               numbers + " / (" + N(side1) + kTimes + N(side2) + ")", N(cosine)}),
-                Chain(indent, {name, "arccos(cos " + name + ")", "arccos(" + N(cosine) + ")", N(angle)})};
+                               numbers + " / (" + N(side1) + kTimes + N(side2) + ")", V(cosine)}),
+                Chain(indent, {name, "arccos(cos " + name + ")", "arccos(" + V(cosine) + ")", V(angle)})};
     }
     // The arc tangent of twice the area over the dot product; past a right
     // angle, its supplement (the dot product taken the other way round).
     const long double area = FTriangle.Area();
-    if (dotValue == 0) return {Chain(indent, {name, std::string(kPiSign) + " / 2", N(angle)})};
+    if (dotValue == 0) return {Chain(indent, {name, std::string(kPiSign) + " / 2", V(angle)})};
     const bool obtuse = dotValue < 0;
     const auto [letters, numbers] = obtuse ? dot(p, vertex) : dot(vertex, p);
     const std::string head = obtuse ? std::string(kPiSign) + kMinus + "arctg(" : std::string("arctg(");
     return {Chain(indent, {name, head + "2" + kTimes + "S / " + letters + ")",
-                           head + "2" + kTimes + N(area) + " / " + numbers + ")", N(angle)})};
+                           head + "2" + kTimes + N(area) + " / " + numbers + ")", V(angle)})};
 }
 
 TWorking::TLines TWorking::AngleDegrees(int vertex, int indent) const {
     const std::string name = kVertexName[vertex];
     return {Chain(indent, {name + "°", name + kTimes + "180 / " + kPiSign,
                            N(Radians(FTriangle, vertex)) + kTimes + "180 / " + kPiSign,
-                           N(DegreesOf(FTriangle, vertex))})};
+                           V(DegreesOf(FTriangle, vertex))})};
 }
 
 TWorking::TLines TWorking::Centroid(long double x, long double y, int indent) const {
@@ -235,7 +239,7 @@ TWorking::TLines TWorking::Centroid(long double x, long double y, int indent) co
         lines.push_back(Chain(indent, {c + "Om", "(" + c + "1 + " + c + "2 + " + c + "3) / 3",
                                        "(" + N(Coordinate(k, 0)) + " + " + N(Coordinate(k, 1)) + " + " +
                                                N(Coordinate(k, 2)) + ") / 3",
-                                       N(k == 0 ? x : y)}));
+                                       V(k == 0 ? x : y)}));
     }
     return lines;
 }
@@ -254,7 +258,7 @@ TWorking::TLines TWorking::Incentre(int indent) const {
                                        "(" + N(a) + kTimes + N(Coordinate(k, 0)) + " + " + N(b) + kTimes +
                                                N(Coordinate(k, 1)) + " + " + N(c) + kTimes +
                                                N(Coordinate(k, 2)) + ") / " + N(perimeter),
-                                       N(k == 0 ? centre.x : centre.y)}));
+                                       V(k == 0 ? centre.x : centre.y)}));
     }
     return lines;
 }
@@ -262,7 +266,7 @@ TWorking::TLines TWorking::Incentre(int indent) const {
 TWorking::TLines TWorking::Inradius(int indent) const {
     return {Chain(indent, {"r", std::string("2") + kTimes + "S / P",
                            std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(FTriangle.Perimeter()),
-                           N(FTriangle.RadiusIn())})};
+                           V(FTriangle.RadiusIn())})};
 }
 
 // The centre from A: x1 + ((y3 − y1)·c² − (y2 − y1)·b²) / (2·D) and
@@ -281,20 +285,20 @@ TWorking::TLines TWorking::Circumcentre(int indent) const {
                                    kTimes + "b" + kSquare + ") / (" + two + dLetters + ")",
                            N(Coordinate(0, 0)) + " + (" + NumberDiff(1, 0, 2) + kTimes + c + kSquare + kMinus +
                                    NumberDiff(1, 0, 1) + kTimes + b + kSquare + ") / (" + two + dNumbers + ")",
-                           N(centre.x)}),
+                           V(centre.x)}),
             Chain(indent, {"yCo",
                            "y1 + (" + LetterDiff(0, 0, 1) + kTimes + "b" + kSquare + kMinus + LetterDiff(0, 0, 2) +
                                    kTimes + "c" + kSquare + ") / (" + two + dLetters + ")",
                            N(Coordinate(1, 0)) + " + (" + NumberDiff(0, 0, 1) + kTimes + b + kSquare + kMinus +
                                    NumberDiff(0, 0, 2) + kTimes + c + kSquare + ") / (" + two + dNumbers + ")",
-                           N(centre.y)})};
+                           V(centre.y)})};
 }
 
 TWorking::TLines TWorking::Circumradius(int indent) const {
     return {Chain(indent, {"R", std::string("a") + kTimes + "b" + kTimes + "c / (4" + kTimes + "S)",
                            N(FTriangle.DistBC()) + kTimes + N(FTriangle.DistAC()) + kTimes + N(FTriangle.DistAB()) +
                                    " / (4" + kTimes + N(FTriangle.Area()) + ")",
-                           N(FTriangle.RadiusOut())})};
+                           V(FTriangle.RadiusOut())})};
 }
 
 namespace {
@@ -346,7 +350,7 @@ TWorking::TLines TWorking::MedianFoot(int vertex, int indent) const {
         lines.push_back(Chain(indent, {std::string(kCoordinate[k]) + kMedianFoot[vertex],
                                        "(" + Letter(k, p) + " + " + Letter(k, q) + ") / 2",
                                        "(" + N(Coordinate(k, p)) + " + " + N(Coordinate(k, q)) + ") / 2",
-                                       N(k == 0 ? foot.x : foot.y)}));
+                                       V(k == 0 ? foot.x : foot.y)}));
     }
     return lines;
 }
@@ -362,7 +366,7 @@ TWorking::TLines TWorking::MedianLength(int vertex, int indent) const {
                                 kSquare + " + (" + N(foot.y) + kMinus + N(Coordinate(1, vertex)) + ")" + kSquare +
                                 ")";
     return {Chain(indent, {kMedianName[vertex], letters, numbers, kRoot + N(dx * dx + dy * dy),
-                           N(MedianLengthOf(FTriangle, vertex))})};
+                           V(MedianLengthOf(FTriangle, vertex))})};
 }
 
 // The foot from P, the first end of the opposite side, towards Q, the other:
@@ -384,7 +388,7 @@ TWorking::TLines TWorking::AltitudeFoot(int vertex, int indent) const {
                                                side + kSquare,
                                        N(Coordinate(k, p)) + " + " + dotNumbers + kTimes + NumberDiff(k, p, q) +
                                                " / " + sideValue + kSquare,
-                                       N(k == 0 ? foot.x : foot.y)}));
+                                       V(k == 0 ? foot.x : foot.y)}));
     }
     return lines;
 }
@@ -400,11 +404,11 @@ TWorking::TLines TWorking::AltitudeLength(int vertex, int indent) const {
         const int angle = kSideAndAngle[vertex][1];
         return {Chain(indent, {name, std::string(kSideName[side]) + kTimes + "sin " + kVertexName[angle],
                                N(SideValue(FTriangle, side)) + kTimes + "sin(" + N(Radians(FTriangle, angle)) + ")",
-                               N(length)})};
+                               V(length)})};
     }
     return {Chain(indent, {name, std::string("2") + kTimes + "S / " + kSideName[vertex],
                            std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(SideValue(FTriangle, vertex)),
-                           N(length)})};
+                           V(length)})};
 }
 
 }  // namespace geomer

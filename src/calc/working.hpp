@@ -55,6 +55,8 @@ public:
 private:
     // A number as the report writes it, a negative one in parentheses.
     std::string N(long double value) const;
+    // The value closing a chain, as its result line prints it.
+    std::string V(long double value) const;
     // One line: the parts joined by " = ".
     static std::string Chain(int indent, const std::vector<std::string>& parts);
     // "(x3 − x2)" in letters and in numbers, for the coordinate x (0) or y (1)
