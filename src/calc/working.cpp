@@ -130,9 +130,10 @@ TWorking::TLines TWorking::Side(int side, int indent) const {
 }
 
 TWorking::TLines TWorking::Perimeter(int indent) const {
-    return {Chain(indent, {"P", "a + b + c",
-                           N(FTriangle.DistBC()) + " + " + N(FTriangle.DistAC()) + " + " + N(FTriangle.DistAB()),
-                           V(FTriangle.Perimeter())})};
+    return {Chain(indent,
+                  {"P", "a + b + c",
+                   N(FTriangle.DistBC()) + " + " + N(FTriangle.DistAC()) + " + " + N(FTriangle.DistAB()),
+                   V(FTriangle.Perimeter())})};
 }
 
 TWorking::TLines TWorking::Area(int indent) const {
@@ -146,11 +147,13 @@ TWorking::TLines TWorking::Area(int indent) const {
         const long double c = FTriangle.DistAB();
         const std::string pn = N(p);
         return {Chain(indent, {"p", "P / 2", N(perimeter) + " / 2", pn}),
-                Chain(indent, {"S", std::string(kRoot) + "(p" + kTimes + "(p − a)" + kTimes + "(p − b)" + kTimes +
-                                            "(p − c))",
-                               std::string(kRoot) + "(" + pn + kTimes + "(" + pn + kMinus + N(a) + ")" + kTimes +
-                                       "(" + pn + kMinus + N(b) + ")" + kTimes + "(" + pn + kMinus + N(c) + "))",
-                               kRoot + N(p * (p - a) * (p - b) * (p - c)), V(s)})};
+                Chain(indent,
+                      {"S",
+                       std::string(kRoot) + "(p" + kTimes + "(p − a)" + kTimes + "(p − b)" + kTimes +
+                               "(p − c))",
+                       std::string(kRoot) + "(" + pn + kTimes + "(" + pn + kMinus + N(a) + ")" + kTimes +
+                               "(" + pn + kMinus + N(b) + ")" + kTimes + "(" + pn + kMinus + N(c) + "))",
+                       kRoot + N(p * (p - a) * (p - b) * (p - c)), V(s)})};
     }
     if (FTriangle.BySides()) {
         // Kahan's ordering of Heron's formula on the sides as given, sorted
@@ -168,9 +171,9 @@ TWorking::TLines TWorking::Area(int indent) const {
         const std::string yn = N(given[order[1]]);
         const std::string zn = N(given[order[2]]);
         const auto kahan = [](const std::string& a, const std::string& b, const std::string& c) {
-            return std::string(kRoot) + "((" + a + " + (" + b + " + " + c + "))" + kTimes + "(" + c + kMinus + "(" +
-                   a + kMinus + b + "))" + kTimes + "(" + c + " + (" + a + kMinus + b + "))" + kTimes + "(" + a +
-                   " + (" + b + kMinus + c + "))) / 4";
+            return std::string(kRoot) + "((" + a + " + (" + b + " + " + c + "))" + kTimes + "(" + c + kMinus +
+                   "(" + a + kMinus + b + "))" + kTimes + "(" + c + " + (" + a + kMinus + b + "))" + kTimes +
+                   "(" + a + " + (" + b + kMinus + c + "))) / 4";
         };
         return {Chain(indent, {"S", kahan(x, y, z), kahan(xn, yn, zn), V(s)})};
     }
@@ -199,8 +202,9 @@ TWorking::TLines TWorking::AngleRadians(int vertex, int indent) const {
                 "(" + NumberDiff(0, from, to) + kTimes + NumberDiff(0, vertex, q) + " + " +
                         NumberDiff(1, from, to) + kTimes + NumberDiff(1, vertex, q) + ")"};
     };
-    const long double dotValue = (Coordinate(0, p) - Coordinate(0, vertex)) * (Coordinate(0, q) - Coordinate(0, vertex)) +
-                                 (Coordinate(1, p) - Coordinate(1, vertex)) * (Coordinate(1, q) - Coordinate(1, vertex));
+    const long double dotValue =
+            (Coordinate(0, p) - Coordinate(0, vertex)) * (Coordinate(0, q) - Coordinate(0, vertex)) +
+            (Coordinate(1, p) - Coordinate(1, vertex)) * (Coordinate(1, q) - Coordinate(1, vertex));
     const std::string name = kVertexName[vertex];
     if (FTriangle.ClassicKept(AngleMeasure(vertex))) {
         const int s1 = kRaySides[vertex][0];
@@ -209,8 +213,7 @@ TWorking::TLines TWorking::AngleRadians(int vertex, int indent) const {
         const long double side2 = SideValue(FTriangle, s2);
         const long double cosine = dotValue / (side1 * side2);
         const auto [letters, numbers] = dot(vertex, p);
-        return {Chain(indent, {"cos " + name,
-                               letters + " / (" + kSideName[s1] + kTimes + kSideName[s2] + ")",
+        return {Chain(indent, {"cos " + name, letters + " / (" + kSideName[s1] + kTimes + kSideName[s2] + ")",
                                numbers + " / (" + N(side1) + kTimes + N(side2) + ")", V(cosine)}),
                 Chain(indent, {name, "arccos(cos " + name + ")", "arccos(" + V(cosine) + ")", V(angle)})};
     }
@@ -253,12 +256,13 @@ TWorking::TLines TWorking::Incentre(int indent) const {
     TLines lines;
     for (int k = 0; k < 2; ++k) {
         const std::string v = kCoordinate[k];
-        lines.push_back(Chain(indent, {v + "Ci", "(a" + std::string(kTimes) + v + "1 + b" + kTimes + v + "2 + c" +
-                                                         kTimes + v + "3) / P",
-                                       "(" + N(a) + kTimes + N(Coordinate(k, 0)) + " + " + N(b) + kTimes +
-                                               N(Coordinate(k, 1)) + " + " + N(c) + kTimes +
-                                               N(Coordinate(k, 2)) + ") / " + N(perimeter),
-                                       V(k == 0 ? centre.x : centre.y)}));
+        lines.push_back(Chain(
+                indent,
+                {v + "Ci",
+                 "(a" + std::string(kTimes) + v + "1 + b" + kTimes + v + "2 + c" + kTimes + v + "3) / P",
+                 "(" + N(a) + kTimes + N(Coordinate(k, 0)) + " + " + N(b) + kTimes + N(Coordinate(k, 1)) +
+                         " + " + N(c) + kTimes + N(Coordinate(k, 2)) + ") / " + N(perimeter),
+                 V(k == 0 ? centre.x : centre.y)}));
     }
     return lines;
 }
@@ -280,24 +284,26 @@ TWorking::TLines TWorking::Circumcentre(int indent) const {
     const std::string dNumbers = "(" + NumberDiff(0, 0, 1) + kTimes + NumberDiff(1, 0, 2) + kMinus +
                                  NumberDiff(0, 0, 2) + kTimes + NumberDiff(1, 0, 1) + ")";
     const std::string two = std::string("2") + kTimes;
-    return {Chain(indent, {"xCo",
-                           "x1 + (" + LetterDiff(1, 0, 2) + kTimes + "c" + kSquare + kMinus + LetterDiff(1, 0, 1) +
-                                   kTimes + "b" + kSquare + ") / (" + two + dLetters + ")",
-                           N(Coordinate(0, 0)) + " + (" + NumberDiff(1, 0, 2) + kTimes + c + kSquare + kMinus +
-                                   NumberDiff(1, 0, 1) + kTimes + b + kSquare + ") / (" + two + dNumbers + ")",
-                           V(centre.x)}),
-            Chain(indent, {"yCo",
-                           "y1 + (" + LetterDiff(0, 0, 1) + kTimes + "b" + kSquare + kMinus + LetterDiff(0, 0, 2) +
-                                   kTimes + "c" + kSquare + ") / (" + two + dLetters + ")",
-                           N(Coordinate(1, 0)) + " + (" + NumberDiff(0, 0, 1) + kTimes + b + kSquare + kMinus +
-                                   NumberDiff(0, 0, 2) + kTimes + c + kSquare + ") / (" + two + dNumbers + ")",
-                           V(centre.y)})};
+    return {Chain(indent,
+                  {"xCo",
+                   "x1 + (" + LetterDiff(1, 0, 2) + kTimes + "c" + kSquare + kMinus + LetterDiff(1, 0, 1) +
+                           kTimes + "b" + kSquare + ") / (" + two + dLetters + ")",
+                   N(Coordinate(0, 0)) + " + (" + NumberDiff(1, 0, 2) + kTimes + c + kSquare + kMinus +
+                           NumberDiff(1, 0, 1) + kTimes + b + kSquare + ") / (" + two + dNumbers + ")",
+                   V(centre.x)}),
+            Chain(indent,
+                  {"yCo",
+                   "y1 + (" + LetterDiff(0, 0, 1) + kTimes + "b" + kSquare + kMinus + LetterDiff(0, 0, 2) +
+                           kTimes + "c" + kSquare + ") / (" + two + dLetters + ")",
+                   N(Coordinate(1, 0)) + " + (" + NumberDiff(0, 0, 1) + kTimes + b + kSquare + kMinus +
+                           NumberDiff(0, 0, 2) + kTimes + c + kSquare + ") / (" + two + dNumbers + ")",
+                   V(centre.y)})};
 }
 
 TWorking::TLines TWorking::Circumradius(int indent) const {
     return {Chain(indent, {"R", std::string("a") + kTimes + "b" + kTimes + "c / (4" + kTimes + "S)",
-                           N(FTriangle.DistBC()) + kTimes + N(FTriangle.DistAC()) + kTimes + N(FTriangle.DistAB()) +
-                                   " / (4" + kTimes + N(FTriangle.Area()) + ")",
+                           N(FTriangle.DistBC()) + kTimes + N(FTriangle.DistAC()) + kTimes +
+                                   N(FTriangle.DistAB()) + " / (4" + kTimes + N(FTriangle.Area()) + ")",
                            V(FTriangle.RadiusOut())})};
 }
 
@@ -332,7 +338,8 @@ double AltitudeLengthOf(const TTriangle& t, int vertex) {
     }
 }
 TMeasure AltitudeMeasure(int vertex) {
-    constexpr TMeasure kLengths[3] = {TMeasure::HeightLengthA, TMeasure::HeightLengthB, TMeasure::HeightLengthC};
+    constexpr TMeasure kLengths[3] = {TMeasure::HeightLengthA, TMeasure::HeightLengthB,
+                                      TMeasure::HeightLengthC};
     return kLengths[vertex];
 }
 
@@ -362,9 +369,9 @@ TWorking::TLines TWorking::MedianLength(int vertex, int indent) const {
     const long double dy = foot.y - Coordinate(1, vertex);
     const std::string letters = std::string(kRoot) + "((x" + m + kMinus + Letter(0, vertex) + ")" + kSquare +
                                 " + (y" + m + kMinus + Letter(1, vertex) + ")" + kSquare + ")";
-    const std::string numbers = std::string(kRoot) + "((" + N(foot.x) + kMinus + N(Coordinate(0, vertex)) + ")" +
-                                kSquare + " + (" + N(foot.y) + kMinus + N(Coordinate(1, vertex)) + ")" + kSquare +
-                                ")";
+    const std::string numbers = std::string(kRoot) + "((" + N(foot.x) + kMinus + N(Coordinate(0, vertex)) +
+                                ")" + kSquare + " + (" + N(foot.y) + kMinus + N(Coordinate(1, vertex)) + ")" +
+                                kSquare + ")";
     return {Chain(indent, {kMedianName[vertex], letters, numbers, kRoot + N(dx * dx + dy * dy),
                            V(MedianLengthOf(FTriangle, vertex))})};
 }
@@ -384,10 +391,10 @@ TWorking::TLines TWorking::AltitudeFoot(int vertex, int indent) const {
     TLines lines;
     for (int k = 0; k < 2; ++k) {
         lines.push_back(Chain(indent, {std::string(kCoordinate[k]) + kAltitudeFoot[vertex],
-                                       Letter(k, p) + " + " + dotLetters + kTimes + LetterDiff(k, p, q) + " / " +
-                                               side + kSquare,
-                                       N(Coordinate(k, p)) + " + " + dotNumbers + kTimes + NumberDiff(k, p, q) +
-                                               " / " + sideValue + kSquare,
+                                       Letter(k, p) + " + " + dotLetters + kTimes + LetterDiff(k, p, q) +
+                                               " / " + side + kSquare,
+                                       N(Coordinate(k, p)) + " + " + dotNumbers + kTimes +
+                                               NumberDiff(k, p, q) + " / " + sideValue + kSquare,
                                        V(k == 0 ? foot.x : foot.y)}));
     }
     return lines;
@@ -402,13 +409,15 @@ TWorking::TLines TWorking::AltitudeLength(int vertex, int indent) const {
         constexpr int kSideAndAngle[3][2] = {{2, 1}, {2, 0}, {0, 1}};
         const int side = kSideAndAngle[vertex][0];
         const int angle = kSideAndAngle[vertex][1];
-        return {Chain(indent, {name, std::string(kSideName[side]) + kTimes + "sin " + kVertexName[angle],
-                               N(SideValue(FTriangle, side)) + kTimes + "sin(" + N(Radians(FTriangle, angle)) + ")",
-                               V(length)})};
+        return {Chain(indent,
+                      {name, std::string(kSideName[side]) + kTimes + "sin " + kVertexName[angle],
+                       N(SideValue(FTriangle, side)) + kTimes + "sin(" + N(Radians(FTriangle, angle)) + ")",
+                       V(length)})};
     }
-    return {Chain(indent, {name, std::string("2") + kTimes + "S / " + kSideName[vertex],
-                           std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(SideValue(FTriangle, vertex)),
-                           V(length)})};
+    return {Chain(indent,
+                  {name, std::string("2") + kTimes + "S / " + kSideName[vertex],
+                   std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(SideValue(FTriangle, vertex)),
+                   V(length)})};
 }
 
 }  // namespace geomer
