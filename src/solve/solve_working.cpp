@@ -29,7 +29,8 @@ constexpr std::array<const char*, 3> kSides = {"a", "b", "c"};
 constexpr std::array<const char*, 3> kAngles = {"A", "B", "C"};
 constexpr std::array<TQuantity, 3> kSideQ = {TQuantity::SideA, TQuantity::SideB, TQuantity::SideC};
 constexpr std::array<TQuantity, 3> kRadiansQ = {TQuantity::AngleA, TQuantity::AngleB, TQuantity::AngleC};
-constexpr std::array<TQuantity, 3> kDegreesQ = {TQuantity::DegreesA, TQuantity::DegreesB, TQuantity::DegreesC};
+constexpr std::array<TQuantity, 3> kDegreesQ = {TQuantity::DegreesA, TQuantity::DegreesB,
+                                                TQuantity::DegreesC};
 
 std::size_t Next(std::size_t k) {
     return (k + 1) % 3;
@@ -92,8 +93,8 @@ std::string CosineLaw(std::size_t k, const std::array<std::string, 3>& s) {
     const std::size_t j = Last(k);
     const std::size_t first = std::min(i, j);
     const std::size_t second = std::max(i, j);
-    return "(" + s[first] + kSquare + " + " + s[second] + kSquare + kMinus + s[k] + kSquare + ") / (2" + kTimes +
-           s[first] + kTimes + s[second] + ")";
+    return "(" + s[first] + kSquare + " + " + s[second] + kSquare + kMinus + s[k] + kSquare + ") / (2" +
+           kTimes + s[first] + kTimes + s[second] + ")";
 }
 
 }  // namespace
@@ -119,13 +120,15 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
     const std::size_t m = 3 - k - j;
     const std::string p = kSides[k];
     const std::string q = kSides[j];
-    std::vector<std::string> lines{std::string(" Даны две стороны и угол против одной из них: высота из вершины ") +
-                                   kAngles[m] + " сравнивается со стороной " + p};
+    std::vector<std::string> lines{
+            std::string(" Даны две стороны и угол против одной из них: высота из вершины ") + kAngles[m] +
+            " сравнивается со стороной " + p};
     const long double h = static_cast<long double>(first[kSideQ[j]].nearest) *
                           std::sin(static_cast<long double>(first[kRadiansQ[k]].nearest));
     const TFormatSettings format{std::string(separator), aids.places};
-    lines.push_back(TWriter::Chain({"h", q + kTimes + "sin " + kAngles[k],
-                                    w.Side(j) + kTimes + "sin(" + w.Degrees(k) + ")", FloatToStr(h, format)}));
+    lines.push_back(
+            TWriter::Chain({"h", q + kTimes + "sin " + kAngles[k],
+                            w.Side(j) + kTimes + "sin(" + w.Degrees(k) + ")", FloatToStr(h, format)}));
     // The solver decided exactly; the words follow its count.
     constexpr double kRightDegrees = 90;
     std::string reason;
@@ -157,34 +160,36 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                 const std::size_t j = std::max(Next(k), Last(k));
                 return {TWriter::Chain({kSides[k],
                                         std::string(kRoot) + "(" + kSides[i] + kSquare + " + " + kSides[j] +
-                                                kSquare + kMinus + "2" + times + kSides[i] + times + kSides[j] +
-                                                times + "cos " + kAngles[k] + ")",
+                                                kSquare + kMinus + "2" + times + kSides[i] + times +
+                                                kSides[j] + times + "cos " + kAngles[k] + ")",
                                         std::string(kRoot) + "(" + sideNumbers[i] + kSquare + " + " +
-                                                sideNumbers[j] + kSquare + kMinus + "2" + times + sideNumbers[i] +
-                                                times + sideNumbers[j] + times + "cos(" + w.Degrees(k) + "))",
+                                                sideNumbers[j] + kSquare + kMinus + "2" + times +
+                                                sideNumbers[i] + times + sideNumbers[j] + times + "cos(" +
+                                                w.Degrees(k) + "))",
                                         sideNumbers[k]})};
             }
             if (c.kind == TSolveCase::TwoAngles) {
                 std::size_t g = 0;
                 while (!input.sides[g]) ++g;
-                return {TWriter::Chain({kSides[k],
-                                        std::string(kSides[g]) + times + "sin " + kAngles[k] + " / sin " + kAngles[g],
-                                        sideNumbers[g] + times + "sin(" + w.Degrees(k) + ") / sin(" + w.Degrees(g) +
-                                                ")",
-                                        sideNumbers[k]})};
+                return {TWriter::Chain(
+                        {kSides[k],
+                         std::string(kSides[g]) + times + "sin " + kAngles[k] + " / sin " + kAngles[g],
+                         sideNumbers[g] + times + "sin(" + w.Degrees(k) + ") / sin(" + w.Degrees(g) + ")",
+                         sideNumbers[k]})};
             }
             // Two sides and an angle facing one: m = q·cos A ± √(p² − (q·sin A)²).
             const std::size_t a = c.angle;
             const std::size_t j = c.other;
-            const double root = s[kSideQ[k]].nearest - s[kSideQ[j]].nearest * std::cos(s[kRadiansQ[a]].nearest);
+            const double root =
+                    s[kSideQ[k]].nearest - s[kSideQ[j]].nearest * std::cos(s[kRadiansQ[a]].nearest);
             const std::string sign = root >= 0 ? " + " : kMinus;
             return {TWriter::Chain({kSides[k],
-                                    std::string(kSides[j]) + times + "cos " + kAngles[a] + sign + kRoot + "(" +
-                                            kSides[a] + kSquare + kMinus + "(" + kSides[j] + times + "sin " +
-                                            kAngles[a] + ")" + kSquare + ")",
-                                    sideNumbers[j] + times + "cos(" + w.Degrees(a) + ")" + sign + kRoot + "(" +
-                                            sideNumbers[a] + kSquare + kMinus + "(" + sideNumbers[j] + times +
-                                            "sin(" + w.Degrees(a) + "))" + kSquare + ")",
+                                    std::string(kSides[j]) + times + "cos " + kAngles[a] + sign + kRoot +
+                                            "(" + kSides[a] + kSquare + kMinus + "(" + kSides[j] + times +
+                                            "sin " + kAngles[a] + ")" + kSquare + ")",
+                                    sideNumbers[j] + times + "cos(" + w.Degrees(a) + ")" + sign + kRoot +
+                                            "(" + sideNumbers[a] + kSquare + kMinus + "(" + sideNumbers[j] +
+                                            times + "sin(" + w.Degrees(a) + "))" + kSquare + ")",
                                     sideNumbers[k]})};
         }
         if (quantity == kRadiansQ[k]) {
@@ -192,41 +197,47 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
             if (input.angles[k]) {
                 if (input.unit == TAngleUnit::Radians) return {};
                 return {TWriter::Chain({name, name + kDegree + times + kPiSign + " / 180",
-                                        w.N(kDegreesQ[k]) + times + kPiSign + " / 180", w.N(kRadiansQ[k])}, kAngleIndent)};
+                                        w.N(kDegreesQ[k]) + times + kPiSign + " / 180", w.N(kRadiansQ[k])},
+                                       kAngleIndent)};
             }
             if (c.kind == TSolveCase::TwoAngles) {
                 const std::size_t i = std::min(Next(k), Last(k));
                 const std::size_t j = std::max(Next(k), Last(k));
-                return {TWriter::Chain({name, std::string(kPiSign) + kMinus + kAngles[i] + kMinus + kAngles[j],
-                                        std::string(kPiSign) + kMinus + w.N(kRadiansQ[i]) + kMinus +
-                                                w.N(kRadiansQ[j]),
-                                        w.N(kRadiansQ[k])}, kAngleIndent)};
+                return {TWriter::Chain(
+                        {name, std::string(kPiSign) + kMinus + kAngles[i] + kMinus + kAngles[j],
+                         std::string(kPiSign) + kMinus + w.N(kRadiansQ[i]) + kMinus + w.N(kRadiansQ[j]),
+                         w.N(kRadiansQ[k])},
+                        kAngleIndent)};
             }
             // An angle from the three sides by the law of cosines.
             const std::array<std::string, 3> letters{"a", "b", "c"};
             const double cosine = std::cos(s[kRadiansQ[k]].nearest);
             TFormatSettings format{std::string(separator), aids.places};
             return {TWriter::Chain({"cos " + name, CosineLaw(k, letters), CosineLaw(k, sideNumbers),
-                                    FloatToStr(cosine, format)}, kAngleIndent),
-                    TWriter::Chain({name, "arccos(cos " + name + ")", "arccos(" + FloatToStr(cosine, format) + ")",
-                                    w.N(kRadiansQ[k])},
+                                    FloatToStr(cosine, format)},
+                                   kAngleIndent),
+                    TWriter::Chain({name, "arccos(cos " + name + ")",
+                                    "arccos(" + FloatToStr(cosine, format) + ")", w.N(kRadiansQ[k])},
                                    kAngleIndent)};
         }
         if (quantity == kDegreesQ[k]) {
             const std::string name = kAngles[k];
             if (input.angles[k] && input.unit == TAngleUnit::Degrees) return {};
             return {TWriter::Chain({name + kDegree, name + times + "180 / " + kPiSign,
-                                    w.N(kRadiansQ[k]) + times + "180 / " + kPiSign, w.N(kDegreesQ[k])}, kAngleIndent)};
+                                    w.N(kRadiansQ[k]) + times + "180 / " + kPiSign, w.N(kDegreesQ[k])},
+                                   kAngleIndent)};
         }
     }
     switch (quantity) {
         case TQuantity::Perimeter:
-            return {TWriter::Chain({"P", "a + b + c", sideNumbers[0] + " + " + sideNumbers[1] + " + " + sideNumbers[2],
+            return {TWriter::Chain({"P", "a + b + c",
+                                    sideNumbers[0] + " + " + sideNumbers[1] + " + " + sideNumbers[2],
                                     w.N(TQuantity::Perimeter)})};
         case TQuantity::Area:
-            return {TWriter::Chain({"S", "b" + times + "c" + times + "sin A / 2",
-                                    sideNumbers[1] + times + sideNumbers[2] + times + "sin(" + w.Degrees(0) + ") / 2",
-                                    w.N(TQuantity::Area)})};
+            return {TWriter::Chain(
+                    {"S", "b" + times + "c" + times + "sin A / 2",
+                     sideNumbers[1] + times + sideNumbers[2] + times + "sin(" + w.Degrees(0) + ") / 2",
+                     w.N(TQuantity::Area)})};
         case TQuantity::Inradius:
             return {TWriter::Chain({"r", "2" + times + "S / P",
                                     "2" + times + w.N(TQuantity::Area) + " / " + w.N(TQuantity::Perimeter),
