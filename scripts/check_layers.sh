@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every library under src/ includes only from itself and the
-# libraries below it, and that only the window libraries include Qt.
+# libraries below it, that only the window libraries include Qt, and that
+# the task files include Qt Core only.
 #
 #   scripts/check_layers.sh        exit 0 when every include is allowed,
 #                                  else 1 with one line per offending include
@@ -18,11 +19,15 @@ declare -A allowed=(
   [solve]="solve exact numeric"
   [scene]="scene numeric"
   [calc]="calc geometry solve exact scene numeric"
+  [tasks]="tasks files calc geometry solve exact scene numeric"
   [cli]="cli files calc geometry solve exact scene numeric geomer"
   [widgets]="widgets"
-  [ui]="ui widgets files calc geometry solve exact scene numeric geomer"
+  [ui]="ui widgets tasks files calc geometry solve exact scene numeric geomer"
 )
 declare -A qt=([widgets]=1 [ui]=1)
+# Libraries that may include Qt Core and nothing else of Qt.
+declare -A qtcore=([tasks]=1)
+qtcore_dir=$(find /usr/include -maxdepth 3 -type d -path '*qt6/QtCore' -print -quit)
 
 status=0
 for dir in src/*/; do
@@ -43,8 +48,14 @@ for dir in src/*/; do
           status=1
         fi
       elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*) ]]; then
-        if [[ -z ${qt[$lib]+set} ]]; then
-          echo "$file:$number: $lib may not include Qt (${BASH_REMATCH[1]})"
+        header=${BASH_REMATCH[1]}
+        if [[ -n ${qtcore[$lib]+set} ]]; then
+          if [[ -z $qtcore_dir || ! -e $qtcore_dir/$header ]]; then
+            echo "$file:$number: $lib may include Qt Core only ($header)"
+            status=1
+          fi
+        elif [[ -z ${qt[$lib]+set} ]]; then
+          echo "$file:$number: $lib may not include Qt ($header)"
           status=1
         fi
       fi

@@ -49,6 +49,8 @@ struct TReportSections {
     // triangle.
     std::array<bool, kExtraItems> extra{};
 
+    bool operator==(const TReportSections&) const = default;
+
     static TReportSections All() { return WithEvery(true); }
     static TReportSections None() { return WithEvery(false); }
 
@@ -79,6 +81,8 @@ struct TCalcInput {
 
     TReportSections sections;
     TFormatSettings format;
+
+    bool operator==(const TCalcInput&) const = default;
 };
 
 }  // namespace geomer

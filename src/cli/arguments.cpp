@@ -17,6 +17,7 @@
 
 #include <functional>
 
+#include "calc/input_words.hpp"
 #include "scene/utf8.hpp"
 
 namespace geomer {
@@ -107,60 +108,6 @@ std::optional<TAreaSize> ParseSize(std::string_view text) {
     if (!w || !h) return std::nullopt;
     return TAreaSize{*w, *h};
 }
-
-// One item of a tick list, "LIST:DIGITS", added to `sections`:
-// "median:02" ticks the medians from A and from C.
-bool ApplyTickItem(std::string_view item, TReportSections& sections) {
-    struct TList {
-        std::string_view name;
-        bool* items;
-        std::size_t count;
-    };
-    const TList lists[] = {
-            {"triangle", sections.triangle.data(), sections.triangle.size()},
-            {"circle", sections.circle.data(), sections.circle.size()},
-            {"median", sections.median.data(), sections.median.size()},
-            {"height", sections.height.data(), sections.height.size()},
-            {"extra", sections.extra.data(), sections.extra.size()},
-    };
-    const auto colon = item.find(':');
-    if (colon == std::string_view::npos) return false;
-    const std::string_view name = item.substr(0, colon);
-    const std::string_view digits = item.substr(colon + 1);
-    if (digits.empty()) return false;
-
-    const TList* list = nullptr;
-    for (const TList& l : lists) {
-        if (l.name == name) list = &l;
-    }
-    if (list == nullptr) return false;
-    for (char ch : digits) {
-        if (ch < '0' || ch > '9') return false;
-        const auto index = static_cast<std::size_t>(ch - '0');
-        if (index >= list->count) return false;
-        list->items[index] = true;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool ParseTicks(std::string_view ticks, TReportSections& sections) {
-    sections = TReportSections::None();
-    if (ticks == "none") return true;
-    if (ticks == "all") {
-        sections = TReportSections::All();
-        return true;
-    }
-    while (true) {
-        const auto comma = ticks.find(',');
-        if (!ApplyTickItem(ticks.substr(0, comma), sections)) return false;
-        if (comma == std::string_view::npos) return true;
-        ticks.remove_prefix(comma + 1);
-    }
-}
-
-namespace {
 
 // A malformed option value, with the text that describes it.
 struct TArgumentError {
@@ -291,15 +238,11 @@ std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::
     const std::size_t count = args.size() - i;
     TCalcInput& input = options.input;
     std::vector<std::string*> fields;
-    if (page == "coord") {
-        input.page = TInputPage::Vertices;
-        for (std::string& text : input.vertices) fields.push_back(&text);
-    } else if (page == "sides") {
-        input.page = TInputPage::Sides;
-        for (std::string& text : input.sides) fields.push_back(&text);
-    } else if (page == "angle") {
-        input.page = TInputPage::AngleAndSides;
-        fields = {&input.angleSideAB, &input.angleSideAC, &input.angle};
+    if (const std::optional<TInputPage> calcPage = PageFromWord(page)) {
+        input.page = *calcPage;
+        const TTextRange texts = PageTexts(input.page);
+        for (std::size_t k = texts.first; k < texts.first + texts.count; ++k)
+            fields.push_back(&InputText(input, k));
     } else if (page == "solve") {
         for (std::string& text : options.solve.emplace(kSolveParts)) fields.push_back(&text);
     } else if (page == "batch") {

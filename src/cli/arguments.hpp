@@ -57,12 +57,6 @@ extern const char* const kUsage;
 //   {"--csv", "sides", "3", "4", "5"}        -> "option --csv applies to batch only"
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options);
 
-// A --tick list: "all", "none" or LIST:DIGITS items joined by commas, read
-// into `sections`; false when malformed (then `sections` is unspecified).
-//   "triangle:4,circle:1" -> the centroid and the circumscribed circle only
-//   "median:3", "triangle", "" -> false
-bool ParseTicks(std::string_view ticks, TReportSections& sections);
-
 // True when `text` is exactly one well-formed UTF-8 character that is not a
 // control character: "," and "\u00B7" -> true; "", ",,", "\n", "\xD0" -> false.
 bool IsOneCharacter(std::string_view text);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
+#include "calc/input_words.hpp"
 #include "cli/cli_app.hpp"
 #include "cli/csv_columns.hpp"
 #include "cli/csv_reader.hpp"
@@ -65,10 +66,14 @@ constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
         "c",    "ab", "ac", "bac", "A",  "B",  "C",  "radians", "tick",
 };
 
-constexpr std::array<TColumn, 6> kVertexColumns = {TColumn::X1, TColumn::Y1, TColumn::X2,
-                                                   TColumn::Y2, TColumn::X3, TColumn::Y3};
-constexpr std::array<TColumn, 3> kSideColumns = {TColumn::SideA, TColumn::SideB, TColumn::SideC};
-constexpr std::array<TColumn, 3> kAngleColumns = {TColumn::SideAB, TColumn::SideAC, TColumn::AngleBAC};
+// The columns of the input texts, in the order of kInputTextKeys.
+constexpr std::size_t kFirstTextColumn = static_cast<std::size_t>(TColumn::X1);
+consteval bool TextColumnsFollowTheInputKeys() {
+    for (std::size_t i = 0; i < kInputTextCount; ++i)
+        if (kColumnNames[kFirstTextColumn + i] != kInputTextKeys[i]) return false;
+    return true;
+}
+static_assert(TextColumnsFollowTheInputKeys());
 constexpr std::array<TColumn, 6> kSolveColumns = {TColumn::SideA,  TColumn::SideB,  TColumn::SideC,
                                                   TColumn::AngleA, TColumn::AngleB, TColumn::AngleC};
 constexpr std::size_t kSolveParts = 3;
@@ -221,26 +226,17 @@ private:
         const std::string& page = Field(fields, TColumn::Page);
         FInput.unit = RowUnit(OptionalField(fields, TColumn::Radians));
         FInput.sections = RowSections(OptionalField(fields, TColumn::Tick));
-        if (page == "coord") {
-            FInput.page = TInputPage::Vertices;
-            for (std::size_t i = 0; i < kVertexColumns.size(); ++i) {
-                FInput.vertices[i] = Field(fields, kVertexColumns[i]);
-            }
-        } else if (page == "sides") {
-            FInput.page = TInputPage::Sides;
-            for (std::size_t i = 0; i < kSideColumns.size(); ++i)
-                FInput.sides[i] = Field(fields, kSideColumns[i]);
-        } else if (page == "angle") {
-            FInput.page = TInputPage::AngleAndSides;
-            FInput.angleSideAB = Field(fields, kAngleColumns[0]);
-            FInput.angleSideAC = Field(fields, kAngleColumns[1]);
-            FInput.angle = Field(fields, kAngleColumns[2]);
-        } else if (page == "solve") {
+        if (page == "solve") {
             SolveRow(fields);
             return;
-        } else {
-            throw TRowError{"unknown page '" + ShortQuote(page) + "' (coord, sides, angle or solve)"};
         }
+        const std::optional<TInputPage> calcPage = PageFromWord(page);
+        if (!calcPage)
+            throw TRowError{"unknown page '" + ShortQuote(page) + "' (coord, sides, angle or solve)"};
+        FInput.page = *calcPage;
+        const TTextRange texts = PageTexts(FInput.page);
+        for (std::size_t k = texts.first; k < texts.first + texts.count; ++k)
+            InputText(FInput, k) = Field(fields, static_cast<TColumn>(kFirstTextColumn + k));
         CalcRow();
     }
 

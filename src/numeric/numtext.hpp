@@ -21,6 +21,8 @@ namespace geomer {
 struct TFormatSettings {
     // One character, UTF-8 encoded ("," or "." in practice).
     std::string decimalSeparator = ".";
+
+    bool operator==(const TFormatSettings&) const = default;
 };
 
 // Whether the number grammar (see ScanNumberText) uses `separator` for

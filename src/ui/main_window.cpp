@@ -24,6 +24,8 @@
 #include <vector>
 
 #include "calc/input_helpers.hpp"
+#include "calc/input_words.hpp"
+#include "numeric/errors.hpp"
 #include "ui/about_window.hpp"
 #include "ui/angle_switch.hpp"
 #include "ui/application.hpp"
@@ -33,7 +35,6 @@
 #include "ui/painter_canvas.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
-#include "ui/task_file.hpp"
 #include "ui/task_history.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
@@ -90,13 +91,6 @@ TAngleUnit AngleUnit(const TAnglePage* page) {
 template <std::size_t N>
 void WriteTexts(const std::array<std::string, N>& texts, const std::array<QLineEdit*, N>& edits) {
     for (std::size_t i = 0; i < N; ++i) SetTextShowingStart(edits[i], Text(texts[i]));
-}
-
-template <std::size_t N>
-std::array<bool, N> Ticks(const TCheckListBox* list) {
-    std::array<bool, N> ticks{};
-    for (std::size_t i = 0; i < N; ++i) ticks[i] = list->Checked(static_cast<int>(i));
-    return ticks;
 }
 
 // Tabs as narrow as the captions allow, so that the three pages' captions
@@ -170,8 +164,7 @@ void TMainWindow::BuildHistory() {
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
     for (QLineEdit* e : edits) connect(e, &QLineEdit::textChanged, this, changed);
-    for (const auto& [name, list] : NamedCheckLists())
-        connect(list, &QListWidget::itemChanged, this, changed);
+    for (TCheckListBox* list : CheckLists()) connect(list, &QListWidget::itemChanged, this, changed);
     connect(FPages, &QTabWidget::currentChanged, this, changed);
     connect(FAnglePage->RadiansButton(), &QRadioButton::toggled, this, changed);
 }
@@ -483,11 +476,12 @@ TCalcInput TMainWindow::ReadInput() const {
     input.angleSideAC = Text(FAnglePage->SideACEdit());
     input.angle = Text(FAnglePage->AngleEdit());
     input.unit = AngleUnit(FAnglePage);
-    input.sections.triangle = Ticks<5>(FTriangleItems);
-    input.sections.circle = Ticks<2>(FCircleItems);
-    input.sections.median = Ticks<3>(FMedianItems);
-    input.sections.height = Ticks<3>(FHeightItems);
-    input.sections.extra = Ticks<kExtraItems>(FExtraItems);
+    const std::array<TCheckListBox*, kTickLists.size()> lists = CheckLists();
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        const std::span<bool> ticks = ListTicks(input.sections, kTickLists[k].list);
+        for (std::size_t item = 0; item < ticks.size(); ++item)
+            ticks[item] = lists[k]->Checked(static_cast<int>(item));
+    }
     input.format = FNumberFormat;
     return input;
 }
@@ -520,29 +514,8 @@ void TMainWindow::Calculate() {
     if (outcome.fault) std::rethrow_exception(outcome.fault);
 }
 
-std::vector<std::pair<QString, TCheckListBox*>> TMainWindow::NamedCheckLists() const {
-    return {{QStringLiteral("triangle"), FTriangleItems},
-            {QStringLiteral("circle"), FCircleItems},
-            {QStringLiteral("median"), FMedianItems},
-            {QStringLiteral("height"), FHeightItems},
-            {QStringLiteral("extra"), FExtraItems}};
-}
-
-TTask TMainWindow::CurrentTask() const {
-    const TCalcInput input = ReadInput();
-    TTask task;
-    task.page = input.page;
-    std::size_t i = 0;
-    for (const std::string& text : input.vertices) task.texts[i++] = Text(text);
-    for (const std::string& text : input.sides) task.texts[i++] = Text(text);
-    for (const std::string& text : {input.angleSideAB, input.angleSideAC, input.angle})
-        task.texts[i++] = Text(text);
-    task.unit = input.unit;
-    for (const auto& [name, list] : NamedCheckLists()) {
-        QList<bool>& ticks = task.ticks[name];
-        for (int item = 0; item < list->count(); ++item) ticks.append(list->Checked(item));
-    }
-    return task;
+std::array<TCheckListBox*, kTickLists.size()> TMainWindow::CheckLists() const {
+    return {FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FExtraItems};
 }
 
 std::vector<QLineEdit*> TMainWindow::TaskEdits() const {
@@ -552,10 +525,10 @@ std::vector<QLineEdit*> TMainWindow::TaskEdits() const {
     return edits;
 }
 
-QString TMainWindow::TaskTextTooLong(const TTask& task) const {
+QString TMainWindow::TaskTextTooLong(const TCalcInput& task) const {
     const std::vector<QLineEdit*> edits = TaskEdits();
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        if (task.texts[i].size() <= edits[i]->maxLength()) continue;
+        if (Text(InputText(task, i)).size() <= edits[i]->maxLength()) continue;
         return QStringLiteral("текст поля «%1» длиннее %2 знаков, которые вмещает поле")
                 .arg(edits[i]->accessibleName())
                 .arg(edits[i]->maxLength());
@@ -563,10 +536,11 @@ QString TMainWindow::TaskTextTooLong(const TTask& task) const {
     return QString();
 }
 
-void TMainWindow::ApplyTask(const TTask& task) {
+void TMainWindow::ApplyTask(const TCalcInput& task) {
     const std::vector<QLineEdit*> edits = TaskEdits();
     // As a paste puts a text into an edit: its first line, its start in view.
-    for (std::size_t i = 0; i < edits.size(); ++i) SetTextShowingStart(edits[i], FirstLine(task.texts[i]));
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        SetTextShowingStart(edits[i], FirstLine(Text(InputText(task, i))));
     {
         // The task's angle is already in its unit: no conversion.
         const QSignalBlocker degrees(FAnglePage->DegreesButton());
@@ -574,10 +548,11 @@ void TMainWindow::ApplyTask(const TTask& task) {
         (task.unit == TAngleUnit::Radians ? FAnglePage->RadiansButton() : FAnglePage->DegreesButton())
                 ->setChecked(true);
     }
-    for (const auto& [name, list] : NamedCheckLists()) {
-        const QList<bool> ticks = task.ticks.value(name);
-        for (int item = 0; item < list->count(); ++item)
-            list->SetChecked(item, item < ticks.size() && ticks[item]);
+    const std::array<TCheckListBox*, kTickLists.size()> lists = CheckLists();
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        const std::span<const bool> ticks = ListTicks(task.sections, kTickLists[k].list);
+        for (std::size_t item = 0; item < ticks.size(); ++item)
+            lists[k]->SetChecked(static_cast<int>(item), ticks[item]);
     }
     QWidget* const pages[] = {FCoordPage, FSidesPage, FAnglePage};
     FPages->setCurrentWidget(pages[static_cast<std::size_t>(task.page)]);

@@ -17,6 +17,7 @@
 
 #include "calc/calc_command.hpp"
 #include "calc/figure_elements.hpp"
+#include "calc/input_words.hpp"
 #include "numeric/numtext.hpp"
 #include "numeric/random.hpp"
 #include "scene/scene.hpp"
@@ -41,7 +42,6 @@ class TPaintBox;
 class TPainterCanvas;
 class TResultActions;
 class TSidesPage;
-struct TTask;
 class TSolveDialog;
 class TTaskHistory;
 
@@ -74,16 +74,15 @@ public:
     // What saves, copies and prints the result, and opens tasks.
     TResultActions& ResultActions() { return *FResultActions; }
 
-    // The page in front, the texts, the angle unit and the ticks.
-    TTask CurrentTask() const;
-    // Puts a task into the controls as they are (no unit conversion, no
-    // calculation).  A list the task does not hold is cleared.  A text goes
-    // into its edit as a paste would: its first line, shown from its start.
-    void ApplyTask(const TTask& task);
+    // Puts a task (the page in front, the texts, the angle unit and the
+    // ticks) into the controls as they are: no unit conversion, no
+    // calculation; the window keeps its number format.  A text goes into its
+    // edit as a paste would: its first line, shown from its start.
+    void ApplyTask(const TCalcInput& task);
     // Why the task's texts would not go into the edits, naming the field
     // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
     // empty when every text fits.
-    QString TaskTextTooLong(const TTask& task) const;
+    QString TaskTextTooLong(const TCalcInput& task) const;
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
@@ -96,7 +95,8 @@ public:
     // Undo and redo of the task.
     TTaskHistory& History() { return *FHistory; }
 
-    // What the calculation command reads of the window.
+    // What the calculation command reads of the window; also the task that
+    // is saved and copied as a command line.
     TCalcInput ReadInput() const;
 
     // How the window writes and reads numbers: the user's locale's at start.
@@ -117,8 +117,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The check lists by their names in tasks and in geomer-calc's --tick.
-    std::vector<std::pair<QString, TCheckListBox*>> NamedCheckLists() const;
+    // The check lists in the order of kTickLists.
+    std::array<TCheckListBox*, kTickLists.size()> CheckLists() const;
 
     void BuildMenu();
     // The twelve input edits in the order of a task's texts.

@@ -28,12 +28,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "calc/input_words.hpp"
 #include "files/whole_file.hpp"
+#include "tasks/task_file.hpp"
 #include "ui/application.hpp"
 #include "ui/figure_export.hpp"
 #include "ui/main_window.hpp"
 #include "ui/printed_report.hpp"
-#include "ui/task_file.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
@@ -65,22 +66,23 @@ QString TooLargeForATask(qint64 size) {
 //   sides "3" "4" "5"                    -> "a = 3, b = 4, c = 5"
 //   angle "90" (degrees), sides 3 and 4  -> "A = 90°, b = 3, c = 4"
 //   angle "1,5" (radians), sides 3 and 4 -> "A = 1,5 рад, b = 3, c = 4"
-QString InputWords(const TTask& task) {
-    const auto& t = task.texts;
+QString InputWords(const TCalcInput& task) {
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
     switch (task.page) {
-        case TInputPage::Vertices:
+        case TInputPage::Vertices: {
+            const auto& v = task.vertices;
             return QStringLiteral("A(%1; %2), B(%3; %4), C(%5; %6)")
-                    .arg(t[kTaskVertexTexts], t[kTaskVertexTexts + 1], t[kTaskVertexTexts + 2],
-                         t[kTaskVertexTexts + 3], t[kTaskVertexTexts + 4], t[kTaskVertexTexts + 5]);
+                    .arg(q(v[0]), q(v[1]), q(v[2]), q(v[3]), q(v[4]), q(v[5]));
+        }
         case TInputPage::Sides:
             return QStringLiteral("a = %1, b = %2, c = %3")
-                    .arg(t[kTaskSideTexts], t[kTaskSideTexts + 1], t[kTaskSideTexts + 2]);
+                    .arg(q(task.sides[0]), q(task.sides[1]), q(task.sides[2]));
         case TInputPage::AngleAndSides: {
             const QString unit =
                     task.unit == TAngleUnit::Degrees ? QStringLiteral("°") : QStringLiteral(" рад");
             // The angle page's texts: c (AB), b (AC), the angle BAC.
             return QStringLiteral("A = %1%2, b = %3, c = %4")
-                    .arg(t[kTaskAngleTexts + 2], unit, t[kTaskAngleTexts + 1], t[kTaskAngleTexts]);
+                    .arg(q(task.angle), unit, q(task.angleSideAC), q(task.angleSideAB));
         }
     }
     return QString();
@@ -228,7 +230,7 @@ void TResultActions::FollowOutcome(TCalcStage stage) {
         case TCalcStage::FaultAfterClearing: shown = false; break;
         case TCalcStage::Completed:
             shown = true;
-            FResultInput = InputWords(FWindow.CurrentTask());
+            FResultInput = InputWords(FWindow.ReadInput());
             break;
     }
     for (QAction* action : {FSaveReport, FSaveFigure, FPrint, FCopyReport, FCopyFigure})
@@ -294,7 +296,8 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
     }
     // One byte more than a task may have tells a file that is too large;
     // the message gives the size of the whole file.
-    TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
+    TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
+                                    FWindow.NumberFormat());
     if (!reading.task && file.bytes.size() > static_cast<std::size_t>(kTaskMaxBytes)) {
         std::error_code error;
         const auto size = std::filesystem::file_size(nativePath.toStdString(), error);
@@ -322,7 +325,7 @@ void TResultActions::SaveTask() {
                                                       kTaskFilter});
     if (answer.path.isEmpty()) return;
     RememberFolder(answer.path);
-    WriteFile(answer.path, WriteTask(FWindow.CurrentTask()));
+    WriteFile(answer.path, WriteTask(FWindow.ReadInput()));
 }
 
 void TResultActions::SaveReport() {
@@ -406,8 +409,7 @@ void TResultActions::CopyFigure() {
 }
 
 void TResultActions::CopyCommand() {
-    const QString separator = QString::fromStdString(FWindow.NumberFormat().decimalSeparator);
-    QGuiApplication::clipboard()->setText(CalcCommandLine(FWindow.CurrentTask(), separator));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CalcCommandLine(FWindow.ReadInput())));
 }
 
 }  // namespace geomer

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "calc/input_words.hpp"
 #include "ui/main_window.hpp"
 #include "widgets/guard.hpp"
 
@@ -16,15 +17,23 @@ namespace {
 
 // The one text of the task that differs between two tasks that differ in
 // nothing else; -1 otherwise.
-int OnlyTextChanged(const TTask& before, const TTask& after) {
-    if (before.page != after.page || before.unit != after.unit || before.ticks != after.ticks) return -1;
+int OnlyTextChanged(const TCalcInput& before, const TCalcInput& after) {
+    if (before.page != after.page || before.unit != after.unit || before.sections != after.sections)
+        return -1;
     int changed = -1;
-    for (std::size_t i = 0; i < before.texts.size(); ++i) {
-        if (before.texts[i] == after.texts[i]) continue;
+    for (std::size_t i = 0; i < kInputTextCount; ++i) {
+        if (InputText(before, i) == InputText(after, i)) continue;
         if (changed >= 0) return -1;
         changed = static_cast<int>(i);
     }
     return changed;
+}
+
+// Two tasks as a task file keeps them: the number format aside.
+bool SameTask(const TCalcInput& a, const TCalcInput& b) {
+    TCalcInput withFormat = b;
+    withFormat.format = a.format;
+    return a == withFormat;
 }
 
 // One step: the task before and after it.
@@ -33,7 +42,7 @@ public:
     // Steps that change the same single text merge: typing is one step.
     static constexpr int kTypingId = 1;
 
-    TTaskStep(TTaskHistory& history, TTask before, TTask after)
+    TTaskStep(TTaskHistory& history, TCalcInput before, TCalcInput after)
         : FHistory(history),
           FBefore(std::move(before)),
           FAfter(std::move(after)),
@@ -55,8 +64,8 @@ public:
 
 private:
     TTaskHistory& FHistory;
-    TTask FBefore;
-    TTask FAfter;
+    TCalcInput FBefore;
+    TCalcInput FAfter;
     int FText;
     bool FDone = false;
 };
@@ -77,7 +86,7 @@ TTaskHistory::TTaskHistory(TMainWindow& window, std::function<void()> recalculat
     FSettle->setSingleShot(true);
     FSettle->setInterval(0);
     connect(FSettle, &QTimer::timeout, this, [this] { Guard([&] { Settle(); }); });
-    FLast = FWindow.CurrentTask();
+    FLast = FWindow.ReadInput();
 }
 
 void TTaskHistory::Changed() {
@@ -88,8 +97,8 @@ void TTaskHistory::Changed() {
 void TTaskHistory::Settle() {
     FSettle->stop();
     if (FRestoring || FHeld) return;
-    TTask now = FWindow.CurrentTask();
-    if (now == FLast) return;
+    TCalcInput now = FWindow.ReadInput();
+    if (SameTask(now, FLast)) return;
     FStack->push(new TTaskStep(*this, FLast, now));
     FLast = std::move(now);
 }
@@ -104,7 +113,7 @@ void TTaskHistory::Release() {
     Settle();
 }
 
-void TTaskHistory::Restore(const TTask& task) {
+void TTaskHistory::Restore(const TCalcInput& task) {
     FRestoring = true;
     FWindow.ApplyTask(task);
     FLast = task;

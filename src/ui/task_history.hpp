@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "ui/task_file.hpp"
+#include "calc/calc_input.hpp"
 
 class QAction;
 class QTimer;
@@ -42,7 +42,7 @@ public:
     void Release();
 
     // Puts `task` back (undo and redo).
-    void Restore(const TTask& task);
+    void Restore(const TCalcInput& task);
 
 private:
     TMainWindow& FWindow;
@@ -51,7 +51,7 @@ private:
     QAction* FUndoAction = nullptr;
     QAction* FRedoAction = nullptr;
     QTimer* FSettle = nullptr;
-    TTask FLast;
+    TCalcInput FLast;
     bool FRestoring = false;
     bool FHeld = false;
 };

@@ -41,6 +41,7 @@
 
 #include "../calc/calc_test_support.hpp"
 #include "calc/calc_command.hpp"
+#include "calc/input_words.hpp"
 #include "fuzz_support.hpp"
 #include "golden_data.hpp"
 #include "numeric/numtext.hpp"
@@ -248,26 +249,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.format.decimalSeparator = separator;
     in.unit = Setting(settings, 2, 'r') ? TAngleUnit::Radians : TAngleUnit::Degrees;
     const bool visibleBefore = Setting(settings, 3, '1');
-    std::array<bool, 20> ticks{};
-    for (std::size_t k = 0; k < ticks.size(); ++k) ticks[k] = Setting(settings, 4 + k, '1');
     TReportSections& sections = in.sections;
-    for (std::size_t k = 0; k < 5; ++k) sections.triangle[k] = ticks[k];
-    for (std::size_t k = 0; k < 2; ++k) sections.circle[k] = ticks[5 + k];
-    for (std::size_t k = 0; k < 3; ++k) sections.median[k] = ticks[7 + k];
-    for (std::size_t k = 0; k < 3; ++k) sections.height[k] = ticks[10 + k];
-    for (std::size_t k = 0; k < kExtraItems; ++k) sections.extra[k] = ticks[13 + k];
+    std::size_t setting = 4;  // the first tick
+    for (const TTickListWord& list : kTickLists)
+        for (bool& tick : ListTicks(sections, list.list)) tick = Setting(settings, setting++, '1');
 
-    const std::size_t fields = in.page == TInputPage::Vertices ? 6 : 3;
-    const TParsed parsed = Parse(data, size, separator, fields);
-    for (std::size_t k = 0; k < parsed.texts.size(); ++k) {
-        switch (in.page) {
-            case TInputPage::Vertices: in.vertices[k] = parsed.texts[k]; break;
-            case TInputPage::Sides: in.sides[k] = parsed.texts[k]; break;
-            case TInputPage::AngleAndSides:
-                (k == 0 ? in.angleSideAB : k == 1 ? in.angleSideAC : in.angle) = parsed.texts[k];
-                break;
-        }
-    }
+    const TTextRange texts = PageTexts(in.page);
+    const TParsed parsed = Parse(data, size, separator, texts.count);
+    for (std::size_t k = 0; k < parsed.texts.size(); ++k) InputText(in, texts.first + k) = parsed.texts[k];
 
     // Lines and nodes of a completed report with these ticks.
     int medians = 0, heights = 0;

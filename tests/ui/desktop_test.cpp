@@ -29,9 +29,10 @@
 #include <functional>
 #include <string_view>
 
+#include "calc/input_words.hpp"
+#include "tasks/task_file.hpp"
 #include "ui/about_window.hpp"
 #include "ui/result_actions.hpp"
-#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/paint_box.hpp"
@@ -301,8 +302,8 @@ TEST_F(Desktop, TextsThatTheProgramWritesShowTheirBeginning) {
 
 TEST_F(Desktop, OpenedTaskShowsTheBeginningOfEveryText) {
     const QString longText = QStringLiteral("-1,23456789012345678901234");
-    TTask task = form->CurrentTask();
-    for (QString& text : task.texts) text = longText;
+    TCalcInput task = form->ReadInput();
+    for (std::size_t i = 0; i < kInputTextCount; ++i) InputText(task, i) = longText.toStdString();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("long.geomer"));

@@ -10,7 +10,6 @@
 
 #include "scene/view.hpp"
 #include "ui/figure_export.hpp"
-#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/paint_box.hpp"
 
@@ -29,8 +28,8 @@ protected:
         const char* texts[] = {"0", "0", "4", "0", "0", "3"};
         for (int i = 0; i < 6; ++i) Type(Find<QLineEdit>(edits[i]), QString::fromLatin1(texts[i]));
         form->ApplyTask([&] {
-            TTask task = form->CurrentTask();
-            task.ticks[QStringLiteral("circle")] = {true, false};
+            TCalcInput task = form->ReadInput();
+            task.sections.circle = {true, false};
             return task;
         }());
         Click("btRun");

@@ -30,6 +30,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -38,10 +39,10 @@
 
 #include "file_fault.hpp"
 #include "scene/recording_canvas.hpp"
+#include "tasks/task_file.hpp"
 #include "ui/figure_export.hpp"
 #include "ui/printed_report.hpp"
 #include "ui/result_actions.hpp"
-#include "ui/task_file.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/dialogs.hpp"
@@ -562,7 +563,7 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     ShowPage("tbsAngle");
     Run();
     ASSERT_TRUE(boxes.Boxes().empty());
-    const TTask saved = form->CurrentTask();
+    const TCalcInput saved = form->ReadInput();
     const QStringList report = Memo();
     const QImage picture = Picture();
 
@@ -579,7 +580,7 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     Answer(Path("task.geomer"));
     Choose("actOpenTask");
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(form->CurrentTask(), saved);
+    EXPECT_EQ(form->ReadInput(), saved);
     EXPECT_TRUE(Find<QRadioButton>("rbtRad")->isChecked());
     EXPECT_EQ(Find<QLineEdit>("edBAC")->text(), QStringLiteral("1,1"))
             << "restored without a unit conversion";
@@ -589,10 +590,79 @@ TEST_F(ResultActions, TaskRoundTripsThroughItsFile) {
     EXPECT_TRUE(form->ResultActions().HasResult());
 }
 
+// A task saved under one decimal separator opens under the other with its
+// numbers read as typed; a text that is no number stays as it is.
+TEST_F(ResultActions, TaskSavedUnderTheOtherSeparatorOpensWithItsNumbers) {
+    struct Case {
+        const char* saver;
+        const char* opener;
+        std::array<const char*, 3> typed;
+        std::array<const char*, 3> shown;
+    };
+    const std::vector<Case> cases = {
+            {".", ",", {"2.5", "3", "0.75"}, {"2,5", "3", "0,75"}},
+            {",", ".", {"2,5", "3", "0,75"}, {"2.5", "3", "0.75"}},
+    };
+    const auto fillAngle = [&](const std::array<const char*, 3>& texts) {
+        Fill("tbsAngle", {{"edAB", texts[0]}, {"edAC", texts[1]}, {"edBAC", texts[2]}});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        form->SetNumberFormat({c.saver});
+        ShowPage("tbsAngle");
+        Click("rbtRad");
+        fillAngle(c.typed);
+        Fill("tbsCoord", {{"edX1", "1 000"}});
+        ShowPage("tbsAngle");
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        Answer(Path("travel.geomer"));
+        Choose("actSaveTask");
+
+        // The report the opening window gives for the numbers typed its way.
+        form = std::make_unique<TMainWindow>();
+        form->SetNumberFormat({c.opener});
+        form->ResultActions().SetDialogs(std::make_unique<TRecordedDialogs>(dialogs));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ShowPage("tbsAngle");
+        Click("rbtRad");
+        fillAngle(c.shown);
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        const QStringList report = Memo();
+        fillAngle({"9", "9", "1"});
+        Run();
+
+        Answer(Path("travel.geomer"));
+        Choose("actOpenTask");
+        EXPECT_TRUE(boxes.Boxes().empty())
+                << (boxes.Boxes().empty() ? std::string() : boxes.Boxes()[0].text.toStdString());
+        EXPECT_EQ(Find<QLineEdit>("edAB")->text(), QString::fromUtf8(c.shown[0]));
+        EXPECT_EQ(Find<QLineEdit>("edAC")->text(), QString::fromUtf8(c.shown[1]));
+        EXPECT_EQ(Find<QLineEdit>("edBAC")->text(), QString::fromUtf8(c.shown[2]));
+        EXPECT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("1 000"));
+        EXPECT_EQ(Memo(), report);
+        boxes.Forget();
+    }
+
+    // A file from before the separator was kept opens as it always did: the
+    // comma's "2,5" under a full stop is refused with the page's warning.
+    QJsonObject root = QJsonDocument::fromJson(ReadAll(Path("travel.geomer"))).object();
+    ASSERT_TRUE(root.contains(QStringLiteral("separator")));
+    root.remove(QStringLiteral("separator"));
+    WriteAll(Path("older.geomer"), QJsonDocument(root).toJson());
+    Answer(Path("older.geomer"));
+    Choose("actOpenTask");
+    EXPECT_EQ(Find<QLineEdit>("edAB")->text(), QStringLiteral("2,5"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Warning);
+}
+
 // Each way a file can fail to be a task: its message, and a window left as it was.
 TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
     CalculateScalene();
-    const TTask before = form->CurrentTask();
+    const TCalcInput before = form->ReadInput();
     const QStringList report = Memo();
     QJsonObject good = QJsonDocument::fromJson(WriteTask(before)).object();
     const auto with = [&](const char* key, const QJsonValue& value) {
@@ -653,6 +723,8 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
              "ключ «ticks.circle» должен быть массивом из 2 значений true/false"},
             {"extra list of the wrong size", withTicks("extra", QJsonArray{true}),
              "ключ «ticks.extra» должен быть массивом из 7 значений true/false"},
+            {"a digit as separator", with("separator", QStringLiteral("5")),
+             "ключ «separator» должен быть одним знаком"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -666,7 +738,7 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
                 << text.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.reason))) << text.toStdString();
         boxes.Forget();
-        EXPECT_EQ(form->CurrentTask(), before);
+        EXPECT_EQ(form->ReadInput(), before);
         EXPECT_EQ(Memo(), report);
     }
 
@@ -676,16 +748,14 @@ TEST_F(ResultActions, BrokenTasksAreNamedAndChangeNothing) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Не удалось открыть файл")))
             << boxes.Boxes()[0].text.toStdString();
-    EXPECT_EQ(form->CurrentTask(), before);
+    EXPECT_EQ(form->ReadInput(), before);
 }
 
-// A later program may add keys and the list "extra"; this one takes such a
-// file and clears a list the file does not hold.
 // A task file of 50 MB is named with its real size; a text longer than its
 // edit holds is refused, naming the field, not cut.
 TEST_F(ResultActions, OversizedTasksAreRefusedWithTheirSizeOrTheirField) {
     CalculateScalene();
-    const TTask before = form->CurrentTask();
+    const TCalcInput before = form->ReadInput();
     QFile big(Path("big.geomer"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(qint64{50} * 1024 * 1024));
@@ -696,23 +766,23 @@ TEST_F(ResultActions, OversizedTasksAreRefusedWithTheirSizeOrTheirField) {
             << boxes.Boxes()[0].text.toStdString();
     boxes.Forget();
 
-    TTask task = before;
-    task.texts[0] = QString(40000, QLatin1Char('1'));
+    TCalcInput task = before;
+    task.vertices[0] = std::string(40000, '1');
     WriteAll(Path("long.geomer"), WriteTask(task));
     form->ResultActions().OpenTaskFile(Path("long.geomer"));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.contains(
             QStringLiteral("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле")))
             << boxes.Boxes()[0].text.toStdString();
-    EXPECT_EQ(form->CurrentTask(), before);
+    EXPECT_EQ(form->ReadInput(), before);
 }
 
+// A later program may add keys and the list "extra"; this one takes such a
+// file and clears a list the file does not hold.
 TEST_F(ResultActions, TaskWithUnknownKeysAndTheExtraListOpens) {
-    TTask task = form->CurrentTask();
+    TCalcInput task = form->ReadInput();
     task.page = TInputPage::Sides;
-    task.texts[kTaskSideTexts] = QStringLiteral("3");
-    task.texts[kTaskSideTexts + 1] = QStringLiteral("4");
-    task.texts[kTaskSideTexts + 2] = QStringLiteral("5");
+    task.sides = {"3", "4", "5"};
     QJsonObject root = QJsonDocument::fromJson(WriteTask(task)).object();
     root.insert(QStringLiteral("comment"), QStringLiteral("later"));
     QJsonObject ticks = root.value(QStringLiteral("ticks")).toObject();
@@ -804,7 +874,7 @@ TEST_F(ResultActions, FailedSavesKeepTheOldFileAndSayTheSystemsReason) {
 // refused at once with the reason, and the window stays as it was.
 TEST_F(ResultActions, OpeningWhatIsNoFileIsRefusedWithoutWaiting) {
     CalculateScalene();
-    const TTask before = form->CurrentTask();
+    const TCalcInput before = form->ReadInput();
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.geomer")).constData(), 0600), 0);
     struct Case {
         QString path;
@@ -825,18 +895,16 @@ TEST_F(ResultActions, OpeningWhatIsNoFileIsRefusedWithoutWaiting) {
                 boxes.Boxes()[0].text,
                 QStringLiteral("Не удалось открыть файл «%1»:\n%2").arg(c.path, QString::fromUtf8(c.reason)));
         boxes.Forget();
-        EXPECT_EQ(form->CurrentTask(), before);
+        EXPECT_EQ(form->ReadInput(), before);
     }
 }
 
 // Texts with line breaks go into the edits as a paste puts them: the first
 // line, its start in view; tabs and other characters stay as they are.
 TEST_F(ResultActions, TaskTextsGoIntoTheEditsAsAPastePutsThem) {
-    TTask task = form->CurrentTask();
+    TCalcInput task = form->ReadInput();
     task.page = TInputPage::Sides;
-    task.texts[kTaskSideTexts] = QStringLiteral("3\n9");
-    task.texts[kTaskSideTexts + 1] = QStringLiteral("4\r\n");
-    task.texts[kTaskSideTexts + 2] = QStringLiteral("5\t") + QString(40, u'0');
+    task.sides = {"3\n9", "4\r\n", "5\t" + std::string(40, '0')};
     WriteAll(Path("lines.geomer"), WriteTask(task));
     form->ResultActions().OpenTaskFile(Path("lines.geomer"));
     EXPECT_EQ(Find<QLineEdit>("edA")->text(), QStringLiteral("3"));
@@ -851,9 +919,9 @@ TEST_F(ResultActions, TaskTextsGoIntoTheEditsAsAPastePutsThem) {
 
 // A name that is not UTF-8 opens as the system gives it.
 TEST_F(ResultActions, TaskWhoseNameIsNotUtf8Opens) {
-    TTask task = form->CurrentTask();
-    task.texts[kTaskVertexTexts + 2] = QStringLiteral("4");
-    task.texts[kTaskVertexTexts + 5] = QStringLiteral("3");
+    TCalcInput task = form->ReadInput();
+    task.vertices[2] = "4";
+    task.vertices[5] = "3";
     const QByteArray name = QFile::encodeName(dir.path()) + "/\xFF\xFEзадание.geomer";
     const QByteArray bytes = WriteTask(task);
     FILE* file = std::fopen(name.constData(), "wb");
@@ -862,7 +930,7 @@ TEST_F(ResultActions, TaskWhoseNameIsNotUtf8Opens) {
     std::fclose(file);
     form->ResultActions().OpenNativeTaskFile(name);
     EXPECT_TRUE(boxes.Boxes().empty());
-    EXPECT_EQ(form->CurrentTask(), task);
+    EXPECT_EQ(form->ReadInput(), task);
     EXPECT_FALSE(Memo().isEmpty());
 }
 
@@ -902,9 +970,9 @@ TEST_F(ResultActions, ContextMenusOfReportAndFigureOfferTheItems) {
 
 // `geomer FILE.geomer` opens the task the way the program does it at start.
 TEST_F(ResultActions, TaskOpenedAtStartIsCalculated) {
-    TTask task = form->CurrentTask();
-    task.texts[kTaskVertexTexts + 2] = QStringLiteral("4");
-    task.texts[kTaskVertexTexts + 5] = QStringLiteral("3");
+    TCalcInput task = form->ReadInput();
+    task.vertices[2] = "4";
+    task.vertices[5] = "3";
     WriteAll(Path("start.geomer"), WriteTask(task));
     form->ResultActions().OpenTaskFile(Path("start.geomer"));
     EXPECT_TRUE(boxes.Boxes().empty());

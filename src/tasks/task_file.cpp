@@ -1,4 +1,4 @@
-#include "ui/task_file.hpp"
+#include "tasks/task_file.hpp"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +7,11 @@
 #include <QJsonValue>
 
 #include <cmath>
+#include <span>
+#include <string>
+
+#include "calc/input_words.hpp"
+#include "numeric/numtext.hpp"
 
 namespace geomer {
 
@@ -17,6 +22,7 @@ const QString kFormatName = QStringLiteral("geomer-task");
 const QString kVersionKey = QStringLiteral("version");
 const QString kPageKey = QStringLiteral("page");
 const QString kTextsKey = QStringLiteral("texts");
+const QString kSeparatorKey = QStringLiteral("separator");
 const QString kUnitKey = QStringLiteral("unit");
 const QString kTicksKey = QStringLiteral("ticks");
 const QString kDegreesWord = QStringLiteral("degrees");
@@ -54,10 +60,8 @@ QJsonObject RequiredObject(const QJsonObject& object, const QString& key) {
     return value.toObject();
 }
 
-std::optional<TInputPage> PageFromWord(const QString& word) {
-    for (TInputPage page : {TInputPage::Vertices, TInputPage::Sides, TInputPage::AngleAndSides})
-        if (word == PageWord(page)) return page;
-    return std::nullopt;
+QString Latin1(std::string_view word) {
+    return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 void ReadVersion(const QJsonObject& root) {
@@ -73,37 +77,59 @@ void ReadVersion(const QJsonObject& root) {
     }
 }
 
-QList<bool> ReadTicks(const QJsonValue& value, const TTaskList& list) {
-    const QString key = kTicksKey + u'.' + QLatin1String(list.name);
+void ReadTicks(const QJsonValue& value, const TTickListWord& list, std::span<bool> ticks) {
+    const QString key = kTicksKey + u'.' + Latin1(list.name);
     const QString expected = QStringLiteral("массивом из %1 значений true/false").arg(list.items);
     if (!value.isArray()) WrongType(key, expected);
     const QJsonArray array = value.toArray();
-    if (array.size() != list.items) WrongType(key, expected);
-    QList<bool> ticks;
-    for (const QJsonValue& item : array) {
+    if (static_cast<std::size_t>(array.size()) != ticks.size()) WrongType(key, expected);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const QJsonValue item = array.at(static_cast<qsizetype>(i));
         if (!item.isBool()) WrongType(key, expected);
-        ticks.append(item.toBool());
+        ticks[i] = item.toBool();
     }
-    return ticks;
 }
 
-TTask ReadRoot(const QJsonObject& root) {
+// The separator the texts were typed with; nullopt for a file that does not
+// say.  It is one character that the number grammar leaves free, as a
+// reader's own separator is.
+std::optional<std::string> ReadSeparator(const QJsonObject& root) {
+    if (!root.contains(kSeparatorKey)) return std::nullopt;
+    const QString separator = RequiredString(root, kSeparatorKey);
+    const QList<uint> characters = separator.toUcs4();
+    const std::string utf8 = separator.toStdString();
+    if (characters.size() != 1 || QChar::category(characters[0]) == QChar::Other_Control ||
+        UsedByNumberGrammar(utf8))
+        throw TBadTask{
+                QStringLiteral("ключ ") + Quoted(kSeparatorKey) +
+                QStringLiteral(
+                        " должен быть одним знаком, не цифрой, не знаком числа, не буквой E и не пробелом")};
+    return utf8;
+}
+
+TCalcInput ReadRoot(const QJsonObject& root, const TFormatSettings& format) {
     if (RequiredString(root, kFormatKey) != kFormatName)
         throw TBadTask{QStringLiteral("ключ ") + Quoted(kFormatKey) + QStringLiteral(" должен быть ") +
                        Quoted(kFormatName)};
     ReadVersion(root);
 
-    TTask task;
+    TCalcInput task;
     const QString page = RequiredString(root, kPageKey);
-    const std::optional<TInputPage> known = PageFromWord(page);
+    const std::optional<TInputPage> known = PageFromWord(page.toStdString());
     if (!known)
         throw TBadTask{QStringLiteral("неизвестная страница ") + Quoted(page) +
                        QStringLiteral(" (ожидается coord, sides или angle)")};
     task.page = *known;
 
     const QJsonObject texts = RequiredObject(root, kTextsKey);
-    for (std::size_t i = 0; i < kTaskTextCount; ++i)
-        task.texts[i] = RequiredString(texts, QLatin1String(kTaskTextKeys[i]), kTextsKey);
+    for (std::size_t i = 0; i < kInputTextCount; ++i)
+        InputText(task, i) = RequiredString(texts, Latin1(kInputTextKeys[i]), kTextsKey).toStdString();
+    task.format = format;
+    if (const std::optional<std::string> typedWith = ReadSeparator(root);
+        typedWith && *typedWith != format.decimalSeparator) {
+        for (std::size_t i = 0; i < kInputTextCount; ++i)
+            InputText(task, i) = TextForSeparator(InputText(task, i), *typedWith, format.decimalSeparator);
+    }
 
     const QString unit = RequiredString(root, kUnitKey);
     if (unit == kDegreesWord) {
@@ -116,56 +142,44 @@ TTask ReadRoot(const QJsonObject& root) {
     }
 
     const QJsonObject ticks = RequiredObject(root, kTicksKey);
-    for (const TTaskList& list : kTaskLists) {
-        const QString name = QLatin1String(list.name);
+    task.sections = TReportSections::None();
+    for (const TTickListWord& list : kTickLists) {
+        const QString name = Latin1(list.name);
         const auto found = ticks.constFind(name);
         if (found == ticks.constEnd()) {
-            if (list.required) throw TBadTask{QStringLiteral("нет ключа ") + Quoted(kTicksKey + u'.' + name)};
+            if (list.inFirstTasks)
+                throw TBadTask{QStringLiteral("нет ключа ") + Quoted(kTicksKey + u'.' + name)};
             continue;
         }
-        task.ticks.insert(name, ReadTicks(*found, list));
+        ReadTicks(*found, list, ListTicks(task.sections, list.list));
     }
     return task;
 }
 
-// Characters no POSIX shell treats specially anywhere in a word.
-bool IsPlainShellCharacter(QChar c) {
-    if (c.unicode() >= 0x80) return false;  // left to quoting: the shell's locale decides
-    return c.isLetterOrNumber() || QStringLiteral("_-+.,:/=@%").contains(c);
-}
-
 }  // namespace
 
-QString PageWord(TInputPage page) {
-    switch (page) {
-        case TInputPage::Vertices: return QStringLiteral("coord");
-        case TInputPage::Sides: return QStringLiteral("sides");
-        case TInputPage::AngleAndSides: return QStringLiteral("angle");
-    }
-    return QStringLiteral("coord");
-}
-
-QByteArray WriteTask(const TTask& task) {
+QByteArray WriteTask(const TCalcInput& task) {
     QJsonObject texts;
-    for (std::size_t i = 0; i < kTaskTextCount; ++i)
-        texts.insert(QLatin1String(kTaskTextKeys[i]), task.texts[i]);
+    for (std::size_t i = 0; i < kInputTextCount; ++i)
+        texts.insert(Latin1(kInputTextKeys[i]), QString::fromStdString(InputText(task, i)));
     QJsonObject ticks;
-    for (auto list = task.ticks.constBegin(); list != task.ticks.constEnd(); ++list) {
+    for (const TTickListWord& list : kTickLists) {
         QJsonArray items;
-        for (bool ticked : *list) items.append(ticked);
-        ticks.insert(list.key(), items);
+        for (bool ticked : ListTicks(task.sections, list.list)) items.append(ticked);
+        ticks.insert(Latin1(list.name), items);
     }
     QJsonObject root;
     root.insert(kFormatKey, kFormatName);
     root.insert(kVersionKey, kTaskVersion);
-    root.insert(kPageKey, PageWord(task.page));
+    root.insert(kPageKey, Latin1(PageWord(task.page)));
     root.insert(kTextsKey, texts);
+    root.insert(kSeparatorKey, QString::fromStdString(task.format.decimalSeparator));
     root.insert(kUnitKey, task.unit == TAngleUnit::Radians ? kRadiansWord : kDegreesWord);
     root.insert(kTicksKey, ticks);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-TTaskReading ReadTask(const QByteArray& bytes) {
+TTaskReading ReadTask(const QByteArray& bytes, const TFormatSettings& format) {
     if (bytes.size() > kTaskMaxBytes)
         return {std::nullopt, QStringLiteral("файл слишком велик (%1 байт, допустимо не больше %2)")
                                       .arg(bytes.size())
@@ -178,49 +192,19 @@ TTaskReading ReadTask(const QByteArray& bytes) {
                                       .arg(parse.errorString())};
     if (!document.isObject()) return {std::nullopt, QStringLiteral("это не объект JSON")};
     try {
-        return {ReadRoot(document.object()), QString()};
+        return {ReadRoot(document.object(), format), QString()};
     } catch (const TBadTask& bad) {
         return {std::nullopt, bad.reason};
     }
 }
 
-QString ShellWord(const QString& word) {
-    bool plain = !word.isEmpty();
-    for (QChar c : word) plain = plain && IsPlainShellCharacter(c);
-    if (plain) return word;
-    QString quoted = word;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return u'\'' + quoted + u'\'';
-}
-
-QString CalcCommandLine(const TTask& task, const QString& separator) {
-    QStringList words{QStringLiteral("geomer-calc"), QStringLiteral("--separator"), ShellWord(separator)};
-    if (task.unit == TAngleUnit::Radians) words << QStringLiteral("--radians");
-
-    // Every list by name, so that the command ticks exactly what the window
-    // does, whatever lists geomer-calc would tick for "all".
-    QStringList lists;
-    for (const TTaskList& known : kTaskLists) {
-        const QList<bool> ticks = task.ticks.value(QLatin1String(known.name));
-        QString digits;
-        for (qsizetype i = 0; i < ticks.size(); ++i)
-            if (ticks[i]) digits += QString::number(i);
-        if (!digits.isEmpty()) lists << QLatin1String(known.name) + u':' + digits;
-    }
-    words << QStringLiteral("--tick")
-          << ShellWord(lists.isEmpty() ? QStringLiteral("none") : lists.join(u','));
-
-    words << PageWord(task.page);
-    const auto [first, count] = [&]() -> std::pair<std::size_t, std::size_t> {
-        switch (task.page) {
-            case TInputPage::Vertices: return {kTaskVertexTexts, kTaskSideTexts - kTaskVertexTexts};
-            case TInputPage::Sides: return {kTaskSideTexts, kTaskAngleTexts - kTaskSideTexts};
-            case TInputPage::AngleAndSides: return {kTaskAngleTexts, kTaskTextCount - kTaskAngleTexts};
-        }
-        return {kTaskVertexTexts, kTaskSideTexts};
-    }();
-    for (std::size_t i = first; i < first + count; ++i) words << ShellWord(task.texts[i]);
-    return words.join(u' ');
+std::string TextForSeparator(const std::string& text, std::string_view from, std::string_view to) {
+    if (from.empty() || !ScanNumberText(text, from)) return text;
+    // A number text holds its separator at most once.
+    std::string converted = text;
+    if (const std::size_t at = converted.find(from); at != std::string::npos)
+        converted.replace(at, from.size(), to);
+    return converted;
 }
 
 }  // namespace geomer
