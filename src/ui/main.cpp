@@ -20,7 +20,6 @@
 #include "ui/application.hpp"
 #include "ui/command_line.hpp"
 #include "ui/main_window.hpp"
-#include "ui/result_actions.hpp"
 #include "ui/show_probe.hpp"
 #include "ui/start_arguments.hpp"
 
@@ -45,9 +44,8 @@ int main(int argc, char** argv) {
         task = QByteArray(start.qt[1]);
     }
     if (task) {
-        QTimer::singleShot(0, &mainWindow, [&mainWindow, path = *task] {
-            Guard([&] { mainWindow.ResultActions().OpenNativeTaskFile(path); });
-        });
+        QTimer::singleShot(0, &mainWindow,
+                           [&mainWindow, path = *task] { Guard([&] { mainWindow.OpenTaskFile(path); }); });
     }
     ExitAfterFirstShow(&mainWindow);  // start-up timing, only when asked for
     return application.Run(mainWindow);

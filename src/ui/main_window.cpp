@@ -536,6 +536,17 @@ QString TMainWindow::TaskTextTooLong(const TCalcInput& task) const {
     return QString();
 }
 
+QString TMainWindow::ApplyAndRun(const TCalcInput& task) {
+    if (QString tooLong = TaskTextTooLong(task); !tooLong.isEmpty()) return tooLong;
+    ApplyTask(task);
+    RunCalculation();
+    return QString();
+}
+
+void TMainWindow::OpenTaskFile(const QByteArray& nativePath) {
+    FResultActions->OpenNativeTaskFile(nativePath);
+}
+
 void TMainWindow::ApplyTask(const TCalcInput& task) {
     const std::vector<QLineEdit*> edits = TaskEdits();
     // As a paste puts a text into an edit: its first line, its start in view.

@@ -22,6 +22,7 @@
 #include "numeric/random.hpp"
 #include "scene/scene.hpp"
 #include "ui/figure_view.hpp"
+#include "ui/result_host.hpp"
 
 class QAction;
 class QLineEdit;
@@ -45,7 +46,7 @@ class TSidesPage;
 class TSolveDialog;
 class TTaskHistory;
 
-class TMainWindow : public QMainWindow, private TFigureHost {
+class TMainWindow : public QMainWindow, private TFigureHost, private TResultHost {
     Q_OBJECT
 public:
     // The client area at start, below the menu.
@@ -73,16 +74,15 @@ public:
 
     // What saves, copies and prints the result, and opens tasks.
     TResultActions& ResultActions() { return *FResultActions; }
+    // Opens the task file at `nativePath` (the system's bytes, as the command
+    // line gives it) as "Открыть задание…" does, and calculates it.
+    void OpenTaskFile(const QByteArray& nativePath);
 
     // Puts a task (the page in front, the texts, the angle unit and the
     // ticks) into the controls as they are: no unit conversion, no
     // calculation; the window keeps its number format.  A text goes into its
     // edit as a paste would: its first line, shown from its start.
     void ApplyTask(const TCalcInput& task);
-    // Why the task's texts would not go into the edits, naming the field
-    // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
-    // empty when every text fits.
-    QString TaskTextTooLong(const TCalcInput& task) const;
 
     // The calculation, as "Расчет" runs it: a rejected input shows its
     // warning; a fault is thrown on to the caller's guard.
@@ -100,7 +100,7 @@ public:
     TCalcInput ReadInput() const;
 
     // How the window writes and reads numbers: the user's locale's at start.
-    const TFormatSettings& NumberFormat() const { return FNumberFormat; }
+    const TFormatSettings& NumberFormat() const override { return FNumberFormat; }
     // A separator that the number grammar uses (a digit, a sign, E, a blank)
     // is replaced by ".".
     void SetNumberFormat(TFormatSettings format) {
@@ -134,6 +134,16 @@ private:
 
     // The calculation, keeping the view on the figure as it is.
     void Calculate();
+
+    // What the result actions ask of the window.
+    TCalcInput CurrentTask() const override { return ReadInput(); }
+    QString ApplyAndRun(const TCalcInput& task) override;
+    // Why the task's texts would not go into the edits, naming the field
+    // ("текст поля «A: x1» длиннее 32767 знаков, которые вмещает поле");
+    // empty when every text fits.
+    QString TaskTextTooLong(const TCalcInput& task) const;
+    TDrawScene* ResultScene() override { return FScene.get(); }
+    QWidget* HostWidget() override { return this; }
 
     // What the figure view asks of the window.
     TDrawScene* FigureScene() override { return FScene.get(); }

@@ -33,8 +33,8 @@
 #include "tasks/task_file.hpp"
 #include "ui/application.hpp"
 #include "ui/figure_export.hpp"
-#include "ui/main_window.hpp"
 #include "ui/printed_report.hpp"
+#include "ui/result_host.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
@@ -141,8 +141,8 @@ QString Reason(const TFileError& error) {
 
 }  // namespace
 
-TResultActions::TResultActions(TMainWindow& window)
-    : QObject(&window), FWindow(window), FDialogs(std::make_unique<TQtDialogs>(&window)) {
+TResultActions::TResultActions(TResultHost& host)
+    : QObject(host.HostWidget()), FHost(host), FDialogs(std::make_unique<TQtDialogs>(host.HostWidget())) {
     FOpenTask = MakeAction("actOpenTask", QStringLiteral("&Открыть задание…"), &TResultActions::OpenTask);
     FSaveTask = MakeAction("actSaveTask", QStringLiteral("&Сохранить задание…"), &TResultActions::SaveTask);
     FSaveReport =
@@ -194,7 +194,7 @@ void TResultActions::AddResultItems(QMenu* menu) const {
 
 void TResultActions::ShowContextMenu(QMenu* menu, const QPoint& globalPos) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setFont(FWindow.font());
+    menu->setFont(FHost.HostWidget()->font());
     menu->popup(globalPos);
 }
 
@@ -230,7 +230,7 @@ void TResultActions::FollowOutcome(TCalcStage stage) {
         case TCalcStage::FaultAfterClearing: shown = false; break;
         case TCalcStage::Completed:
             shown = true;
-            FResultInput = InputWords(FWindow.ReadInput());
+            FResultInput = InputWords(FHost.CurrentTask());
             break;
     }
     for (QAction* action : {FSaveReport, FSaveFigure, FPrint, FCopyReport, FCopyFigure})
@@ -242,7 +242,7 @@ bool TResultActions::HasResult() const {
 }
 
 void TResultActions::SetDialogs(std::unique_ptr<TDialogs> dialogs) {
-    FDialogs = dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(&FWindow);
+    FDialogs = dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(FHost.HostWidget());
 }
 
 TFigureArea TResultActions::Area() const {
@@ -297,7 +297,7 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
     // One byte more than a task may have tells a file that is too large;
     // the message gives the size of the whole file.
     TTaskReading reading = ReadTask(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())),
-                                    FWindow.NumberFormat());
+                                    FHost.NumberFormat());
     if (!reading.task && file.bytes.size() > static_cast<std::size_t>(kTaskMaxBytes)) {
         std::error_code error;
         const auto size = std::filesystem::file_size(nativePath.toStdString(), error);
@@ -309,13 +309,9 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
         return;
     }
     // A text longer than its edit holds would be cut: refused, not cut.
-    if (const QString tooLong = FWindow.TaskTextTooLong(*reading.task); !tooLong.isEmpty()) {
+    if (const QString refused = FHost.ApplyAndRun(*reading.task); !refused.isEmpty())
         Warn(QStringLiteral("Задание из файла %1 не открыто:\r%2.")
-                     .arg(Quoted(QFileInfo(path).fileName()), tooLong));
-        return;
-    }
-    FWindow.ApplyTask(*reading.task);
-    FWindow.RunCalculation();
+                     .arg(Quoted(QFileInfo(path).fileName()), refused));
 }
 
 void TResultActions::SaveTask() {
@@ -325,7 +321,7 @@ void TResultActions::SaveTask() {
                                                       kTaskFilter});
     if (answer.path.isEmpty()) return;
     RememberFolder(answer.path);
-    WriteFile(answer.path, WriteTask(FWindow.ReadInput()));
+    WriteFile(answer.path, WriteTask(FHost.CurrentTask()));
 }
 
 void TResultActions::SaveReport() {
@@ -343,10 +339,10 @@ void TResultActions::SaveFigure() {
     const TFileAnswer answer =
             FDialogs->AskSaveFile({QStringLiteral("Сохранить рисунок"),
                                    StartPath(QStringLiteral("рисунок.png")), filters, filters.front()});
-    if (answer.path.isEmpty() || FWindow.Scene() == nullptr) return;
+    if (answer.path.isEmpty() || FHost.ResultScene() == nullptr) return;
     RememberFolder(answer.path);
     const TFigureChoice choice = ChooseFigure(answer);
-    TDrawScene& scene = *FWindow.Scene();
+    TDrawScene& scene = *FHost.ResultScene();
     switch (choice.format) {
         case TFigureFormat::Png:
             WriteFile(choice.path, PngBytes(FigureImage(scene, Area(), choice.scale)));
@@ -368,14 +364,14 @@ void TResultActions::SaveFigure() {
 }
 
 void TResultActions::Print() {
-    if (FWindow.Scene() == nullptr) return;
+    if (FHost.ResultScene() == nullptr) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(ApplicationTitle());
     // At least kPrintMarginMm from every edge; a printer that cannot print
     // that near its edges keeps its own, larger margins.
     printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
                            QPageLayout::Millimeter);
-    TDrawScene& scene = *FWindow.Scene();
+    TDrawScene& scene = *FHost.ResultScene();
     const TFigureArea area = Area();
     TPrintedReport report;
     report.header = PrintHeader(
@@ -400,8 +396,8 @@ void TResultActions::CopyReport() {
 }
 
 void TResultActions::CopyFigure() {
-    if (FWindow.Scene() == nullptr) return;
-    TDrawScene& scene = *FWindow.Scene();
+    if (FHost.ResultScene() == nullptr) return;
+    TDrawScene& scene = *FHost.ResultScene();
     auto data = std::make_unique<QMimeData>();
     data->setImageData(FigureImage(scene, Area(), kMinFigureScale));
     data->setData(kSvgMime, FigureSvg(scene, Area()));
@@ -409,7 +405,7 @@ void TResultActions::CopyFigure() {
 }
 
 void TResultActions::CopyCommand() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(CalcCommandLine(FWindow.ReadInput())));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CalcCommandLine(FHost.CurrentTask())));
 }
 
 }  // namespace geomer

@@ -29,14 +29,15 @@ class QPlainTextEdit;
 namespace geomer {
 
 class TDialogs;
-class TMainWindow;
 class TPaintBox;
+class TResultHost;
 struct TFigureArea;
 
 class TResultActions : public QObject {
     Q_OBJECT
 public:
-    explicit TResultActions(TMainWindow& window);
+    // Serves `host`, a child of its widget.
+    explicit TResultActions(TResultHost& host);
     ~TResultActions() override;
 
     // Puts the items in the program menu above `quit`, and the menu "Правка"
@@ -53,9 +54,9 @@ public:
     // True while the result items are enabled.
     bool HasResult() const;
 
-    // Reads the task file at `path`, puts it into the window and runs the
-    // calculation.  A file that is no task is named in a warning box and the
-    // window stays as it was.
+    // Reads the task file at `path`, puts it into the host and runs the
+    // calculation.  A file that is no task, or one the host refuses, is named
+    // in a warning box and the host stays as it was.
     void OpenTaskFile(const QString& path);
     // The same for a path in the system's bytes, as the command line gives
     // it (a name that is not UTF-8 opens too).
@@ -84,7 +85,7 @@ private:
     void CopyFigure();
     void CopyCommand();
 
-    TMainWindow& FWindow;
+    TResultHost& FHost;
     std::unique_ptr<TDialogs> FDialogs;
     QPlainTextEdit* FReport = nullptr;
     TPaintBox* FFigure = nullptr;

@@ -43,6 +43,7 @@
 #include "ui/figure_export.hpp"
 #include "ui/printed_report.hpp"
 #include "ui/result_actions.hpp"
+#include "ui/result_host.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/dialogs.hpp"
@@ -974,10 +975,109 @@ TEST_F(ResultActions, TaskOpenedAtStartIsCalculated) {
     task.vertices[2] = "4";
     task.vertices[5] = "3";
     WriteAll(Path("start.geomer"), WriteTask(task));
-    form->ResultActions().OpenTaskFile(Path("start.geomer"));
+    form->OpenTaskFile(QFile::encodeName(Path("start.geomer")));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_FALSE(Memo().isEmpty());
     EXPECT_FALSE(AllWhite(Picture()));
+}
+
+// The result actions serve any host: what they read of it and hand to it,
+// with a stub in place of the main window.
+class TStubHost : public TResultHost {
+public:
+    TCalcInput current;
+    std::vector<TCalcInput> applied;
+    QString refusal;  // what ApplyAndRun answers; empty: it runs the task
+    TFormatSettings format{","};
+    QWidget widget;
+
+    TCalcInput CurrentTask() const override { return current; }
+    QString ApplyAndRun(const TCalcInput& task) override {
+        if (refusal.isEmpty()) applied.push_back(task);
+        return refusal;
+    }
+    TDrawScene* ResultScene() override { return nullptr; }
+    const TFormatSettings& NumberFormat() const override { return format; }
+    QWidget* HostWidget() override { return &widget; }
+};
+
+class ResultActionsOnAStub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        actions = new TResultActions(host);  // a child of host.widget
+        actions->AddContextMenus(new QPlainTextEdit(&host.widget), new TPaintBox(&host.widget));
+        dialogs = std::make_shared<TRecordedDialogs::TLog>();
+        dialogs->printFile = Path("printed.pdf");
+        actions->SetDialogs(std::make_unique<TRecordedDialogs>(dialogs));
+        host.current.page = TInputPage::Sides;
+        host.current.sides = {"2,5", "abc", "4"};
+        host.current.format = {","};
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    void Choose(const char* name) {
+        auto* action = host.widget.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+
+    TApplication& app = App();  // before the host's widget
+    TBoxRecorder boxes;
+    TStubHost host;
+    TResultActions* actions = nullptr;
+    QTemporaryDir dir;
+    std::shared_ptr<TRecordedDialogs::TLog> dialogs;
+};
+
+TEST_F(ResultActionsOnAStub, TasksComeFromTheHostAndGoBackReadForItsFormat) {
+    dialogs->answers.push_back({Path("stub.geomer"), {}});
+    Choose("actSaveTask");
+    dialogs->answers.push_back({Path("stub.geomer"), {}});
+    Choose("actOpenTask");
+    ASSERT_EQ(host.applied.size(), 1u);
+    EXPECT_EQ(host.applied[0], host.current);
+
+    // A host that reads numbers with a full stop gets them so.
+    host.format = {"."};
+    actions->OpenTaskFile(Path("stub.geomer"));
+    ASSERT_EQ(host.applied.size(), 2u);
+    EXPECT_EQ(host.applied[1].sides, (std::array<std::string, 3>{"2.5", "abc", "4"}));
+    EXPECT_EQ(host.applied[1].format, host.format);
+
+    Choose("actCopyCommand");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("geomer-calc --separator , --tick triangle:01234 sides 2,5 abc 4"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(ResultActionsOnAStub, TaskTheHostRefusesIsNamedWithItsReason) {
+    WriteAll(Path("long.geomer"), WriteTask(host.current));
+    host.refusal = QStringLiteral("текст поля «a» длиннее 3 знаков, которые вмещает поле");
+    actions->OpenTaskFile(Path("long.geomer"));
+    EXPECT_TRUE(host.applied.empty());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].kind, TMessageKind::Warning);
+    EXPECT_TRUE(boxes.Boxes()[0].text.contains(QStringLiteral("Задание из файла «long.geomer» не открыто:")))
+            << boxes.Boxes()[0].text.toStdString();
+    EXPECT_TRUE(boxes.Boxes()[0].text.endsWith(host.refusal + u'.')) << boxes.Boxes()[0].text.toStdString();
+}
+
+// A host whose scene is gone (its window closing): the figure items do
+// nothing, and nothing fails.
+TEST_F(ResultActionsOnAStub, WithoutASceneTheFigureItemsDoNothing) {
+    actions->FollowOutcome(TCalcStage::Completed);
+    ASSERT_TRUE(actions->HasResult());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    dialogs->answers.push_back({Path("figure.png"), QString()});
+    Choose("actSaveFigure");
+    Choose("actPrint");
+    Choose("actCopyFigure");
+    EXPECT_FALSE(QFile::exists(Path("figure.png")));
+    EXPECT_EQ(dialogs->printed, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 }  // namespace
