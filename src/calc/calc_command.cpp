@@ -154,7 +154,8 @@ TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDr
         return CurrentFault(TCalcStage::FaultBeforeClearing);
     }
     try {
-        Compose(*triangle, input.sections, input.format, report, scene, picture, values, kind, elements);
+        Compose(*triangle, input.sections, input.format, report, scene, picture, values, kind, elements,
+                input.aids);
     } catch (...) {
         return CurrentFault(TCalcStage::FaultAfterClearing);
     }

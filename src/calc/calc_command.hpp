@@ -113,11 +113,13 @@ public:
     // the computed centres alone and the section of the kind is left out.
     // `elements`, when not nullptr, is emptied and then describes every
     // element drawn that a user may point at (calc/figure_elements.hpp).
+    // `aids` are the ways of reading the report that are switched on; their
+    // count of places, when set, replaces that of `format`.
     static void Compose(const TTriangle& triangle, const TReportSections& sections,
                         const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
                         TCanvas* picture, TValueSink* values = nullptr,
                         const std::optional<TClassification>& kind = std::nullopt,
-                        TFigureElements* elements = nullptr);
+                        TFigureElements* elements = nullptr, const TReadingAids& aids = {});
 
     // Both halves; a fault ends the run and is returned, not thrown.
     static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,

@@ -9,6 +9,7 @@
 
 #include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
+#include "numeric/reading_aids.hpp"
 
 namespace geomer {
 
@@ -80,6 +81,7 @@ struct TCalcInput {
     TAngleUnit unit = TAngleUnit::Degrees;
 
     TReportSections sections;
+    TReadingAids aids;
     TFormatSettings format;
 
     bool operator==(const TCalcInput&) const = default;

@@ -17,14 +17,16 @@ bool Any(const std::array<bool, 3>& items) {
 void TCalcCommand::Compose(const TTriangle& triangle, const TReportSections& sections,
                            const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
                            TCanvas* picture, TValueSink* values, const std::optional<TClassification>& kind,
-                           TFigureElements* elements) {
+                           TFigureElements* elements, const TReadingAids& aids) {
     // Clearing blanks the drawing area, so the binding comes first.
     scene.SetPicture(picture);
     scene.Clear();
     report.Clear();
     if (elements != nullptr) elements->clear();
 
-    TReportWriter writer(triangle, format, report, scene, values, elements);
+    TFormatSettings shown = format;
+    if (aids.places != kPlacesAsIs) shown.places = aids.places;
+    TReportWriter writer(triangle, shown, aids, report, scene, values, elements);
     writer.Header();
 
     const auto& tri = sections.triangle;

@@ -162,6 +162,12 @@ std::string ShellWord(std::string_view word) {
 std::string CalcCommandLine(const TCalcInput& input) {
     std::vector<std::string> words{"geomer-calc", "--separator", ShellWord(input.format.decimalSeparator)};
     if (input.unit == TAngleUnit::Radians) words.emplace_back("--radians");
+    if (input.aids.steps) words.emplace_back("--steps");
+    if (input.aids.dms) words.emplace_back("--dms");
+    if (input.aids.places != kPlacesAsIs) {
+        words.emplace_back("--digits");
+        words.push_back(std::to_string(input.aids.places));
+    }
     // Every list by name, so that the command ticks exactly what the input
     // does, whatever lists geomer-calc would tick for "all".
     words.emplace_back("--tick");

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "geometry/extra_elements.hpp"
+#include "numeric/fixed_places.hpp"
 #include "numeric/numtext.hpp"
 #include "scene/fit.hpp"
 #include "scene/line_clip.hpp"
@@ -46,10 +47,12 @@ constexpr TFootBlock kHeights[3] = {
 
 }  // namespace
 
-TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                             TDrawScene& scene, TValueSink* values, TFigureElements* elements)
+TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& format,
+                             const TReadingAids& aids, TReportSink& report, TDrawScene& scene,
+                             TValueSink* values, TFigureElements* elements)
     : FTriangle(triangle),
       FFormat(format),
+      FAids(aids),
       FReport(report),
       FScene(scene),
       FValues(values),
@@ -566,7 +569,12 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
     NumberValue(key, radians);
-    NumberLine("   в градусах = ", (FTriangle.*degrees)());
+    const long double inDegrees = (FTriangle.*degrees)();
+    NumberLine("   в градусах = ", inDegrees);
+    if (FAids.dms && FKeepsLines) {
+        Add("   в градусах, минутах и секундах = " +
+            DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
+    }
 }
 
 // The three lines of a median or altitude block; returns the foot.

@@ -26,8 +26,11 @@ class TReportWriter {
 public:
     // `values` may be nullptr: no values are handed on; `elements` may be
     // nullptr: the drawn elements are not described.
-    TReportWriter(const TTriangle& triangle, const TFormatSettings& format, TReportSink& report,
-                  TDrawScene& scene, TValueSink* values = nullptr, TFigureElements* elements = nullptr);
+    // `format` writes every number (with the places of the aids already in
+    // it); `aids` says which further lines to write.
+    TReportWriter(const TTriangle& triangle, const TFormatSettings& format, const TReadingAids& aids,
+                  TReportSink& report, TDrawScene& scene, TValueSink* values = nullptr,
+                  TFigureElements* elements = nullptr);
 
     void Header();
     void Sides();
@@ -96,6 +99,7 @@ private:
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;
+    const TReadingAids& FAids;
     TReportSink& FReport;
     TDrawScene& FScene;
     TValueSink* FValues;

@@ -99,6 +99,21 @@ std::optional<int> ParseSide(std::string_view text) {
     return value;
 }
 
+// A count of places for --digits: "0" ... "10" -> 0 ... 10;
+// "", "-1", "11", "+2", "2.0", "02" -> nullopt.
+std::optional<int> ParsePlaces(std::string_view text) {
+    constexpr std::size_t kMaxPlacesDigits = 2;
+    if (text.empty() || text.size() > kMaxPlacesDigits || (text.size() > 1 && text[0] == '0'))
+        return std::nullopt;
+    int value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        value = value * 10 + (ch - '0');
+    }
+    if (value > kMaxPlaces) return std::nullopt;
+    return value;
+}
+
 // "353x450" -> {353, 450}; "353", "353X450", "353x450x2" -> nullopt.
 std::optional<TAreaSize> ParseSize(std::string_view text) {
     const auto x = text.find('x');
@@ -130,6 +145,13 @@ public:
         Flag("--json", [&options] { options.json = true; });
         Flag("--report", [&options] { options.report = true; });
         Flag("--csv", [&options] { options.csv = true; });
+        Flag("--steps", [&options] { options.input.aids.steps = true; });
+        Flag("--dms", [&options] { options.input.aids.dms = true; });
+        Value("--digits", [&options](const std::string& v) {
+            const std::optional<int> places = ParsePlaces(v);
+            if (!places) throw TArgumentError{"bad count of digits '" + v + "' (0 to 10 expected)"};
+            options.input.aids.places = *places;
+        });
         Value("--tick", [&options](const std::string& v) {
             if (!ParseTicks(v, options.input.sections)) throw TArgumentError{"bad tick list '" + v + "'"};
         });

@@ -138,6 +138,7 @@ public:
           FStart(std::chrono::steady_clock::now()),
           FLastShown(FStart) {
         FInput.format = options.input.format;
+        FInput.aids = options.input.aids;
         // Drawing never fails and nothing is drawn here, so the figure is
         // left out; its nodes are kept only when they are printed.
         FScene.SetKeepsNodes(options.scene);
@@ -305,7 +306,7 @@ private:
         TValueSink& values = FOptions.csv ? static_cast<TValueSink&>(FFlat) : FValues;
         FFlat.Reset();
         FValues.Reset();
-        const TSolveRun run = RunSolveCommand(input, {FOptions.report, separator, &values});
+        const TSolveRun run = RunSolveCommand(input, {FOptions.report, separator, &values, FInput.aids});
         if (run.stage != TSolveStage::Solved) FAllOk = false;
         const std::vector<std::string>* lines = FOptions.report ? &run.lines : nullptr;
         if (FOptions.csv) {

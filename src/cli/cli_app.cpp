@@ -186,7 +186,8 @@ int RunSolve(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     }
 
     TJsonValues values;
-    const TSolveRun run = RunSolveCommand(input, {true, separator, options.json ? &values : nullptr});
+    const TSolveRun run =
+            RunSolveCommand(input, {true, separator, options.json ? &values : nullptr, options.input.aids});
     if (options.json) {
         TJsonWriter w;
         w.BeginObject();

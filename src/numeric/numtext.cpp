@@ -200,6 +200,10 @@ constexpr std::size_t kTextRoom = 48 + kMaxSeparator;
 }  // namespace
 
 void AppendFloat(std::string& out, long double value, const TFormatSettings& format) {
+    if (format.places != kPlacesAsIs) {
+        out += FixedPlacesText(value, format.places, format.decimalSeparator);
+        return;
+    }
     if (std::isnan(value)) {
         out += "NAN";
         return;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "numeric/extended.hpp"
+#include "numeric/fixed_places.hpp"
 
 namespace geomer {
 
@@ -21,6 +22,9 @@ namespace geomer {
 struct TFormatSettings {
     // One character, UTF-8 encoded ("," or "." in practice).
     std::string decimalSeparator = ".";
+    // Places written after the separator (0..kMaxPlaces), or kPlacesAsIs for
+    // the 15 significant digits of FloatToStr; reading ignores it.
+    int places = kPlacesAsIs;
 
     bool operator==(const TFormatSettings&) const = default;
 };
@@ -36,7 +40,8 @@ bool UsedByNumberGrammar(std::string_view separator);
 //   "," -> ",";  "5" -> "."
 std::string UsableDecimalSeparator(std::string_view separator);
 
-// Writes a value in the general format with 15 significant digits.
+// Writes a value in the general format with 15 significant digits (or,
+// when the format asks for a number of places, as FixedPlacesText does).
 //
 // The value is rounded to 18 significant digits, then half-up to 15; trailing
 // zeros are dropped.  With the value written as 0.d1d2...dn x 10^E, fixed

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/reading_aids.hpp"
 #include "numeric/value_sink.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solver.hpp"
@@ -43,6 +44,8 @@ struct TSolveOptions {
     // Where the values go (nullptr: nowhere): the list "solutions", one
     // group a solution, empty when there is none or the solver failed.
     TValueSink* values = nullptr;
+    // The ways of reading the text report that are switched on.
+    TReadingAids aids;
 };
 
 // Solves the triangle of `input`: three parts, at least one of them a side.

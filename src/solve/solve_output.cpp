@@ -39,13 +39,23 @@ constexpr TJsonKey kJsonKeys[kQuantityCount] = {
         {"circumradius", TQuantity::Circumradius},
 };
 
+// The double nearest to a value, read from its 17 correctly rounded digits.
+double NearestDouble(const TDecimal& json) {
+    const std::string text = JsonNumberText(json);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 }  // namespace
 
-std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator) {
+std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
+                                          const TReadingAids& aids) {
     std::vector<std::string> lines;
     if (outcome.solutions.empty()) return lines;
-    const auto number = [separator](const TSolution& s, TQuantity q) {
-        return ReportNumberText(s[q].text, separator);
+    const auto number = [separator, &aids](const TSolution& s, TQuantity q) {
+        if (aids.places == kPlacesAsIs) return ReportNumberText(s[q].text, separator);
+        return FixedPlacesText(NearestDouble(s[q].json), aids.places, separator);
     };
     lines.emplace_back("РЕШЕНИЕ ТРЕУГОЛЬНИКА");
     lines.push_back(" Число решений: " + std::to_string(outcome.solutions.size()));
@@ -60,6 +70,11 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
             lines.emplace_back(angle.heading);
             lines.push_back("   в радианах = " + number(s, angle.radians));
             lines.push_back("   в градусах = " + number(s, angle.degrees));
+            if (aids.dms) {
+                lines.push_back("   в градусах, минутах и секундах = " +
+                                DegreesMinutesSecondsText(NearestDouble(s[angle.degrees].json), aids.places,
+                                                          separator));
+            }
         }
         lines.push_back(" Периметр = " + number(s, TQuantity::Perimeter));
         lines.push_back(" Площадь = " + number(s, TQuantity::Area));

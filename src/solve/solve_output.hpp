@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/reading_aids.hpp"
 #include "numeric/value_sink.hpp"
 #include "solve/solver.hpp"
 
@@ -29,8 +30,13 @@ namespace geomer {
 //    Радиус вписанной окружности = 1
 //    Радиус описанной окружности = 2,5
 // Two solutions give two such blocks, "РЕШЕНИЕ 1" and "РЕШЕНИЕ 2", each
-// after a line holding one blank.
-std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator);
+// after a line holding one blank.  With `aids.dms` a line
+//      в градусах, минутах и секундах = 36°52′11,63″
+// follows every line in degrees; with `aids.places` every number is the
+// double nearest to the exact value, written to that many places
+// (FixedPlacesText): "Длина BC (a) = 3,00" for 2 places.
+std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
+                                          const TReadingAids& aids = {});
 
 // A double as the fewest digits that read back to the same double, in the
 // separator given, for the window's edits: in fixed notation while that

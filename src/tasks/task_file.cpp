@@ -25,6 +25,9 @@ const QString kTextsKey = QStringLiteral("texts");
 const QString kSeparatorKey = QStringLiteral("separator");
 const QString kUnitKey = QStringLiteral("unit");
 const QString kTicksKey = QStringLiteral("ticks");
+const QString kStepsKey = QStringLiteral("steps");
+const QString kDmsKey = QStringLiteral("dms");
+const QString kDigitsKey = QStringLiteral("digits");
 const QString kDegreesWord = QStringLiteral("degrees");
 const QString kRadiansWord = QStringLiteral("radians");
 
@@ -90,6 +93,24 @@ void ReadTicks(const QJsonValue& value, const TTickListWord& list, std::span<boo
     }
 }
 
+// The reading aids: each key optional, off when absent.
+TReadingAids ReadAids(const QJsonObject& root) {
+    TReadingAids aids;
+    for (const auto& [key, flag] : {std::pair{&kStepsKey, &aids.steps}, std::pair{&kDmsKey, &aids.dms}}) {
+        const auto found = root.constFind(*key);
+        if (found == root.constEnd()) continue;
+        if (!found->isBool()) WrongType(*key, QStringLiteral("значением true/false"));
+        *flag = found->toBool();
+    }
+    if (const auto found = root.constFind(kDigitsKey); found != root.constEnd()) {
+        const double digits = found->toDouble(-1);
+        if (!found->isDouble() || digits != std::floor(digits) || digits < 0 || digits > kMaxPlaces)
+            WrongType(kDigitsKey, QStringLiteral("целым числом от 0 до %1").arg(kMaxPlaces));
+        aids.places = static_cast<int>(digits);
+    }
+    return aids;
+}
+
 // The separator the texts were typed with; nullopt for a file that does not
 // say.  It is one character that the number grammar leaves free, as a
 // reader's own separator is.
@@ -153,6 +174,7 @@ TCalcInput ReadRoot(const QJsonObject& root, const TFormatSettings& format) {
         }
         ReadTicks(*found, list, ListTicks(task.sections, list.list));
     }
+    task.aids = ReadAids(root);
     return task;
 }
 
@@ -176,6 +198,10 @@ QByteArray WriteTask(const TCalcInput& task) {
     root.insert(kSeparatorKey, QString::fromStdString(task.format.decimalSeparator));
     root.insert(kUnitKey, task.unit == TAngleUnit::Radians ? kRadiansWord : kDegreesWord);
     root.insert(kTicksKey, ticks);
+    // Only the aids that are on: a task without them is written as before.
+    if (task.aids.steps) root.insert(kStepsKey, true);
+    if (task.aids.dms) root.insert(kDmsKey, true);
+    if (task.aids.places != kPlacesAsIs) root.insert(kDigitsKey, task.aids.places);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

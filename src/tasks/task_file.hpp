@@ -17,8 +17,10 @@
 // The page words, text keys and lists are those of calc/input_words.hpp;
 // "extra" (seven items) may be present or not, and a list the reader does
 // not know is left alone.  "separator" came later: a file without it is read
-// with its texts as they stand.  Other keys are ignored, so that a later
-// version may add some without breaking older readers.
+// with its texts as they stand.  The ways of reading the report are optional
+// keys written only when on: "steps": true, "dms": true, "digits": 0 ... 10.
+// Other keys are ignored, so that a later version may add some without
+// breaking older readers.
 //
 // Qt Core only: the reader is fuzzed without a window.
 

@@ -33,6 +33,7 @@
 #include "ui/fonts.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
+#include "ui/reading_menu.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui/task_history.hpp"
@@ -201,6 +202,8 @@ void TMainWindow::BuildViewMenu() {
     view->setObjectName(QStringLiteral("View1"));
     view->setFont(font());
     FFigureView->AddToMenu(view);
+    FReadingMenu = new TReadingMenu(this, [this] { Guard([&] { RecalculateShown(); }); });
+    FReadingMenu->AddToMenu(view);
     QMenu* help = menuBar()->findChild<QMenu*>(QStringLiteral("N2"));
     menuBar()->insertMenu(help->menuAction(), view);
 }
@@ -482,6 +485,7 @@ TCalcInput TMainWindow::ReadInput() const {
         for (std::size_t item = 0; item < ticks.size(); ++item)
             ticks[item] = lists[k]->Checked(static_cast<int>(item));
     }
+    input.aids = FReadingMenu->Aids();
     input.format = FNumberFormat;
     return input;
 }
@@ -491,6 +495,12 @@ void TMainWindow::RunCalculation() {
     // "Расчет" shows the new figure fitted, whatever the view was.
     FScene->SetViewWindow(std::nullopt);
     Calculate();
+}
+
+// A result on view is written again as the reading items now ask; the
+// figure keeps its view window.
+void TMainWindow::RecalculateShown() {
+    if (FScene && FScene->Visible()) Calculate();
 }
 
 void TMainWindow::Calculate() {
@@ -565,6 +575,7 @@ void TMainWindow::ApplyTask(const TCalcInput& task) {
         for (std::size_t item = 0; item < ticks.size(); ++item)
             lists[k]->SetChecked(static_cast<int>(item), ticks[item]);
     }
+    FReadingMenu->SetAids(task.aids);
     QWidget* const pages[] = {FCoordPage, FSidesPage, FAnglePage};
     FPages->setCurrentWidget(pages[static_cast<std::size_t>(task.page)]);
 }

@@ -41,6 +41,7 @@ class TCheckListBox;
 class TCoordPage;
 class TPaintBox;
 class TPainterCanvas;
+class TReadingMenu;
 class TResultActions;
 class TSidesPage;
 class TSolveDialog;
@@ -94,6 +95,8 @@ public:
     TFigureView& FigureView() { return *FFigureView; }
     // Undo and redo of the task.
     TTaskHistory& History() { return *FHistory; }
+    // How the report is read: the working, degrees-minutes-seconds, places.
+    TReadingMenu& ReadingMenu() { return *FReadingMenu; }
 
     // What the calculation command reads of the window; also the task that
     // is saved and copied as a command line.
@@ -128,6 +131,7 @@ private:
     void BuildFigurePanel();
     void BuildViewMenu();
     void BuildHistory();
+    void RecalculateShown();
     void SetTabOrder();
     void FitSectionBand();
     void Wire();
@@ -198,6 +202,7 @@ private:
     QWidget* FFigurePanel = nullptr;    // Panel1
     TPaintBox* FFigure = nullptr;       // PaintBox1
     TFigureView* FFigureView = nullptr;
+    TReadingMenu* FReadingMenu = nullptr;  // the reading items of "Вид"; a child of this window
     TTaskHistory* FHistory =
             nullptr;                  // a child of this window  // zoom, pan and the rest; a child of FFigure
     QAction* FQuitAction = nullptr;   // N1

@@ -29,10 +29,12 @@ int OnlyTextChanged(const TCalcInput& before, const TCalcInput& after) {
     return changed;
 }
 
-// Two tasks as a task file keeps them: the number format aside.
+// Two tasks as a task file keeps them: the number format aside, and the ways
+// of reading the report, which are the user's choice of view, not a step.
 bool SameTask(const TCalcInput& a, const TCalcInput& b) {
     TCalcInput withFormat = b;
     withFormat.format = a.format;
+    withFormat.aids = a.aids;
     return a == withFormat;
 }
 
@@ -115,7 +117,10 @@ void TTaskHistory::Release() {
 
 void TTaskHistory::Restore(const TCalcInput& task) {
     FRestoring = true;
-    FWindow.ApplyTask(task);
+    // Undo and redo leave the reading items as the user has them.
+    TCalcInput applied = task;
+    applied.aids = FWindow.ReadInput().aids;
+    FWindow.ApplyTask(applied);
     FLast = task;
     FRestoring = false;
     FSettle->stop();

@@ -42,6 +42,14 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
             {{"-", "1"}, "unknown page word '-' (coord, sides, angle, solve or batch)"},
             {{"--radians"}, "missing page word (coord, sides, angle, solve or batch)"},
             {{"angle", "1", "1", "1", "1"}, "angle takes 3 values, 4 given"},
+            // Places: a plain count from 0 to 10.
+            {{"--digits", "11", "coord"}, "bad count of digits '11' (0 to 10 expected)"},
+            {{"--digits", "-1", "coord"}, "bad count of digits '-1' (0 to 10 expected)"},
+            {{"--digits=02", "coord"}, "bad count of digits '02' (0 to 10 expected)"},
+            {{"--digits=", "coord"}, "bad count of digits '' (0 to 10 expected)"},
+            {{"--digits", "2.0", "coord"}, "bad count of digits '2.0' (0 to 10 expected)"},
+            {{"--digits"}, "option --digits needs a value"},
+            {{"--dms=1", "coord"}, "option --dms takes no value"},
     };
     for (const TErrorCase& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -93,6 +101,18 @@ TEST(Arguments, PageValuesAndOptionsFillTheInput) {
     EXPECT_EQ(options.canvas->height, 30);
     EXPECT_EQ(options.svgSize.width, 100000);
     EXPECT_EQ(options.svgSize.height, 1);
+}
+
+TEST(Arguments, ReadingAidsAreOffUnlessAsked) {
+    TCliOptions plain;
+    ASSERT_EQ(ParseArguments({"sides", "3", "4", "5"}, plain), std::nullopt);
+    EXPECT_EQ(plain.input.aids, TReadingAids{});
+    for (const auto& [word, places] : {std::pair{"0", 0}, std::pair{"7", 7}, std::pair{"10", 10}}) {
+        TCliOptions options;
+        ASSERT_EQ(ParseArguments({"--steps", "--dms", "--digits", word, "sides", "3", "4", "5"}, options),
+                  std::nullopt);
+        EXPECT_EQ(options.input.aids, (TReadingAids{true, true, places}));
+    }
 }
 
 TEST(Arguments, SolveTakesThreeTextsAsTheyStand) {

@@ -364,6 +364,47 @@ TEST(Cli, TickListChoosesTheSections) {
     }
 }
 
+// The reading aids change the report's lines, never the JSON numbers.
+TEST(Cli, DmsAndDigitsChangeTheReportLinesOnly) {
+    const TOutcome plain = Cli(Args({"--separator", ","}, kRight));
+    const TOutcome dms = Cli(Args({"--separator", ",", "--dms"}, kRight));
+    std::vector<std::string> expected = SplitLines(plain.out);
+    // After each line in degrees, the same angle in degrees, minutes and seconds.
+    const char* const dmsLines[] = {"90°0′0″", "36°52′11,63″", "53°7′48,37″"};
+    std::size_t angle = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!expected[i].starts_with("   в градусах = ")) continue;
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(++i),
+                        std::string("   в градусах, минутах и секундах = ") + dmsLines[angle++]);
+    }
+    EXPECT_EQ(angle, 3U);
+    EXPECT_EQ(SplitLines(dms.out), expected);
+
+    const TOutcome rounded = Cli(Args({"--separator", ",", "--digits", "3", "--dms"}, kRight));
+    const std::vector<std::string> lines = SplitLines(rounded.out);
+    for (const char* line :
+         {" Вершина 2: B(4,000; 0,000)", " Площадь = 6,000", "   в радианах = 0,644",
+          "   в градусах, минутах и секундах = 36°52′11,632″", " Координаты Om(1,333; 1,000)"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+
+    const TOutcome json = Cli(Args({"--json"}, kRight));
+    const TOutcome jsonRounded = Cli(Args({"--json", "--digits", "1", "--dms"}, kRight));
+    const auto values = [](const std::string& out) { return out.substr(out.find("\"vertices\"")); };
+    EXPECT_EQ(values(json.out), values(jsonRounded.out));
+    EXPECT_NE(jsonRounded.out.find("\"   в градусах, минутах и секундах = 90°0′0.0″\""), std::string::npos);
+}
+
+TEST(Cli, SolveTakesTheReadingAids) {
+    const TOutcome r = Cli({"--separator", ",", "--dms", "--digits", "2", "solve", "a=3", "b=4", "c=5"});
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> lines = SplitLines(r.out);
+    for (const char* line : {" Длина BC (a) = 3,00", "   в градусах = 36,87",
+                             "   в градусах, минутах и секундах = 36°52′11,63″", " Площадь = 6,00"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+}
+
 // Values follow the page word as they stand, negative ones included.
 TEST(Cli, EverythingAfterThePageWordIsAValue) {
     const std::vector<std::string> demo = {"coord", "-10", "-10", "6", "-7", "-5", "2"};

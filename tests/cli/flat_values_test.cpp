@@ -129,7 +129,7 @@ TEST(CsvValueColumns, AreTheValuesOfAFullCalculationAndTwoSolutions) {
     ASSERT_EQ(TCalcCommand::Run(input, report, scene, nullptr, &values).stage, TCalcStage::Completed);
     const std::vector<std::string> twoSolutions = {"a=3", "b=4", "A=30"};
     const TSolveRun run = RunSolveCommand(ReadSolveArguments(twoSolutions, TAngleUnit::Degrees, "."),
-                                          {false, ".", &values});
+                                          {false, ".", &values, {}});
     ASSERT_EQ(run.solutions.size(), 2U);
 
     std::vector<std::string_view> given;

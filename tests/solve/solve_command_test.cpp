@@ -71,7 +71,7 @@ TEST(RunSolveCommand, GivesTheStageTheReportAndTheValues) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.args[2]);
         const TSolveInput input = ReadSolveArguments(c.args, TAngleUnit::Degrees, ",");
         TTraceSink values;
-        const TSolveRun run = RunSolveCommand(input, {true, ",", &values});
+        const TSolveRun run = RunSolveCommand(input, {true, ",", &values, {}});
         EXPECT_EQ(run.stage, c.stage);
         EXPECT_EQ(run.message, c.message);
         EXPECT_EQ(values.Trace(), c.values);
@@ -90,7 +90,7 @@ TEST(RunSolveCommand, GivesEverySolutionItsGroup) {
     const std::vector<std::string> args = {"a=1,5", "b=2", "A=30"};
     TTraceSink values;
     const TSolveRun run =
-            RunSolveCommand(ReadSolveArguments(args, TAngleUnit::Degrees, ","), {false, ",", &values});
+            RunSolveCommand(ReadSolveArguments(args, TAngleUnit::Degrees, ","), {false, ",", &values, {}});
     ASSERT_EQ(run.solutions.size(), 2U);
     EXPECT_TRUE(run.lines.empty());
     EXPECT_EQ(values.Trace().find("solutions[{a=1.5 b=2 c=2.8500847963187"), 0U) << values.Trace();
@@ -103,7 +103,7 @@ TEST(RunSolveCommand, AFailureIsAFault) {
     TSolveInput noSide;
     noSide.angles = {mpq_class(30), mpq_class(60), mpq_class(90)};
     TTraceSink values;
-    const TSolveRun run = RunSolveCommand(noSide, {true, ",", &values});
+    const TSolveRun run = RunSolveCommand(noSide, {true, ",", &values, {}});
     EXPECT_EQ(run.stage, TSolveStage::Fault);
     EXPECT_FALSE(run.message.empty());
     EXPECT_TRUE(run.fault);

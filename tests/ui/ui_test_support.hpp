@@ -32,6 +32,11 @@ namespace geomer::test {
 inline TApplication& App() {
     static TApplication* app = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        // The user's settings of this process go to a folder of its own, so
+        // that every test process starts as a first run and none touches
+        // the settings of the person running the tests.
+        static char settings[] = "/tmp/geomer-ui-settings-XXXXXX";
+        if (mkdtemp(settings) != nullptr) setenv("XDG_CONFIG_HOME", settings, 1);
         static int argc = 1;
         static char name[] = "geomer-ui-test";
         static char* argv[] = {name, nullptr};
