@@ -1,18 +1,19 @@
+// The main window: its menus, the wiring of its controls, the task it holds
+// and the calculation.  Where the controls sit: main_window_layout.cpp;
+// keyboard and screen readers: main_window_desktop.cpp.
+
 #include "ui/main_window.hpp"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -37,34 +38,18 @@
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui/task_history.hpp"
-#include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/line_edits.hpp"
 #include "widgets/paint_box.hpp"
 
-// Latin letters inside Cyrillic captions are written as \u escapes (\u0041
-// is Latin A), so that they cannot be taken for their Cyrillic twins.
-
 namespace geomer {
 
 namespace {
 
-// Places of the window, in pixels.
-constexpr int kLeftColumnWidth = 335;
-constexpr int kSplitterWidth = 10;
-constexpr int kFigureMinWidth = 100;
 // The background of report lines that tell of the selected elements: the
 // selection colour lightened (150 = half as light again).
 constexpr int kReportMarkLightness = 170;
-constexpr int kPagesHeight = 115;
-constexpr int kSectionBandHeight = 105;
-// The report's height at the start size: what it keeps while the band of
-// check lists grows with the window.
-constexpr int kStartReportHeight = 220;
-// The fifth panel, "Дополнительно": its header and its seven rows.
-constexpr int kExtraPanelHeight =
-        TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
 
 // The report goes straight into the memo, line by line, so that a fault in
 // the middle leaves the lines written before it.
@@ -94,25 +79,6 @@ void WriteTexts(const std::array<std::string, N>& texts, const std::array<QLineE
     for (std::size_t i = 0; i < N; ++i) SetTextShowingStart(edits[i], Text(texts[i]));
 }
 
-// Tabs as narrow as the captions allow, so that the three pages' captions
-// fit side by side in the column's smallest width.
-class TCompactTabStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        constexpr int kCaptionPadding = 12;
-        if (metric == PM_TabBarTabHSpace) return kCaptionPadding;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
-
-QFrame* MakePanel(const char* name, QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
-}
-
 }  // namespace
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -122,21 +88,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
     BuildMenu();
 
-    FClient = new QWidget(this);
-    FClient->setObjectName(QStringLiteral("Client"));
-    setCentralWidget(FClient);
-    auto* clientLayout = new TAlignLayout(FClient);
-
-    BuildLeftColumn();
-    clientLayout->AddWidget(FLeftColumn, TAlign::alLeft, kLeftColumnWidth, kLeftColumnWidth);
-
-    auto* columnSplitter = new TSplitter(clientLayout, FLeftColumn, TAlign::alLeft, false, FClient);
-    columnSplitter->setObjectName(QStringLiteral("Splitter1"));
-    columnSplitter->SetClientKeep(kFigureMinWidth);
-    clientLayout->AddWidget(columnSplitter, TAlign::alLeft, kSplitterWidth, kSplitterWidth);
-
-    BuildFigurePanel();
-    clientLayout->AddWidget(FFigurePanel, TAlign::alClient);
+    BuildClient();
     BuildViewMenu();
 
     SetTabOrder();
@@ -208,162 +160,6 @@ void TMainWindow::BuildViewMenu() {
     menuBar()->insertMenu(help->menuAction(), view);
 }
 
-void TMainWindow::BuildLeftColumn() {
-    FLeftColumn = MakePanel("Panel3", FClient);
-    FLeftColumn->setMinimumWidth(kLeftColumnWidth);
-    auto* layout = new TAlignLayout(FLeftColumn);
-
-    FPages = new QTabWidget(FLeftColumn);
-    FPages->setObjectName(QStringLiteral("PageControl1"));
-    FCoordPage = new TCoordPage(FPages, FPages);
-    FSidesPage = new TSidesPage(FPages, FPages);
-    FAnglePage = new TAnglePage(FPages, FPages);
-    FPages->addTab(FCoordPage, QStringLiteral("По координатам"));
-    FPages->addTab(FSidesPage, QStringLiteral("По сторонам"));
-    FPages->addTab(FAnglePage, QStringLiteral("По углу и сторонам"));
-    FPages->setCurrentWidget(FCoordPage);
-    auto* tabStyle = new TCompactTabStyle;
-    tabStyle->setParent(FPages);
-    FPages->tabBar()->setStyle(tabStyle);
-    layout->AddWidget(FPages, TAlign::alTop, kPagesHeight, kPagesHeight);
-
-    BuildSectionBand();
-    layout->AddWidget(FSectionBand, TAlign::alTop, kSectionBandHeight, kSectionBandHeight);
-    FLeftColumn->installEventFilter(this);
-
-    auto* reportSplitter = new TSplitter(layout, FSectionBand, TAlign::alTop, true, FLeftColumn);
-    reportSplitter->setObjectName(QStringLiteral("Splitter2"));
-    reportSplitter->OnMoved = [this](int extent) { FChosenBandHeight = extent; };
-    layout->AddWidget(reportSplitter, TAlign::alTop, kSplitterWidth, kSplitterWidth);
-    FColumnLayout = layout;
-
-    FReport = new QPlainTextEdit(FLeftColumn);
-    FReport->setObjectName(QStringLiteral("mmResult"));
-    FReport->setReadOnly(true);
-    FReport->setFrameShape(QFrame::NoFrame);
-    FReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FReport->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    FReport->setMinimumSize(0, 0);
-    layout->AddWidget(FReport, TAlign::alClient);
-}
-
-void TMainWindow::BuildSectionBand() {
-    FSectionBand = new QWidget(FLeftColumn);
-    FSectionBand->setObjectName(QStringLiteral("Panel2"));
-    FSectionBand->setMinimumHeight(kSectionBandHeight);
-    auto* anchors = new TAnchors(FSectionBand, QSize(333, kSectionBandHeight));
-
-    auto* group = new TCategoryPanelGroup(FSectionBand);
-    FSectionGroup = group;
-    group->setObjectName(QStringLiteral("CategoryPanelGroup1"));
-    group->setFocusPolicy(Qt::NoFocus);
-    anchors->Add(group, {0, 0, 242, kSectionBandHeight}, akAll);
-
-    struct TSection {
-        const char* panel;
-        const char* list;
-        QString caption;
-        int height;
-        QStringList items;
-        bool collapsed;
-        TCheckListBox** field;
-    };
-    const TSection sections[] = {
-            {"CategoryPanel1",
-             "clbTriangle",
-             QStringLiteral("Треугольник"),
-             84,
-             {QStringLiteral("Длины сторон"), QStringLiteral("Периметр"), QStringLiteral("Площадь"),
-              QStringLiteral("Углы"), QStringLiteral("Центр тяжести")},
-             false,
-             &FTriangleItems},
-            {"CategoryPanel2",
-             "clbCircle",
-             QStringLiteral("Окружности"),
-             46,
-             {QStringLiteral("Вписанная окружность"), QStringLiteral("Описанная окружность")},
-             true,
-             &FCircleItems},
-            {"CategoryPanel3",
-             "clbMedian",
-             QStringLiteral("Медианы"),
-             58,
-             {QStringLiteral("Медиана из \u0041"), QStringLiteral("Медиана из \u0042"),
-              QStringLiteral("Медиана из \u0043")},
-             true,
-             &FMedianItems},
-            {"CategoryPanel4",
-             "clbHeight",
-             QStringLiteral("Высоты"),
-             58,
-             {QStringLiteral("Высота из \u0041"), QStringLiteral("Высота из \u0042"),
-              QStringLiteral("Высота из \u0043")},
-             true,
-             &FHeightItems},
-            {"CategoryPanel5",
-             "clbExtra",
-             QStringLiteral("Дополнительно"),
-             kExtraPanelHeight,
-             {QStringLiteral("Ортоцентр"), QStringLiteral("Биссектрисы"),
-              QStringLiteral("Вневписанные окружности"), QStringLiteral("Окружность девяти точек"),
-              QStringLiteral("Прямая Эйлера"), QStringLiteral("Замечательные точки"),
-              QStringLiteral("Вид треугольника")},
-             true,
-             &FExtraItems},
-    };
-    std::vector<TCategoryPanel*> panels;
-    for (const TSection& section : sections) {
-        TCategoryPanel* panel = group->AddPanel(section.caption, section.height);
-        panel->setObjectName(QString::fromLatin1(section.panel));
-        auto* list = new TCheckListBox(section.items, panel);
-        list->setObjectName(QString::fromLatin1(section.list));
-        panel->SetCheckList(list);
-        *section.field = list;
-        panels.push_back(panel);
-    }
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        if (sections[i].collapsed) panels[i]->SetCollapsed(true);
-    for (TCategoryPanel* panel : panels)
-        connect(panel, &TCategoryPanel::CollapsedChanged, this, [this] { Guard([&] { FitSectionBand(); }); });
-
-    FRunButton = new QPushButton(QStringLiteral("Расчет"), FSectionBand);
-    FRunButton->setObjectName(QStringLiteral("btRun"));
-    FRunButton->setAutoDefault(false);
-    anchors->Add(FRunButton, {250, 64, 73, 35}, akRight | akBottom);
-}
-
-void TMainWindow::BuildFigurePanel() {
-    FFigurePanel = MakePanel("Panel1", FClient);
-    FFigurePanel->setMinimumWidth(kFigureMinWidth);
-    FFigurePanel->setAutoFillBackground(true);
-    QPalette white = FFigurePanel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FFigurePanel->setPalette(white);
-    auto* layout = new TAlignLayout(FFigurePanel);
-
-    FFigure = new TPaintBox(FFigurePanel);
-    FFigure->setObjectName(QStringLiteral("PaintBox1"));
-    layout->AddWidget(FFigure, TAlign::alClient);
-    FCanvas = std::make_unique<TPainterCanvas>(*FFigure);
-}
-
-void TMainWindow::SetTabOrder() {
-    QList<QWidget*> chain{FPages};
-    chain += FCoordPage->TabOrder();
-    chain += FSidesPage->TabOrder();
-    chain += FAnglePage->TabOrder();
-    // Each header just before its list, so that Tab and Shift+Tab from a
-    // header reached by the arrow keys go on in the order shown.
-    for (TCheckListBox* list : {FTriangleItems, FCircleItems, FMedianItems, FHeightItems, FExtraItems}) {
-        auto* panel = qobject_cast<TCategoryPanel*>(list->parentWidget());
-        if (panel != nullptr) chain += panel->Header();
-        chain += list;
-    }
-    chain += QList<QWidget*>{FRunButton, FReport};
-    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
-}
-
 void TMainWindow::Wire() {
     auto onClick = [this](QPushButton* button, void (TMainWindow::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] { Guard([&] { (this->*handler)(); }); });
@@ -420,22 +216,6 @@ void TMainWindow::showEvent(QShowEvent* event) {
 
 // ---------------------------------------------------------------------------
 // Handlers
-
-// The band of check lists keeps its start height at the start size; when the
-// column grows, the band grows with it until every open panel fits, while
-// the report keeps at least its start height.  A height the user chose with
-// the splitter holds from then on.
-void TMainWindow::FitSectionBand() {
-    if (FColumnLayout == nullptr) return;
-    int wanted = FChosenBandHeight;
-    if (wanted == 0) {
-        const int room =
-                FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
-        wanted = std::min(FSectionGroup->ContentHeight(), room);
-    }
-    wanted = std::max(wanted, kSectionBandHeight);
-    if (FColumnLayout->Extent(FSectionBand) != wanted) FColumnLayout->SetExtent(FSectionBand, wanted);
-}
 
 void TMainWindow::PrepareStart() {
     FScene = std::make_unique<TDrawScene>();

@@ -126,12 +126,14 @@ private:
     void BuildMenu();
     // The twelve input edits in the order of a task's texts.
     std::vector<QLineEdit*> TaskEdits() const;
-    void BuildLeftColumn();
-    void BuildSectionBand();
-    void BuildFigurePanel();
     void BuildViewMenu();
     void BuildHistory();
     void RecalculateShown();
+    // Where the controls sit (main_window_layout.cpp).
+    void BuildClient();
+    void BuildLeftColumn();
+    void BuildSectionBand();
+    void BuildFigurePanel();
     void SetTabOrder();
     void FitSectionBand();
     void Wire();
