@@ -60,7 +60,22 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}},
-      FKeepsLines(report.KeepsLines()) {}
+      FKeepsLines(report.KeepsLines()) {
+    if (aids.steps && FKeepsLines) FWorking.emplace(triangle, format);
+}
+
+void TReportWriter::Steps(const TWorking::TLines& lines) {
+    for (const std::string& line : lines) Add(line);
+}
+
+namespace {
+
+// The indents of working lines: four spaces deeper than a section's result
+// lines (" Площадь = ...") or than the lines of a block ("   в радианах = ...").
+constexpr int kStepsIndent = 5;
+constexpr int kBlockStepsIndent = 7;
+
+}  // namespace
 
 void TReportWriter::NumberLine(const char* prefix, long double value) {
     if (!FKeepsLines) return;
@@ -119,12 +134,15 @@ void TReportWriter::Sides() {
     BeginValues("sides");
     const double a = FTriangle.DistBC();
     NumberLine(" Длина B\u0421 (a) = ", a);
+    if (FWorking) Steps(FWorking->Side(0, kStepsIndent));
     NumberValue("a", a);
     const double b = FTriangle.DistAC();
     NumberLine(" Длина A\u0421 (b) = ", b);
+    if (FWorking) Steps(FWorking->Side(1, kStepsIndent));
     NumberValue("b", b);
     const double c = FTriangle.DistAB();
     NumberLine(" Длина AB (c) = ", c);
+    if (FWorking) Steps(FWorking->Side(2, kStepsIndent));
     NumberValue("c", c);
     EndValues();
     FSidesFirst = FBlockStart;
@@ -135,6 +153,7 @@ void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
     NumberLine(" Периметр = ", p);
+    if (FWorking) Steps(FWorking->Perimeter(kStepsIndent));
     NumberValue("perimeter", p);
 }
 
@@ -142,6 +161,7 @@ void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
     NumberLine(" Площадь = ", s);
+    if (FWorking) Steps(FWorking->Area(kStepsIndent));
     NumberValue("area", s);
 }
 
@@ -164,6 +184,7 @@ void TReportWriter::Centroid() {
     Extended gy;
     CentroidCoordinates(gx, gy);
     PointLine(" Координаты Om(", gx.Raw(), gy.Raw());
+    if (FWorking) Steps(FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent));
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
     PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
@@ -181,9 +202,11 @@ void TReportWriter::Incircle() {
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
     PointLine(" Центр Ci(", center.x, center.y);
+    if (FWorking) Steps(FWorking->Incentre(kStepsIndent));
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
     NumberLine(" Радиус = ", r);
+    if (FWorking) Steps(FWorking->Inradius(kStepsIndent));
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Ci", "Вписанная окружность");
@@ -194,9 +217,11 @@ void TReportWriter::Circumcircle() {
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
     PointLine(" Центр Co(", center.x, center.y);
+    if (FWorking) Steps(FWorking->Circumcentre(kStepsIndent));
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
     NumberLine(" Радиус = ", r);
+    if (FWorking) Steps(FWorking->Circumradius(kStepsIndent));
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Co", "Описанная окружность");
@@ -568,6 +593,8 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
                           const char* key) {
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
+    const int vertex = key[0] - 'A';
+    if (FWorking) Steps(FWorking->AngleRadians(vertex, kBlockStepsIndent));
     NumberValue(key, radians);
     const long double inDegrees = (FTriangle.*degrees)();
     NumberLine("   в градусах = ", inDegrees);
@@ -575,6 +602,7 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
         Add("   в градусах, минутах и секундах = " +
             DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
     }
+    if (FWorking) Steps(FWorking->AngleDegrees(vertex, kBlockStepsIndent));
 }
 
 // The three lines of a median or altitude block; returns the foot.
@@ -584,9 +612,19 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
     BeginValues(block.vertexKey);
     const TFPoint foot = (FTriangle.*block.foot)();
     PointLine(block.coordPrefix, foot.x, foot.y);
+    const bool median = &block >= std::begin(kMedians) && &block < std::end(kMedians);
+    const int vertex = static_cast<int>(block.vertex);
+    if (FWorking) {
+        Steps(median ? FWorking->MedianFoot(vertex, kBlockStepsIndent)
+                     : FWorking->AltitudeFoot(vertex, kBlockStepsIndent));
+    }
     PointValue("foot", foot);
     length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
+    if (FWorking) {
+        Steps(median ? FWorking->MedianLength(vertex, kBlockStepsIndent)
+                     : FWorking->AltitudeLength(vertex, kBlockStepsIndent));
+    }
     NumberValue("length", length);
     EndValues();
     return foot;

@@ -15,6 +15,7 @@
 
 #include "calc/calc_command.hpp"
 #include "calc/figure_elements.hpp"
+#include "calc/working.hpp"
 #include "numeric/value_sink.hpp"
 
 namespace geomer {
@@ -115,6 +116,9 @@ private:
     std::array<TVertex, 3> FVertices;
     const bool FKeepsLines;
     std::string FLine;
+    // The working, when it is asked for and the lines are kept.
+    std::optional<TWorking> FWorking;
+    void Steps(const TWorking::TLines& lines);
 };
 
 }  // namespace geomer

@@ -91,6 +91,7 @@ double TTriangle::Settled(TMeasure measure, Classic classic) const {
         value = classic();
     } catch (const EMathError&) {}
     kept = Accurate().Settle(measure, value);
+    FClassicKept[static_cast<std::size_t>(measure)] = value && *value == *kept;
     return *kept;
 }
 

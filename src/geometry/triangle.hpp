@@ -93,6 +93,16 @@ public:
     // Twice the signed area of three points, positive counter-clockwise.
     static double Det(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
 
+    // Whether the value printed for `measure` (read before) is the classic
+    // formula's own; false where the true value took its place.  The
+    // working of a report shows the route that this names.
+    bool ClassicKept(TMeasure measure) const {
+        return FClassicKept[static_cast<std::size_t>(measure)].value_or(true);
+    }
+    // Whether the triangle was built from three sides, and those sides.
+    bool BySides() const { return FBySides; }
+    std::array<double, 3> GivenSides() const { return {FA, FB, FC}; }
+
     // True when twice the signed area D lies in the band |D - 1e-8| < 1e-7:
     // the points are taken for collinear and the calculation refuses them.
     // Faults (EOverflow) when D exceeds the double range.
@@ -114,6 +124,7 @@ private:
         coordinate = v;
         FKept = {};
         FSettled = {};
+        FClassicKept = {};
         FBySides = false;
         FCX3 = FX3;
         FCY3 = FY3;
@@ -171,6 +182,7 @@ private:
     };
     mutable TKeptMeasures FKept;
     mutable std::array<std::optional<double>, kMeasureCount> FSettled;
+    mutable std::array<std::optional<bool>, kMeasureCount> FClassicKept;
     // Made on the first value that needs it; copies share it, as it depends
     // on the definition alone.
     mutable std::shared_ptr<TAccurateValues> FAccurate;
