@@ -26,7 +26,7 @@ TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options
         run.message = std::move(outcome.warning);
         return run;
     }
-    if (options.withLines) run.lines = SolveReportLines(outcome, options.separator, options.aids);
+    if (options.withLines) run.lines = SolveReportLines(outcome, options.separator, options.aids, &input);
     run.solutions = std::move(outcome.solutions);
     return run;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "solve/solve_working.hpp"
+
 namespace geomer {
 
 namespace {
@@ -50,7 +52,7 @@ double NearestDouble(const TDecimal& json) {
 }  // namespace
 
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
-                                          const TReadingAids& aids) {
+                                          const TReadingAids& aids, const TSolveInput* input) {
     std::vector<std::string> lines;
     if (outcome.solutions.empty()) return lines;
     const auto number = [separator, &aids](const TSolution& s, TQuantity q) {
@@ -59,27 +61,46 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
     };
     lines.emplace_back("РЕШЕНИЕ ТРЕУГОЛЬНИКА");
     lines.push_back(" Число решений: " + std::to_string(outcome.solutions.size()));
+    const bool steps = aids.steps && input != nullptr;
+    const auto working = [&](const TSolution& s, TQuantity q) {
+        if (!steps) return;
+        for (std::string& line : SolveValueWorking(*input, s, q, separator, aids))
+            lines.push_back(std::move(line));
+    };
+    if (steps) {
+        for (std::string& line : SolveCaseLines(*input, outcome, separator, aids))
+            lines.push_back(std::move(line));
+    }
     for (std::size_t n = 0; n < outcome.solutions.size(); ++n) {
         const TSolution& s = outcome.solutions[n];
         lines.emplace_back(" ");
         lines.push_back("РЕШЕНИЕ " + std::to_string(n + 1));
         lines.push_back(" Длина BC (a) = " + number(s, TQuantity::SideA));
+        working(s, TQuantity::SideA);
         lines.push_back(" Длина AC (b) = " + number(s, TQuantity::SideB));
+        working(s, TQuantity::SideB);
         lines.push_back(" Длина AB (c) = " + number(s, TQuantity::SideC));
+        working(s, TQuantity::SideC);
         for (const TAngleLabel& angle : kAngles) {
             lines.emplace_back(angle.heading);
             lines.push_back("   в радианах = " + number(s, angle.radians));
+            working(s, angle.radians);
             lines.push_back("   в градусах = " + number(s, angle.degrees));
             if (aids.dms) {
                 lines.push_back("   в градусах, минутах и секундах = " +
                                 DegreesMinutesSecondsText(NearestDouble(s[angle.degrees].json), aids.places,
                                                           separator));
             }
+            working(s, angle.degrees);
         }
         lines.push_back(" Периметр = " + number(s, TQuantity::Perimeter));
+        working(s, TQuantity::Perimeter);
         lines.push_back(" Площадь = " + number(s, TQuantity::Area));
+        working(s, TQuantity::Area);
         lines.push_back(" Радиус вписанной окружности = " + number(s, TQuantity::Inradius));
+        working(s, TQuantity::Inradius);
         lines.push_back(" Радиус описанной окружности = " + number(s, TQuantity::Circumradius));
+        working(s, TQuantity::Circumradius);
     }
     return lines;
 }

@@ -35,8 +35,11 @@ namespace geomer {
 // follows every line in degrees; with `aids.places` every number is the
 // double nearest to the exact value, written to that many places
 // (FixedPlacesText): "Длина BC (a) = 3,00" for 2 places.
+// With `aids.steps` and the input given, the working too: the case and the
+// law under the count of solutions, and each value's chain under its line
+// (solve/solve_working.hpp).
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
-                                          const TReadingAids& aids = {});
+                                          const TReadingAids& aids = {}, const TSolveInput* input = nullptr);
 
 // A double as the fewest digits that read back to the same double, in the
 // separator given, for the window's edits: in fixed notation while that

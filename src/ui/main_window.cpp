@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 
 #include <array>
@@ -53,14 +54,30 @@ constexpr int kReportMarkLightness = 170;
 
 // The report goes straight into the memo, line by line, so that a fault in
 // the middle leaves the lines written before it.
+// The working's lines are indented five spaces or more; no result line is.
+constexpr std::size_t kWorkingIndent = 5;
+
+// The memo shows the working in grey italics beside the results; its text,
+// which is saved and copied, stays the plain lines.
 class TMemoSink : public TReportSink {
 public:
-    explicit TMemoSink(QPlainTextEdit& memo) : FMemo(memo) {}
+    explicit TMemoSink(QPlainTextEdit& memo) : FMemo(memo) {
+        FWorking.setForeground(QColor(kWorkingColor));
+        FWorking.setFontItalic(true);
+    }
     void Clear() override { FMemo.clear(); }
-    void Add(const std::string& line) override { FMemo.appendPlainText(QString::fromStdString(line)); }
+    void Add(const std::string& line) override {
+        FMemo.appendPlainText(QString::fromStdString(line));
+        if (line.find_first_not_of(' ') < kWorkingIndent) return;
+        QTextCursor cursor(FMemo.document()->lastBlock());
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(FWorking);
+    }
 
 private:
+    static constexpr QRgb kWorkingColor = 0x5F6B7A;  // a muted slate grey
     QPlainTextEdit& FMemo;
+    QTextCharFormat FWorking;
 };
 
 QString Text(const std::string& s) {
@@ -280,6 +297,7 @@ void TMainWindow::RunCalculation() {
 // A result on view is written again as the reading items now ask; the
 // figure keeps its view window.
 void TMainWindow::RecalculateShown() {
+    if (FSolveDialog != nullptr) FSolveDialog->SetSteps(FReadingMenu->Aids().steps);
     if (FScene && FScene->Visible()) Calculate();
 }
 
@@ -448,6 +466,7 @@ void TMainWindow::ShowSolveDialog() {
         FSolveDialog = new TSolveDialog(FNumberFormat, this);
         FSolveDialog->OnBuild = [this](const auto& sides) { Guard([&] { BuildFromSides(sides); }); };
     }
+    FSolveDialog->SetSteps(FReadingMenu->Aids().steps);
     FSolveDialog->show();
     FSolveDialog->raise();
     FSolveDialog->activateWindow();

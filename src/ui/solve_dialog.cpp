@@ -25,6 +25,7 @@
 #include "solve/solve_command.hpp"
 #include "solve/solve_input.hpp"
 #include "solve/solve_output.hpp"
+#include "solve/solve_working.hpp"
 #include "solve/solver.hpp"
 #include "ui/angle_switch.hpp"
 #include "widgets/guard.hpp"
@@ -227,7 +228,7 @@ void TSolveDialog::Solve() {
     switch (run.stage) {
         case TSolveStage::Fault: std::rethrow_exception(run.fault);
         case TSolveStage::NoTriangle: ShowReason(QString::fromStdString(run.message)); return;
-        case TSolveStage::Solved: ShowSolutions(run.solutions); return;
+        case TSolveStage::Solved: ShowSolutions(input, run.solutions); return;
     }
 }
 
@@ -242,7 +243,34 @@ void TSolveDialog::FitContent() {
     resize(sizeHint().expandedTo(minimumSizeHint()));
 }
 
-void TSolveDialog::ShowSolutions(const std::vector<TSolution>& solutions) {
+namespace {
+
+// The working of one solution: the case and the law, then each found value's
+// chain, as the report of geomer-calc solve --steps writes them.
+//   "Ход решения:", "Даны три стороны: углы по теореме косинусов",
+//   "   cos A = (b² + c² − a²) / (2·b·c) = (4² + 5² − 3²) / (2·4·5) = 0,8", ...
+QString SolutionWorking(const TSolveInput& input, const std::vector<TSolution>& solutions, std::size_t n,
+                        std::string_view separator) {
+    constexpr std::size_t kDroppedIndent = 2;
+    const TReadingAids aids{true, false, kPlacesAsIs};
+    const TSolveOutcome outcome{solutions, std::string()};
+    std::string text = "\n\nХод решения:";
+    const auto add = [&](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            const std::size_t start = std::min(line.find_first_not_of(' '), kDroppedIndent);
+            text += '\n';
+            text.append(line, start);
+        }
+    };
+    add(SolveCaseLines(input, outcome, separator, aids));
+    for (std::size_t q = 0; q < kQuantityCount; ++q)
+        add(SolveValueWorking(input, solutions[n], static_cast<TQuantity>(q), separator, aids));
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+void TSolveDialog::ShowSolutions(const TSolveInput& input, const std::vector<TSolution>& solutions) {
     const std::string separator = FFormat.decimalSeparator;
     for (std::size_t n = 0; n < solutions.size(); ++n) {
         const TSolution& s = solutions[n];
@@ -256,7 +284,8 @@ void TSolveDialog::ShowSolutions(const std::vector<TSolution>& solutions) {
         text->setReadOnly(true);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
-        text->setPlainText(SolutionText(s, separator));
+        text->setPlainText(SolutionText(s, separator) +
+                           (FSteps ? SolutionWorking(input, solutions, n, separator) : QString()));
         // Sized to show every line whole: no scroll bars.
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

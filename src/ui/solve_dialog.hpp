@@ -24,6 +24,7 @@
 
 #include "numeric/angle_unit.hpp"
 #include "numeric/numtext.hpp"
+#include "solve/solve_input.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -49,15 +50,20 @@ public:
     // Solves the triangle of the fields, as "Решить" does.
     void Solve();
 
+    // Whether each solution shows the working under its values ("Ход
+    // решения" of the main window); taken at the next solving.
+    void SetSteps(bool steps) { FSteps = steps; }
+
 private:
     void ShowReason(const QString& reason);
-    void ShowSolutions(const std::vector<TSolution>& solutions);
+    void ShowSolutions(const TSolveInput& input, const std::vector<TSolution>& solutions);
     void ClearResults();
     void SwitchUnit(TAngleUnit to);
     // The window fitted to what it shows.
     void FitContent();
 
     const TFormatSettings& FFormat;
+    bool FSteps = false;
     std::array<QLineEdit*, 3> FSideEdits{};
     std::array<QLineEdit*, 3> FAngleEdits{};
     QRadioButton* FDegrees = nullptr;

@@ -24,7 +24,10 @@ The cases: the right triangle, obtuse and acute ones, Kahan's needles,
 coordinate needles to 1e15 x 1, caps near 180 degrees, slivers, scales from
 1e-100 to 1e100 (the sides page; tiny triangles on the other pages
 are refused as flat); a few once more with --digits.  The
-exit status is 0 when every line holds, 1 otherwise.
+same for `solve --steps` over three sides, two sides and the angle between,
+a side and two angles, and two sides and an angle facing one (one, two and
+the right triangle at the boundary).  The exit status is 0 when every line
+holds, 1 otherwise.
 """
 
 import re
@@ -40,7 +43,7 @@ TICKS = "triangle:01234,circle:01,median:012,height:012"
 NUMBER = re.compile(r"-?\d+(?:,\d+)?(?:E-?\d+)?")
 FUNCTIONS = ("arcsin", "arccos", "arctg", "sin", "cos", "tg")
 # Lines written under these names are steps towards the next line's value.
-INTERMEDIATE = re.compile(r"^(p|cos [ABC])$")
+INTERMEDIATE = re.compile(r"^(p|h|cos [ABC])$")
 
 
 class Interval:
@@ -222,9 +225,11 @@ def result_numbers(line):
     return [m.group(1)] if m else []
 
 
-def check_report(lines, places, where):
+def check_report(lines, places, where, solve=False):
     faults = []
-    in_lists = True
+    # In the solver's report a given value has no working, and lines of
+    # words (the case, why one or two triangles) stand among the chains.
+    in_lists = not solve
     last_result = None
     for n, line in enumerate(lines):
         if line.strip() in ("ОРТОЦЕНТР",):
@@ -236,6 +241,8 @@ def check_report(lines, places, where):
                     faults.append(f"{where}: no working under {line.strip()!r}")
             if result_numbers(line):
                 last_result = line
+            continue
+        if solve and ":" in line:
             continue
         parts = line.strip().split(" = ")
         if len(parts) < 3:
@@ -291,8 +298,21 @@ def cases():
     return out
 
 
+# The solver: three sides, two sides and the angle between, a side and two
+# angles (between and not), two sides and an angle facing one: one
+# triangle, two, the right one at the boundary, an obtuse given angle.
+SOLVE_CASES = [
+    ("a=3", "b=4", "c=5"), ("a=7", "b=8", "c=13"), ("a=100000", "b=99999,99979", "c=0,00029"),
+    ("a=3", "b=4", "C=90"), ("b=2", "c=3", "A=120"), ("a=1E-5", "c=2E-5", "B=0,001"),
+    ("a=3", "B=40", "C=60"), ("a=3", "A=40", "B=60"), ("c=1E10", "A=1E-7", "B=179"),
+    ("a=1,5", "b=2", "A=30"), ("a=3", "b=2", "A=30"), ("a=1", "b=2", "A=30"), ("a=5", "b=2", "A=120"),
+    ("a=2", "b=2", "A=45"),
+]
+
+
 def run(program, options, case):
-    args = [program, "--separator", ",", "--steps", "--tick", TICKS] + options + [t.replace(".", ",") for t in case]
+    ticks = [] if case[0] == "solve" else ["--tick", TICKS]
+    args = [program, "--separator", ",", "--steps"] + ticks + options + [t.replace(".", ",") for t in case]
     done = subprocess.run(args, capture_output=True, text=True)
     return done.returncode, done.stdout.splitlines()
 
@@ -320,6 +340,15 @@ def main():
         for c in cases()[:9]:
             runs.append((["--digits", str(places)], places, c))
     checked = 0
+    for case in SOLVE_CASES:
+        for options, places in (([], None), (["--digits", "4"], 4)):
+            status, lines = run(program, options, ("solve",) + case)
+            where = " ".join(options + ["solve"] + list(case))
+            if status != 0:
+                faults.append(f"{where}: exit status {status}")
+                continue
+            faults += check_report(lines, places, where, solve=True)
+            checked += sum(1 for line in lines if indent(line) >= 5)
     for options, places, case in runs:
         status, lines = run(program, options, case)
         where = " ".join(options + list(case))

@@ -9,11 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "../calc/calc_test_support.hpp"
 #include "calc/input_words.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/reading_menu.hpp"
+#include "ui/solve_dialog.hpp"
 #include "ui/task_history.hpp"
 #include "ui_test_support.hpp"
 
@@ -98,6 +101,64 @@ TEST_F(ReadingMenu, EachItemRewritesTheReportOnViewAndOffGivesItBackWhole) {
     form->ReadingMenu().DmsAction()->trigger();
     EXPECT_EQ(Report(), Golden());
     EXPECT_EQ(form->ReadInput().aids, TReadingAids{});
+}
+
+// The working reads as working in the memo: grey italics under the plain
+// results; the memo's text (what is saved and copied) is the plain lines.
+TEST_F(ReadingMenu, WorkingLinesAreMutedInTheMemoAndPlainInItsText) {
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    const QStringList lines = Report();
+    const auto working = lines.indexOf(
+            QStringLiteral("     a = √((x3 − x2)² + (y3 − y2)²) = √((0 − 4)² + (3 − 0)²) = √25 = 5"));
+    ASSERT_GT(working, 0);
+    EXPECT_EQ(lines[working - 1], QStringLiteral(" Длина BС (a) = 5"));
+    const auto formatOf = [&](qsizetype line) {
+        QTextCursor cursor(memo->document()->findBlockByNumber(static_cast<int>(line)));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return cursor.charFormat();
+    };
+    EXPECT_TRUE(formatOf(working).fontItalic());
+    EXPECT_NE(formatOf(working).foreground().color(), memo->palette().text().color());
+    EXPECT_FALSE(formatOf(working - 1).fontItalic());
+    EXPECT_EQ(memo->toPlainText().split(QLatin1Char('\n')), lines);
+
+    // Off again: the report as before, no trace of the working's format.
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(Report(), Golden());
+}
+
+// With the working on, each solution of the solver's window shows it too.
+TEST_F(ReadingMenu, SolverWindowShowsTheWorkingWhenItIsOn) {
+    const auto solve = [&](bool steps) {
+        if (form->ReadingMenu().StepsAction()->isChecked() != steps)
+            form->ReadingMenu().StepsAction()->trigger();
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+        auto* dialog = form->findChild<TSolveDialog*>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr) return QStringList();
+        for (const auto& [name, text] : {std::pair{"edSolveSideA", "1,5"}, std::pair{"edSolveSideB", "2"},
+                                         std::pair{"edSolveAngleA", "30"}})
+            Type(Control<QLineEdit>(*dialog, name), QString::fromUtf8(text));
+        QTest::mouseClick(Control<QAbstractButton>(*dialog, "btSolve"), Qt::LeftButton);
+        QStringList texts;
+        for (const char* name : {"mmSolution1", "mmSolution2"}) {
+            auto* solution = dialog->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+            texts << (solution != nullptr ? solution->toPlainText() : QString());
+        }
+        return texts;
+    };
+    for (const QString& text : solve(false)) EXPECT_FALSE(text.contains(QStringLiteral("Ход решения")));
+    const QStringList texts = solve(true);
+    ASSERT_EQ(texts.size(), 2);
+    for (const QString& text : texts) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\nХод решения:\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("   h = b·sin A = 2·sin(30°) = 1\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("h < a < b: два треугольника")));
+    }
+    EXPECT_TRUE(texts[0].contains(QStringLiteral(
+            "c = b·cos A + √(a² − (b·sin A)²) = 2·cos(30°) + √(1,5² − (2·sin(30°))²) = 2,85008479631877")));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("c = b·cos A − √(a² − (b·sin A)²)")));
 }
 
 TEST_F(ReadingMenu, ChoiceOutlivesTheWindowAndUndoLeavesItAlone) {

@@ -1,0 +1,262 @@
+#include "solve/solve_working.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "exact/rounding.hpp"
+#include "numeric/numtext.hpp"
+
+// GCC 12 warns of an overlapping copy inside std::string when a literal is
+// put before a temporary string; the copy is sound (GCC bug 105329).
+#pragma GCC diagnostic ignored "-Wrestrict"
+
+namespace geomer {
+
+namespace {
+
+constexpr const char* kMinus = " \u2212 ";
+constexpr const char* kTimes = "\u00B7";
+constexpr const char* kSquare = "\u00B2";
+constexpr const char* kRoot = "\u221A";
+constexpr const char* kPiSign = "\u03C0";
+constexpr const char* kDegree = "\u00B0";
+// Four spaces deeper than a result line (" Периметр = ...") or an angle's
+// line ("   в радианах = ...").
+constexpr const char* kIndent = "     ";
+constexpr const char* kAngleIndent = "       ";
+
+constexpr std::array<const char*, 3> kSides = {"a", "b", "c"};
+constexpr std::array<const char*, 3> kAngles = {"A", "B", "C"};
+constexpr std::array<TQuantity, 3> kSideQ = {TQuantity::SideA, TQuantity::SideB, TQuantity::SideC};
+constexpr std::array<TQuantity, 3> kRadiansQ = {TQuantity::AngleA, TQuantity::AngleB, TQuantity::AngleC};
+constexpr std::array<TQuantity, 3> kDegreesQ = {TQuantity::DegreesA, TQuantity::DegreesB,
+                                                TQuantity::DegreesC};
+
+std::size_t Next(std::size_t k) {
+    return (k + 1) % 3;
+}
+std::size_t Last(std::size_t k) {
+    return (k + 2) % 3;
+}
+
+enum class TSolveCase { Sss, Sas, TwoAngles, Ssa };
+
+struct TCase {
+    TSolveCase kind = TSolveCase::Sss;
+    std::size_t angle = 0;  // Sas: the given angle; Ssa: the angle facing a given side
+    std::size_t other = 0;  // Ssa: the other given side
+};
+
+TCase CaseOf(const TSolveInput& input) {
+    std::size_t sides = 0;
+    for (const auto& side : input.sides)
+        if (side) ++sides;
+    if (sides == 3) return {TSolveCase::Sss};
+    if (sides == 1) return {TSolveCase::TwoAngles};
+    std::size_t k = 0;
+    while (!input.angles[k]) ++k;
+    if (!input.sides[k]) return {TSolveCase::Sas, k};
+    return {TSolveCase::Ssa, k, input.sides[Next(k)] ? Next(k) : Last(k)};
+}
+
+class TWriter {
+public:
+    TWriter(const TSolution& s, std::string_view separator, const TReadingAids& aids)
+        : FSolution(s), FSeparator(separator), FAids(aids) {}
+
+    std::string N(TQuantity q) const {
+        const TRoundedValue& v = FSolution[q];
+        if (FAids.places == kPlacesAsIs) return ReportNumberText(v.text, FSeparator);
+        return FixedPlacesText(v.nearest, FAids.places, FSeparator);
+    }
+    std::string Side(std::size_t k) const { return N(kSideQ[k]); }
+    std::string Degrees(std::size_t k) const { return N(kDegreesQ[k]) + kDegree; }
+
+    static std::string Chain(const std::vector<std::string>& parts, const char* indent = kIndent) {
+        std::string line = indent;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) line += " = ";
+            line += parts[i];
+        }
+        return line;
+    }
+
+private:
+    const TSolution& FSolution;
+    std::string_view FSeparator;
+    const TReadingAids& FAids;
+};
+
+// "(b² + c² − a²) / (2·b·c)" for the angle k, in letters or numbers.
+std::string CosineLaw(std::size_t k, const std::array<std::string, 3>& s) {
+    const std::size_t i = Next(k);
+    const std::size_t j = Last(k);
+    const std::size_t first = std::min(i, j);
+    const std::size_t second = std::max(i, j);
+    return "(" + s[first] + kSquare + " + " + s[second] + kSquare + kMinus + s[k] + kSquare + ") / (2" +
+           kTimes + s[first] + kTimes + s[second] + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOutcome& outcome,
+                                        std::string_view separator, const TReadingAids& aids) {
+    const TSolution& first = outcome.solutions.front();
+    const TCase c = CaseOf(input);
+    switch (c.kind) {
+        case TSolveCase::Sss: return {" Даны три стороны: углы по теореме косинусов"};
+        case TSolveCase::Sas:
+            return {std::string(" Даны две стороны и угол между ними: сторона ") + kSides[c.angle] +
+                    " по теореме косинусов, углы по теореме косинусов"};
+        case TSolveCase::TwoAngles:
+            return {" Даны сторона и два угла: третий угол дополняет их до 180°, стороны по теореме синусов"};
+        case TSolveCase::Ssa: break;
+    }
+    // The height from the vertex between the two given sides' other ends:
+    // h = q·sin(angle), against p, the side facing the angle.
+    const TWriter w(first, separator, aids);
+    const std::size_t k = c.angle;
+    const std::size_t j = c.other;
+    const std::size_t m = 3 - k - j;
+    const std::string p = kSides[k];
+    const std::string q = kSides[j];
+    std::vector<std::string> lines{
+            std::string(" Даны две стороны и угол против одной из них: высота из вершины ") + kAngles[m] +
+            " сравнивается со стороной " + p};
+    const long double h = static_cast<long double>(first[kSideQ[j]].nearest) *
+                          std::sin(static_cast<long double>(first[kRadiansQ[k]].nearest));
+    const TFormatSettings format{std::string(separator), aids.places};
+    lines.push_back(
+            TWriter::Chain({"h", q + kTimes + "sin " + kAngles[k],
+                            w.Side(j) + kTimes + "sin(" + w.Degrees(k) + ")", FloatToStr(h, format)}));
+    // The solver decided exactly; the words follow its count.
+    constexpr double kRightDegrees = 90;
+    std::string reason;
+    if (outcome.solutions.size() == 2) {
+        reason = "h < " + p + " < " + q + ": два треугольника, угол " + kAngles[j] + " острый или тупой";
+    } else if (*input.sides[k] < *input.sides[j]) {
+        reason = p + " равна h: один треугольник, прямоугольный";
+    } else if (first[kDegreesQ[k]].nearest >= kRightDegrees) {
+        reason = kAngles[k] + std::string(" не острый и ") + p + " > " + q + ": один треугольник";
+    } else {
+        reason = p + " ≥ " + q + ": " + p + " > h, один треугольник";
+    }
+    lines.push_back(kIndent + reason);
+    return lines;
+}
+
+std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolution& s, TQuantity quantity,
+                                           std::string_view separator, const TReadingAids& aids) {
+    const TWriter w(s, separator, aids);
+    const TCase c = CaseOf(input);
+    const std::array<std::string, 3> sideNumbers{w.Side(0), w.Side(1), w.Side(2)};
+    const std::array<std::string, 3> sideLetters{"a", "b", "c"};
+    const std::string times = kTimes;
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (quantity == kSideQ[k]) {
+            if (input.sides[k]) return {};
+            if (c.kind == TSolveCase::Sas) {
+                const std::size_t i = std::min(Next(k), Last(k));
+                const std::size_t j = std::max(Next(k), Last(k));
+                return {TWriter::Chain({kSides[k],
+                                        std::string(kRoot) + "(" + kSides[i] + kSquare + " + " + kSides[j] +
+                                                kSquare + kMinus + "2" + times + kSides[i] + times +
+                                                kSides[j] + times + "cos " + kAngles[k] + ")",
+                                        std::string(kRoot) + "(" + sideNumbers[i] + kSquare + " + " +
+                                                sideNumbers[j] + kSquare + kMinus + "2" + times +
+                                                sideNumbers[i] + times + sideNumbers[j] + times + "cos(" +
+                                                w.Degrees(k) + "))",
+                                        sideNumbers[k]})};
+            }
+            if (c.kind == TSolveCase::TwoAngles) {
+                std::size_t g = 0;
+                while (!input.sides[g]) ++g;
+                return {TWriter::Chain(
+                        {kSides[k],
+                         std::string(kSides[g]) + times + "sin " + kAngles[k] + " / sin " + kAngles[g],
+                         sideNumbers[g] + times + "sin(" + w.Degrees(k) + ") / sin(" + w.Degrees(g) + ")",
+                         sideNumbers[k]})};
+            }
+            // Two sides and an angle facing one: m = q·cos A ± √(p² − (q·sin A)²).
+            const std::size_t a = c.angle;
+            const std::size_t j = c.other;
+            const double root =
+                    s[kSideQ[k]].nearest - s[kSideQ[j]].nearest * std::cos(s[kRadiansQ[a]].nearest);
+            const std::string sign = root >= 0 ? " + " : kMinus;
+            return {TWriter::Chain({kSides[k],
+                                    std::string(kSides[j]) + times + "cos " + kAngles[a] + sign + kRoot +
+                                            "(" + kSides[a] + kSquare + kMinus + "(" + kSides[j] + times +
+                                            "sin " + kAngles[a] + ")" + kSquare + ")",
+                                    sideNumbers[j] + times + "cos(" + w.Degrees(a) + ")" + sign + kRoot +
+                                            "(" + sideNumbers[a] + kSquare + kMinus + "(" + sideNumbers[j] +
+                                            times + "sin(" + w.Degrees(a) + "))" + kSquare + ")",
+                                    sideNumbers[k]})};
+        }
+        if (quantity == kRadiansQ[k]) {
+            const std::string name = kAngles[k];
+            if (input.angles[k]) {
+                if (input.unit == TAngleUnit::Radians) return {};
+                return {TWriter::Chain({name, name + kDegree + times + kPiSign + " / 180",
+                                        w.N(kDegreesQ[k]) + times + kPiSign + " / 180", w.N(kRadiansQ[k])},
+                                       kAngleIndent)};
+            }
+            if (c.kind == TSolveCase::TwoAngles) {
+                const std::size_t i = std::min(Next(k), Last(k));
+                const std::size_t j = std::max(Next(k), Last(k));
+                return {TWriter::Chain(
+                        {name, std::string(kPiSign) + kMinus + kAngles[i] + kMinus + kAngles[j],
+                         std::string(kPiSign) + kMinus + w.N(kRadiansQ[i]) + kMinus + w.N(kRadiansQ[j]),
+                         w.N(kRadiansQ[k])},
+                        kAngleIndent)};
+            }
+            // An angle from the three sides by the law of cosines.
+            const std::array<std::string, 3> letters{"a", "b", "c"};
+            const double cosine = std::cos(s[kRadiansQ[k]].nearest);
+            TFormatSettings format{std::string(separator), aids.places};
+            return {TWriter::Chain({"cos " + name, CosineLaw(k, letters), CosineLaw(k, sideNumbers),
+                                    FloatToStr(cosine, format)},
+                                   kAngleIndent),
+                    TWriter::Chain({name, "arccos(cos " + name + ")",
+                                    "arccos(" + FloatToStr(cosine, format) + ")", w.N(kRadiansQ[k])},
+                                   kAngleIndent)};
+        }
+        if (quantity == kDegreesQ[k]) {
+            const std::string name = kAngles[k];
+            if (input.angles[k] && input.unit == TAngleUnit::Degrees) return {};
+            return {TWriter::Chain({name + kDegree, name + times + "180 / " + kPiSign,
+                                    w.N(kRadiansQ[k]) + times + "180 / " + kPiSign, w.N(kDegreesQ[k])},
+                                   kAngleIndent)};
+        }
+    }
+    switch (quantity) {
+        case TQuantity::Perimeter:
+            return {TWriter::Chain({"P", "a + b + c",
+                                    sideNumbers[0] + " + " + sideNumbers[1] + " + " + sideNumbers[2],
+                                    w.N(TQuantity::Perimeter)})};
+        case TQuantity::Area:
+            return {TWriter::Chain(
+                    {"S", "b" + times + "c" + times + "sin A / 2",
+                     sideNumbers[1] + times + sideNumbers[2] + times + "sin(" + w.Degrees(0) + ") / 2",
+                     w.N(TQuantity::Area)})};
+        case TQuantity::Inradius:
+            return {TWriter::Chain({"r", "2" + times + "S / P",
+                                    "2" + times + w.N(TQuantity::Area) + " / " + w.N(TQuantity::Perimeter),
+                                    w.N(TQuantity::Inradius)})};
+        case TQuantity::Circumradius:
+            return {TWriter::Chain({"R", "a / (2" + times + "sin A)",
+                                    sideNumbers[0] + " / (2" + times + "sin(" + w.Degrees(0) + "))",
+                                    w.N(TQuantity::Circumradius)})};
+        case TQuantity::SideA:
+        case TQuantity::SideB:
+        case TQuantity::SideC:
+        case TQuantity::AngleA:
+        case TQuantity::AngleB:
+        case TQuantity::AngleC:
+        case TQuantity::DegreesA:
+        case TQuantity::DegreesB:
+        case TQuantity::DegreesC: break;
+    }
+    return {};
+}
+
+}  // namespace geomer
