@@ -43,34 +43,35 @@ constexpr long double kQuickShare = 0.45L;
 // Significant digits of a report number.
 constexpr int kDigits = 15;
 
-// An MPFR number of the working precision, or of an exact one.
-class TMp {
+// An MPFR number of the working precision P, or of an exact one.
+template <mpfr_prec_t P>
+class TMpAt {
 public:
-    explicit TMp(mpfr_prec_t precision = kPrecision) { mpfr_init2(FValue, precision); }
-    explicit TMp(double value) {
+    explicit TMpAt(mpfr_prec_t precision = P) { mpfr_init2(FValue, precision); }
+    explicit TMpAt(double value) {
         mpfr_init2(FValue, DBL_MANT_DIG);
         mpfr_set_d(FValue, value, MPFR_RNDN);
     }
-    TMp(const TMp& other) {
+    TMpAt(const TMpAt& other) {
         mpfr_init2(FValue, mpfr_get_prec(other.FValue));
         mpfr_set(FValue, other.FValue, MPFR_RNDN);
     }
-    TMp(TMp&& other) noexcept {
+    TMpAt(TMpAt&& other) noexcept {
         mpfr_init2(FValue, MPFR_PREC_MIN);
         mpfr_swap(FValue, other.FValue);
     }
-    TMp& operator=(const TMp& other) {
+    TMpAt& operator=(const TMpAt& other) {
         if (this != &other) {
             mpfr_set_prec(FValue, mpfr_get_prec(other.FValue));
             mpfr_set(FValue, other.FValue, MPFR_RNDN);
         }
         return *this;
     }
-    TMp& operator=(TMp&& other) noexcept {
+    TMpAt& operator=(TMpAt&& other) noexcept {
         mpfr_swap(FValue, other.FValue);
         return *this;
     }
-    ~TMp() { mpfr_clear(FValue); }
+    ~TMpAt() { mpfr_clear(FValue); }
 
     mpfr_ptr Get() { return FValue; }
     mpfr_srcptr Get() const { return FValue; }
@@ -85,35 +86,83 @@ private:
     mpfr_t FValue;
 };
 
-TMp operator-(const TMp& a, const TMp& b) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> operator-(const TMpAt<P>& a, const TMpAt<P>& b) {
+    TMpAt<P> r;
     mpfr_sub(r.Get(), a.Get(), b.Get(), MPFR_RNDN);
     return r;
 }
-TMp operator-(const TMp& a) {
-    TMp r(a);
+template <mpfr_prec_t P>
+TMpAt<P> operator-(const TMpAt<P>& a) {
+    TMpAt<P> r(a);
     mpfr_neg(r.Get(), r.Get(), MPFR_RNDN);
     return r;
 }
-TMp operator*(const TMp& a, const TMp& b) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> operator*(const TMpAt<P>& a, const TMpAt<P>& b) {
+    TMpAt<P> r;
     mpfr_mul(r.Get(), a.Get(), b.Get(), MPFR_RNDN);
     return r;
 }
-TMp operator/(const TMp& a, const TMp& b) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> operator/(const TMpAt<P>& a, const TMpAt<P>& b) {
+    TMpAt<P> r;
     mpfr_div(r.Get(), a.Get(), b.Get(), MPFR_RNDN);
     return r;
 }
-TMp operator*(const TMp& a, int b) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> operator*(const TMpAt<P>& a, int b) {
+    TMpAt<P> r;
     mpfr_mul_si(r.Get(), a.Get(), b, MPFR_RNDN);
     return r;
 }
-TMp operator/(const TMp& a, int b) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> operator/(const TMpAt<P>& a, int b) {
+    TMpAt<P> r;
     mpfr_div_si(r.Get(), a.Get(), b, MPFR_RNDN);
     return r;
+}
+
+// An 80-bit value with a bound on its distance from the true value, carried
+// through every operation (running error analysis): each operation adds
+// the propagated error of its operands and two units in the last place of
+// its result.  It settles the further elements, whose conditioning varies
+// with the shape, without a guess at a scale.
+//   Product({3, 0}, {0.1, 1e-20}) -> {0.3, 3e-20 + 2 ulp(0.3)}
+struct TBound {
+    long double v = 0;
+    long double e = 0;
+};
+
+// Two units in the last place of each rounded result, plus the smallest
+// subnormal for results that underflow.
+constexpr long double kBoundRounding = 4 * (LDBL_EPSILON / 2);
+
+TBound Rounded(long double v, long double propagated) {
+    return TBound{
+            v, propagated + std::fabs(v) * kBoundRounding + std::numeric_limits<long double>::denorm_min()};
+}
+TBound Unbounded() {
+    return TBound{0, std::numeric_limits<long double>::infinity()};
+}
+
+TBound operator-(const TBound& a) {
+    return TBound{-a.v, a.e};
+}
+TBound operator*(const TBound& a, const TBound& b) {
+    return Rounded(a.v * b.v, std::fabs(a.v) * b.e + std::fabs(b.v) * a.e + a.e * b.e);
+}
+TBound operator/(const TBound& a, const TBound& b) {
+    const long double least = std::fabs(b.v) - b.e;
+    if (!(least > 0)) return Unbounded();
+    const long double q = a.v / b.v;
+    return Rounded(q, (a.e + std::fabs(q) * b.e) / least);
+}
+TBound operator*(const TBound& a, int b) {
+    return Rounded(a.v * b, a.e * std::abs(b));
+}
+TBound operator/(const TBound& a, int b) {
+    return Rounded(a.v / b, a.e / std::abs(b));
 }
 
 // The helpers below have one form for each arithmetic: exact for MPFR where
@@ -122,17 +171,26 @@ TMp operator/(const TMp& a, int b) {
 long double FromDouble(double v, long double /*type*/) {
     return v;
 }
-TMp FromDouble(double v, const TMp& /*type*/) {
-    return TMp(v);
+template <mpfr_prec_t P>
+TMpAt<P> FromDouble(double v, const TMpAt<P>& /*type*/) {
+    return TMpAt<P>(v);
 }
 
+TBound FromDouble(double v, const TBound& /*type*/) {
+    return TBound{v, 0};
+}
+
+TBound Difference(double a, double b, const TBound& /*type*/) {
+    return Rounded(static_cast<long double>(a) - b, 0);
+}
 long double Difference(double a, double b, long double /*type*/) {
     return static_cast<long double>(a) - b;
 }
 // a - b, exactly.
-TMp Difference(double a, double b, const TMp& /*type*/) {
-    TMp r(kDoubleSpan);
-    mpfr_sub_d(r.Get(), TMp(a).Get(), b, MPFR_RNDN);
+template <mpfr_prec_t P>
+TMpAt<P> Difference(double a, double b, const TMpAt<P>& /*type*/) {
+    TMpAt<P> r(kDoubleSpan);
+    mpfr_sub_d(r.Get(), TMpAt<P>(a).Get(), b, MPFR_RNDN);
     r.Trim();
     return r;
 }
@@ -141,11 +199,16 @@ long double Product(long double a, long double b) {
     return a * b;
 }
 // a * b, exactly.
-TMp Product(const TMp& a, const TMp& b) {
-    TMp r(mpfr_get_prec(a.Get()) + mpfr_get_prec(b.Get()));
+template <mpfr_prec_t P>
+TMpAt<P> Product(const TMpAt<P>& a, const TMpAt<P>& b) {
+    TMpAt<P> r(mpfr_get_prec(a.Get()) + mpfr_get_prec(b.Get()));
     mpfr_mul(r.Get(), a.Get(), b.Get(), MPFR_RNDN);
     r.Trim();
     return r;
+}
+
+TBound Product(const TBound& a, const TBound& b) {
+    return a * b;
 }
 
 // The sum of the terms, correctly rounded from their exact sum.
@@ -154,62 +217,167 @@ long double Sum(std::initializer_list<long double> terms) {
     for (const long double t : terms) s += t;
     return s;
 }
-TMp Sum(std::initializer_list<TMp> terms) {
+template <mpfr_prec_t P>
+TMpAt<P> Sum(std::initializer_list<TMpAt<P>> terms) {
     std::array<mpfr_ptr, 4> pointers{};
     std::size_t n = 0;
-    for (const TMp& t : terms) pointers[n++] = const_cast<mpfr_ptr>(t.Get());
-    TMp r;
+    for (const TMpAt<P>& t : terms) pointers[n++] = const_cast<mpfr_ptr>(t.Get());
+    TMpAt<P> r;
     mpfr_sum(r.Get(), pointers.data(), n, MPFR_RNDN);
     return r;
+}
+// Summed in order: each partial sum rounds once.
+TBound Sum(std::initializer_list<TBound> terms) {
+    long double s = 0;
+    long double e = 0;
+    long double magnitude = 0;
+    for (const TBound& t : terms) {
+        s += t.v;
+        e += t.e;
+        magnitude += std::fabs(t.v);
+    }
+    return Rounded(s, e + static_cast<long double>(terms.size()) * kBoundRounding * magnitude);
 }
 // The same, exact: for parts that go on into exact products.
 long double ExactSum(std::initializer_list<long double> terms) {
     return Sum(terms);
 }
-TMp ExactSum(std::initializer_list<TMp> terms) {
-    TMp r(kDoubleSpan * 2);
+template <mpfr_prec_t P>
+TMpAt<P> ExactSum(std::initializer_list<TMpAt<P>> terms) {
+    TMpAt<P> r(kDoubleSpan * 2);
     std::array<mpfr_ptr, 4> pointers{};
     std::size_t n = 0;
-    for (const TMp& t : terms) pointers[n++] = const_cast<mpfr_ptr>(t.Get());
+    for (const TMpAt<P>& t : terms) pointers[n++] = const_cast<mpfr_ptr>(t.Get());
     mpfr_sum(r.Get(), pointers.data(), n, MPFR_RNDN);
     r.Trim();
     return r;
 }
 
+TBound ExactSum(std::initializer_list<TBound> terms) {
+    return Sum(terms);
+}
+
+// The square root of every value within the bound lies between those of its
+// ends.
+TBound Sqrt(const TBound& x) {
+    const long double low = std::sqrt(std::max(x.v - x.e, 0.0L));
+    const long double high = std::sqrt(x.v + x.e);
+    const long double r = std::sqrt(std::max(x.v, 0.0L));
+    return Rounded(r, std::max(r - low, high - r) + 2 * kBoundRounding * high);
+}
 long double Sqrt(long double x) {
     return std::sqrt(x);
 }
-TMp Sqrt(const TMp& x) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> Sqrt(const TMpAt<P>& x) {
+    TMpAt<P> r;
     mpfr_sqrt(r.Get(), x.Get(), MPFR_RNDN);
     return r;
 }
 long double Atan2(long double y, long double x) {
     return std::atan2(y, x);
 }
-TMp Atan2(const TMp& y, const TMp& x) {
-    TMp r;
+template <mpfr_prec_t P>
+TMpAt<P> Atan2(const TMpAt<P>& y, const TMpAt<P>& x) {
+    TMpAt<P> r;
     mpfr_atan2(r.Get(), y.Get(), x.Get(), MPFR_RNDN);
     return r;
+}
+// The arc tangent moves by at most the distance moved over the least radius.
+TBound Atan2(const TBound& y, const TBound& x) {
+    const long double moved = y.e + x.e;
+    const long double least = std::hypot(y.v, x.v) - moved;
+    if (!(least > 0)) return Unbounded();
+    return Rounded(std::atan2(y.v, x.v),
+                   moved / least + 2 * kBoundRounding * std::fabs(std::atan2(y.v, x.v)));
+}
+TBound Abs(const TBound& x) {
+    return TBound{std::fabs(x.v), x.e};
 }
 long double Abs(long double x) {
     return std::fabs(x);
 }
-TMp Abs(const TMp& x) {
-    TMp r(x);
+template <mpfr_prec_t P>
+TMpAt<P> Abs(const TMpAt<P>& x) {
+    TMpAt<P> r(x);
     mpfr_abs(r.Get(), r.Get(), MPFR_RNDN);
     return r;
 }
 long double ToDegrees(long double radians) {
     return radians * 180 / 3.14159265358979323846264338327950288L;
 }
-TMp ToDegrees(const TMp& radians) {
-    TMp pi;
+TBound ToDegrees(const TBound& radians) {
+    const TBound d = Rounded(ToDegrees(radians.v), radians.e * 180 / 3.14159265358979323846264338327950288L);
+    return Rounded(d.v, d.e);
+}
+template <mpfr_prec_t P>
+TMpAt<P> ToDegrees(const TMpAt<P>& radians) {
+    TMpAt<P> pi;
     mpfr_const_pi(pi.Get(), MPFR_RNDN);
-    TMp r;
+    TMpAt<P> r;
     mpfr_mul_ui(r.Get(), radians.Get(), 180, MPFR_RNDN);
     return r / pi;
 }
+
+long double Max(long double a, long double b) {
+    return std::max(a, b);
+}
+// The larger of two values within their bounds lies within the larger bound
+// of the larger value.
+TBound Max(const TBound& a, const TBound& b) {
+    return TBound{std::max(a.v, b.v), std::max(a.e, b.e)};
+}
+template <mpfr_prec_t P>
+TMpAt<P> Max(const TMpAt<P>& a, const TMpAt<P>& b) {
+    TMpAt<P> r(std::max(mpfr_get_prec(a.Get()), mpfr_get_prec(b.Get())));
+    mpfr_max(r.Get(), a.Get(), b.Get(), MPFR_RNDN);
+    return r;
+}
+
+// Which of two equivalent forms to take: the sign of the computed value.
+bool Negative(long double x) {
+    return x < 0;
+}
+bool Negative(const TBound& x) {
+    return x.v < 0;
+}
+template <mpfr_prec_t P>
+bool Negative(const TMpAt<P>& x) {
+    return mpfr_sgn(x.Get()) < 0;
+}
+
+// The sign of the value itself, or kUnknownSign when the bound straddles 0.
+constexpr int kUnknownSign = 2;
+int Sign(long double x) {
+    return (x > 0) - (x < 0);
+}
+int Sign(const TBound& x) {
+    if (x.v - x.e > 0) return 1;
+    if (x.v + x.e < 0) return -1;
+    return x.v == 0 && x.e == 0 ? 0 : kUnknownSign;
+}
+template <mpfr_prec_t P>
+int Sign(const TMpAt<P>& x) {
+    const int s = mpfr_sgn(x.Get());
+    return (s > 0) - (s < 0);
+}
+
+// The value of a formula that this arithmetic cannot decide.
+long double Undecided(long double /*type*/) {
+    return std::numeric_limits<long double>::quiet_NaN();
+}
+TBound Undecided(const TBound& /*type*/) {
+    return Unbounded();
+}
+template <mpfr_prec_t P>
+TMpAt<P> Undecided(const TMpAt<P>& /*type*/) {
+    TMpAt<P> r;
+    mpfr_set_nan(r.Get());
+    return r;
+}
+
+// The working precision.
+using TMp = TMpAt<kPrecision>;
 
 // The exact quantities that every formula reads.
 template <class N>
@@ -219,6 +387,10 @@ struct TCore {
     N a, b, c;              // the sides
     N dA, dB, dC;           // the dot products of the two sides at each vertex
     N twoS;                 // twice the area
+    N abx, aby, acx, acy;   // B - A and C - A
+    N bcx, bcy;             // C - B
+    N d;                    // twice the signed area: the cross product of B - A and C - A
+    N d2;                   // its square, exact in MPFR
 };
 
 template <class N>
@@ -245,6 +417,14 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
         k.dB = -ExactSum({Product(ux, ex), Product(uy, ey)});
         k.dC = ExactSum({Product(wx, ex), Product(wy, ey)});
         k.twoS = Abs(Sum({Product(ux, wy), -Product(wx, uy)}));
+        k.abx = ux;
+        k.aby = uy;
+        k.acx = wx;
+        k.acy = wy;
+        k.bcx = ex;
+        k.bcy = ey;
+        k.d = ExactSum({Product(ux, wy), -Product(wx, uy)});
+        k.d2 = Product(k.d, k.d);
         return k;
     }
     const auto& s = t.sides;
@@ -273,6 +453,16 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
     const N zero = FromDouble(0, type);
     k.x = {zero, zero, k.twoS / k.c};
     k.y = {zero, k.c, k.dA / k.c};
+    // C lies to the right of AB, which points up the y axis: D < 0.  C - B
+    // is taken from the dot product at B, without the difference c - y.
+    k.abx = zero;
+    k.aby = k.c;
+    k.acx = k.x[2];
+    k.acy = k.y[2];
+    k.bcx = k.x[2];
+    k.bcy = -(k.dB / k.c);
+    k.d = -k.twoS;
+    k.d2 = Product(Product(Product(f1, f2), Product(f3, f4)), FromDouble(0.25, type));
     return k;
 }
 
@@ -280,6 +470,183 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
 template <class N>
 N Weighted(const N& w1, const N& v1, const N& w2, const N& v2, const N& w3, const N& v3) {
     return Sum({Product(w1, v1), Product(w2, v2), Product(w3, v3)});
+}
+
+// The triangle seen from a vertex V: u and v lead to the other two vertices
+// in cyclic order (A to B and C, B to C and A, C to A and B), so that the
+// cross product of u and v is D from every vertex; lu and lv are their
+// lengths, dot their dot product.
+template <class N>
+struct TCorner {
+    N x, y;
+    N ux, uy, vx, vy;
+    N lu, lv;
+    N dot;
+};
+
+template <class N>
+TCorner<N> Corner(const TCore<N>& k, std::size_t vertex) {
+    switch (vertex) {
+        case 0: return {k.x[0], k.y[0], k.abx, k.aby, k.acx, k.acy, k.c, k.b, k.dA};
+        case 1: return {k.x[1], k.y[1], k.bcx, k.bcy, -k.abx, -k.aby, k.a, k.c, k.dB};
+        default: return {k.x[2], k.y[2], -k.acx, -k.acy, -k.bcx, -k.bcy, k.b, k.a, k.dC};
+    }
+}
+
+// lu lv + dot = lu lv (1 + cos V), formed without cancellation: where the
+// dot product is negative, as D^2 / (lu lv - dot), since
+// (lu lv + dot)(lu lv - dot) = lu^2 lv^2 sin^2 V = D^2.
+//   3 4 5 triangle, vertex C (right angle): 12 + 0 -> 12
+template <class N>
+N CosineExcess(const TCore<N>& k, const TCorner<N>& c) {
+    const N p = Product(c.lu, c.lv);
+    if (Negative(c.dot)) return k.d2 / Sum({p, -c.dot});
+    return Sum({p, c.dot});
+}
+
+// Along the internal bisector at V: w = lv u + lu v.  Near 180 degrees that
+// sum cancels; there w is the external bisector e = lv u - lu v turned a
+// quarter counter-clockwise, times cot(V/2) = D / (lu lv - dot).
+template <class N>
+std::array<N, 2> BisectorVector(const TCore<N>& k, const TCorner<N>& c) {
+    if (!Negative(c.dot)) {
+        return {Sum({Product(c.lv, c.ux), Product(c.lu, c.vx)}),
+                Sum({Product(c.lv, c.uy), Product(c.lu, c.vy)})};
+    }
+    const N ex = Sum({Product(c.lv, c.ux), -Product(c.lu, c.vx)});
+    const N ey = Sum({Product(c.lv, c.uy), -Product(c.lu, c.vy)});
+    const N cot = k.d / Sum({Product(c.lu, c.lv), -c.dot});
+    return {-(ey * cot), ex * cot};
+}
+
+// The first Fermat point: barycentrics 1/E_A : 1/E_B : 1/E_C with
+// E = 2 area + sqrt(3) dot, or the vertex whose angle is 120 degrees or more
+// (E <= 0).  Where the dot product is negative E is
+// (D^2 - 3 dot^2) / (2 area - sqrt(3) dot), whose numerator is exact in MPFR
+// and decides the vertex exactly.
+template <class N>
+N Fermat(const TCore<N>& k, bool xCoordinate) {
+    const N type{};
+    const N sqrt3 = Sqrt(FromDouble(3, type));
+    std::array<N, 3> e;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TCorner<N> c = Corner(k, i);
+        if (!Negative(c.dot)) {
+            e[i] = Sum({k.twoS, sqrt3 * c.dot});
+            continue;
+        }
+        const N numerator = ExactSum({k.d2, -Product(Product(c.dot, c.dot), FromDouble(3, type))});
+        const int sign = Sign(numerator);
+        if (sign == kUnknownSign) return Undecided(type);
+        if (sign <= 0) return xCoordinate ? c.x : c.y;
+        e[i] = numerator / Sum({k.twoS, -(sqrt3 * c.dot)});
+    }
+    const N wa = Product(e[1], e[2]), wb = Product(e[0], e[2]), wc = Product(e[0], e[1]);
+    const auto& v = xCoordinate ? k.x : k.y;
+    return Sum({Product(wa, v[0]), Product(wb, v[1]), Product(wc, v[2])}) / Sum({wa, wb, wc});
+}
+
+// The further elements of the corner at `vertex`: the foot of its bisector
+// and that bisector's length, the excentre opposite it and its radius.
+enum class TCornerPart : std::uint8_t { FootX, FootY, Length, ExcenterX, ExcenterY, Exradius };
+
+template <class N>
+N CornerElement(const TCore<N>& k, std::size_t vertex, TCornerPart part) {
+    const TCorner<N> c = Corner(k, vertex);
+    switch (part) {
+        case TCornerPart::FootX:
+        case TCornerPart::FootY: {
+            // V + w / (lu + lv): the foot divides the opposite side as lu : lv.
+            const std::array<N, 2> w = BisectorVector(k, c);
+            const N& along = part == TCornerPart::FootX ? w[0] : w[1];
+            return Sum({part == TCornerPart::FootX ? c.x : c.y, along / Sum({c.lu, c.lv})});
+        }
+        // |w| / (lu + lv), with |w|^2 = 2 lu lv (lu lv + dot).
+        case TCornerPart::Length:
+            return Sqrt((Product(c.lu, c.lv) * CosineExcess(k, c)) * 2) / Sum({c.lu, c.lv});
+        case TCornerPart::ExcenterX:
+        case TCornerPart::ExcenterY: {
+            // V + w / (lu + lv - opposite), and lu + lv - opposite is
+            // 2 (lu lv + dot) / (a + b + c).
+            const std::array<N, 2> w = BisectorVector(k, c);
+            const N factor = Sum({k.a, k.b, k.c}) / (CosineExcess(k, c) * 2);
+            const N& along = part == TCornerPart::ExcenterX ? w[0] : w[1];
+            return Sum({part == TCornerPart::ExcenterX ? c.x : c.y, along * factor});
+        }
+        // 2 area / (lu + lv - opposite).
+        case TCornerPart::Exradius: return k.twoS * (Sum({k.a, k.b, k.c}) / (CosineExcess(k, c) * 2));
+    }
+    return k.a;
+}
+
+// The incentre weighs each vertex with the opposite side: it is
+// V + w / (a + b + c) from every vertex V, w along V's bisector.  Taken from
+// the vertex of the largest angle, which it lies nearest: from another, the
+// sum would cancel to the few digits of its distance from that vertex.
+template <class N>
+N Incenter(const TCore<N>& k, bool xCoordinate) {
+    std::size_t vertex = 0;
+    if (Negative(Sum({k.a2, -k.b2}))) vertex = 1;
+    if (Negative(Sum({vertex == 0 ? k.a2 : k.b2, -k.c2}))) vertex = 2;
+    const TCorner<N> c = Corner(k, vertex);
+    const std::array<N, 2> w = BisectorVector(k, c);
+    return Sum({xCoordinate ? c.x : c.y, (xCoordinate ? w[0] : w[1]) / Sum({k.a, k.b, k.c})});
+}
+
+// The point with the weights w1 : w2 : w3 on A, B, C.
+template <class N>
+N Barycentric(const TCore<N>& k, bool xCoordinate, const N& w1, const N& w2, const N& w3) {
+    const auto& v = xCoordinate ? k.x : k.y;
+    return Sum({Product(w1, v[0]), Product(w2, v[1]), Product(w3, v[2])}) / Sum({w1, w2, w3});
+}
+
+// Barycentrics dB dC : dC dA : dA dB, whose sum is D^2.
+template <class N>
+N Orthocenter(const TCore<N>& k, const std::array<N, 3>& v) {
+    return Sum({Product(Product(k.dB, k.dC), v[0]), Product(Product(k.dC, k.dA), v[1]),
+                Product(Product(k.dA, k.dB), v[2])}) /
+           k.d2;
+}
+
+// (O + H) / 2: barycentrics a^2 dA + 2 dB dC : ..., whose sum is 4 D^2.
+template <class N>
+N NinePoint(const TCore<N>& k, const std::array<N, 3>& v) {
+    const N two = FromDouble(2, k.a);
+    const N wa = ExactSum({Product(k.a2, k.dA), Product(Product(k.dB, k.dC), two)});
+    const N wb = ExactSum({Product(k.b2, k.dB), Product(Product(k.dC, k.dA), two)});
+    const N wc = ExactSum({Product(k.c2, k.dC), Product(Product(k.dA, k.dB), two)});
+    return Sum({Product(wa, v[0]), Product(wb, v[1]), Product(wc, v[2])}) / (k.d2 * 4);
+}
+
+// O + L (H - O) / |H - O|, L the longest side, O the circumcentre's
+// coordinate.  H - O has the weights 2 dB dC - a^2 dA, ..., which sum to
+// zero: it is (wB (B - A) + wC (C - A)) / (2 D^2).
+template <class N>
+N EulerPoint(const TCore<N>& k, const N& o, bool xCoordinate) {
+    const N two = FromDouble(2, k.a);
+    const N wb = ExactSum({Product(Product(k.dC, k.dA), two), -Product(k.b2, k.dB)});
+    const N wc = ExactSum({Product(Product(k.dA, k.dB), two), -Product(k.c2, k.dC)});
+    const N mx = Sum({Product(wb, k.abx), Product(wc, k.acx)});
+    const N my = Sum({Product(wb, k.aby), Product(wc, k.acy)});
+    const N length = Sqrt(Sum({Product(mx, mx), Product(my, my)}));
+    const N longest = Max(Max(k.a, k.b), k.c);
+    return Sum({o, (longest * (xCoordinate ? mx : my)) / length});
+}
+
+// Barycentrics s - a : s - b : s - c, and s - a = (b c + dA) / (a + b + c).
+template <class N>
+N Nagel(const TCore<N>& k, bool xCoordinate) {
+    return Barycentric(k, xCoordinate, CosineExcess(k, Corner(k, 0)), CosineExcess(k, Corner(k, 1)),
+                       CosineExcess(k, Corner(k, 2)));
+}
+
+// Barycentrics 1/(s - a) : 1/(s - b) : 1/(s - c).
+template <class N>
+N Gergonne(const TCore<N>& k, bool xCoordinate) {
+    const N qa = CosineExcess(k, Corner(k, 0));
+    const N qb = CosineExcess(k, Corner(k, 1));
+    const N qc = CosineExcess(k, Corner(k, 2));
+    return Barycentric(k, xCoordinate, Product(qb, qc), Product(qa, qc), Product(qa, qb));
 }
 
 template <class N>
@@ -300,9 +667,8 @@ N Value(const TCore<N>& k, TMeasure m) {
         case TMeasure::DegreesC: return ToDegrees(Atan2(k.twoS, k.dC));
         case TMeasure::RadiusIn: return k.twoS / Sum({k.a, k.b, k.c});
         case TMeasure::RadiusOut: return ((k.a * k.b) * k.c) / (k.twoS * 2);
-        // The incentre weighs each vertex with the opposite side.
-        case TMeasure::CenterInX: return Weighted(k.a, x[0], k.b, x[1], k.c, x[2]) / Sum({k.a, k.b, k.c});
-        case TMeasure::CenterInY: return Weighted(k.a, y[0], k.b, y[1], k.c, y[2]) / Sum({k.a, k.b, k.c});
+        case TMeasure::CenterInX: return Incenter(k, true);
+        case TMeasure::CenterInY: return Incenter(k, false);
         // The circumcentre weighs vertex A with a^2 (b^2 + c^2 - a^2), and so on.
         case TMeasure::CenterOutX:
         case TMeasure::CenterOutY: {
@@ -333,6 +699,40 @@ N Value(const TCore<N>& k, TMeasure m) {
         case TMeasure::HeightLengthC: return k.twoS / k.c;
         case TMeasure::VertexCX: return x[2];
         case TMeasure::VertexCY: return y[2];
+        case TMeasure::BisectorAX: return CornerElement(k, 0, TCornerPart::FootX);
+        case TMeasure::BisectorAY: return CornerElement(k, 0, TCornerPart::FootY);
+        case TMeasure::BisectorLengthA: return CornerElement(k, 0, TCornerPart::Length);
+        case TMeasure::BisectorBX: return CornerElement(k, 1, TCornerPart::FootX);
+        case TMeasure::BisectorBY: return CornerElement(k, 1, TCornerPart::FootY);
+        case TMeasure::BisectorLengthB: return CornerElement(k, 1, TCornerPart::Length);
+        case TMeasure::BisectorCX: return CornerElement(k, 2, TCornerPart::FootX);
+        case TMeasure::BisectorCY: return CornerElement(k, 2, TCornerPart::FootY);
+        case TMeasure::BisectorLengthC: return CornerElement(k, 2, TCornerPart::Length);
+        case TMeasure::ExcenterAX: return CornerElement(k, 0, TCornerPart::ExcenterX);
+        case TMeasure::ExcenterAY: return CornerElement(k, 0, TCornerPart::ExcenterY);
+        case TMeasure::ExradiusA: return CornerElement(k, 0, TCornerPart::Exradius);
+        case TMeasure::ExcenterBX: return CornerElement(k, 1, TCornerPart::ExcenterX);
+        case TMeasure::ExcenterBY: return CornerElement(k, 1, TCornerPart::ExcenterY);
+        case TMeasure::ExradiusB: return CornerElement(k, 1, TCornerPart::Exradius);
+        case TMeasure::ExcenterCX: return CornerElement(k, 2, TCornerPart::ExcenterX);
+        case TMeasure::ExcenterCY: return CornerElement(k, 2, TCornerPart::ExcenterY);
+        case TMeasure::ExradiusC: return CornerElement(k, 2, TCornerPart::Exradius);
+        case TMeasure::OrthocenterX: return Orthocenter(k, x);
+        case TMeasure::OrthocenterY: return Orthocenter(k, y);
+        case TMeasure::NinePointX: return NinePoint(k, x);
+        case TMeasure::NinePointY: return NinePoint(k, y);
+        // R / 2 = a b c / (4 |D|).
+        case TMeasure::NinePointRadius: return ((k.a * k.b) * k.c) / (k.twoS * 4);
+        case TMeasure::EulerPointX: return EulerPoint(k, Value(k, TMeasure::CenterOutX), true);
+        case TMeasure::EulerPointY: return EulerPoint(k, Value(k, TMeasure::CenterOutY), false);
+        case TMeasure::SymmedianX: return Barycentric(k, true, k.a2, k.b2, k.c2);
+        case TMeasure::SymmedianY: return Barycentric(k, false, k.a2, k.b2, k.c2);
+        case TMeasure::GergonneX: return Gergonne(k, true);
+        case TMeasure::GergonneY: return Gergonne(k, false);
+        case TMeasure::NagelX: return Nagel(k, true);
+        case TMeasure::NagelY: return Nagel(k, false);
+        case TMeasure::FermatX: return Fermat(k, true);
+        case TMeasure::FermatY: return Fermat(k, false);
     }
     return k.a;
 }
@@ -358,7 +758,33 @@ bool IsPoint(TMeasure m) {
         case TMeasure::HeightCX:
         case TMeasure::HeightCY:
         case TMeasure::VertexCX:
-        case TMeasure::VertexCY: return true;
+        case TMeasure::VertexCY:
+        case TMeasure::OrthocenterX:
+        case TMeasure::OrthocenterY:
+        case TMeasure::BisectorAX:
+        case TMeasure::BisectorAY:
+        case TMeasure::BisectorBX:
+        case TMeasure::BisectorBY:
+        case TMeasure::BisectorCX:
+        case TMeasure::BisectorCY:
+        case TMeasure::ExcenterAX:
+        case TMeasure::ExcenterAY:
+        case TMeasure::ExcenterBX:
+        case TMeasure::ExcenterBY:
+        case TMeasure::ExcenterCX:
+        case TMeasure::ExcenterCY:
+        case TMeasure::NinePointX:
+        case TMeasure::NinePointY:
+        case TMeasure::EulerPointX:
+        case TMeasure::EulerPointY:
+        case TMeasure::SymmedianX:
+        case TMeasure::SymmedianY:
+        case TMeasure::GergonneX:
+        case TMeasure::GergonneY:
+        case TMeasure::NagelX:
+        case TMeasure::NagelY:
+        case TMeasure::FermatX:
+        case TMeasure::FermatY: return true;
         case TMeasure::SideA:
         case TMeasure::SideB:
         case TMeasure::SideC:
@@ -377,9 +803,22 @@ bool IsPoint(TMeasure m) {
         case TMeasure::MedianLengthC:
         case TMeasure::HeightLengthA:
         case TMeasure::HeightLengthB:
-        case TMeasure::HeightLengthC: return false;
+        case TMeasure::HeightLengthC:
+        case TMeasure::BisectorLengthA:
+        case TMeasure::BisectorLengthB:
+        case TMeasure::BisectorLengthC:
+        case TMeasure::ExradiusA:
+        case TMeasure::ExradiusB:
+        case TMeasure::ExradiusC:
+        case TMeasure::NinePointRadius: return false;
     }
     return true;
+}
+
+// The further elements, which the quick route settles with a bound carried
+// through their formulas.
+bool IsFurther(TMeasure m) {
+    return static_cast<std::size_t>(m) >= static_cast<std::size_t>(TMeasure::OrthocenterX);
 }
 
 // One unit of the 15th significant digit of x > 0, or a little less.
@@ -424,16 +863,48 @@ struct TAccurateValues::TQuickCore {
     bool clearOfFlat = false;    // the area certainly not zero
 };
 
+struct TAccurateValues::TBoundedCore {
+    TCore<TBound> core;
+};
+
+// Precisions that tell a value from the rounding noise of a cancellation:
+// a value that is truly zero comes out of the working precision as noise
+// near 2^-256 of its terms, and shrinks with every rise in precision; a true
+// value stays.  Two results agree when they differ by less than
+// 2^-kAgreementBits of the second.
+constexpr mpfr_prec_t kHighPrecision = 1024;
+constexpr mpfr_prec_t kHigherPrecision = 4096;
+constexpr mpfr_exp_t kAgreementBits = 200;
+
+template <mpfr_prec_t P, mpfr_prec_t Q>
+bool Agree(const TMpAt<P>& x, const TMpAt<Q>& y) {
+    if (mpfr_zero_p(y.Get())) return mpfr_zero_p(x.Get()) != 0;
+    TMpAt<Q> difference;
+    mpfr_sub(difference.Get(), x.Get(), y.Get(), MPFR_RNDN);
+    if (mpfr_zero_p(difference.Get())) return true;
+    return mpfr_get_exp(difference.Get()) <= mpfr_get_exp(y.Get()) - kAgreementBits;
+}
+
 class TExactValues {
 public:
-    explicit TExactValues(const TTriangleDefinition& definition) : FCore(MakeCore<TMp>(definition)) {}
+    explicit TExactValues(const TTriangleDefinition& definition)
+        : FDefinition(definition), FCore(MakeCore<TMp>(definition)) {}
 
     // The classic value if its text is right, else the true value rounded by
-    // `round`, which must print right too.
+    // `round`, which must print right too.  `mayVanish`: the value may be a
+    // zero that the working precision leaves as noise, so it is checked at
+    // higher precisions first.
     template <class Real, class Round>
-    Real Settle(TMeasure measure, std::optional<Real> classic, Round round) {
-        const TMp exact = Value(FCore, measure);
+    Real Settle(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish) {
+        const TMp exact = mayVanish ? Verified(measure) : Value(FCore, measure);
+        if (mpfr_nan_p(exact.Get())) {
+            // Only an element that the exact triangle leaves undefined (the
+            // direction of the Euler line of an equilateral one).
+            if (classic) return *classic;
+            throw EInvalidOp();
+        }
         if (classic && TextRight(*classic, exact)) return *classic;
+        if (mpfr_zero_p(exact.Get())) return 0;
         const Real rounded = round(exact.Get());
         if (std::isinf(rounded)) throw EOverflow();
         if (std::fabs(rounded) < std::numeric_limits<Real>::min() && !TextRight(rounded, exact)) {
@@ -443,12 +914,39 @@ public:
     }
 
     bool Flat() const { return mpfr_zero_p(FCore.twoS.Get()) != 0; }
-    long double TrueValue(TMeasure measure) const {
-        return mpfr_get_ld(Value(FCore, measure).Get(), MPFR_RNDN);
+    long double TrueValue(TMeasure measure, bool mayVanish) {
+        return mpfr_get_ld((mayVanish ? Verified(measure) : Value(FCore, measure)).Get(), MPFR_RNDN);
     }
 
 private:
+    // The value at the working precision where a higher one confirms it;
+    // else the higher value where a higher one still confirms that; else
+    // zero: the value shrank with every rise in precision.
+    TMp Verified(TMeasure measure) {
+        TMp working = Value(FCore, measure);
+        if (mpfr_nan_p(working.Get())) return working;
+        if (!FHigh)
+            FHigh = std::make_unique<TCore<TMpAt<kHighPrecision>>>(
+                    MakeCore<TMpAt<kHighPrecision>>(FDefinition));
+        const TMpAt<kHighPrecision> high = Value(*FHigh, measure);
+        if (Agree(working, high)) return working;
+        if (!FHigher) {
+            FHigher = std::make_unique<TCore<TMpAt<kHigherPrecision>>>(
+                    MakeCore<TMpAt<kHigherPrecision>>(FDefinition));
+        }
+        const TMpAt<kHigherPrecision> higher = Value(*FHigher, measure);
+        if (Agree(high, higher)) {
+            mpfr_set(working.Get(), higher.Get(), MPFR_RNDN);
+        } else {
+            mpfr_set_zero(working.Get(), 1);
+        }
+        return working;
+    }
+
+    TTriangleDefinition FDefinition;
     TCore<TMp> FCore;
+    std::unique_ptr<TCore<TMpAt<kHighPrecision>>> FHigh;
+    std::unique_ptr<TCore<TMpAt<kHigherPrecision>>> FHigher;
 };
 
 TAccurateValues::TAccurateValues(const TTriangleDefinition& definition) : FDefinition(definition) {}
@@ -461,7 +959,7 @@ TExactValues& TAccurateValues::Exact() {
 }
 
 long double TAccurateValues::TrueValue(TMeasure measure) {
-    return Exact().TrueValue(measure);
+    return Exact().TrueValue(measure, IsFurther(measure));
 }
 
 bool TAccurateValues::Flat() {
@@ -508,6 +1006,15 @@ bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& b
     return std::isfinite(value);
 }
 
+bool TAccurateValues::QuickBounded(TMeasure measure, long double& value, long double& bound) {
+    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(TBoundedCore{MakeCore<TBound>(FDefinition)});
+    const TBound r = Value(FBounded->core, measure);
+    if (!std::isfinite(r.v) || !std::isfinite(r.e)) return false;
+    value = r.v;
+    bound = r.e;
+    return true;
+}
+
 namespace {
 
 // The classic value settles by the quick route when it lies so close to the
@@ -524,19 +1031,28 @@ bool QuickSettles(long double classic, long double quick, long double bound) {
 
 }  // namespace
 
+// The further elements are formed from square roots and quotients whose
+// rounding can leave a true zero as noise (a bisector's foot on an axis):
+// such a value, unless the bounded quick route holds it clear of zero, is
+// confirmed at higher precisions.
 double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) {
     long double quick = 0;
     long double bound = 0;
-    if (classic && Quick(measure, quick, bound) && QuickSettles(*classic, quick, bound)) return *classic;
-    return Exact().Settle<double>(measure, classic, [](mpfr_srcptr v) { return mpfr_get_d(v, MPFR_RNDN); });
+    const bool further = IsFurther(measure);
+    const bool known =
+            classic && (further ? QuickBounded(measure, quick, bound) : Quick(measure, quick, bound));
+    if (known && QuickSettles(*classic, quick, bound)) return *classic;
+    const bool mayVanish = further && !(known && std::fabs(quick) > bound);
+    return Exact().Settle<double>(
+            measure, classic, [](mpfr_srcptr v) { return mpfr_get_d(v, MPFR_RNDN); }, mayVanish);
 }
 
 long double TAccurateValues::SettleExtended(TMeasure measure, std::optional<long double> classic) {
     long double quick = 0;
     long double bound = 0;
     if (classic && Quick(measure, quick, bound) && QuickSettles(*classic, quick, bound)) return *classic;
-    return Exact().Settle<long double>(measure, classic,
-                                       [](mpfr_srcptr v) { return mpfr_get_ld(v, MPFR_RNDN); });
+    return Exact().Settle<long double>(
+            measure, classic, [](mpfr_srcptr v) { return mpfr_get_ld(v, MPFR_RNDN); }, false);
 }
 
 }  // namespace geomer

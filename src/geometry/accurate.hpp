@@ -22,11 +22,18 @@
 //     cross products, the weighted sums of the centres) is exact and only the
 //     square roots, quotients and arc tangents round.  This route runs only
 //     for a value that the first one cannot settle.
+// The further elements (orthocentre, bisectors, excircles, nine-point circle,
+// Euler line, classical centres) take the same two routes, with two
+// differences: the 80-bit route carries an error bound through every
+// operation instead of trusting well-shaped triangles only, and a value that
+// it cannot hold clear of zero is confirmed at 1024 and 4096 bits, since the
+// rounding of square roots can leave a true zero as noise near 2^-256.
 //
 // Examples (x the classic value, the text that the report prints):
 //   coordinates 0 0 1E6 0 5E5 1, area: Heron 500001.903619969 -> 500000
 //   sides 100000 99999.99979 0.00029, angle C: 0 -> 2.00000000000000e-9 rad
 //   coordinates 0 0 4 0 0 3, every value: kept as the classic formula gives it
+//   sides 3 4 5, x of the foot of the bisector from C: 6.09321620936853e-17 -> 0
 
 #include <array>
 #include <cstdint>
@@ -76,8 +83,42 @@ enum class TMeasure : std::uint8_t {
     HeightLengthC,
     VertexCX,  // vertex C of a triangle given by its sides
     VertexCY,
+    // The further elements.
+    OrthocenterX,
+    OrthocenterY,
+    BisectorAX,  // the foot L1 of the bisector from A, and its length
+    BisectorAY,
+    BisectorLengthA,
+    BisectorBX,
+    BisectorBY,
+    BisectorLengthB,
+    BisectorCX,
+    BisectorCY,
+    BisectorLengthC,
+    ExcenterAX,  // the excircle touching side a, centre Ea and radius
+    ExcenterAY,
+    ExradiusA,
+    ExcenterBX,
+    ExcenterBY,
+    ExradiusB,
+    ExcenterCX,
+    ExcenterCY,
+    ExradiusC,
+    NinePointX,
+    NinePointY,
+    NinePointRadius,
+    EulerPointX,  // the circumcentre moved by the longest side towards the orthocentre
+    EulerPointY,
+    SymmedianX,
+    SymmedianY,
+    GergonneX,
+    GergonneY,
+    NagelX,
+    NagelY,
+    FermatX,
+    FermatY,
 };
-inline constexpr std::size_t kMeasureCount = static_cast<std::size_t>(TMeasure::VertexCY) + 1;
+inline constexpr std::size_t kMeasureCount = static_cast<std::size_t>(TMeasure::FermatY) + 1;
 
 // What the triangle is: three vertices, or three sides placed with
 // A = (0, 0), B = (0, c) and C to the right of AB.
@@ -122,11 +163,16 @@ public:
 private:
     // The 80-bit value and its error bound, when the quick route can give it.
     bool Quick(TMeasure measure, long double& value, long double& bound) const;
+    // The same for the further elements: an 80-bit value with an error bound
+    // carried through every operation, whatever the triangle's shape.
+    bool QuickBounded(TMeasure measure, long double& value, long double& bound);
     TExactValues& Exact();
 
     TTriangleDefinition FDefinition;
     struct TQuickCore;
     std::unique_ptr<TQuickCore> FQuick;
+    struct TBoundedCore;
+    std::unique_ptr<TBoundedCore> FBounded;
     std::unique_ptr<TExactValues> FExact;
     std::optional<bool> FFlat;
 };

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include "numeric/errors.hpp"
+
 namespace geomer {
 
 namespace {
@@ -190,41 +192,41 @@ TVec CircumcenterFromA(const TCorner& atA, Extended d) {
 
 }  // namespace
 
-std::optional<TFPoint> Orthocenter(const TTriangle& t) {
+std::optional<TFPoint> ClassicOrthocenter(const TTriangle& t) {
     const TCorner atA = CornerA(t);
     const Extended d = Cross(atA.u, atA.v);
     if (d == Extended(0)) return std::nullopt;
     return Moved(atA.x, atA.y, OrthocenterFromA(atA, d));
 }
 
-TBisector BisectorA(const TTriangle& t) {
+TBisector ClassicBisectorA(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     return Bisector(CornerA(t), AtA(sides), sides.s);
 }
-TBisector BisectorB(const TTriangle& t) {
+TBisector ClassicBisectorB(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     return Bisector(CornerB(t), AtB(sides), sides.s);
 }
-TBisector BisectorC(const TTriangle& t) {
+TBisector ClassicBisectorC(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     return Bisector(CornerC(t), AtC(sides), sides.s);
 }
 
-std::optional<TCircle> ExcircleA(const TTriangle& t) {
+std::optional<TCircle> ClassicExcircleA(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     return Excircle(CornerA(t), AtA(sides), sides.s);
 }
-std::optional<TCircle> ExcircleB(const TTriangle& t) {
+std::optional<TCircle> ClassicExcircleB(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     return Excircle(CornerB(t), AtB(sides), sides.s);
 }
-std::optional<TCircle> ExcircleC(const TTriangle& t) {
+std::optional<TCircle> ClassicExcircleC(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     return Excircle(CornerC(t), AtC(sides), sides.s);
 }
 
 // N = (O + H) / 2, and the radius R / 2 = a b c / (4 |D|).
-std::optional<TCircle> NinePointCircle(const TTriangle& t) {
+std::optional<TCircle> ClassicNinePointCircle(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
     const Extended d = Cross(atA.u, atA.v);
@@ -235,7 +237,7 @@ std::optional<TCircle> NinePointCircle(const TTriangle& t) {
     return TCircle{center, radius};
 }
 
-std::optional<TEulerLine> EulerLine(const TTriangle& t) {
+std::optional<TEulerLine> ClassicEulerLine(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
     const Extended d = Cross(atA.u, atA.v);
@@ -251,7 +253,7 @@ std::optional<TEulerLine> EulerLine(const TTriangle& t) {
 }
 
 // The squares come from the coordinates, not from the rounded sides.
-TFPoint SymmedianPoint(const TTriangle& t) {
+TFPoint ClassicSymmedianPoint(const TTriangle& t) {
     const TCorner atA = CornerA(t);
     const TVec bc = Minus(atA.v, atA.u);
     return FromBarycentrics(atA, Dot(bc, bc), Dot(atA.v, atA.v), Dot(atA.u, atA.u));
@@ -260,7 +262,7 @@ TFPoint SymmedianPoint(const TTriangle& t) {
 // 1/(s-a) : 1/(s-b) : 1/(s-c), multiplied through by the product of the
 // three Excess values so that no weight is infinite.  The weights are then
 // all zero only when two Excess values are.
-std::optional<TFPoint> GergonnePoint(const TTriangle& t) {
+std::optional<TFPoint> ClassicGergonnePoint(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
     const Extended twiceArea = Abs(Cross(atA.u, atA.v));
@@ -274,7 +276,7 @@ std::optional<TFPoint> GergonnePoint(const TTriangle& t) {
     return FromBarycentrics(atA, wa, wb, wc);
 }
 
-TFPoint NagelPoint(const TTriangle& t) {
+TFPoint ClassicNagelPoint(const TTriangle& t) {
     const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
     const Extended twiceArea = Abs(Cross(atA.u, atA.v));
@@ -291,7 +293,7 @@ TFPoint NagelPoint(const TTriangle& t) {
 // exactly when its angle is below 120 degrees; otherwise the vertex itself is
 // the point.  The weights are multiplied through by E_A E_B E_C, so that an
 // angle near 120 degrees moves the point smoothly onto its vertex.
-TFPoint FermatPoint(const TTriangle& t) {
+TFPoint ClassicFermatPoint(const TTriangle& t) {
     const TCorner atA = CornerA(t);
     const TCorner atB = CornerB(t);
     const TCorner atC = CornerC(t);
@@ -303,6 +305,150 @@ TFPoint FermatPoint(const TTriangle& t) {
     if (eb <= Extended(0)) return TFPoint{t.X2(), t.Y2()};
     if (ec <= Extended(0)) return TFPoint{t.X3(), t.Y3()};
     return FromBarycentrics(atA, eb * ec, ea * ec, ea * eb);
+}
+
+namespace {
+
+// A classic value, or none where its formula faults: a fault that only the
+// formula makes is no fault of the triangle's.
+template <class Compute>
+auto Attempt(Compute compute) -> std::optional<decltype(compute())> {
+    try {
+        return compute();
+    } catch (const EMathError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> CoordinateOf(const std::optional<TFPoint>& p, bool x) {
+    if (!p) return std::nullopt;
+    return x ? p->x : p->y;
+}
+
+TFPoint SettledPoint(const TTriangle& t, TMeasure x, TMeasure y, const std::optional<TFPoint>& classic) {
+    const double px = t.SettledValue(x, CoordinateOf(classic, true));
+    const double py = t.SettledValue(y, CoordinateOf(classic, false));
+    return TFPoint{px, py};
+}
+
+// The measures of one corner's bisector and excircle.
+struct TCornerMeasures {
+    TMeasure footX, footY, length;
+    TMeasure centerX, centerY, radius;
+};
+constexpr TCornerMeasures kCornerA{TMeasure::BisectorAX, TMeasure::BisectorAY, TMeasure::BisectorLengthA,
+                                   TMeasure::ExcenterAX, TMeasure::ExcenterAY, TMeasure::ExradiusA};
+constexpr TCornerMeasures kCornerB{TMeasure::BisectorBX, TMeasure::BisectorBY, TMeasure::BisectorLengthB,
+                                   TMeasure::ExcenterBX, TMeasure::ExcenterBY, TMeasure::ExradiusB};
+constexpr TCornerMeasures kCornerC{TMeasure::BisectorCX, TMeasure::BisectorCY, TMeasure::BisectorLengthC,
+                                   TMeasure::ExcenterCX, TMeasure::ExcenterCY, TMeasure::ExradiusC};
+
+TBisector SettledBisector(const TTriangle& t, TBisector (*classic)(const TTriangle&),
+                          const TCornerMeasures& m) {
+    if (t.ExactlyFlat()) return classic(t);
+    const std::optional<TBisector> c = Attempt([&] { return classic(t); });
+    const TFPoint foot =
+            SettledPoint(t, m.footX, m.footY, c ? std::optional<TFPoint>(c->foot) : std::nullopt);
+    const double length = t.SettledValue(m.length, c ? std::optional<double>(c->length) : std::nullopt);
+    return TBisector{foot, length};
+}
+
+// A circle's centre and radius; an absent classic circle of a triangle that
+// is not flat takes the true one.
+TCircle SettledCircle(const TTriangle& t, const std::optional<TCircle>& classic, TMeasure x, TMeasure y,
+                      TMeasure radius) {
+    const TFPoint center =
+            SettledPoint(t, x, y, classic ? std::optional<TFPoint>(classic->center) : std::nullopt);
+    const double r = t.SettledValue(radius, classic ? std::optional<double>(classic->radius) : std::nullopt);
+    return TCircle{center, r};
+}
+
+std::optional<TCircle> SettledExcircle(const TTriangle& t,
+                                       std::optional<TCircle> (*classic)(const TTriangle&),
+                                       const TCornerMeasures& m) {
+    if (t.ExactlyFlat()) return classic(t);
+    const std::optional<std::optional<TCircle>> c = Attempt([&] { return classic(t); });
+    return SettledCircle(t, c ? *c : std::nullopt, m.centerX, m.centerY, m.radius);
+}
+
+// A point that every triangle has that is not flat.
+template <class Classic>
+TFPoint SettledCentre(const TTriangle& t, Classic classic, TMeasure x, TMeasure y) {
+    const std::optional<TFPoint> c = Attempt([&] { return classic(t); });
+    return SettledPoint(t, x, y, c);
+}
+
+}  // namespace
+
+// Every value below is the classic one where its 15 digits are right and the
+// true value otherwise (TTriangle::SettledValue); an exactly flat triangle
+// keeps the classic values with their faults and gaps.
+std::optional<TFPoint> Orthocenter(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicOrthocenter(t);
+    const std::optional<std::optional<TFPoint>> c = Attempt([&] { return ClassicOrthocenter(t); });
+    return SettledPoint(t, TMeasure::OrthocenterX, TMeasure::OrthocenterY, c ? *c : std::nullopt);
+}
+
+TBisector BisectorA(const TTriangle& t) {
+    return SettledBisector(t, &ClassicBisectorA, kCornerA);
+}
+TBisector BisectorB(const TTriangle& t) {
+    return SettledBisector(t, &ClassicBisectorB, kCornerB);
+}
+TBisector BisectorC(const TTriangle& t) {
+    return SettledBisector(t, &ClassicBisectorC, kCornerC);
+}
+
+std::optional<TCircle> ExcircleA(const TTriangle& t) {
+    return SettledExcircle(t, &ClassicExcircleA, kCornerA);
+}
+std::optional<TCircle> ExcircleB(const TTriangle& t) {
+    return SettledExcircle(t, &ClassicExcircleB, kCornerB);
+}
+std::optional<TCircle> ExcircleC(const TTriangle& t) {
+    return SettledExcircle(t, &ClassicExcircleC, kCornerC);
+}
+
+std::optional<TCircle> NinePointCircle(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicNinePointCircle(t);
+    const std::optional<std::optional<TCircle>> c = Attempt([&] { return ClassicNinePointCircle(t); });
+    return SettledCircle(t, c ? *c : std::nullopt, TMeasure::NinePointX, TMeasure::NinePointY,
+                         TMeasure::NinePointRadius);
+}
+
+// Whether the line is determined stays the classic decision; its first
+// point is the circumcentre, settled as the report's Co.
+std::optional<TEulerLine> EulerLine(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicEulerLine(t);
+    const std::optional<std::optional<TEulerLine>> c = Attempt([&] { return ClassicEulerLine(t); });
+    if (c && !*c) return std::nullopt;
+    const std::optional<TEulerLine> line = c ? *c : std::nullopt;
+    const TFPoint first = SettledPoint(t, TMeasure::CenterOutX, TMeasure::CenterOutY,
+                                       line ? std::optional<TFPoint>(line->first) : std::nullopt);
+    const TFPoint second = SettledPoint(t, TMeasure::EulerPointX, TMeasure::EulerPointY,
+                                        line ? std::optional<TFPoint>(line->second) : std::nullopt);
+    return TEulerLine{first, second};
+}
+
+TFPoint SymmedianPoint(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicSymmedianPoint(t);
+    return SettledCentre(t, &ClassicSymmedianPoint, TMeasure::SymmedianX, TMeasure::SymmedianY);
+}
+
+std::optional<TFPoint> GergonnePoint(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicGergonnePoint(t);
+    const std::optional<std::optional<TFPoint>> c = Attempt([&] { return ClassicGergonnePoint(t); });
+    return SettledPoint(t, TMeasure::GergonneX, TMeasure::GergonneY, c ? *c : std::nullopt);
+}
+
+TFPoint NagelPoint(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicNagelPoint(t);
+    return SettledCentre(t, &ClassicNagelPoint, TMeasure::NagelX, TMeasure::NagelY);
+}
+
+TFPoint FermatPoint(const TTriangle& t) {
+    if (t.ExactlyFlat()) return ClassicFermatPoint(t);
+    return SettledCentre(t, &ClassicFermatPoint, TMeasure::FermatX, TMeasure::FermatY);
 }
 
 }  // namespace geomer

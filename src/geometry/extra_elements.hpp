@@ -3,23 +3,25 @@
 // excircles, the nine-point circle, the Euler line and four classical centres
 // (symmedian, Gergonne, Nagel and first Fermat point).
 //
-// These are computed for accuracy, not after a historical construction as
-// some measures of TTriangle are: every formula works in extended precision
-// on coordinates shifted to a vertex, takes the side lengths as the triangle
-// gives them (DistBC, DistAC, DistAB), forms the centres from barycentric
-// weights normalised once, and replaces each difference of nearly equal
-// quantities by a form without it.  The results are accurate to a few units
-// of the last place of a double in the triangle's size for thin, huge and
-// tiny triangles alike.  Each coordinate, length and radius is rounded to a
-// double once, by ToDouble, which raises EOverflow when it exceeds the double
-// range; every other floating-point fault propagates too.
+// Each is first computed by formulas in extended precision (the Classic
+// functions at the end): on coordinates shifted to a vertex, with the side
+// lengths as the triangle gives them, centres from barycentric weights
+// normalised once, each difference of nearly equal quantities replaced by a
+// form without it.  Every number is then settled like the measures of the
+// triangle itself (TTriangle::SettledValue): that value stays wherever its
+// 15 digits are the true value's, the true value (geometry/accurate.hpp)
+// takes its place elsewhere, for instance the foot of a bisector that lies on
+// an axis, or the exradii of a needle.  A fault remains only where the true
+// value lies beyond the doubles (EOverflow) or below them with wrong digits
+// (EUnderflow).
+//   sides 3 4 5, bisector from C: foot (6.09321620936853E-17; 2.85714285714286)
+//     -> (0; 2.85714285714286)
 //
 // An element that the triangle leaves at infinity or undetermined comes back
 // empty (std::nullopt), never as a NaN or an infinity.  Only an exactly flat
-// triangle (twice its signed area computes to zero) does that, except for the
-// Euler line, which is also missing for an equilateral triangle.  The other
-// centres stay defined on every flat triangle whose vertices are not all
-// one point.
+// triangle does that, except for the Euler line, which is also missing for an
+// equilateral triangle.  The other centres stay defined on every flat
+// triangle whose vertices are not all one point.
 
 #include <optional>
 
@@ -100,5 +102,23 @@ TFPoint NagelPoint(const TTriangle& t);
 // an angle of 120 degrees or more (as decided on the computed values: near
 // 120 degrees the two agree to rounding).
 TFPoint FermatPoint(const TTriangle& t);
+
+// The same elements by the formulas above in extended precision alone,
+// faults and gaps included, before any value is settled against the true
+// one.  Where their 15 digits are right, the functions above return their
+// very values.
+std::optional<TFPoint> ClassicOrthocenter(const TTriangle& t);
+TBisector ClassicBisectorA(const TTriangle& t);
+TBisector ClassicBisectorB(const TTriangle& t);
+TBisector ClassicBisectorC(const TTriangle& t);
+std::optional<TCircle> ClassicExcircleA(const TTriangle& t);
+std::optional<TCircle> ClassicExcircleB(const TTriangle& t);
+std::optional<TCircle> ClassicExcircleC(const TTriangle& t);
+std::optional<TCircle> ClassicNinePointCircle(const TTriangle& t);
+std::optional<TEulerLine> ClassicEulerLine(const TTriangle& t);
+TFPoint ClassicSymmedianPoint(const TTriangle& t);
+std::optional<TFPoint> ClassicGergonnePoint(const TTriangle& t);
+TFPoint ClassicNagelPoint(const TTriangle& t);
+TFPoint ClassicFermatPoint(const TTriangle& t);
 
 }  // namespace geomer

@@ -105,6 +105,14 @@ long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const 
     return Accurate().SettleExtended(measure, value);
 }
 
+double TTriangle::SettledValue(TMeasure measure, std::optional<double> classic) const {
+    return Accurate().Settle(measure, classic);
+}
+
+bool TTriangle::ExactlyFlat() const {
+    return Accurate().Flat();
+}
+
 double TTriangle::Dist(double ax1, double ay1, double ax2, double ay2) {
     const Extended dx = Extended(ax2) - ax1;
     const Extended dy = Extended(ay2) - ay1;

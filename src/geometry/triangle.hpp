@@ -108,6 +108,15 @@ public:
     // Faults (EOverflow) when D exceeds the double range.
     bool IsDegenerate() const;
 
+    // The value to print for a measure that other code computes (the further
+    // elements): `classic` where its 15 digits are right, the true value
+    // otherwise (see TAccurateValues::Settle); an absent `classic` (its
+    // formula faulted or found the triangle flat) takes the true value.
+    double SettledValue(TMeasure measure, std::optional<double> classic) const;
+    // True when the vertices lie exactly on one line: nothing is settled and
+    // the classic formulas answer, faults and all.
+    bool ExactlyFlat() const;
+
 private:
     // A coordinate changes: every kept measure is forgotten.
     // The triangle is then the one of its six coordinates.

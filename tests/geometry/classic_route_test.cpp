@@ -1,6 +1,7 @@
 // Well-shaped triangles print the very texts of the classic formulas: for
 // thousands of random triangles on the coordinate and the sides page, every
-// value the report prints is compared, as text, with the reference route.
+// value the report prints is compared, as text, with the reference route (the
+// fifth list with its formulas in extended precision).
 // Where the two differ, the classic text must be wrong in its last digits
 // (beyond one unit of the true value) and the new one right.
 
@@ -12,10 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "classic_route.hpp"
+#include "geometry/extra_elements.hpp"
 #include "geometry/triangle.hpp"
 #include "numeric/numtext.hpp"
 
@@ -106,6 +109,67 @@ void ExpectSameTexts(const TTriangle& t, const classic::TClassicTriangle& r, TAc
     same(t.HeightLengthC(), length(heights[2], 2), M::HeightLengthC, "altitude from C");
 }
 
+// The same for the fifth list: the settled elements against their formulas
+// in extended precision.
+void ExpectSameExtraTexts(const TTriangle& t, TAccurateValues& truth) {
+    const auto same = [&](double got, double want, TMeasure measure, const char* what) {
+        if (Text(got) == Text(want)) return;
+        const long double exact = truth.TrueValue(measure);
+        EXPECT_FALSE(TextRight(want, exact)) << what << ": " << Text(got) << " for " << Text(want);
+        EXPECT_TRUE(TextRight(got, exact)) << what << ": " << Text(got) << " for " << Text(want);
+    };
+    const auto point = [&](const std::optional<TFPoint>& got, const std::optional<TFPoint>& want, TMeasure x,
+                           TMeasure y, const char* what) {
+        ASSERT_TRUE(got && want) << what;
+        same(got->x, want->x, x, what);
+        same(got->y, want->y, y, what);
+    };
+    using M = TMeasure;
+    point(Orthocenter(t), ClassicOrthocenter(t), M::OrthocenterX, M::OrthocenterY, "orthocentre");
+    const struct {
+        TBisector (*settled)(const TTriangle&);
+        TBisector (*classic)(const TTriangle&);
+        std::optional<TCircle> (*settledCircle)(const TTriangle&);
+        std::optional<TCircle> (*classicCircle)(const TTriangle&);
+        M footX, footY, length, centerX, centerY, radius;
+    } corners[] = {
+            {&BisectorA, &ClassicBisectorA, &ExcircleA, &ClassicExcircleA, M::BisectorAX, M::BisectorAY,
+             M::BisectorLengthA, M::ExcenterAX, M::ExcenterAY, M::ExradiusA},
+            {&BisectorB, &ClassicBisectorB, &ExcircleB, &ClassicExcircleB, M::BisectorBX, M::BisectorBY,
+             M::BisectorLengthB, M::ExcenterBX, M::ExcenterBY, M::ExradiusB},
+            {&BisectorC, &ClassicBisectorC, &ExcircleC, &ClassicExcircleC, M::BisectorCX, M::BisectorCY,
+             M::BisectorLengthC, M::ExcenterCX, M::ExcenterCY, M::ExradiusC},
+    };
+    for (const auto& c : corners) {
+        const TBisector l = c.settled(t);
+        const TBisector k = c.classic(t);
+        point(l.foot, k.foot, c.footX, c.footY, "bisector foot");
+        same(l.length, k.length, c.length, "bisector length");
+        const std::optional<TCircle> e = c.settledCircle(t);
+        const std::optional<TCircle> f = c.classicCircle(t);
+        ASSERT_TRUE(e && f);
+        point(e->center, f->center, c.centerX, c.centerY, "excentre");
+        same(e->radius, f->radius, c.radius, "exradius");
+    }
+    const std::optional<TCircle> n = NinePointCircle(t);
+    const std::optional<TCircle> m = ClassicNinePointCircle(t);
+    ASSERT_TRUE(n && m);
+    point(n->center, m->center, M::NinePointX, M::NinePointY, "nine-point centre");
+    same(n->radius, m->radius, M::NinePointRadius, "nine-point radius");
+    const std::optional<TEulerLine> euler = EulerLine(t);
+    const std::optional<TEulerLine> classicEuler = ClassicEulerLine(t);
+    ASSERT_EQ(euler.has_value(), classicEuler.has_value());
+    if (euler) {
+        point(euler->first, classicEuler->first, M::CenterOutX, M::CenterOutY, "Euler line, circumcentre");
+        point(euler->second, classicEuler->second, M::EulerPointX, M::EulerPointY,
+              "Euler line, second point");
+    }
+    point(SymmedianPoint(t), ClassicSymmedianPoint(t), M::SymmedianX, M::SymmedianY, "symmedian point");
+    point(GergonnePoint(t), ClassicGergonnePoint(t), M::GergonneX, M::GergonneY, "Gergonne point");
+    point(NagelPoint(t), ClassicNagelPoint(t), M::NagelX, M::NagelY, "Nagel point");
+    point(FermatPoint(t), ClassicFermatPoint(t), M::FermatX, M::FermatY, "Fermat point");
+}
+
 // The three angles from the three sides, in doubles: good enough to keep
 // away from the thin shapes.
 bool WellShaped(double a, double b, double c) {
@@ -151,7 +215,9 @@ TEST(ClassicRoute, WellShapedTrianglesByCoordinatesKeepTheirTexts) {
         SCOPED_TRACE(Full(v[0]) + " " + Full(v[1]) + " " + Full(v[2]) + " " + Full(v[3]) + " " + Full(v[4]) +
                      " " + Full(v[5]));
         TAccurateValues truth({.bySides = false, .vertices = v, .sides = {}});
-        ExpectSameTexts(TTriangle(v[0], v[1], v[2], v[3], v[4], v[5]), r, truth);
+        const TTriangle t(v[0], v[1], v[2], v[3], v[4], v[5]);
+        ExpectSameTexts(t, r, truth);
+        ExpectSameExtraTexts(t, truth);
         if (HasFailure()) return;
     }
 }
@@ -169,7 +235,9 @@ TEST(ClassicRoute, WellShapedTrianglesBySidesKeepTheirTexts) {
         SCOPED_TRACE(Full(a) + " " + Full(b) + " " + Full(c));
         const classic::TClassicTriangle r(a, b, c);
         TAccurateValues truth({.bySides = true, .vertices = {}, .sides = {a, b, c}});
-        ExpectSameTexts(TTriangle(a, b, c), r, truth);
+        const TTriangle t(a, b, c);
+        ExpectSameTexts(t, r, truth);
+        ExpectSameExtraTexts(t, truth);
         if (HasFailure()) return;
     }
 }

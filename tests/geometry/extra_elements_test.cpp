@@ -324,6 +324,30 @@ TEST(ExtraElements, ThinFarHugeAndTinyTriangles) {
     });
 }
 
+// Every printed value is the true one to its 15 digits, where the formulas
+// in doubles round away from it: a point on an axis through the rounded
+// vertex C of a triangle given by its sides, an angle of exactly 120 degrees,
+// a needle whose semiperimeter exceeds its long sides by 5e-11.
+TEST(ExtraElements, TrueValuesOfTrianglesGivenBySides) {
+    CheckCases({
+            // L3 lies on AB, the y axis; the formula from C printed 6.09E-17.
+            {"sides 3 4 5",
+             TTriangle(3, 4, 5),
+             {{TElement::L3, {Exact(0), Prints("2.85714285714286"), Prints("2.42436610692531")}}}},
+            // a^2 = b^2 + c^2 + b c: the angle at A = (0, 0) is 120 degrees.
+            {"sides 7 3 5", TTriangle(7, 3, 5), {{TElement::F, {Exact(0), Exact(0)}}}},
+            // s - b = 5e-11 and the area 5e-11: both exradii at the long sides
+            // are 1 (1.00000000005 before).
+            {"sides 1E-10 1 1",
+             TTriangle(1e-10, 1, 1),
+             {
+                     {TElement::Eb, {Prints("1"), Prints("-5E-11"), Prints("1")}},
+                     {TElement::Ec, {Prints("-1"), Prints("5E-11"), Prints("1")}},
+                     {TElement::L3, {Exact(0), Prints("0.9999999999"), Prints("1.41421356226703E-10")}},
+             }},
+    });
+}
+
 // A flat triangle leaves the elements at infinity undefined; values beyond
 // the double range fault when they are rounded.
 TEST(ExtraElements, UndefinedElementsAndFaults) {
@@ -355,11 +379,14 @@ TEST(ExtraElements, UndefinedElementsAndFaults) {
     ExpectFault([&] { NinePointCircle(huge); }, TFault::Overflow);
     ExpectFault([&] { SymmedianPoint(huge); }, TFault::None);
 
-    // Side AB of 2e308 is beyond the double range: everything that reads the
-    // sides faults, the orthocentre (the right-angle vertex C) does not.
+    // Side AB of 2e308 is beyond the double range and its reading faults;
+    // the elements that the formulas read it for lie within the range (the
+    // bisector from A is 1.53e308 long) and come out without a fault, the
+    // orthocentre (the right-angle vertex C) too.
     const TTriangle wide(-1e308, 0, 1e308, 0, 0, 1e308);
-    ExpectFault([&] { BisectorA(wide); }, TFault::Overflow);
-    ExpectFault([&] { static_cast<void>(GergonnePoint(wide)); }, TFault::Overflow);
+    ExpectFault([&] { static_cast<void>(wide.DistAB()); }, TFault::Overflow);
+    ExpectFault([&] { BisectorA(wide); }, TFault::None);
+    ExpectFault([&] { static_cast<void>(GergonnePoint(wide)); }, TFault::None);
     ASSERT_EQ(Values(wide, TElement::H), (std::vector<double>{0, 1e308}));
 }
 

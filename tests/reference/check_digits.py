@@ -1,13 +1,17 @@
 #!/usr/bin/python3
-"""Every printed digit of geomer-calc's report against mpmath at 60 digits.
+"""Every printed digit of geomer-calc's report against mpmath at 120 digits.
 
     /usr/bin/python3 check_digits.py PATH/TO/geomer-calc [-v]
 
-Each case is given to geomer-calc with every item of the first four lists
-ticked.  Every number of the report -- the vertices, sides, perimeter, area,
-angles in radians and degrees, centroid, both circles, medians and
-altitudes -- must lie within one unit of its 15th significant digit of the
-exact value for the doubles as read (a true zero must print as 0):
+Each case is given to geomer-calc with every item of the five lists ticked.
+Every number of the report -- the vertices, sides, perimeter, area, angles
+in radians and degrees, centroid, both circles, medians and altitudes; the
+orthocentre, the bisectors' feet and lengths, the excircles, the nine-point
+circle, the three points of the Euler line, the symmedian, Gergonne, Nagel
+and Fermat points -- must lie within one unit of its 15th significant digit
+of the exact value for the doubles as read (a true zero must print as 0; a
+reference value below 1e-90 of the longest side is taken for a zero that
+the reference's own digits leave as noise):
 
   - coordinates: the triangle of the six doubles;
   - sides: the triangle of the three doubles, A = (0, 0), B = (0, c) and C
@@ -36,17 +40,24 @@ import mpmath
 from mpmath import mp, mpf
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from check_reference import parse_report, reference, scene_vertices  # noqa: E402
+from check_reference import (EXTRA_FIRST_HEADING, extra_reference, parse_extra_report,  # noqa: E402
+                             parse_report, reference, scene_vertices)
 
-mp.dps = 60
+mp.dps = 120
 
-TICKS = "triangle:01234,circle:01,median:012,height:012"
+TICKS = "triangle:01234,circle:01,median:012,height:012,extra:0123456"
 DOUBLE_MIN = mpf(2.2250738585072014e-308)
 DOUBLE_MAX = mpf(1.7976931348623157e308)
 # The values of a report in the order it prints them.
 ORDER = ["A", "B", "C", "a", "b", "c", "P", "S", "radA", "degA", "radB", "degB", "radC", "degC",
          "Om", "Ci", "r", "Co", "R", "M1", "AM1", "M2", "BM2", "M3", "CM3", "H1", "AH1", "H2",
          "BH2", "H3", "CH3"]
+# The fifth list's values in the order it prints them: points, each with the
+# length or radius that follows it.
+EXTRA_ORDER = ["H", "L1", "L1len", "L2", "L2len", "L3", "L3len", "Ea", "Ear", "Eb", "Ebr", "Ec", "Ecr",
+               "N", "Nr", "EulerCo", "EulerOm", "EulerH", "K", "Ge", "Na", "F"]
+# Below this part of the longest side a reference value may be a zero.
+ZERO_NOISE = mpf(10) ** -90
 
 # Kahan's needle-like triangles that form a triangle (a, b, c as typed).
 KAHAN = [
@@ -100,6 +111,13 @@ def cases():
             ("coord", "-1E4", "0", "1E4", "0", "0", "8.7E-8"), ("coord", "-1E4", "0", "3E4", "0", "0", "1E-7")]
     # Slivers on the angle page.
     out += [("angle", "1E4", "1E4", "1E-7"), ("angle", "2E4", "1E4", "1E-7"), ("angle", "1E4", "3E4", "1E-7")]
+    # The fifth list: a bisector's foot, a Fermat point and an orthocentre
+    # on an axis (true zeros), an angle of exactly 120 degrees (the Fermat
+    # point is its vertex), caps far beyond 1e-9 degrees at huge scales.
+    out += [("sides", "1E-10", "1", "1"), ("sides", "3", "4", "5"), ("sides", "5", "3", "4"),
+            ("sides", "7", "3", "5"), ("sides", "3", "7", "5"), ("coord", "0", "0", "3", "0", "-1", "1.7320508075688772"),
+            ("coord", "-1E150", "0", "1E150", "0", "3", "1E-140"), ("coord", "1E150", "1", "-1E150", "0", "1E140", "2"),
+            ("sides", "2E150", "1E150", "1.0000000000000002E150"), ("angle", "1E-100", "1E100", "179.9999999999")]
     # Scales.
     for e in (-150, -100, -10, 10, 100, 150):
         out.append(("sides", f"3E{e}", f"4E{e}", f"5E{e}"))
@@ -119,10 +137,43 @@ def unit(v):
     return mpf(10) ** (int(mpmath.floor(mpmath.log10(abs(v)))) - 14)
 
 
-def right(printed, exact):
+def right(printed, exact, noise=0):
+    if abs(exact) <= noise:
+        return abs(printed) <= noise
     if exact == 0:
         return printed == 0
     return abs(printed - exact) <= unit(exact)
+
+
+def extra_values(lines):
+    """The fifth list's numbers of a report, keyed as EXTRA_ORDER."""
+    got = parse_extra_report(lines)
+    values = {}
+    for key, numbers in got.items():
+        if key not in EXTRA_ORDER:
+            continue
+        values[key] = (numbers[0], numbers[1])
+        if len(numbers) == 3:
+            values[key + ("len" if key.startswith("L") else "r")] = numbers[2]
+    return values
+
+
+def extra_exact(A, B, C, four):
+    """The exact values of the fifth list, keyed as EXTRA_ORDER."""
+    ref, _ = extra_reference(A, B, C)
+    exact = {k: ref[k] for k in ("H", "L1", "L1len", "L2", "L2len", "L3", "L3len", "Ea", "Ear", "Eb", "Ebr",
+                                 "Ec", "Ecr", "N", "Nr", "K", "Ge", "Na", "F")}
+    exact.update(EulerCo=four["Co"], EulerOm=four["Om"], EulerH=ref["H"])
+    return exact
+
+
+def working_digits(A, B, C):
+    """Enough digits for the plain formulas of the reference: a cap or a
+    needle whose sides' excess is 10^-k of their squares loses 2k digits."""
+    sides2 = [(P[0] - Q[0]) ** 2 + (P[1] - Q[1]) ** 2 for P, Q in ((B, C), (A, C), (A, B))]
+    d = abs((B[0] - A[0]) * (C[1] - A[1]) - (C[0] - A[0]) * (B[1] - A[1]))
+    lost = max(0, int(mpmath.log10(max(sides2) / d)))
+    return mp.dps + 2 * lost
 
 
 def run(program, case):
@@ -136,7 +187,8 @@ def check(program, case, verbose):
     if status == 1:
         return []  # rejected by the specified checks
     report = [line for line in lines if not line.startswith(("bl", "el", "ln", "tx", "pt", "tr", "cl"))]
-    values = parse_report(report)
+    first_extra = report.index(EXTRA_FIRST_HEADING) if EXTRA_FIRST_HEADING in report else len(report)
+    values = parse_report(report[:first_extra])
     page = case[0]
     if page == "sides":
         A, B, C = sides_vertices(*(mpf(float(t)) for t in case[1:]))
@@ -147,17 +199,23 @@ def check(program, case, verbose):
         A, B, C = scene_vertices(lines)
         if A is None:
             A, B, C = (mpf(0), mpf(0)), values["B"], values["C"]
-    exact = reference(A, B, C)
+    with mp.workdps(working_digits(A, B, C)):
+        exact = reference(A, B, C)
+        noise = ZERO_NOISE * max(exact["a"], exact["b"], exact["c"])
+        exact.update(extra_exact(A, B, C, exact))
+    values.update(extra_values(report[first_extra:]))
     failures = []
     missing = None
-    for key in ORDER:
+    for key in ORDER + EXTRA_ORDER:
         if key not in values:
-            missing = missing or key
+            # The Euler line of an equilateral triangle is not printed.
+            if not key.startswith("Euler"):
+                missing = missing or key
             continue
         got, want = values[key], exact[key]
         pairs = zip(got, want) if isinstance(want, tuple) else [(got, want)]
         for g, w in pairs:
-            if not right(g, w):
+            if not right(g, w, noise):
                 failures.append(f"{' '.join(case)}: {key} printed {mpmath.nstr(g, 17)}, "
                                 f"exact {mpmath.nstr(w, 20)}")
     if status == 2:
