@@ -577,22 +577,35 @@ TWorking::TLines TWorking::SymmedianPoint(const TFPoint& k, int indent) const {
                         w, k, indent);
 }
 
+// b + c − a for the vertex A (and so on), without the cancellation of a
+// needle: from (b + c)² − a² = 2·(b·c + d), d the dot product of the two
+// sides at the vertex, it is 2·(b·c + d) / P while the angle is not obtuse,
+// and 8·S² / ((b·c − d)·P) past a right angle (1 + cos A = sin²A / (1 − cos A)).
+long double TWorking::TangentSum(int vertex) const {
+    const int p = kRays[vertex][0];
+    const int q = kRays[vertex][1];
+    const long double d =
+            (Coordinate(0, p) - Coordinate(0, vertex)) * (Coordinate(0, q) - Coordinate(0, vertex)) +
+            (Coordinate(1, p) - Coordinate(1, vertex)) * (Coordinate(1, q) - Coordinate(1, vertex));
+    const long double product = static_cast<long double>(SideValue(FTriangle, kRaySides[vertex][0])) *
+                                SideValue(FTriangle, kRaySides[vertex][1]);
+    const long double perimeter =
+            static_cast<long double>(FTriangle.DistBC()) + FTriangle.DistAC() + FTriangle.DistAB();
+    if (d >= 0) return 2 * (product + d) / perimeter;
+    const long double area = FTriangle.Area();
+    return 8 * area * area / ((product - d) * perimeter);
+}
+
 // The Gergonne point: the weights 1 / (b + c − a), 1 / (a + c − b), 1 / (a + b − c).
 TWorking::TLines TWorking::GergonnePoint(const TFPoint& g, int indent) const {
-    const long double a = FTriangle.DistBC();
-    const long double b = FTriangle.DistAC();
-    const long double c = FTriangle.DistAB();
     return WeightedMean("Ge", {"(1 / (b + c − a))", "(1 / (a + c − b))", "(1 / (a + b − c))"},
-                        {1 / (b + c - a), 1 / (a + c - b), 1 / (a + b - c)}, g, indent);
+                        {1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)}, g, indent);
 }
 
 // The Nagel point: the weights b + c − a, a + c − b, a + b − c.
 TWorking::TLines TWorking::NagelPoint(const TFPoint& n, int indent) const {
-    const long double a = FTriangle.DistBC();
-    const long double b = FTriangle.DistAC();
-    const long double c = FTriangle.DistAB();
     return WeightedMean("Na", {"(b + c − a)", "(a + c − b)", "(a + b − c)"},
-                        {b + c - a, a + c - b, a + b - c}, n, indent);
+                        {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
 }
 
 // The first Fermat point: a vertex whose angle is 120° or more, else the

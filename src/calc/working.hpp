@@ -74,6 +74,9 @@ public:
     static TLines KindBySides(int indent);
 
 private:
+    // b + c − a for the vertex A (a + c − b for B, a + b − c for C), without
+    // cancellation on a needle.
+    long double TangentSum(int vertex) const;
     // A weighted mean of the vertices: "x" + label = (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3),
     // the weights in letters and in numbers.
     TLines WeightedMean(const std::string& label, const std::array<std::string, 3>& letters,

@@ -3,8 +3,7 @@
 
     /usr/bin/python3 check_working.py PATH/TO/geomer-calc [-v]
 
-Every case runs with the four classic lists ticked and --steps, the
-ordinary ones with the fifth list too.  Every
+Every case runs with all five lists ticked and --steps.  Every
 working line (indented five or more spaces) is a chain of parts joined by
 " = ": the name, the formula in letters, then arithmetic parts in the
 report's numbers.  Each arithmetic part is parsed with the notation's
@@ -40,13 +39,7 @@ from mpmath import mp, mpf
 
 mp.dps = 60
 
-TICKS = "triangle:01234,circle:01,median:012,height:012"
-# The fifth list too, on the ordinary triangles given by coordinates: on the
-# other pages, on needles and at extreme scales its printed values still
-# carry noise of the size of the triangle's last digit where the exact value
-# is 0 (sides 3 4 5: the bisector foot L3 at x = 6,09E-17 on the side AB
-# along x = 0), which no working from the printed numbers can reach.
-TICKS_ALL = TICKS + ",extra:0123456"
+TICKS = "all"
 NUMBER = re.compile(r"-?\d+(?:,\d+)?(?:E-?\d+)?")
 FUNCTIONS = ("arcsin", "arccos", "arctg", "sin", "cos", "tg")
 # Lines written under these names are steps towards the next line's value.
@@ -322,8 +315,8 @@ SOLVE_CASES = [
 ORDINARY = 9  # the first cases
 
 
-def run(program, options, case, every_list=False):
-    ticks = [] if case[0] == "solve" else ["--tick", TICKS_ALL if every_list else TICKS]
+def run(program, options, case):
+    ticks = [] if case[0] == "solve" else ["--tick", TICKS]
     args = [program, "--separator", ",", "--steps"] + ticks + options + [t.replace(".", ",") for t in case]
     done = subprocess.run(args, capture_output=True, text=True)
     return done.returncode, done.stdout.splitlines()
@@ -347,10 +340,10 @@ def main():
         found = check_report(lines, None, "self-test")
         if not any(expected in f for f in found):
             faults.append(f"self-test: {lines!r} should give {expected!r}, gave {found}")
-    runs = [([], None, c, n < ORDINARY and c[0] == "coord") for n, c in enumerate(cases())]
+    runs = [([], None, c) for c in cases()]
     for places in (0, 3, 10):
         for c in cases()[:ORDINARY]:
-            runs.append((["--digits", str(places)], places, c, c[0] == "coord"))
+            runs.append((["--digits", str(places)], places, c))
     checked = 0
     for case in SOLVE_CASES:
         for options, places in (([], None), (["--digits", "4"], 4)):
@@ -361,8 +354,8 @@ def main():
                 continue
             faults += check_report(lines, places, where, solve=True)
             checked += sum(1 for line in lines if indent(line) >= 5)
-    for options, places, case, every_list in runs:
-        status, lines = run(program, options, case, every_list)
+    for options, places, case in runs:
+        status, lines = run(program, options, case)
         where = " ".join(options + list(case))
         if status != 0:
             faults.append(f"{where}: exit status {status}")
