@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace geomer {
 
@@ -43,20 +44,50 @@ constexpr int kRaySides[3][2] = {{2, 1}, {2, 0}, {0, 1}};
 }  // namespace
 
 TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format)
-    : FTriangle(triangle), FFormat(format) {}
+    : FTriangle(triangle), FFormat(format) {
+    FWritten.reserve(kWrittenKept);
+}
+
+// The same few numbers (the vertices, the sides, the area) come back in
+// chain after chain: each is written once.
+const std::string& TWorking::Written(long double value) const {
+    // The 80 bits of the value as its key: integer compares, and -0 apart from 0.
+    std::array<unsigned char, sizeof value> bytes{};
+    std::memcpy(bytes.data(), &value, sizeof value);
+    TWrittenKey key{};
+    std::memcpy(&key.significand, bytes.data(), sizeof key.significand);
+    std::memcpy(&key.exponent, bytes.data() + sizeof key.significand, sizeof key.exponent);
+    for (const TWritten& written : FWritten)
+        if (written.key.significand == key.significand && written.key.exponent == key.exponent)
+            return written.text;
+    if (FWritten.size() >= kWrittenKept) FWritten.clear();
+    FWritten.push_back({key, FloatToStr(value, FFormat)});
+    return FWritten.back().text;
+}
 
 std::string TWorking::N(long double value) const {
-    std::string text = FloatToStr(value, FFormat);
-    if (!text.empty() && text[0] == '-') return "(" + text + ")";
+    const std::string& text = Written(value);
+    if (!text.empty() && text[0] == '-') {
+        std::string wrapped;
+        wrapped.reserve(text.size() + 2);
+        wrapped += '(';
+        wrapped += text;
+        wrapped += ')';
+        return wrapped;
+    }
     return text;
 }
 
 std::string TWorking::V(long double value) const {
-    return FloatToStr(value, FFormat);
+    return Written(value);
 }
 
 std::string TWorking::Chain(int indent, const std::vector<std::string>& parts) {
-    std::string line(static_cast<std::size_t>(indent), ' ');
+    std::size_t size = static_cast<std::size_t>(indent);
+    for (const std::string& part : parts) size += part.size() + 3;
+    std::string line;
+    line.reserve(size);
+    line.append(static_cast<std::size_t>(indent), ' ');
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) line += " = ";
         line += parts[i];

@@ -21,7 +21,9 @@
 // from those numbers.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/triangle.hpp"
@@ -93,8 +95,21 @@ private:
     std::string NumberDiff(int coordinate, int from, int to) const;
     long double Coordinate(int coordinate, int vertex) const;
 
+    // A number's text, written once and kept among the last few.
+    const std::string& Written(long double value) const;
+
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;
+    struct TWrittenKey {
+        std::uint64_t significand;
+        std::uint16_t exponent;  // with the sign
+    };
+    struct TWritten {
+        TWrittenKey key;
+        std::string text;
+    };
+    static constexpr std::size_t kWrittenKept = 32;
+    mutable std::vector<TWritten> FWritten;
 };
 
 }  // namespace geomer
