@@ -63,6 +63,13 @@ void FirstFourLists(benchmark::State& state, TCalcInput input) {
     Calculation(state, std::move(input), false);
 }
 
+// The full calculation with the working under every result (--steps), to
+// set beside FullCalculation: the working should cost at most as much again.
+void FullCalculationWithSteps(benchmark::State& state, TCalcInput input) {
+    input.aids.steps = true;
+    Calculation(state, std::move(input), true);
+}
+
 TCalcInput Coord(std::array<std::string, 6> texts) {
     TCalcInput input;
     input.page = TInputPage::Vertices;
@@ -103,6 +110,10 @@ BENCHMARK_CAPTURE(FullCalculation, coord_obtuse, Coord({"-10", "-10", "6", "-7",
         ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FullCalculation, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculationWithSteps, coord_obtuse, Coord({"-10", "-10", "6", "-7", "-5", "2"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculationWithSteps, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FirstFourLists, coord_obtuse, Coord({"-10", "-10", "6", "-7", "-5", "2"}))
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);

@@ -349,6 +349,7 @@ void TReportWriter::Orthocentre() {
         return;
     }
     Add(" Координаты H(" + PointText(*h));
+    if (FWorking) Steps(FWorking->Orthocentre(*h, kStepsIndent));
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
@@ -364,8 +365,11 @@ void TReportWriter::Bisectors() {
         BeginValues(e.key);
         const TBisector l = e.bisector(FTriangle);
         Add("   Координаты " + std::string(e.footLabel) + "(" + PointText(l.foot));
+        const int vertex = static_cast<int>(e.vertex);
+        if (FWorking) Steps(FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent));
         PointValue("foot", l.foot);
         Add(e.lengthPrefix + Num(l.length));
+        if (FWorking) Steps(FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent));
         NumberValue("length", l.length);
         EndValues();
         const TVertex& v = FVertices[e.vertex];
@@ -390,8 +394,12 @@ void TReportWriter::Excircles() {
         }
         BeginValues(e.key);
         Add("   Центр " + std::string(e.excentreLabel) + "(" + PointText(circle->center));
+        if (FWorking)
+            Steps(FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent));
         PointValue("center", circle->center);
         Add("   Радиус = " + Num(circle->radius));
+        if (FWorking)
+            Steps(FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent));
         NumberValue("radius", circle->radius);
         EndValues();
         // The circle touches the two sides from its vertex V beyond their far
@@ -427,8 +435,13 @@ void TReportWriter::NinePointCircle() {
     }
     BeginValues("nine_point_circle");
     Add(" Центр N(" + PointText(circle->center));
+    if (FWorking) {
+        if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
+            Steps(FWorking->NinePointCentre(*h, circle->center, kStepsIndent));
+    }
     PointValue("center", circle->center);
     Add(" Радиус = " + Num(circle->radius));
+    if (FWorking) Steps(FWorking->NinePointRadius(circle->radius, kStepsIndent));
     NumberValue("radius", circle->radius);
     EndValues();
     Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
@@ -465,6 +478,7 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     CentroidCoordinates(gx, gy);
     Add("   центр тяжести Om(" + Num(gx) + "; " + Num(gy) + ")");
     Add("   ортоцентр H(" + PointText(*h));
+    if (FWorking) Steps(TWorking::EulerLinePoints(kStepsIndent));
     // As numbers, two points well apart: Co and the point at the longest
     // side's distance from it towards H (Co and H may be as close as the
     // triangle is to equilateral).
@@ -490,17 +504,21 @@ void TReportWriter::CentralPoints() {
     Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
     const TFPoint k = SymmedianPoint(FTriangle);
     NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
+    if (FWorking) Steps(FWorking->SymmedianPoint(k, kStepsIndent));
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
         NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
+        if (FWorking) Steps(FWorking->GergonnePoint(*ge, kStepsIndent));
     } else {
         Add(std::string(" Точка Жергонна не определена: ") + kFlat);
         NullValue("gergonne_point");
     }
     const TFPoint na = NagelPoint(FTriangle);
     NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
+    if (FWorking) Steps(FWorking->NagelPoint(na, kStepsIndent));
     const TFPoint f = FermatPoint(FTriangle);
     NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
+    if (FWorking) Steps(FWorking->FermatPoint(f, kStepsIndent));
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
@@ -512,8 +530,10 @@ void TReportWriter::Kind(const TClassification& kind) {
     }
     BeginValues("classification");
     Add(" По углам: " + ByAngles(kind));
+    if (FWorking) Steps(TWorking::KindByAngles(kStepsIndent));
     TextValue("by_angles", AnglesKey(kind.byAngles));
     Add(" По сторонам: " + BySides(kind));
+    if (FWorking) Steps(TWorking::KindBySides(kStepsIndent));
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace geomer {
 
@@ -43,20 +44,50 @@ constexpr int kRaySides[3][2] = {{2, 1}, {2, 0}, {0, 1}};
 }  // namespace
 
 TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format)
-    : FTriangle(triangle), FFormat(format) {}
+    : FTriangle(triangle), FFormat(format) {
+    FWritten.reserve(kWrittenKept);
+}
+
+// The same few numbers (the vertices, the sides, the area) come back in
+// chain after chain: each is written once.
+const std::string& TWorking::Written(long double value) const {
+    // The 80 bits of the value as its key: integer compares, and -0 apart from 0.
+    std::array<unsigned char, sizeof value> bytes{};
+    std::memcpy(bytes.data(), &value, sizeof value);
+    TWrittenKey key{};
+    std::memcpy(&key.significand, bytes.data(), sizeof key.significand);
+    std::memcpy(&key.exponent, bytes.data() + sizeof key.significand, sizeof key.exponent);
+    for (const TWritten& written : FWritten)
+        if (written.key.significand == key.significand && written.key.exponent == key.exponent)
+            return written.text;
+    if (FWritten.size() >= kWrittenKept) FWritten.clear();
+    FWritten.push_back({key, FloatToStr(value, FFormat)});
+    return FWritten.back().text;
+}
 
 std::string TWorking::N(long double value) const {
-    std::string text = FloatToStr(value, FFormat);
-    if (!text.empty() && text[0] == '-') return "(" + text + ")";
+    const std::string& text = Written(value);
+    if (!text.empty() && text[0] == '-') {
+        std::string wrapped;
+        wrapped.reserve(text.size() + 2);
+        wrapped += '(';
+        wrapped += text;
+        wrapped += ')';
+        return wrapped;
+    }
     return text;
 }
 
 std::string TWorking::V(long double value) const {
-    return FloatToStr(value, FFormat);
+    return Written(value);
 }
 
 std::string TWorking::Chain(int indent, const std::vector<std::string>& parts) {
-    std::string line(static_cast<std::size_t>(indent), ' ');
+    std::size_t size = static_cast<std::size_t>(indent);
+    for (const std::string& part : parts) size += part.size() + 3;
+    std::string line;
+    line.reserve(size);
+    line.append(static_cast<std::size_t>(indent), ' ');
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) line += " = ";
         line += parts[i];
@@ -418,6 +449,228 @@ TWorking::TLines TWorking::AltitudeLength(int vertex, int indent) const {
                   {name, std::string("2") + kTimes + "S / " + kSideName[vertex],
                    std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(SideValue(FTriangle, vertex)),
                    V(length)})};
+}
+
+// H = A + B + C − 2·Co: the orthocentre from the circumcentre.
+TWorking::TLines TWorking::Orthocentre(const TFPoint& h, int indent) const {
+    const TFPoint o = FTriangle.CenterOut();
+    TLines lines;
+    for (int k = 0; k < 2; ++k) {
+        const std::string c = kCoordinate[k];
+        lines.push_back(
+                Chain(indent, {c + "H", c + "1 + " + c + "2 + " + c + "3" + kMinus + "2" + kTimes + c + "Co",
+                               N(Coordinate(k, 0)) + " + " + N(Coordinate(k, 1)) + " + " +
+                                       N(Coordinate(k, 2)) + kMinus + "2" + kTimes + N(k == 0 ? o.x : o.y),
+                               V(k == 0 ? h.x : h.y)}));
+    }
+    return lines;
+}
+
+TWorking::TLines TWorking::WeightedMean(const std::string& label, const std::array<std::string, 3>& letters,
+                                        const std::array<long double, 3>& weights, const TFPoint& point,
+                                        int indent) const {
+    TLines lines;
+    for (int k = 0; k < 2; ++k) {
+        std::string formula = "(";
+        std::string numbers = "(";
+        std::string sumLetters = "(";
+        std::string sumNumbers = "(";
+        for (int v = 0; v < 3; ++v) {
+            if (v > 0) {
+                formula += " + ";
+                numbers += " + ";
+                sumLetters += " + ";
+                sumNumbers += " + ";
+            }
+            formula += letters[static_cast<std::size_t>(v)] + kTimes + Letter(k, v);
+            numbers += N(weights[static_cast<std::size_t>(v)]) + kTimes + N(Coordinate(k, v));
+            sumLetters += letters[static_cast<std::size_t>(v)];
+            sumNumbers += N(weights[static_cast<std::size_t>(v)]);
+        }
+        lines.push_back(
+                Chain(indent, {std::string(kCoordinate[k]) + label, formula + ") / " + sumLetters + ")",
+                               numbers + ") / " + sumNumbers + ")", V(k == 0 ? point.x : point.y)}));
+    }
+    return lines;
+}
+
+// The foot divides the opposite side in the ratio of the two sides at the
+// vertex: L1 = (b·B + c·C) / (b + c).
+TWorking::TLines TWorking::BisectorFoot(int vertex, const TFPoint& foot, int indent) const {
+    constexpr const char* kLabels[3] = {"L1", "L2", "L3"};
+    TLines lines;
+    const int p = kOpposite[vertex][0];
+    const int q = kOpposite[vertex][1];
+    // Each end is weighted by the side opposite it.
+    const std::string wp = kSideName[p];
+    const std::string wq = kSideName[q];
+    const long double np = SideValue(FTriangle, p);
+    const long double nq = SideValue(FTriangle, q);
+    for (int k = 0; k < 2; ++k) {
+        const std::string c = kCoordinate[k];
+        lines.push_back(Chain(indent, {c + kLabels[vertex],
+                                       "(" + wp + kTimes + Letter(k, p) + " + " + wq + kTimes + Letter(k, q) +
+                                               ") / (" + wp + " + " + wq + ")",
+                                       "(" + N(np) + kTimes + N(Coordinate(k, p)) + " + " + N(nq) + kTimes +
+                                               N(Coordinate(k, q)) + ") / (" + N(np) + " + " + N(nq) + ")",
+                                       V(k == 0 ? foot.x : foot.y)}));
+    }
+    return lines;
+}
+
+TWorking::TLines TWorking::BisectorLength(int vertex, const TFPoint& foot, double length, int indent) const {
+    constexpr const char* kLabels[3] = {"L1", "L2", "L3"};
+    constexpr const char* kNames[3] = {"la", "lb", "lc"};
+    const std::string m = kLabels[vertex];
+    const long double dx = foot.x - Coordinate(0, vertex);
+    const long double dy = foot.y - Coordinate(1, vertex);
+    return {Chain(indent,
+                  {kNames[vertex],
+                   std::string(kRoot) + "((x" + m + kMinus + Letter(0, vertex) + ")" + kSquare + " + (y" + m +
+                           kMinus + Letter(1, vertex) + ")" + kSquare + ")",
+                   std::string(kRoot) + "((" + N(foot.x) + kMinus + N(Coordinate(0, vertex)) + ")" + kSquare +
+                           " + (" + N(foot.y) + kMinus + N(Coordinate(1, vertex)) + ")" + kSquare + ")",
+                   kRoot + N(dx * dx + dy * dy), V(length)})};
+}
+
+// The excentre opposite a vertex: its side weighted negatively,
+// Ea = (b·B + c·C − a·A) / (b + c − a).
+TWorking::TLines TWorking::Excentre(int vertex, const TFPoint& centre, int indent) const {
+    constexpr const char* kLabels[3] = {"Ea", "Eb", "Ec"};
+    const int p = kOpposite[vertex][0];
+    const int q = kOpposite[vertex][1];
+    const std::string a = kSideName[vertex];
+    const std::string b = kSideName[p];
+    const std::string c = kSideName[q];
+    const std::string na = N(SideValue(FTriangle, vertex));
+    const std::string nb = N(SideValue(FTriangle, p));
+    const std::string nc = N(SideValue(FTriangle, q));
+    TLines lines;
+    for (int k = 0; k < 2; ++k) {
+        const std::string x = kCoordinate[k];
+        lines.push_back(Chain(
+                indent, {x + kLabels[vertex],
+                         "(" + b + kTimes + Letter(k, p) + " + " + c + kTimes + Letter(k, q) + kMinus + a +
+                                 kTimes + Letter(k, vertex) + ") / (" + b + " + " + c + kMinus + a + ")",
+                         "(" + nb + kTimes + N(Coordinate(k, p)) + " + " + nc + kTimes + N(Coordinate(k, q)) +
+                                 kMinus + na + kTimes + N(Coordinate(k, vertex)) + ") / (" + nb + " + " + nc +
+                                 kMinus + na + ")",
+                         V(k == 0 ? centre.x : centre.y)}));
+    }
+    return lines;
+}
+
+// r = 2·S / (b + c − a) for the circle opposite A.
+TWorking::TLines TWorking::Exradius(int vertex, double radius, int indent) const {
+    constexpr const char* kNames[3] = {"ra", "rb", "rc"};
+    const int p = kOpposite[vertex][0];
+    const int q = kOpposite[vertex][1];
+    return {Chain(indent, {kNames[vertex],
+                           std::string("2") + kTimes + "S / (" + kSideName[p] + " + " + kSideName[q] +
+                                   kMinus + kSideName[vertex] + ")",
+                           std::string("2") + kTimes + N(FTriangle.Area()) + " / (" +
+                                   N(SideValue(FTriangle, p)) + " + " + N(SideValue(FTriangle, q)) + kMinus +
+                                   N(SideValue(FTriangle, vertex)) + ")",
+                           V(radius)})};
+}
+
+// N halfway between the circumcentre and the orthocentre, radius R / 2.
+TWorking::TLines TWorking::NinePointCentre(const TFPoint& h, const TFPoint& centre, int indent) const {
+    const TFPoint o = FTriangle.CenterOut();
+    TLines lines;
+    for (int k = 0; k < 2; ++k) {
+        const std::string c = kCoordinate[k];
+        lines.push_back(Chain(indent, {c + "N", "(" + c + "Co + " + c + "H) / 2",
+                                       "(" + N(k == 0 ? o.x : o.y) + " + " + N(k == 0 ? h.x : h.y) + ") / 2",
+                                       V(k == 0 ? centre.x : centre.y)}));
+    }
+    return lines;
+}
+
+TWorking::TLines TWorking::NinePointRadius(double radius, int indent) const {
+    return {Chain(indent, {"rN", "R / 2", N(FTriangle.RadiusOut()) + " / 2", V(radius)})};
+}
+
+TWorking::TLines TWorking::EulerLinePoints(int indent) {
+    return {std::string(static_cast<std::size_t>(indent), ' ') +
+            "Co, Om и H — из разделов «Описанная окружность», «Центр тяжести» и «Ортоцентр»: "
+            "прямая проходит через Co и H, Om лежит на ней"};
+}
+
+TWorking::TLines TWorking::SymmedianPoint(const TFPoint& k, int indent) const {
+    std::array<long double, 3> w{};
+    for (int v = 0; v < 3; ++v) {
+        const long double side = SideValue(FTriangle, v);
+        w[static_cast<std::size_t>(v)] = side * side;
+    }
+    return WeightedMean("K",
+                        {std::string("a") + kSquare, std::string("b") + kSquare, std::string("c") + kSquare},
+                        w, k, indent);
+}
+
+// b + c − a for the vertex A (and so on), without the cancellation of a
+// needle: from (b + c)² − a² = 2·(b·c + d), d the dot product of the two
+// sides at the vertex, it is 2·(b·c + d) / P while the angle is not obtuse,
+// and 8·S² / ((b·c − d)·P) past a right angle (1 + cos A = sin²A / (1 − cos A)).
+long double TWorking::TangentSum(int vertex) const {
+    const int p = kRays[vertex][0];
+    const int q = kRays[vertex][1];
+    const long double d =
+            (Coordinate(0, p) - Coordinate(0, vertex)) * (Coordinate(0, q) - Coordinate(0, vertex)) +
+            (Coordinate(1, p) - Coordinate(1, vertex)) * (Coordinate(1, q) - Coordinate(1, vertex));
+    const long double product = static_cast<long double>(SideValue(FTriangle, kRaySides[vertex][0])) *
+                                SideValue(FTriangle, kRaySides[vertex][1]);
+    const long double perimeter =
+            static_cast<long double>(FTriangle.DistBC()) + FTriangle.DistAC() + FTriangle.DistAB();
+    if (d >= 0) return 2 * (product + d) / perimeter;
+    const long double area = FTriangle.Area();
+    return 8 * area * area / ((product - d) * perimeter);
+}
+
+// The Gergonne point: the weights 1 / (b + c − a), 1 / (a + c − b), 1 / (a + b − c).
+TWorking::TLines TWorking::GergonnePoint(const TFPoint& g, int indent) const {
+    return WeightedMean("Ge", {"(1 / (b + c − a))", "(1 / (a + c − b))", "(1 / (a + b − c))"},
+                        {1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)}, g, indent);
+}
+
+// The Nagel point: the weights b + c − a, a + c − b, a + b − c.
+TWorking::TLines TWorking::NagelPoint(const TFPoint& n, int indent) const {
+    return WeightedMean("Na", {"(b + c − a)", "(a + c − b)", "(a + b − c)"},
+                        {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
+}
+
+// The first Fermat point: a vertex whose angle is 120° or more, else the
+// weights a / sin(A + 60°), b / sin(B + 60°), c / sin(C + 60°).
+TWorking::TLines TWorking::FermatPoint(const TFPoint& f, int indent) const {
+    constexpr long double kWideDegrees = 120;
+    for (int v = 0; v < 3; ++v) {
+        if (DegreesOf(FTriangle, v) < kWideDegrees) continue;
+        TLines lines{std::string(static_cast<std::size_t>(indent), ' ') + "угол при вершине " +
+                     kVertexName[v] + " не меньше 120°: точка Ферма — сама вершина " + kVertexName[v]};
+        for (int k = 0; k < 2; ++k) {
+            lines.push_back(
+                    Chain(indent, {std::string(kCoordinate[k]) + "F", Letter(k, v), V(k == 0 ? f.x : f.y)}));
+        }
+        return lines;
+    }
+    constexpr long double kThird = 3.14159265358979323846264338327950288L / 3;
+    std::array<long double, 3> w{};
+    for (int v = 0; v < 3; ++v)
+        w[static_cast<std::size_t>(v)] =
+                SideValue(FTriangle, v) / std::sin(static_cast<long double>(Radians(FTriangle, v)) + kThird);
+    return WeightedMean("F", {"(a / sin(A + 60°))", "(b / sin(B + 60°))", "(c / sin(C + 60°))"}, w, f,
+                        indent);
+}
+
+TWorking::TLines TWorking::KindByAngles(int indent) {
+    return {std::string(static_cast<std::size_t>(indent), ' ') +
+            "сравнены квадрат наибольшей стороны и сумма квадратов двух других, на значениях, заданных "
+            "точно"};
+}
+
+TWorking::TLines TWorking::KindBySides(int indent) {
+    return {std::string(static_cast<std::size_t>(indent), ' ') +
+            "сравнены длины сторон (по вершинам — их квадраты), на значениях, заданных точно"};
 }
 
 }  // namespace geomer

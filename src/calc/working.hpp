@@ -20,7 +20,10 @@
 // a step between them (the sum under a root) is the same formula's value
 // from those numbers.
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/triangle.hpp"
@@ -52,7 +55,34 @@ public:
     TLines AltitudeFoot(int vertex, int indent) const;
     TLines AltitudeLength(int vertex, int indent) const;
 
+    // The further elements, from the values their sections print (`h`, the
+    // orthocentre; a foot, a centre, a radius, a point) and the triangle's own.
+    TLines Orthocentre(const TFPoint& h, int indent) const;
+    TLines BisectorFoot(int vertex, const TFPoint& foot, int indent) const;
+    TLines BisectorLength(int vertex, const TFPoint& foot, double length, int indent) const;
+    TLines Excentre(int vertex, const TFPoint& centre, int indent) const;
+    TLines Exradius(int vertex, double radius, int indent) const;
+    TLines NinePointCentre(const TFPoint& h, const TFPoint& centre, int indent) const;
+    TLines NinePointRadius(double radius, int indent) const;
+    static TLines EulerLinePoints(int indent);
+    // The symmedian point K, the Gergonne point Ge, the Nagel point Na and
+    // the Fermat point F, as weighted means of the vertices.
+    TLines SymmedianPoint(const TFPoint& k, int indent) const;
+    TLines GergonnePoint(const TFPoint& g, int indent) const;
+    TLines NagelPoint(const TFPoint& n, int indent) const;
+    TLines FermatPoint(const TFPoint& f, int indent) const;
+    // What the kind of the triangle compared, in words.
+    static TLines KindByAngles(int indent);
+    static TLines KindBySides(int indent);
+
 private:
+    // b + c − a for the vertex A (a + c − b for B, a + b − c for C), without
+    // cancellation on a needle.
+    long double TangentSum(int vertex) const;
+    // A weighted mean of the vertices: "x" + label = (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3),
+    // the weights in letters and in numbers.
+    TLines WeightedMean(const std::string& label, const std::array<std::string, 3>& letters,
+                        const std::array<long double, 3>& weights, const TFPoint& point, int indent) const;
     // A number as the report writes it, a negative one in parentheses.
     std::string N(long double value) const;
     // The value closing a chain, as its result line prints it.
@@ -65,8 +95,21 @@ private:
     std::string NumberDiff(int coordinate, int from, int to) const;
     long double Coordinate(int coordinate, int vertex) const;
 
+    // A number's text, written once and kept among the last few.
+    const std::string& Written(long double value) const;
+
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;
+    struct TWrittenKey {
+        std::uint64_t significand;
+        std::uint16_t exponent;  // with the sign
+    };
+    struct TWritten {
+        TWrittenKey key;
+        std::string text;
+    };
+    static constexpr std::size_t kWrittenKept = 32;
+    mutable std::vector<TWritten> FWritten;
 };
 
 }  // namespace geomer

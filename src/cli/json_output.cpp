@@ -94,10 +94,10 @@ void WriteSceneJson(TJsonWriter& w, const TDrawScene& scene) {
     w.Key("scene").BeginArray();
     for (const auto& node : scene.Nodes()) {
         w.BeginObject();
-        w.Key("kind").String(NodeKindName(node->node));
-        w.Key("x").Number(node->x).Key("y").Number(node->y);
-        w.Key("color").String(ColorToHex(node->color));
-        if (node->label.length > 0) w.Key("text").String(node->label.ToUtf8());
+        w.Key("kind").String(NodeKindName(node.node));
+        w.Key("x").Number(node.x).Key("y").Number(node.y);
+        w.Key("color").String(ColorToHex(node.color));
+        if (node.label.length > 0) w.Key("text").String(node.label.ToUtf8());
         w.EndObject();
     }
     w.EndArray();

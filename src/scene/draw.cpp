@@ -113,8 +113,7 @@ bool ClipSegment(TPixelPoint& a, TPixelPoint& b, const TPixelRect& r) {
 // or through a window with everything outside the area cut away first.
 class TNodePlacer {
 public:
-    TNodePlacer(const std::vector<std::unique_ptr<TPointScene>>& nodes,
-                const std::optional<TViewWindow>& window, TCanvas& canvas)
+    TNodePlacer(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window, TCanvas& canvas)
         : FCanvas(canvas) {
         if (window) {
             FViewport.emplace(nodes, window, canvas.Width(), canvas.Height());
@@ -254,16 +253,16 @@ namespace {
 
 // The highlighted nodes drawn again over the figure, thicker, in the
 // selection colour; a labelled point as a ring around its dot.
-void DrawHighlight(const std::vector<std::unique_ptr<TPointScene>>& nodes,
-                   const std::vector<std::size_t>& highlight, TCanvas& canvas, TNodePlacer& place) {
+void DrawHighlight(std::span<const TPointScene> nodes, const std::vector<std::size_t>& highlight,
+                   TCanvas& canvas, TNodePlacer& place) {
     canvas.SetPenWidth(kHighlightWidth);
     canvas.SetPenColor(kSelectionColor);
     canvas.SetBrushStyle(TBrushStyle::bsClear);
     for (const std::size_t index : highlight) {
         if (index >= nodes.size()) continue;
-        const TPointScene& p = *nodes[index];
+        const TPointScene& p = nodes[index];
         const bool paired = index > 0 && (p.node == TTypeNode::el || p.node == TTypeNode::ec);
-        const TPointScene* start = paired ? nodes[index - 1].get() : nullptr;
+        const TPointScene* start = paired ? &nodes[index - 1] : nullptr;
         switch (p.node) {
             case TTypeNode::el:
                 if (start != nullptr) place.Segment(start->x, start->y, p.x, p.y);
@@ -288,8 +287,8 @@ void DrawHighlight(const std::vector<std::unique_ptr<TPointScene>>& nodes,
 }
 
 // The grid and the axes, under everything else.
-void DrawGrid(const std::vector<std::unique_ptr<TPointScene>>& nodes,
-              const std::optional<TViewWindow>& window, const TFormatSettings& format, TCanvas& canvas) {
+void DrawGrid(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window,
+              const TFormatSettings& format, TCanvas& canvas) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     if (width <= 0 || height <= 0) return;
@@ -364,8 +363,7 @@ void TDrawScene::Draw() const {
 
     double sx = 0;
     double sy = 0;
-    for (const auto& item : FList) {
-        const TPointScene& p = *item;
+    for (const TPointScene& p : FList) {
         switch (p.node) {
             case TTypeNode::bl:
             case TTypeNode::bc:

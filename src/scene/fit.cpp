@@ -45,11 +45,11 @@ int MapAxisChecked(double v, double lo, double hi, double scale, int size, bool 
 
 }  // namespace
 
-std::optional<TBox> BoundingBox(const std::vector<std::unique_ptr<TPointScene>>& nodes) {
+std::optional<TBox> BoundingBox(std::span<const TPointScene> nodes) {
     if (nodes.empty()) return std::nullopt;
-    TBox box{nodes[0]->x, nodes[0]->x, nodes[0]->y, nodes[0]->y};
+    TBox box{nodes[0].x, nodes[0].x, nodes[0].y, nodes[0].y};
     for (std::size_t i = 1; i < nodes.size(); ++i) {
-        const TPointScene& p = *nodes[i];
+        const TPointScene& p = nodes[i];
         if (p.x > box.xmax) box.xmax = p.x;
         if (p.x < box.xmin) box.xmin = p.x;
         if (p.y > box.ymax) box.ymax = p.y;

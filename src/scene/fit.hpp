@@ -13,8 +13,8 @@
 //     the centre of its axis, and any other value is held to +-2^30 pixels so
 //     that the arithmetic on pixel positions stays inside int.
 
-#include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "scene/scene.hpp"
@@ -31,7 +31,7 @@ struct TBox {
 // The box of every node point, grown from the first node by strict
 // comparisons; nullopt for no node.
 //   (0, 0), (4, 0), (0, 3) -> x 0..4, y 0..3
-std::optional<TBox> BoundingBox(const std::vector<std::unique_ptr<TPointScene>>& nodes);
+std::optional<TBox> BoundingBox(std::span<const TPointScene> nodes);
 
 // Pixels per model unit that fit the extent lo..hi, enlarged by a fifth, into
 // `size` pixels; nullopt when the extent is zero or the quotient is not a

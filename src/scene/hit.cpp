@@ -30,7 +30,7 @@ long double CircleDistance(long double px, long double py, const TPointScene& a,
 
 }  // namespace
 
-std::optional<std::size_t> HitNode(const std::vector<std::unique_ptr<TPointScene>>& nodes,
+std::optional<std::size_t> HitNode(std::span<const TPointScene> nodes,
                                    std::span<const std::size_t> candidates, const TViewport& view,
                                    long double column, long double row, long double tolerance) {
     const long double x = view.ModelX(column);
@@ -42,7 +42,7 @@ std::optional<std::size_t> HitNode(const std::vector<std::unique_ptr<TPointScene
     long double otherDistance = reach;
     for (const std::size_t index : candidates) {
         if (index >= nodes.size()) continue;
-        const TPointScene& node = *nodes[index];
+        const TPointScene& node = nodes[index];
         long double d = 0;
         switch (node.node) {
             case TTypeNode::tx:
@@ -54,11 +54,11 @@ std::optional<std::size_t> HitNode(const std::vector<std::unique_ptr<TPointScene
                 continue;
             case TTypeNode::el:
                 if (index == 0) continue;
-                d = SegmentDistance(x, y, *nodes[index - 1], node);
+                d = SegmentDistance(x, y, nodes[index - 1], node);
                 break;
             case TTypeNode::ec:
                 if (index == 0) continue;
-                d = CircleDistance(x, y, *nodes[index - 1], node);
+                d = CircleDistance(x, y, nodes[index - 1], node);
                 break;
             case TTypeNode::bl:
             case TTypeNode::bc:

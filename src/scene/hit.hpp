@@ -19,7 +19,7 @@ namespace geomer {
 //   triangle (0,0) (4,0) (0,3) drawn through a window of scale 100 at the
 //   origin: a pixel 2 pixels above side AB -> the side's end node; one
 //   on vertex A -> A's labelled point
-std::optional<std::size_t> HitNode(const std::vector<std::unique_ptr<TPointScene>>& nodes,
+std::optional<std::size_t> HitNode(std::span<const TPointScene> nodes,
                                    std::span<const std::size_t> candidates, const TViewport& view,
                                    long double column, long double row, long double tolerance);
 

@@ -4,19 +4,7 @@ namespace geomer {
 
 void TDrawScene::AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label) {
     if (!FKeepsNodes) return;
-    std::unique_ptr<TPointScene> node;
-    if (FSpare.empty()) {
-        node = std::make_unique<TPointScene>();
-    } else {
-        node = std::move(FSpare.back());
-        FSpare.pop_back();
-    }
-    node->x = x;
-    node->y = y;
-    node->node = kind;
-    node->color = color;
-    node->label = label.empty() ? TShortLabel{} : TShortLabel::FromUtf8(label);
-    FList.push_back(std::move(node));
+    FList.push_back({x, y, kind, color, label.empty() ? TShortLabel{} : TShortLabel::FromUtf8(label)});
 }
 
 void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor color) {
@@ -43,9 +31,6 @@ void TDrawScene::Point(double x, double y, std::string_view label) {
 }
 
 void TDrawScene::Clear() {
-    // The nodes are kept for the next figure: a calculation makes some
-    // fifty, and allocating them anew each time was a good part of its cost.
-    for (auto& node : FList) FSpare.push_back(std::move(node));
     FList.clear();
 
     // Without a picture there is nothing to blank.

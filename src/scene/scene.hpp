@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,7 +94,10 @@ public:
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible) { FVisible = visible; }
 
-    const std::vector<std::unique_ptr<TPointScene>>& Nodes() const { return FList; }
+    // The display list in order.  The nodes may be edited in place; the
+    // list grows only through the drawing operations above.
+    std::span<const TPointScene> Nodes() const { return FList; }
+    std::span<TPointScene> Nodes() { return FList; }
 
     // The view window (nullopt: the fitted figure, as at start).  Clear keeps it.
     void SetViewWindow(const std::optional<TViewWindow>& window) { FView = window; }
@@ -119,9 +122,9 @@ private:
     void AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label);
 
     TCanvas* FPicture = nullptr;  // not owned
-    std::vector<std::unique_ptr<TPointScene>> FList;
-    // Nodes dropped by Clear, given out again by AddNode.
-    std::vector<std::unique_ptr<TPointScene>> FSpare;
+    // Clear keeps its capacity: a calculation makes some fifty nodes, and
+    // allocating them anew each time was a good part of its cost.
+    std::vector<TPointScene> FList;
     bool FVisible = false;
     bool FKeepsNodes = true;
     std::optional<TViewWindow> FView;

@@ -48,12 +48,12 @@ void WriteNumber(std::ostream& out, double value) {
 void WriteScene(std::ostream& out, const TDrawScene& scene) {
     out << "--- scene\n";
     for (const auto& node : scene.Nodes()) {
-        out << NodeKindName(node->node) << ' ';
-        WriteNumber(out, node->x);
+        out << NodeKindName(node.node) << ' ';
+        WriteNumber(out, node.x);
         out << ' ';
-        WriteNumber(out, node->y);
-        out << ' ' << ColorToHex(node->color);
-        if (node->label.length > 0) out << ' ' << node->label.ToUtf8();
+        WriteNumber(out, node.y);
+        out << ' ' << ColorToHex(node.color);
+        if (node.label.length > 0) out << ' ' << node.label.ToUtf8();
         out << '\n';
     }
 }

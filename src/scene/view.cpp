@@ -36,8 +36,8 @@ std::optional<TViewWindow> WindowForRect(double x0, double y0, double x1, double
     return window;
 }
 
-TViewport::TViewport(const std::vector<std::unique_ptr<TPointScene>>& nodes,
-                     const std::optional<TViewWindow>& window, int width, int height)
+TViewport::TViewport(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window, int width,
+                     int height)
     : FWidth(width), FHeight(height), FFitted(!window) {
     if (window) {
         FWindow = *window;

@@ -12,8 +12,8 @@
 // positions are unrounded pixels in long double, so that a figure zoomed a
 // million times is clipped before anything becomes an integer.
 
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,8 +33,8 @@ std::optional<TViewWindow> WindowForRect(double x0, double y0, double x1, double
 class TViewport {
 public:
     // The figure of `nodes` fitted to the area (no window), or the window.
-    TViewport(const std::vector<std::unique_ptr<TPointScene>>& nodes,
-              const std::optional<TViewWindow>& window, int width, int height);
+    TViewport(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window, int width,
+              int height);
 
     bool Fitted() const { return FFitted; }
     int Width() const { return FWidth; }

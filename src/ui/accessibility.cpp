@@ -148,13 +148,13 @@ QString FigureDescription(const TDrawScene* scene, const TFormatSettings& format
     QStringList points;
     if (scene != nullptr && scene->Visible()) {
         for (const auto& node : scene->Nodes()) {
-            if (node->node != TTypeNode::tx) continue;
+            if (node.node != TTypeNode::tx) continue;
             points << QStringLiteral("%1 (%2; %3)")
-                              .arg(QString::fromStdString(node->label.ToUtf8()),
+                              .arg(QString::fromStdString(node.label.ToUtf8()),
                                    QString::fromStdString(
-                                           FloatToStr(static_cast<long double>(node->x), format)),
+                                           FloatToStr(static_cast<long double>(node.x), format)),
                                    QString::fromStdString(
-                                           FloatToStr(static_cast<long double>(node->y), format)));
+                                           FloatToStr(static_cast<long double>(node.y), format)));
         }
     }
     if (points.isEmpty()) return QStringLiteral("Чертеж пуст");

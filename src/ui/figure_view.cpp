@@ -336,7 +336,9 @@ void TFigureView::StepVertex(int dx, int dy) {
     if (FKeyVertex < 0 || scene == nullptr || !FHost.VerticesDraggable()) return;
     const std::optional<std::size_t> element = VertexElement(FKeyVertex);
     if (!element) return;
-    const TPointScene& node = *scene->Nodes().at(FHost.FigureElements()[*element].node);
+    const std::size_t index = FHost.FigureElements()[*element].node;
+    if (index >= scene->Nodes().size()) return;
+    const TPointScene node = scene->Nodes()[index];
     if (!scene->ViewWindow()) scene->SetViewWindow(CurrentWindow(*scene));
     const long double pixel = 1 / scene->ViewWindow()->scale;
     const long double step = StepFinerThan(pixel).Value();

@@ -164,9 +164,9 @@ TEST(ExtraReport, TheOtherListsAreLeftAsTheyWere) {
             return p.node == q.node && p.x == q.x && p.y == q.y && p.color == q.color &&
                    p.label.ToUtf8() == q.label.ToUtf8();
         };
-        for (std::size_t i = 0; i + kTriangleNodes < a.size(); ++i) EXPECT_TRUE(same(*a[i], *b[i])) << i;
+        for (std::size_t i = 0; i + kTriangleNodes < a.size(); ++i) EXPECT_TRUE(same(a[i], b[i])) << i;
         for (std::size_t i = 1; i <= kTriangleNodes; ++i) {
-            EXPECT_TRUE(same(*a[a.size() - i], *b[b.size() - i])) << i;
+            EXPECT_TRUE(same(a[a.size() - i], b[b.size() - i])) << i;
         }
     }
 }
@@ -266,14 +266,14 @@ TEST(ExtraReport, TheFigureFitsTheExcirclesAndTheEulerLine) {
     double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
     std::vector<const TPointScene*> olive;
     for (const auto& n : run->scene.Nodes()) {
-        if (n->color == clOlive) {
-            olive.push_back(n.get());
+        if (n.color == clOlive) {
+            olive.push_back(&n);
             continue;
         }
-        xmin = std::min(xmin, n->x);
-        xmax = std::max(xmax, n->x);
-        ymin = std::min(ymin, n->y);
-        ymax = std::max(ymax, n->y);
+        xmin = std::min(xmin, n.x);
+        xmax = std::max(xmax, n.x);
+        ymin = std::min(ymin, n.y);
+        ymax = std::max(ymax, n.y);
     }
     ASSERT_EQ(olive.size(), 2u);
     for (const TPointScene* end : olive) {

@@ -67,7 +67,7 @@ TEST(FigureElements, EveryElementIsNamedWithTheReportsNumbersAndLines) {
         const TFigureElement& e = *byName[c.name];
         EXPECT_EQ(e.kind, c.kind);
         ASSERT_LT(e.node, run->scene.Nodes().size());
-        EXPECT_EQ(run->scene.Nodes()[e.node]->node, c.node);
+        EXPECT_EQ(run->scene.Nodes()[e.node].node, c.node);
         if (c.tip != nullptr) {
             EXPECT_EQ(e.tip, c.tip);
         }
@@ -79,7 +79,7 @@ TEST(FigureElements, EveryElementIsNamedWithTheReportsNumbersAndLines) {
     // A labelled point is described where it stands.
     for (const TFigureElement& e : run->elements) {
         if (e.kind != TElementKind::Point) continue;
-        EXPECT_EQ(run->scene.Nodes()[e.node]->label.ToUtf8(), e.name);
+        EXPECT_EQ(run->scene.Nodes()[e.node].label.ToUtf8(), e.name);
     }
     EXPECT_EQ(byName["B"]->vertex, 1);
     EXPECT_EQ(byName["Ci"]->vertex, -1);

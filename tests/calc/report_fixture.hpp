@@ -59,7 +59,7 @@ inline bool operator==(const TNode& a, const TNode& b) {
 
 inline std::vector<TNode> NodesOf(const TDrawScene& scene) {
     std::vector<TNode> nodes;
-    for (const auto& n : scene.Nodes()) nodes.push_back({n->node, n->x, n->y, n->color, n->label.ToUtf8()});
+    for (const auto& n : scene.Nodes()) nodes.push_back({n.node, n.x, n.y, n.color, n.label.ToUtf8()});
     return nodes;
 }
 

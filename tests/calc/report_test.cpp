@@ -50,7 +50,7 @@ TEST(Report, StartUpTicksGiveTheReferenceReportAndFigure) {
             {tx, 4.0 / 3.0, 1, clBlack, "Om"},
     };
     EXPECT_EQ(NodesOf(run->scene), Concat(centroid, TriangleNodes(kA, kB, kC)));
-    EXPECT_EQ(run->scene.Nodes()[6]->x, 4.0 / 3.0);  // the centroid is drawn rounded to a double
+    EXPECT_EQ(run->scene.Nodes()[6].x, 4.0 / 3.0);  // the centroid is drawn rounded to a double
     EXPECT_EQ(run->scene.Picture(), &run->picture);
     EXPECT_TRUE(run->scene.Visible());
 }
@@ -219,8 +219,8 @@ TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
     EXPECT_EQ(report.lines[7], " Координаты Om(0,703333333333334; 2)");
     // The label is drawn at the centroid rounded to a double.
     const Extended gx = ((Extended(0.97) + -6.99) + 8.13) / 3;
-    EXPECT_EQ(scene.Nodes()[6]->x, ToDouble(gx));
-    EXPECT_EQ(scene.Nodes()[6]->y, 2.0);
+    EXPECT_EQ(scene.Nodes()[6].x, ToDouble(gx));
+    EXPECT_EQ(scene.Nodes()[6].y, 2.0);
 }
 
 // Triangles from the other pages still get the coordinate header, with the

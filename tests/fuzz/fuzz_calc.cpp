@@ -64,7 +64,7 @@ struct TNodeCopy {
 
 std::vector<TNodeCopy> Snapshot(const TDrawScene& scene) {
     std::vector<TNodeCopy> out;
-    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
+    for (const auto& n : scene.Nodes()) out.push_back({n.x, n.y, n.node, n.color, n.label.ToUtf8()});
     return out;
 }
 
@@ -189,7 +189,7 @@ const std::vector<std::string>& kBlanking = golden::kBlanking353x450;
 // A completed run with extra items ticked, against a run of the same input
 // without them.
 void CheckExtra(const TCalcInput& in, const std::vector<std::string>& lines,
-                const std::vector<std::unique_ptr<TPointScene>>& nodes, const std::string& page) {
+                std::span<const TPointScene> nodes, const std::string& page) {
     for (const std::string& line : lines) {
         FUZZ_REQUIRE(line.find("NAN") == std::string::npos && line.find("INF") == std::string::npos,
                      "page " + page + ": " + line);
@@ -210,25 +210,25 @@ void CheckExtra(const TCalcInput& in, const std::vector<std::string>& lines,
         return std::memcmp(&p.x, &q.x, sizeof p.x) == 0 && std::memcmp(&p.y, &q.y, sizeof p.y) == 0 &&
                p.node == q.node && p.color == q.color && p.label.ToUtf8() == q.label.ToUtf8();
     };
-    const auto& before = scene.Nodes();
+    const std::span<const TPointScene> before = std::as_const(scene).Nodes();
     constexpr std::size_t kTriangleNodes = 9;
     for (std::size_t k = 0; k + kTriangleNodes < before.size(); ++k) {
-        FUZZ_REQUIRE(same(*before[k], *nodes[k]),
+        FUZZ_REQUIRE(same(before[k], nodes[k]),
                      "page " + page + ": the extra items changed node " + std::to_string(k));
     }
 
     // The Euler line: within the box of every other node.
     double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
     for (const auto& n : nodes) {
-        if (n->color == clOlive) continue;
-        xmin = std::min(xmin, n->x);
-        xmax = std::max(xmax, n->x);
-        ymin = std::min(ymin, n->y);
-        ymax = std::max(ymax, n->y);
+        if (n.color == clOlive) continue;
+        xmin = std::min(xmin, n.x);
+        xmax = std::max(xmax, n.x);
+        ymin = std::min(ymin, n.y);
+        ymax = std::max(ymax, n.y);
     }
     for (const auto& n : nodes) {
-        if (n->color != clOlive) continue;
-        FUZZ_REQUIRE(n->x >= xmin && n->x <= xmax && n->y >= ymin && n->y <= ymax,
+        if (n.color != clOlive) continue;
+        FUZZ_REQUIRE(n.x >= xmin && n.x <= xmax && n.y >= ymin && n.y <= ymax,
                      "page " + page + ": the Euler line leaves the figure's box");
     }
 }
@@ -399,16 +399,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TTypeNode kinds[9] = {TTypeNode::bl, TTypeNode::el, TTypeNode::bl, TTypeNode::el, TTypeNode::bl,
                                 TTypeNode::el, TTypeNode::tx, TTypeNode::tx, TTypeNode::tx};
     for (std::size_t k = 0; k < 9; ++k) {
-        FUZZ_REQUIRE(nodes[t + k]->node == kinds[k] && nodes[t + k]->color == clBlack,
+        FUZZ_REQUIRE(nodes[t + k].node == kinds[k] && nodes[t + k].color == clBlack,
                      "page " + page + ": node " + std::to_string(t + k));
     }
-    const TPointScene& A = *nodes[t + 6];
-    const TPointScene& B = *nodes[t + 7];
-    const TPointScene& C = *nodes[t + 8];
+    const TPointScene& A = nodes[t + 6];
+    const TPointScene& B = nodes[t + 7];
+    const TPointScene& C = nodes[t + 8];
     FUZZ_REQUIRE(A.label.ToUtf8() == "A" && B.label.ToUtf8() == "B" && C.label.ToUtf8() == "C", page);
     const TPointScene* corners[6] = {&A, &B, &B, &C, &C, &A};
     for (std::size_t k = 0; k < 6; ++k) {
-        FUZZ_REQUIRE(nodes[t + k]->x == corners[k]->x && nodes[t + k]->y == corners[k]->y,
+        FUZZ_REQUIRE(nodes[t + k].x == corners[k]->x && nodes[t + k].y == corners[k]->y,
                      "page " + page + ": triangle side node " + std::to_string(k) + " off its vertex");
     }
     FUZZ_REQUIRE(sink.lines[2] == Point(" Вершина 1: A(", A.x, A.y, in.format) &&

@@ -80,7 +80,7 @@ struct TSnap {
 
 std::vector<TSnap> Snapshot(const TDrawScene& s) {
     std::vector<TSnap> out;
-    for (const auto& n : s.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
+    for (const auto& n : s.Nodes()) out.push_back({n.x, n.y, n.node, n.color, n.label.ToUtf8()});
     return out;
 }
 
@@ -191,8 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // so that the renderer's rectangle case is covered too.
                 const double x1 = coord.Next(), y1 = coord.Next(), x2 = coord.Next(), y2 = coord.Next();
                 scene.Line(x1, y1, x2, y2, color);
-                scene.Nodes()[have]->node = TTypeNode::br;
-                scene.Nodes()[have + 1]->node = TTypeNode::er;
+                scene.Nodes()[have].node = TTypeNode::br;
+                scene.Nodes()[have + 1].node = TTypeNode::er;
                 break;
             }
         }
@@ -227,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& nodes = scene.Nodes();
     std::vector<TPixel> pixel(nodes.size());
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const TPointScene& n = *nodes[i];
+        const TPointScene& n = nodes[i];
         const std::string color = "PenColor " + ColorToHex(n.color);
         switch (n.node) {
             case TTypeNode::bl:
@@ -266,13 +266,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Inside the fitting domain.
     if (nodes.empty()) return 0;
-    double xmin = nodes[0]->x, xmax = xmin, ymin = nodes[0]->y, ymax = ymin;
+    double xmin = nodes[0].x, xmax = xmin, ymin = nodes[0].y, ymax = ymin;
     for (const auto& n : nodes) {
-        if (!std::isfinite(n->x) || !std::isfinite(n->y)) return 0;
-        xmin = std::min(xmin, n->x);
-        xmax = std::max(xmax, n->x);
-        ymin = std::min(ymin, n->y);
-        ymax = std::max(ymax, n->y);
+        if (!std::isfinite(n.x) || !std::isfinite(n.y)) return 0;
+        xmin = std::min(xmin, n.x);
+        xmax = std::max(xmax, n.x);
+        ymin = std::min(ymin, n.y);
+        ymax = std::max(ymax, n.y);
     }
     const long double ex = static_cast<long double>(xmax) - xmin;
     const long double ey = static_cast<long double>(ymax) - ymin;
@@ -288,8 +288,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const TPixel p = pixel[i];
         char where[96];
-        std::snprintf(where, sizeof where, "node %zu (%.17g, %.17g) -> (%lld, %lld); ", i, nodes[i]->x,
-                      nodes[i]->y, p.x, p.y);
+        std::snprintf(where, sizeof where, "node %zu (%.17g, %.17g) -> (%lld, %lld); ", i, nodes[i].x,
+                      nodes[i].y, p.x, p.y);
         FUZZ_REQUIRE(p.x >= 0 && p.x <= W && p.y >= 0 && p.y <= H, std::string(where) + box);
         FUZZ_REQUIRE(12 * p.x >= W - 12 && 12 * p.x <= 11 * W + 12 && 12 * p.y >= H - 12 &&
                              12 * p.y <= 11 * H + 12,
@@ -299,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pymin = std::min(pymin, p.y);
         pymax = std::max(pymax, p.y);
         for (std::size_t j = 0; j < nodes.size(); ++j) {
-            const TPointScene &a = *nodes[i], &b = *nodes[j];
+            const TPointScene &a = nodes[i], &b = nodes[j];
             if (a.x < b.x) FUZZ_REQUIRE(p.x <= pixel[j].x, std::string("x order lost at ") + where + box);
             if (a.x == b.x)
                 FUZZ_REQUIRE(p.x == pixel[j].x, std::string("equal x mapped apart at ") + where + box);

@@ -3,7 +3,7 @@
 
     /usr/bin/python3 check_working.py PATH/TO/geomer-calc [-v]
 
-Every case runs with the first four lists ticked and --steps.  Every
+Every case runs with all five lists ticked and --steps.  Every
 working line (indented five or more spaces) is a chain of parts joined by
 " = ": the name, the formula in letters, then arithmetic parts in the
 report's numbers.  Each arithmetic part is parsed with the notation's
@@ -18,7 +18,7 @@ pocket calculator can ask of rounded numbers.
   - the last part is a number, the value of the result line above it (for
     "xX" and "yX" lines, that point's x or y);
   - no formula part comes after an arithmetic one;
-  - every result line of the four lists has working under it.
+  - every result line of the four classic lists has working under it.
 
 The cases: the right triangle, obtuse and acute ones, Kahan's needles,
 coordinate needles to 1e15 x 1, caps near 180 degrees, slivers, scales from
@@ -39,7 +39,7 @@ from mpmath import mp, mpf
 
 mp.dps = 60
 
-TICKS = "triangle:01234,circle:01,median:012,height:012"
+TICKS = "all"
 NUMBER = re.compile(r"-?\d+(?:,\d+)?(?:E-?\d+)?")
 FUNCTIONS = ("arcsin", "arccos", "arctg", "sin", "cos", "tg")
 # Lines written under these names are steps towards the next line's value.
@@ -242,7 +242,9 @@ def check_report(lines, places, where, solve=False):
             if result_numbers(line):
                 last_result = line
             continue
-        if solve and ":" in line:
+        # Lines of words: the case and the law, why one or two triangles, what
+        # the kind compared, where the Euler line's points come from.
+        if ":" in line or " = " not in line:
             continue
         parts = line.strip().split(" = ")
         if len(parts) < 3:
@@ -310,6 +312,9 @@ SOLVE_CASES = [
 ]
 
 
+ORDINARY = 9  # the first cases
+
+
 def run(program, options, case):
     ticks = [] if case[0] == "solve" else ["--tick", TICKS]
     args = [program, "--separator", ",", "--steps"] + ticks + options + [t.replace(".", ",") for t in case]
@@ -337,7 +342,7 @@ def main():
             faults.append(f"self-test: {lines!r} should give {expected!r}, gave {found}")
     runs = [([], None, c) for c in cases()]
     for places in (0, 3, 10):
-        for c in cases()[:9]:
+        for c in cases()[:ORDINARY]:
             runs.append((["--digits", str(places)], places, c))
     checked = 0
     for case in SOLVE_CASES:

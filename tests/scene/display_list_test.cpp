@@ -23,7 +23,7 @@ void ExpectNodes(const TDrawScene& scene, const std::vector<TExpectedNode>& expe
     ASSERT_EQ(scene.Nodes().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("node " + std::to_string(i));
-        const TPointScene& node = *scene.Nodes()[i];
+        const TPointScene& node = scene.Nodes()[i];
         EXPECT_EQ(node.node, expected[i].kind);
         EXPECT_EQ(node.x, expected[i].x);
         EXPECT_EQ(node.y, expected[i].y);
@@ -64,8 +64,8 @@ TEST(DisplayList, TriangleWithThreeLabelsHoldsNineNodes) {
     scene.Point(4, 0, "B");
     scene.Point(0, 3, "C");
     ASSERT_EQ(scene.Nodes().size(), 9u);
-    EXPECT_EQ(scene.Nodes()[8]->node, tx);
-    EXPECT_EQ(scene.Nodes()[8]->label.ToUtf8(), "C");
+    EXPECT_EQ(scene.Nodes()[8].node, tx);
+    EXPECT_EQ(scene.Nodes()[8].label.ToUtf8(), "C");
 }
 
 TEST(DisplayList, CircleKeepsItsCornersAsGiven) {
@@ -83,10 +83,10 @@ TEST(DisplayList, PointLabelIsCutAndConverted) {
     scene.Point(0, 0, "ABCDEFG");
     scene.Point(0, 0, "中");
     scene.Point(0, 0, "Ом");
-    EXPECT_EQ(scene.Nodes()[0]->label.ToUtf8(), "ABCDE");
-    EXPECT_EQ(scene.Nodes()[1]->label.ToUtf8(), "?");
-    EXPECT_EQ(scene.Nodes()[2]->label.length, 2);
-    EXPECT_EQ(scene.Nodes()[2]->label.ToUtf8(), "Ом");
+    EXPECT_EQ(scene.Nodes()[0].label.ToUtf8(), "ABCDE");
+    EXPECT_EQ(scene.Nodes()[1].label.ToUtf8(), "?");
+    EXPECT_EQ(scene.Nodes()[2].label.length, 2);
+    EXPECT_EQ(scene.Nodes()[2].label.ToUtf8(), "Ом");
 }
 
 TEST(DisplayList, StartsEmptyUnboundAndHidden) {

@@ -213,8 +213,8 @@ TEST(DrawState, RectangleNodesAreDrawnWithTheirColour) {
     // renderer's handling is checked through a scene built by hand.
     TDrawScene scene;
     scene.Circle(0, 0, 4, 3, clBlue);
-    scene.Nodes()[0]->node = TTypeNode::br;
-    scene.Nodes()[1]->node = TTypeNode::er;
+    scene.Nodes()[0].node = TTypeNode::br;
+    scene.Nodes()[1].node = TTypeNode::er;
     const std::vector<std::string> calls = Render(scene, 353, 450);
     ASSERT_EQ(calls.size(), 8u);
     EXPECT_EQ(calls[6], "PenColor 0xFF0000");
@@ -354,10 +354,10 @@ TEST(DrawProperty, RandomScenesStayInsideTheArea) {
         }
         double xmin = kInf, xmax = -kInf, ymin = kInf, ymax = -kInf;
         for (const auto& node : scene.Nodes()) {
-            xmin = std::min(xmin, node->x);
-            xmax = std::max(xmax, node->x);
-            ymin = std::min(ymin, node->y);
-            ymax = std::max(ymax, node->y);
+            xmin = std::min(xmin, node.x);
+            xmax = std::max(xmax, node.x);
+            ymin = std::min(ymin, node.y);
+            ymax = std::max(ymax, node.y);
         }
         if (!(xmax > xmin && ymax > ymin)) continue;  // outside the domain
         ++checked;

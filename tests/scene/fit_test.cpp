@@ -15,13 +15,13 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::vector<std::unique_ptr<TPointScene>> Nodes(std::initializer_list<std::pair<double, double>> points) {
-    std::vector<std::unique_ptr<TPointScene>> nodes;
+std::vector<TPointScene> Nodes(std::initializer_list<std::pair<double, double>> points) {
+    std::vector<TPointScene> nodes;
     for (const auto& [x, y] : points) {
-        auto node = std::make_unique<TPointScene>();
-        node->x = x;
-        node->y = y;
-        nodes.push_back(std::move(node));
+        TPointScene node;
+        node.x = x;
+        node.y = y;
+        nodes.push_back(node);
     }
     return nodes;
 }

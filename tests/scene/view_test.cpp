@@ -43,7 +43,7 @@ TEST(ViewWindow, RectangleIsShownWholeAndCentred) {
 }
 
 TEST(Viewport, MapsBothWaysAndFollowsTheFitting) {
-    std::vector<std::unique_ptr<TPointScene>> none;
+    const std::vector<TPointScene> none;
     const TViewport view(none, TViewWindow{2, 1.5L, 100}, 400, 300);
     EXPECT_FALSE(view.Fitted());
     EXPECT_EQ(view.Column(0), 0);
@@ -72,7 +72,7 @@ TEST(ViewWindow, ZoomKeepsThePointUnderThePointerAndStaysInItsLimits) {
     EXPECT_EQ(zoomed.centreX, 25);
     EXPECT_EQ(zoomed.centreY, 0);
     EXPECT_EQ(zoomed.scale, 2);
-    std::vector<std::unique_ptr<TPointScene>> none;
+    const std::vector<TPointScene> none;
     // The model point under (37, 81) stays under it, at every factor.
     for (const long double factor : {3.0L, 0.25L, 1e5L}) {
         const TViewWindow w = ZoomedAbout(TViewWindow{1.25L, -7, 40}, factor, 37, 81, 200, 120, 1e-3L, 1e9L);
@@ -233,7 +233,7 @@ TEST(HitNode, NearestElementWithinReachPointsFirst) {
     FillIncircleFigure(scene);  // nodes: 0-1 circle, 2 Ci, 3-8 sides, 9-11 A B C
     const std::vector<std::size_t> candidates{1, 2, 4, 6, 8, 9, 10, 11};
     // 100 pixels per unit, the origin at pixel (200, 300) of a 400 x 400 area.
-    std::vector<std::unique_ptr<TPointScene>> none;
+    const std::vector<TPointScene> none;
     const TViewport view(none, TViewWindow{0, 1, 100}, 400, 400);
     struct TCase {
         long double column, row;

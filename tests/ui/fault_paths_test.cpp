@@ -35,7 +35,7 @@ struct TNode {
 
 std::vector<TNode> NodesOf(const TDrawScene& scene) {
     std::vector<TNode> out;
-    for (const auto& n : scene.Nodes()) out.push_back({n->x, n->y, n->node, n->color, n->label.ToUtf8()});
+    for (const auto& n : scene.Nodes()) out.push_back({n.x, n.y, n.node, n.color, n.label.ToUtf8()});
     return out;
 }
 
