@@ -48,7 +48,7 @@ void Calculation(benchmark::State& state, TCalcInput input, bool extra) {
     TRecordingCanvas picture(353, 450);
     for (auto _ : state) {
         picture.ClearCalls();
-        const TCalcOutcome outcome = TCalcCommand::Run(input, report, scene, &picture);
+        const TCalcOutcome outcome = RunCalcCommand(input, report, scene, &picture);
         benchmark::DoNotOptimize(outcome.stage);
     }
     state.counters["lines"] = static_cast<double>(report.Count());

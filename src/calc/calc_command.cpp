@@ -42,7 +42,7 @@ std::optional<std::array<double, N>> ReadNumbers(const std::array<const std::str
 
 }  // namespace
 
-TBuiltTriangle TCalcCommand::BuildTriangle(const TCalcInput& input) {
+TBuiltTriangle BuildTriangle(const TCalcInput& input) {
     switch (input.page) {
         case TInputPage::Vertices: {
             const auto& t = input.vertices;
@@ -104,7 +104,7 @@ TBuiltTriangle TCalcCommand::BuildTriangle(const TCalcInput& input) {
     return TRejection{};
 }
 
-std::optional<TClassification> TCalcCommand::ExactKind(const TCalcInput& input) {
+std::optional<TClassification> ExactKind(const TCalcInput& input) {
     const auto& extra = input.sections.extra;
     if (!extra[kExtraEulerLine] && !extra[kExtraKind]) return std::nullopt;
     const std::string& separator = input.format.decimalSeparator;
@@ -136,8 +136,8 @@ TCalcOutcome CurrentFault(TCalcStage stage) {
 
 }  // namespace
 
-TCalcOutcome TCalcCommand::Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene,
-                               TCanvas* picture, TValueSink* values, TFigureElements* elements) {
+TCalcOutcome RunCalcCommand(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
+                            TValueSink* values, TFigureElements* elements) {
     TCalcOutcome outcome;
     std::unique_ptr<TTriangle> triangle;
     std::optional<TClassification> kind;

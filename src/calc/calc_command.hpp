@@ -90,40 +90,36 @@ using TBuiltTriangle = std::variant<std::unique_ptr<TTriangle>, TRejection>;
 // The message of a fault that is no std::exception.
 inline constexpr const char* kUnknownFault = "Unknown fault";
 
-class TCalcCommand {
-public:
-    // Reads and checks the input and builds the triangle, or says why not:
-    //   vertices "0" "0" "4" "0" "0" "3"  -> the triangle A(0; 0) B(4; 0) C(0; 3)
-    //   vertices "0" "0" "1" "1" "2" "2"  -> TRejection{kWarnNotTriangle}
-    //   sides "1" "x" "1"                 -> TRejection{kWarnSidesText}
-    // Faults (EOverflow for 1E400, ...) propagate; nothing outside is touched.
-    static TBuiltTriangle BuildTriangle(const TCalcInput& input);
+// Reads and checks the input and builds the triangle, or says why not:
+//   vertices "0" "0" "4" "0" "0" "3"  -> the triangle A(0; 0) B(4; 0) C(0; 3)
+//   vertices "0" "0" "1" "1" "2" "2"  -> TRejection{kWarnNotTriangle}
+//   sides "1" "x" "1"                 -> TRejection{kWarnSidesText}
+// Faults (EOverflow for 1E400, ...) propagate; nothing outside is touched.
+TBuiltTriangle BuildTriangle(const TCalcInput& input);
 
-    // The kind of the triangle decided exactly on the texts of the input's
-    // page, when the ticked sections need it (the Euler line, the kind);
-    // else nothing.  A text that is not a number raises EConvertError, but
-    // every text that BuildTriangle accepted is one.
-    static std::optional<TClassification> ExactKind(const TCalcInput& input);
+// The kind of the triangle decided exactly on the texts of the input's
+// page, when the ticked sections need it (the Euler line, the kind);
+// else nothing.  A text that is not a number raises EConvertError, but
+// every text that BuildTriangle accepted is one.
+std::optional<TClassification> ExactKind(const TCalcInput& input);
 
-    // Binds the scene to `picture`, clears scene and report, writes the report
-    // and the figure, draws it and sets the scene visible.  A fault propagates
-    // with the lines and nodes written so far left in place.  The values
-    // behind the report's texts go to `values` when it is not nullptr.
-    // `kind` is what ExactKind gives; without it the Euler line is decided on
-    // the computed centres alone and the section of the kind is left out.
-    // `elements`, when not nullptr, is emptied and then describes every
-    // element drawn that a user may point at (calc/figure_elements.hpp).
-    // `aids` are the ways of reading the report that are switched on; their
-    // count of places, when set, replaces that of `format`.
-    static void Compose(const TTriangle& triangle, const TReportSections& sections,
-                        const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                        TCanvas* picture, TValueSink* values = nullptr,
-                        const std::optional<TClassification>& kind = std::nullopt,
-                        TFigureElements* elements = nullptr, const TReadingAids& aids = {});
+// Binds the scene to `picture`, clears scene and report, writes the report
+// and the figure, draws it and sets the scene visible.  A fault propagates
+// with the lines and nodes written so far left in place.  The values
+// behind the report's texts go to `values` when it is not nullptr.
+// `kind` is what ExactKind gives; without it the Euler line is decided on
+// the computed centres alone and the section of the kind is left out.
+// `elements`, when not nullptr, is emptied and then describes every
+// element drawn that a user may point at (calc/figure_elements.hpp).
+// `aids` are the ways of reading the report that are switched on; their
+// count of places, when set, replaces that of `format`.
+void Compose(const TTriangle& triangle, const TReportSections& sections, const TFormatSettings& format,
+             TReportSink& report, TDrawScene& scene, TCanvas* picture, TValueSink* values = nullptr,
+             const std::optional<TClassification>& kind = std::nullopt, TFigureElements* elements = nullptr,
+             const TReadingAids& aids = {});
 
-    // Both halves; a fault ends the run and is returned, not thrown.
-    static TCalcOutcome Run(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
+// Both halves; a fault ends the run and is returned, not thrown.
+TCalcOutcome RunCalcCommand(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
                             TValueSink* values = nullptr, TFigureElements* elements = nullptr);
-};
 
 }  // namespace geomer

@@ -14,10 +14,10 @@ bool Any(const std::array<bool, 3>& items) {
 
 }  // namespace
 
-void TCalcCommand::Compose(const TTriangle& triangle, const TReportSections& sections,
-                           const TFormatSettings& format, TReportSink& report, TDrawScene& scene,
-                           TCanvas* picture, TValueSink* values, const std::optional<TClassification>& kind,
-                           TFigureElements* elements, const TReadingAids& aids) {
+void Compose(const TTriangle& triangle, const TReportSections& sections, const TFormatSettings& format,
+             TReportSink& report, TDrawScene& scene, TCanvas* picture, TValueSink* values,
+             const std::optional<TClassification>& kind, TFigureElements* elements,
+             const TReadingAids& aids) {
     // Clearing blanks the drawing area, so the binding comes first.
     scene.SetPicture(picture);
     scene.Clear();

@@ -45,7 +45,7 @@ public:
     void Medians(const std::array<bool, 3>& ticked);
     void Heights(const std::array<bool, 3>& ticked);
     // The sections of the list `extra`.  `kind` is the exact kind of the
-    // triangle (TCalcCommand::ExactKind), when it was decided.
+    // triangle (ExactKind), when it was decided.
     void Orthocentre();
     void Bisectors();
     void Excircles();

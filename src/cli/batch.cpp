@@ -267,14 +267,14 @@ private:
         const std::vector<std::string>* lines = FOptions.report ? &FLines.Lines() : nullptr;
         if (FOptions.csv) {
             FFlat.Reset();
-            const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, nullptr, &FFlat);
+            const TCalcOutcome outcome = RunCalcCommand(FInput, report, FScene, nullptr, &FFlat);
             const TJsonStatus status = CalcJsonStatus(outcome);
             if (status.message) FAllOk = false;
             WriteCsvRow(status.status, status.message ? *status.message : std::string_view(), lines);
             return;
         }
         FValues.Reset();
-        const TCalcOutcome outcome = TCalcCommand::Run(FInput, report, FScene, nullptr, &FValues);
+        const TCalcOutcome outcome = RunCalcCommand(FInput, report, FScene, nullptr, &FValues);
         const TJsonStatus status = CalcJsonStatus(outcome);
         if (status.message) FAllOk = false;
 

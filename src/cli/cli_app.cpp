@@ -133,7 +133,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
     TDrawScene scene;
     ShowView(options, scene, picture->Width(), picture->Height());
     TStreamSink report(out);
-    const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, picture);
+    const TCalcOutcome outcome = RunCalcCommand(options.input, report, scene, picture);
     switch (outcome.stage) {
         case TCalcStage::Rejected: err << WarningText(outcome.message) << '\n'; return kExitWarning;
         case TCalcStage::FaultBeforeClearing:
@@ -153,7 +153,7 @@ int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err
     TDrawScene scene;
     TReportLines report;
     TJsonValues values;
-    const TCalcOutcome outcome = TCalcCommand::Run(options.input, report, scene, &picture, &values);
+    const TCalcOutcome outcome = RunCalcCommand(options.input, report, scene, &picture, &values);
 
     TJsonStatus status = CalcJsonStatus(outcome);
     int exitStatus = CalcExitStatus(outcome.stage);

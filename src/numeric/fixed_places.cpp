@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <string>
+
+#include <gmpxx.h>
 
 namespace geomer {
 
@@ -18,59 +20,7 @@ struct TExactDecimal {
     int scale = 0;
 };
 
-// A natural number in base 10^9 limbs, least significant first.
-class TBigDecimal {
-public:
-    explicit TBigDecimal(std::uint64_t value) {
-        while (value != 0) {
-            FLimbs.push_back(static_cast<std::uint32_t>(value % kBase));
-            value /= kBase;
-        }
-    }
-
-    // factor < 2^32: limb x factor + carry stays within 64 bits.
-    void Multiply(std::uint32_t factor) {
-        std::uint64_t carry = 0;
-        for (std::uint32_t& limb : FLimbs) {
-            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product % kBase);
-            carry = product / kBase;
-        }
-        while (carry != 0) {
-            FLimbs.push_back(static_cast<std::uint32_t>(carry % kBase));
-            carry /= kBase;
-        }
-    }
-
-    // Multiplies by base^count, in steps of the largest power below 2^32.
-    void MultiplyPower(std::uint32_t base, std::uint32_t stepPower, int stepCount, int count) {
-        for (; count >= stepCount; count -= stepCount) Multiply(stepPower);
-        std::uint32_t rest = 1;
-        for (; count > 0; --count) rest *= base;
-        Multiply(rest);
-    }
-
-    std::string Digits() const {
-        if (FLimbs.empty()) return {};
-        std::string out = std::to_string(FLimbs.back());
-        for (std::size_t i = FLimbs.size() - 1; i-- > 0;) {
-            const std::string limb = std::to_string(FLimbs[i]);
-            out.append(kLimbDigits - limb.size(), '0');
-            out += limb;
-        }
-        return out;
-    }
-
-private:
-    static constexpr std::uint64_t kBase = 1000000000;
-    static constexpr std::size_t kLimbDigits = 9;
-    std::vector<std::uint32_t> FLimbs;
-};
-
-constexpr std::uint32_t kTwoTo31 = 2147483648U;
-constexpr int kTwoStep = 31;
-constexpr std::uint32_t kFiveTo13 = 1220703125U;
-constexpr int kFiveStep = 13;
+constexpr unsigned long kFive = 5;
 
 // value = m x 2^p2 exactly, from the x87 extended layout: the 64-bit
 // significand with its explicit leading bit, then the biased exponent.
@@ -94,14 +44,16 @@ TExactDecimal Exact(long double value) {
         m >>= 1;
         ++p2;
     }
-    TBigDecimal number(m);
+    mpz_class number(static_cast<unsigned long>(m));
     if (p2 >= 0) {
-        number.MultiplyPower(2, kTwoTo31, kTwoStep, p2);
+        number <<= static_cast<mp_bitcnt_t>(p2);
     } else {
-        number.MultiplyPower(5, kFiveTo13, kFiveStep, -p2);
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), kFive, static_cast<unsigned long>(-p2));
+        number *= power;
         out.scale = -p2;
     }
-    out.digits = number.Digits();
+    out.digits = number.get_str();
     return out;
 }
 
@@ -170,31 +122,19 @@ std::string ExponentText(const TExactDecimal& exact, int places, std::string_vie
 }
 
 // digits x factor, as a digit string: ("125", 3600) -> "450000".
-void MultiplyDigits(std::string& digits, std::uint32_t factor) {
-    std::string reversed;
-    std::uint64_t carry = 0;
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        const std::uint64_t d = static_cast<std::uint64_t>(digits[i] - '0') * factor + carry;
-        reversed.push_back(static_cast<char>('0' + d % 10));
-        carry = d / 10;
-    }
-    for (; carry != 0; carry /= 10) reversed.push_back(static_cast<char>('0' + carry % 10));
-    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
-    digits.assign(reversed.rbegin(), reversed.rend());
+void MultiplyDigits(std::string& digits, unsigned long factor) {
+    mpz_class number(digits);
+    number *= factor;
+    digits = number.get_str();
 }
 
 // Divides a digit string in place and returns the remainder: ("125", 60) -> "2", 5.
-std::uint32_t DivideDigits(std::string& digits, std::uint32_t divisor) {
-    std::string quotient;
-    std::uint64_t rest = 0;
-    for (char ch : digits) {
-        rest = rest * 10 + static_cast<std::uint64_t>(ch - '0');
-        const std::uint64_t q = rest / divisor;
-        if (!quotient.empty() || q != 0) quotient.push_back(static_cast<char>('0' + q));
-        rest %= divisor;
-    }
-    digits = quotient.empty() ? "0" : quotient;
-    return static_cast<std::uint32_t>(rest);
+unsigned long DivideDigits(std::string& digits, unsigned long divisor) {
+    mpz_class number(digits);
+    mpz_class quotient;
+    const unsigned long rest = mpz_fdiv_q_ui(quotient.get_mpz_t(), number.get_mpz_t(), divisor);
+    digits = quotient.get_str();
+    return rest;
 }
 
 }  // namespace
@@ -216,8 +156,8 @@ std::string FixedPlacesText(long double value, int places, std::string_view sepa
 std::string DegreesMinutesSecondsText(long double degrees, int places, std::string_view separator) {
     if (!std::isfinite(degrees)) return FixedPlacesText(degrees, 0, separator);
     constexpr int kAsIsPlaces = 2;
-    constexpr std::uint32_t kSecondsPerDegree = 3600;
-    constexpr std::uint32_t kSecondsPerMinute = 60;
+    constexpr unsigned long kSecondsPerDegree = 3600;
+    constexpr unsigned long kSecondsPerMinute = 60;
     const int shown = places == kPlacesAsIs ? kAsIsPlaces : places;
     // |degrees| x 3600 exactly, then rounded once to `shown` places.
     TExactDecimal seconds = Exact(degrees);
@@ -227,8 +167,8 @@ std::string DegreesMinutesSecondsText(long double degrees, int places, std::stri
     std::string padded = total.size() > count ? total : std::string(count + 1 - total.size(), '0') + total;
     std::string whole = padded.substr(0, padded.size() - count);
     std::string fraction = padded.substr(padded.size() - count);
-    const std::uint32_t secondsPart = DivideDigits(whole, kSecondsPerMinute);
-    const std::uint32_t minutesPart = DivideDigits(whole, kSecondsPerMinute);
+    const unsigned long secondsPart = DivideDigits(whole, kSecondsPerMinute);
+    const unsigned long minutesPart = DivideDigits(whole, kSecondsPerMinute);
     if (places == kPlacesAsIs) {
         while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     }

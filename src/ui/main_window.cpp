@@ -306,8 +306,7 @@ void TMainWindow::Calculate() {
     const TCalcInput input = ReadInput();
     TMemoSink report(*FReport);
     FScene->SetHighlight({});
-    const TCalcOutcome outcome =
-            TCalcCommand::Run(input, report, *FScene, FCanvas.get(), nullptr, &FElements);
+    const TCalcOutcome outcome = RunCalcCommand(input, report, *FScene, FCanvas.get(), nullptr, &FElements);
     if (outcome.stage == TCalcStage::Completed) {
         FFigureView->Reselect();
         if (!FScene->Highlight().empty()) FFigure->Invalidate();

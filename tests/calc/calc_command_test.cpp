@@ -75,12 +75,12 @@ TEST(CalcCommandWarnings, EachRejectedInputShowsItsWarningAndChangesNothing) {
     };
     for (const TWarningCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const TBuiltTriangle built = TCalcCommand::BuildTriangle(c.input);
+        const TBuiltTriangle built = BuildTriangle(c.input);
         EXPECT_EQ(TriangleOf(built), nullptr);
         EXPECT_EQ(WarningOf(built), c.warning);
 
         TPreviousState window;
-        const TCalcOutcome outcome = TCalcCommand::Run(c.input, window.report, window.scene, &window.picture);
+        const TCalcOutcome outcome = RunCalcCommand(c.input, window.report, window.scene, &window.picture);
         EXPECT_EQ(outcome.stage, TCalcStage::Rejected);
         EXPECT_EQ(outcome.message, c.warning);
         EXPECT_EQ(outcome.fault, nullptr);
@@ -113,7 +113,7 @@ TEST(CalcCommandFaults, OverflowingTextEscapesBeforeAnythingIsWritten) {
     for (const TFaultCase& c : cases) {
         SCOPED_TRACE(c.name);
         TPreviousState window;
-        const TCalcOutcome outcome = TCalcCommand::Run(c.input, window.report, window.scene, &window.picture);
+        const TCalcOutcome outcome = RunCalcCommand(c.input, window.report, window.scene, &window.picture);
         EXPECT_EQ(outcome.stage, TCalcStage::FaultBeforeClearing);
         EXPECT_EQ(outcome.message, "Floating point overflow");
         EXPECT_THROW(std::rethrow_exception(outcome.fault), EOverflow);
@@ -146,7 +146,7 @@ TEST(CalcCommandBuild, AcceptedInputsPlaceTheVertices) {
     };
     for (const TBuildCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const TBuiltTriangle built = TCalcCommand::BuildTriangle(c.input);
+        const TBuiltTriangle built = BuildTriangle(c.input);
         const TTriangle* t = TriangleOf(built);
         ASSERT_NE(t, nullptr);
         EXPECT_NEAR(t->X1(), c.a.x, 1e-14);
@@ -166,13 +166,13 @@ TEST(CalcCommandBuild, TriangleInequalitySumsStayInExtended) {
                               std::array<std::string, 3>{"0,5000000000000001", "1", "0,5"},
                               std::array<std::string, 3>{"0,5", "0,5000000000000001", "1"}}) {
         SCOPED_TRACE(sides[0] + " " + sides[1] + " " + sides[2]);
-        EXPECT_NE(TriangleOf(TCalcCommand::BuildTriangle(SidesInput(sides))), nullptr);
+        EXPECT_NE(TriangleOf(BuildTriangle(SidesInput(sides))), nullptr);
     }
 }
 
 TEST(CalcCommandBuild, RightAngleInDegreesLeavesATinyPositiveX) {
     // The start-up texts of the angle page: 90 degrees, sides 1 and 1.
-    const TBuiltTriangle built = TCalcCommand::BuildTriangle(AngleInput("1", "1", "90"));
+    const TBuiltTriangle built = BuildTriangle(AngleInput("1", "1", "90"));
     const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->X2(), 1.0);
@@ -183,7 +183,7 @@ TEST(CalcCommandBuild, RightAngleInDegreesLeavesATinyPositiveX) {
 }
 
 TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
-    const TBuiltTriangle built = TCalcCommand::BuildTriangle(AngleInput("1", "1", "-90"));
+    const TBuiltTriangle built = BuildTriangle(AngleInput("1", "1", "-90"));
     const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Y3(), -1.0);
@@ -194,11 +194,9 @@ TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
 // flat one way round and a triangle the other way round.
 TEST(CalcCommandBuild, DegeneracyBandIsAskedOfTheGivenOrder) {
     const TFormatSettings fullStop{"."};
-    EXPECT_EQ(WarningOf(TCalcCommand::BuildTriangle(
-                      CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop))),
+    EXPECT_EQ(WarningOf(BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop))),
               kWarnNotTriangle);
-    EXPECT_NE(TriangleOf(TCalcCommand::BuildTriangle(
-                      CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}, fullStop))),
+    EXPECT_NE(TriangleOf(BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}, fullStop))),
               nullptr);
 }
 

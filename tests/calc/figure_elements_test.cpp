@@ -21,7 +21,7 @@ std::unique_ptr<TDescribedRun> Describe(TCalcInput input) {
     auto run = std::make_unique<TDescribedRun>();
     input.sections = TReportSections::All();
     const TCalcOutcome outcome =
-            TCalcCommand::Run(input, run->report, run->scene, &run->picture, nullptr, &run->elements);
+            RunCalcCommand(input, run->report, run->scene, &run->picture, nullptr, &run->elements);
     EXPECT_EQ(outcome.stage, TCalcStage::Completed);
     return run;
 }
@@ -91,7 +91,7 @@ TEST(FigureElements, SidesWithoutTheirSectionTellOfNoLines) {
     TVectorSink report;
     TDrawScene scene;
     input.sections = TReportSections::None();
-    TCalcCommand::Run(input, report, scene, nullptr, nullptr, &elements);
+    RunCalcCommand(input, report, scene, nullptr, nullptr, &elements);
     ASSERT_EQ(elements.size(), 6u);  // three sides, three vertices
     EXPECT_EQ(elements[0].firstLine, -1);
     EXPECT_EQ(elements[0].tip, "Сторона AB (c): длина 4");

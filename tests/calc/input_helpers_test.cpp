@@ -57,8 +57,7 @@ TEST_F(InputHelpers, ResetRadianTextReadsBackUnderAnySeparator) {
         const TFormatSettings format{sep};
         const std::string text = ResetAngleTexts(TAngleUnit::Radians, format).angle;
         EXPECT_EQ(text, "1" + sep + "5707963267949");
-        EXPECT_NE(TriangleOf(TCalcCommand::BuildTriangle(
-                          AngleInput("1", "1", text, TAngleUnit::Radians, format))),
+        EXPECT_NE(TriangleOf(BuildTriangle(AngleInput("1", "1", text, TAngleUnit::Radians, format))),
                   nullptr);
     }
 }
@@ -72,7 +71,7 @@ TEST_F(InputHelpers, SeventiethCoordinateDemoGivesCollinearPoints) {
     for (int press = 1; press <= golden::kCollinearVertexDemoPress; ++press) texts = DemoVertexTexts(random);
     EXPECT_EQ(texts, Texts(golden::kCollinearVertexDemo));
     // The calculation then rejects them.
-    EXPECT_EQ(WarningOf(TCalcCommand::BuildTriangle(CoordInput(texts))), kWarnNotTriangle);
+    EXPECT_EQ(WarningOf(BuildTriangle(CoordInput(texts))), kWarnNotTriangle);
 }
 
 TEST_F(InputHelpers, CoordinateDemoStaysInItsRange) {

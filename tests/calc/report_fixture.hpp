@@ -34,7 +34,7 @@ struct TRun {
 // Runs the calculation of `input` on a fresh report, scene and picture.
 inline std::unique_ptr<TRun> Calculate(const TCalcInput& input) {
     auto run = std::make_unique<TRun>();
-    run->outcome = TCalcCommand::Run(input, run->report, run->scene, &run->picture);
+    run->outcome = RunCalcCommand(input, run->report, run->scene, &run->picture);
     return run;
 }
 

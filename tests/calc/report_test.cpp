@@ -210,11 +210,11 @@ TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
     TVectorSink report;
     TDrawScene scene;
     TRecordingCanvas picture(kPictureWidth, kPictureHeight);
-    ASSERT_TRUE(TCalcCommand::Run(angles, report, scene, &picture).stage == TCalcStage::Completed);
+    ASSERT_TRUE(RunCalcCommand(angles, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 2 + 9);
     EXPECT_EQ(report.lines[9], "   в градусах = 8,49437578980898");
 
-    ASSERT_TRUE(TCalcCommand::Run(centroid, report, scene, &picture).stage == TCalcStage::Completed);
+    ASSERT_TRUE(RunCalcCommand(centroid, report, scene, &picture).stage == TCalcStage::Completed);
     ASSERT_EQ(report.lines.size(), 5u + 3);
     EXPECT_EQ(report.lines[7], " Координаты Om(0,703333333333334; 2)");
     // The label is drawn at the centroid rounded to a double.
@@ -271,10 +271,10 @@ TEST(Report, ComposeBlanksTheNewPictureThenDrawsOnIt) {
     scene.Line(5, 5, 6, 6, clRed);
     TRecordingCanvas picture(kPictureWidth, kPictureHeight);
 
-    const TBuiltTriangle built = TCalcCommand::BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}));
+    const TBuiltTriangle built = BuildTriangle(CoordInput({"0", "0", "4", "0", "0", "3"}));
     const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
-    TCalcCommand::Compose(*t, TReportSections::None(), kComma, report, scene, &picture);
+    Compose(*t, TReportSections::None(), kComma, report, scene, &picture);
 
     EXPECT_TRUE(old.Calls().empty());
     EXPECT_EQ(report.clears, 1);
@@ -327,10 +327,10 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
         for (const bool earlierRun : {false, true}) {
             SCOPED_TRACE(earlierRun ? "after a completed run" : "on a fresh window");
             report = TVectorSink{};
-            if (earlierRun) TCalcCommand::Run(valid, report, scene, &picture);
+            if (earlierRun) RunCalcCommand(valid, report, scene, &picture);
             picture.ClearCalls();
 
-            const TCalcOutcome outcome = TCalcCommand::Run(c.input, report, scene, &picture);
+            const TCalcOutcome outcome = RunCalcCommand(c.input, report, scene, &picture);
             EXPECT_EQ(outcome.stage, TCalcStage::FaultAfterClearing);
             if (c.overflow) {
                 EXPECT_THROW(std::rethrow_exception(outcome.fault), EOverflow);
@@ -356,8 +356,8 @@ TEST(Report, FaultMidReportKeepsWhatCameBeforeAndAValidRunReplacesIt) {
             TVectorSink fresh;
             TDrawScene freshScene;
             TRecordingCanvas freshPicture(kPictureWidth, kPictureHeight);
-            TCalcCommand::Run(valid, fresh, freshScene, &freshPicture);
-            TCalcCommand::Run(valid, report, scene, &picture);
+            RunCalcCommand(valid, fresh, freshScene, &freshPicture);
+            RunCalcCommand(valid, report, scene, &picture);
             EXPECT_EQ(report.lines, fresh.lines);
             EXPECT_EQ(NodesOf(scene), NodesOf(freshScene));
             EXPECT_TRUE(scene.Visible());

@@ -225,7 +225,7 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
         if (draw) {
             TVectorSink report;
             TCalcInput input = CoordInput({page[1], page[2], page[3], page[4], page[5], page[6]});
-            TCalcCommand::Run(input, report, scene, &svg);
+            RunCalcCommand(input, report, scene, &svg);
         } else {
             scene.SetPicture(&svg);
             scene.Clear();

@@ -126,7 +126,7 @@ TEST(CsvValueColumns, AreTheValuesOfAFullCalculationAndTwoSolutions) {
     input.vertices = {"0", "0", "4", "0", "0", "3"};
     TNoReportLines report;
     TDrawScene scene;
-    ASSERT_EQ(TCalcCommand::Run(input, report, scene, nullptr, &values).stage, TCalcStage::Completed);
+    ASSERT_EQ(RunCalcCommand(input, report, scene, nullptr, &values).stage, TCalcStage::Completed);
     const std::vector<std::string> twoSolutions = {"a=3", "b=4", "A=30"};
     const TSolveRun run = RunSolveCommand(ReadSolveArguments(twoSolutions, TAngleUnit::Degrees, "."),
                                           {false, ".", &values, {}});

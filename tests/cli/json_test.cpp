@@ -140,7 +140,7 @@ TEST(CliJson, ValuesAreTheDoublesOfTheReport) {
             input.page = TInputPage::Sides;
             for (std::size_t i = 0; i < 3; ++i) input.sides[i] = page[i + 1];
         }
-        const TBuiltTriangle built = TCalcCommand::BuildTriangle(input);
+        const TBuiltTriangle built = BuildTriangle(input);
         const TTriangle* t = TriangleOf(built);
         ASSERT_TRUE(t);
 

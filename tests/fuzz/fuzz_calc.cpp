@@ -200,7 +200,7 @@ void CheckExtra(const TCalcInput& in, const std::vector<std::string>& lines,
     test::TVectorSink sink;
     TDrawScene scene;
     TRecordingCanvas canvas(353, 450);
-    const TCalcOutcome outcome = TCalcCommand::Run(without, sink, scene, &canvas);
+    const TCalcOutcome outcome = RunCalcCommand(without, sink, scene, &canvas);
     FUZZ_REQUIRE(outcome.stage == TCalcStage::Completed,
                  "page " + page + ": completed only with extra items");
     FUZZ_REQUIRE(sink.lines.size() <= lines.size() &&
@@ -321,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     const std::string page(1, "cda"[static_cast<int>(in.page)]);
-    const TCalcOutcome outcome = TCalcCommand::Run(in, sink, scene, &canvas);
+    const TCalcOutcome outcome = RunCalcCommand(in, sink, scene, &canvas);
     if (outcome.fault) {
         std::string message;
         try {

@@ -59,7 +59,7 @@ TLeft CommandAlone(const TCalcInput& input) {
     TLines report;
     TDrawScene scene;
     TRecordingCanvas canvas(353, 450);
-    const TCalcOutcome outcome = TCalcCommand::Run(input, report, scene, &canvas);
+    const TCalcOutcome outcome = RunCalcCommand(input, report, scene, &canvas);
     if (outcome.fault) left.fault = outcome.message;
     left.lines = report.lines;
     left.nodes = NodesOf(scene);
