@@ -530,10 +530,10 @@ void TReportWriter::Kind(const TClassification& kind) {
     }
     BeginValues("classification");
     Add(" По углам: " + ByAngles(kind));
-    if (FWorking) Steps(TWorking::KindByAngles(kStepsIndent));
+    if (FWorking) Steps(FWorking->KindByAngles(kind, kStepsIndent));
     TextValue("by_angles", AnglesKey(kind.byAngles));
     Add(" По сторонам: " + BySides(kind));
-    if (FWorking) Steps(TWorking::KindBySides(kStepsIndent));
+    if (FWorking) Steps(TWorking::KindBySides(kind, kStepsIndent));
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
 }

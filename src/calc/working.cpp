@@ -662,15 +662,40 @@ TWorking::TLines TWorking::FermatPoint(const TFPoint& f, int indent) const {
                         indent);
 }
 
-TWorking::TLines TWorking::KindByAngles(int indent) {
+// The square of the longest side against the sum of the other two squares:
+// the side facing the right or obtuse angle, else the longest of the three.
+TWorking::TLines TWorking::KindByAngles(const TClassification& kind, int indent) const {
+    int longest = 0;
+    if (kind.byAngles == TAngleKind::Acute) {
+        for (int side = 1; side < 3; ++side)
+            if (SideValue(FTriangle, side) > SideValue(FTriangle, longest)) longest = side;
+    } else {
+        longest = static_cast<int>(kind.angleVertex);
+    }
+    const char* relation = kind.byAngles == TAngleKind::Acute   ? "меньше суммы"
+                           : kind.byAngles == TAngleKind::Right ? "равен сумме"
+                                                                : "больше суммы";
+    const std::string a = kSideName[longest];
+    const std::string b = kSideName[kOpposite[longest][0]];
+    const std::string c = kSideName[kOpposite[longest][1]];
     return {std::string(static_cast<std::size_t>(indent), ' ') +
-            "сравнены квадрат наибольшей стороны и сумма квадратов двух других, на значениях, заданных "
-            "точно"};
+            "на значениях, заданных точно: квадрат наибольшей стороны " + a + kSquare + " " + relation +
+            " квадратов двух других " + b + kSquare + " + " + c + kSquare};
 }
 
-TWorking::TLines TWorking::KindBySides(int indent) {
-    return {std::string(static_cast<std::size_t>(indent), ' ') +
-            "сравнены длины сторон (по вершинам — их квадраты), на значениях, заданных точно"};
+// Which sides came out equal.
+TWorking::TLines TWorking::KindBySides(const TClassification& kind, int indent) {
+    const std::string pad(static_cast<std::size_t>(indent), ' ');
+    switch (kind.bySides) {
+        case TSideKind::Scalene:
+            return {pad + "на значениях, заданных точно: все три стороны a, b и c попарно различны"};
+        case TSideKind::Isosceles:
+            return {pad + "на значениях, заданных точно: равны две стороны, " + EqualSidesText(kind.apex) +
+                    ", третья от них отлична"};
+        case TSideKind::Equilateral:
+            return {pad + "на значениях, заданных точно: все три стороны a, b и c равны"};
+    }
+    return {};
 }
 
 }  // namespace geomer

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
 #include "numeric/numtext.hpp"
 
@@ -72,8 +73,8 @@ public:
     TLines NagelPoint(const TFPoint& n, int indent) const;
     TLines FermatPoint(const TFPoint& f, int indent) const;
     // What the kind of the triangle compared, in words.
-    static TLines KindByAngles(int indent);
-    static TLines KindBySides(int indent);
+    TLines KindByAngles(const TClassification& kind, int indent) const;
+    static TLines KindBySides(const TClassification& kind, int indent);
 
 private:
     // b + c − a for the vertex A (a + c − b for B, a + b − c for C), without
