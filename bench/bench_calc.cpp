@@ -86,10 +86,19 @@ TCalcInput Angle() {
     return input;
 }
 
-TCalcInput Sides() {
+TCalcInput Sides(std::array<std::string, 3> texts = {"4", "2", "4"}) {
     TCalcInput input;
     input.page = TInputPage::Sides;
-    input.sides = {"4", "2", "4"};
+    input.sides = std::move(texts);
+    return input;
+}
+
+TCalcInput AngleOf(std::string ab, std::string ac, std::string angle) {
+    TCalcInput input;
+    input.page = TInputPage::AngleAndSides;
+    input.angleSideAB = std::move(ab);
+    input.angleSideAC = std::move(ac);
+    input.angle = std::move(angle);
     return input;
 }
 
@@ -109,6 +118,38 @@ BENCHMARK_CAPTURE(FirstFourLists, coord_obtuse, Coord({"-10", "-10", "6", "-7", 
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FirstFourLists, angle, Angle())->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, coord_right, Coord({"0", "0", "4", "0", "0", "3"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Needles, caps and slivers, where the classic formulas lose digits and the
+// true values are worked out: a parcel of 1e6 x 1, Kahan's needle, a cap of
+// 1e-9 degrees short of 180 and a sliver of 0.001 by 1000.
+BENCHMARK_CAPTURE(FirstFourLists, needle_coord, Coord({"0", "0", "1E6", "0", "5E5", "1"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, needle_kahan, Sides({"100000", "99999,99979", "0,00029"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, needle_cap, AngleOf("1E4", "1E4", "179,999999999"))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FirstFourLists, needle_sliver, Sides({"0,001", "1000", "1000"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, needle_coord, Coord({"0", "0", "1E6", "0", "5E5", "1"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, needle_kahan, Sides({"100000", "99999,99979", "0,00029"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, needle_cap, AngleOf("1E4", "1E4", "179,999999999"))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FullCalculation, needle_sliver, Sides({"0,001", "1000", "1000"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 
 void FloatToStrBench(benchmark::State& state, long double value) {
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <utility>
@@ -28,14 +29,6 @@ constexpr mpfr_prec_t kPrecision = 256;
 // span 2^1024 down to 2^-1074).
 constexpr mpfr_prec_t kDoubleSpan = 2200;
 
-// A unit in the last place of the 64-bit significand.
-constexpr long double kExtendedEpsilon = LDBL_EPSILON / 2;
-// The quick route's relative error for a well-shaped triangle: a few units
-// of the significand for each of the dozen operations of a formula.
-constexpr long double kQuickError = 64 * kExtendedEpsilon;
-// The quick route is trusted while the smallest angle's sine is at least this
-// (about 3.6 degrees): its error then stays below 2^-54 of the value.
-constexpr long double kQuickSmallestSine = 1.0L / 16;
 // A text is kept by the quick route when the classic value lies within this
 // part of a unit of the 15th digit: rounding to 15 digits adds at most half a
 // unit, so the text stays within one unit of the true value.
@@ -125,9 +118,10 @@ TMpAt<P> operator/(const TMpAt<P>& a, int b) {
 
 // An 80-bit value with a bound on its distance from the true value, carried
 // through every operation (running error analysis): each operation adds
-// the propagated error of its operands and two units in the last place of
-// its result.  It settles the further elements, whose conditioning varies
-// with the shape, without a guess at a scale.
+// the propagated error of its operands and four units in the last place of
+// its result.  The quick route settles with it whatever the triangle's
+// shape: a needle's values come out with bounds as honest as an
+// equilateral triangle's.
 //   Product({3, 0}, {0.1, 1e-20}) -> {0.3, 3e-20 + 2 ulp(0.3)}
 struct TBound {
     long double v = 0;
@@ -138,10 +132,21 @@ struct TBound {
 // subnormal for results that underflow.
 constexpr long double kBoundRounding = 4 * (LDBL_EPSILON / 2);
 
+// A zero from operands without error is exact: with doubles for data no
+// product of the formulas comes near the 80-bit format's underflow, so only
+// an exact zero operand or an exact cancellation gives it.
 TBound Rounded(long double v, long double propagated) {
+    if (v == 0 && propagated == 0) return TBound{0, 0};
     return TBound{
             v, propagated + std::fabs(v) * kBoundRounding + std::numeric_limits<long double>::denorm_min()};
 }
+// |(a + b) - fl(a + b)|, exactly (Knuth's two-sum in round to nearest).
+long double RoundingOfSum(long double a, long double b) {
+    const long double s = a + b;
+    const long double bb = s - a;
+    return std::fabs((a - (s - bb)) + (b - bb));
+}
+
 TBound Unbounded() {
     return TBound{0, std::numeric_limits<long double>::infinity()};
 }
@@ -166,11 +171,8 @@ TBound operator/(const TBound& a, int b) {
 }
 
 // The helpers below have one form for each arithmetic: exact for MPFR where
-// the name says so, plain for 80-bit numbers.
+// the name says so, with a carried error bound for 80-bit numbers.
 
-long double FromDouble(double v, long double /*type*/) {
-    return v;
-}
 template <mpfr_prec_t P>
 TMpAt<P> FromDouble(double v, const TMpAt<P>& /*type*/) {
     return TMpAt<P>(v);
@@ -181,10 +183,9 @@ TBound FromDouble(double v, const TBound& /*type*/) {
 }
 
 TBound Difference(double a, double b, const TBound& /*type*/) {
-    return Rounded(static_cast<long double>(a) - b, 0);
-}
-long double Difference(double a, double b, long double /*type*/) {
-    return static_cast<long double>(a) - b;
+    const long double x = a;
+    const long double y = -static_cast<long double>(b);
+    return TBound{x + y, RoundingOfSum(x, y)};
 }
 // a - b, exactly.
 template <mpfr_prec_t P>
@@ -195,9 +196,6 @@ TMpAt<P> Difference(double a, double b, const TMpAt<P>& /*type*/) {
     return r;
 }
 
-long double Product(long double a, long double b) {
-    return a * b;
-}
 // a * b, exactly.
 template <mpfr_prec_t P>
 TMpAt<P> Product(const TMpAt<P>& a, const TMpAt<P>& b) {
@@ -212,11 +210,6 @@ TBound Product(const TBound& a, const TBound& b) {
 }
 
 // The sum of the terms, correctly rounded from their exact sum.
-long double Sum(std::initializer_list<long double> terms) {
-    long double s = 0;
-    for (const long double t : terms) s += t;
-    return s;
-}
 template <mpfr_prec_t P>
 TMpAt<P> Sum(std::initializer_list<TMpAt<P>> terms) {
     std::array<mpfr_ptr, 4> pointers{};
@@ -226,22 +219,18 @@ TMpAt<P> Sum(std::initializer_list<TMpAt<P>> terms) {
     mpfr_sum(r.Get(), pointers.data(), n, MPFR_RNDN);
     return r;
 }
-// Summed in order: each partial sum rounds once.
+// Summed in order; the rounding error of each partial sum is worked out
+// exactly (Knuth's two-sum), so that a sum of exact terms that comes out
+// exact has no error at all, and a zero from it is a true zero.
 TBound Sum(std::initializer_list<TBound> terms) {
     long double s = 0;
     long double e = 0;
-    long double magnitude = 0;
     for (const TBound& t : terms) {
+        e += t.e + RoundingOfSum(s, t.v);
         s += t.v;
-        e += t.e;
-        magnitude += std::fabs(t.v);
     }
-    return Rounded(s, e + static_cast<long double>(terms.size()) * kBoundRounding * magnitude);
-}
-// The same, exact: for parts that go on into exact products.
-long double ExactSum(std::initializer_list<long double> terms) {
-    return Sum(terms);
-}
+    return TBound{s, e * (1 + static_cast<long double>(terms.size()) * kBoundRounding)};
+}  // The same, exact: for parts that go on into exact products.
 template <mpfr_prec_t P>
 TMpAt<P> ExactSum(std::initializer_list<TMpAt<P>> terms) {
     TMpAt<P> r(kDoubleSpan * 2);
@@ -265,17 +254,11 @@ TBound Sqrt(const TBound& x) {
     const long double r = std::sqrt(std::max(x.v, 0.0L));
     return Rounded(r, std::max(r - low, high - r) + 2 * kBoundRounding * high);
 }
-long double Sqrt(long double x) {
-    return std::sqrt(x);
-}
 template <mpfr_prec_t P>
 TMpAt<P> Sqrt(const TMpAt<P>& x) {
     TMpAt<P> r;
     mpfr_sqrt(r.Get(), x.Get(), MPFR_RNDN);
     return r;
-}
-long double Atan2(long double y, long double x) {
-    return std::atan2(y, x);
 }
 template <mpfr_prec_t P>
 TMpAt<P> Atan2(const TMpAt<P>& y, const TMpAt<P>& x) {
@@ -283,19 +266,17 @@ TMpAt<P> Atan2(const TMpAt<P>& y, const TMpAt<P>& x) {
     mpfr_atan2(r.Get(), y.Get(), x.Get(), MPFR_RNDN);
     return r;
 }
-// The arc tangent moves by at most the distance moved over the least radius.
+// The arc tangent moves by at most the distance moved over the least radius,
+// and the radius is at least the larger coordinate.
 TBound Atan2(const TBound& y, const TBound& x) {
     const long double moved = y.e + x.e;
-    const long double least = std::hypot(y.v, x.v) - moved;
+    const long double least = std::max(std::fabs(y.v), std::fabs(x.v)) - moved;
     if (!(least > 0)) return Unbounded();
-    return Rounded(std::atan2(y.v, x.v),
-                   moved / least + 2 * kBoundRounding * std::fabs(std::atan2(y.v, x.v)));
+    const long double v = std::atan2(y.v, x.v);
+    return Rounded(v, moved / least + 2 * kBoundRounding * std::fabs(v));
 }
 TBound Abs(const TBound& x) {
     return TBound{std::fabs(x.v), x.e};
-}
-long double Abs(long double x) {
-    return std::fabs(x);
 }
 template <mpfr_prec_t P>
 TMpAt<P> Abs(const TMpAt<P>& x) {
@@ -319,9 +300,6 @@ TMpAt<P> ToDegrees(const TMpAt<P>& radians) {
     return r / pi;
 }
 
-long double Max(long double a, long double b) {
-    return std::max(a, b);
-}
 // The larger of two values within their bounds lies within the larger bound
 // of the larger value.
 TBound Max(const TBound& a, const TBound& b) {
@@ -335,9 +313,6 @@ TMpAt<P> Max(const TMpAt<P>& a, const TMpAt<P>& b) {
 }
 
 // Which of two equivalent forms to take: the sign of the computed value.
-bool Negative(long double x) {
-    return x < 0;
-}
 bool Negative(const TBound& x) {
     return x.v < 0;
 }
@@ -348,9 +323,6 @@ bool Negative(const TMpAt<P>& x) {
 
 // The sign of the value itself, or kUnknownSign when the bound straddles 0.
 constexpr int kUnknownSign = 2;
-int Sign(long double x) {
-    return (x > 0) - (x < 0);
-}
 int Sign(const TBound& x) {
     if (x.v - x.e > 0) return 1;
     if (x.v + x.e < 0) return -1;
@@ -363,9 +335,6 @@ int Sign(const TMpAt<P>& x) {
 }
 
 // The value of a formula that this arithmetic cannot decide.
-long double Undecided(long double /*type*/) {
-    return std::numeric_limits<long double>::quiet_NaN();
-}
 TBound Undecided(const TBound& /*type*/) {
     return Unbounded();
 }
@@ -737,93 +706,54 @@ N Value(const TCore<N>& k, TMeasure m) {
     return k.a;
 }
 
-bool IsPoint(TMeasure m) {
-    switch (m) {
-        case TMeasure::CenterInX:
-        case TMeasure::CenterInY:
-        case TMeasure::CenterOutX:
-        case TMeasure::CenterOutY:
-        case TMeasure::CentroidX:
-        case TMeasure::CentroidY:
-        case TMeasure::MedianAX:
-        case TMeasure::MedianAY:
-        case TMeasure::MedianBX:
-        case TMeasure::MedianBY:
-        case TMeasure::MedianCX:
-        case TMeasure::MedianCY:
-        case TMeasure::HeightAX:
-        case TMeasure::HeightAY:
-        case TMeasure::HeightBX:
-        case TMeasure::HeightBY:
-        case TMeasure::HeightCX:
-        case TMeasure::HeightCY:
-        case TMeasure::VertexCX:
-        case TMeasure::VertexCY:
-        case TMeasure::OrthocenterX:
-        case TMeasure::OrthocenterY:
-        case TMeasure::BisectorAX:
-        case TMeasure::BisectorAY:
-        case TMeasure::BisectorBX:
-        case TMeasure::BisectorBY:
-        case TMeasure::BisectorCX:
-        case TMeasure::BisectorCY:
-        case TMeasure::ExcenterAX:
-        case TMeasure::ExcenterAY:
-        case TMeasure::ExcenterBX:
-        case TMeasure::ExcenterBY:
-        case TMeasure::ExcenterCX:
-        case TMeasure::ExcenterCY:
-        case TMeasure::NinePointX:
-        case TMeasure::NinePointY:
-        case TMeasure::EulerPointX:
-        case TMeasure::EulerPointY:
-        case TMeasure::SymmedianX:
-        case TMeasure::SymmedianY:
-        case TMeasure::GergonneX:
-        case TMeasure::GergonneY:
-        case TMeasure::NagelX:
-        case TMeasure::NagelY:
-        case TMeasure::FermatX:
-        case TMeasure::FermatY: return true;
-        case TMeasure::SideA:
-        case TMeasure::SideB:
-        case TMeasure::SideC:
-        case TMeasure::Perimeter:
-        case TMeasure::Area:
-        case TMeasure::AngleA:
-        case TMeasure::AngleB:
-        case TMeasure::AngleC:
-        case TMeasure::DegreesA:
-        case TMeasure::DegreesB:
-        case TMeasure::DegreesC:
-        case TMeasure::RadiusIn:
-        case TMeasure::RadiusOut:
-        case TMeasure::MedianLengthA:
-        case TMeasure::MedianLengthB:
-        case TMeasure::MedianLengthC:
-        case TMeasure::HeightLengthA:
-        case TMeasure::HeightLengthB:
-        case TMeasure::HeightLengthC:
-        case TMeasure::BisectorLengthA:
-        case TMeasure::BisectorLengthB:
-        case TMeasure::BisectorLengthC:
-        case TMeasure::ExradiusA:
-        case TMeasure::ExradiusB:
-        case TMeasure::ExradiusC:
-        case TMeasure::NinePointRadius: return false;
-    }
-    return true;
-}
-
 // The further elements, which the quick route settles with a bound carried
 // through their formulas.
 bool IsFurther(TMeasure m) {
     return static_cast<std::size_t>(m) >= static_cast<std::size_t>(TMeasure::OrthocenterX);
 }
 
+// Powers of ten from 10^-kTableSpan to 10^kTableSpan, within a few units of
+// the last place of the 80-bit significand: the quick route asks for one
+// for nearly every value, and the library's powl costs more than the rest
+// of the route.
+constexpr int kTableSpan = 400;
+constexpr std::array<long double, 2 * kTableSpan + 1> kPowersOfTen = [] {
+    std::array<long double, 2 * kTableSpan + 1> table{};
+    table[kTableSpan] = 1;
+    for (int k = 1; k <= kTableSpan; ++k) {
+        table[static_cast<std::size_t>(kTableSpan + k)] =
+                table[static_cast<std::size_t>(kTableSpan + k - 1)] * 10;
+        table[static_cast<std::size_t>(kTableSpan - k)] =
+                table[static_cast<std::size_t>(kTableSpan - k + 1)] / 10;
+    }
+    return table;
+}();
+
+long double PowerOfTen(int k) {
+    if (k < -kTableSpan || k > kTableSpan) return std::pow(10.0L, k);
+    return kPowersOfTen[static_cast<std::size_t>(k + kTableSpan)];
+}
+
+// The decade of x > 0: 10^e <= x < 10^(e + 1), from the binary exponent
+// (log10(2) = 0.30103 within its rounding) checked against the powers.
+int Decade(long double x) {
+    int binary = 0;
+    static_cast<void>(std::frexp(x, &binary));
+    constexpr long double kLog10Of2 = 0.301029995663981195214L;
+    int e = static_cast<int>(std::floor(static_cast<long double>(binary - 1) * kLog10Of2));
+    while (PowerOfTen(e) > x) --e;
+    while (PowerOfTen(e + 1) <= x) ++e;
+    return e;
+}
+
 // One unit of the 15th significant digit of x > 0, or a little less.
 long double DigitUnit(long double x) {
-    return std::pow(10.0L, std::floor(std::log10(x)) - (kDigits - 1));
+    return PowerOfTen(Decade(x) - (kDigits - 1));
+}
+
+// The value that the 15-digit text of `value` stands for, in 80 bits.
+long double TextQuickly(long double value) {
+    return std::strtold(FloatToStr(value, TFormatSettings{"."}).c_str(), nullptr);
 }
 
 // The value that the text of `value` stands for: its 15 digits.
@@ -856,15 +786,10 @@ bool TextRight(long double value, const TMp& exact) {
 
 }  // namespace
 
-struct TAccurateValues::TQuickCore {
-    TCore<long double> core;
-    bool trusted = false;
-    long double pointScale = 0;  // the magnitude of the coordinates around the triangle
-    bool clearOfFlat = false;    // the area certainly not zero
-};
-
 struct TAccurateValues::TBoundedCore {
     TCore<TBound> core;
+    // Each value once worked out: the report and the figure read points twice.
+    std::array<std::optional<TBound>, kMeasureCount> values;
 };
 
 // Precisions that tell a value from the rounding noise of a cancellation:
@@ -968,58 +893,28 @@ bool TAccurateValues::Flat() {
         long double bound = 0;
         // Twice the area stands clear of zero in the quick route, or the exact
         // cross product decides.
-        static_cast<void>(Quick(TMeasure::Area, area, bound));
-        FFlat = !FDefinition.bySides && !FQuick->clearOfFlat && Exact().Flat();
+        const bool clear = Quick(TMeasure::Area, area, bound) && area > bound;
+        FFlat = !FDefinition.bySides && !clear && Exact().Flat();
     }
     return *FFlat;
 }
 
-bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& bound) const {
-    auto& self = const_cast<TAccurateValues&>(*this);
-    if (!self.FQuick) {
-        auto quick = std::make_unique<TQuickCore>();
-        quick->core = MakeCore<long double>(FDefinition);
-        const auto& k = quick->core;
-        // The smallest angle lies between the two longest sides.
-        const long double longest = std::max({k.a, k.b, k.c});
-        const long double shortest = std::min({k.a, k.b, k.c});
-        const long double middle = (k.a + k.b + k.c) - longest - shortest;
-        const long double smallestSine = k.twoS / (longest * middle);
-        quick->trusted = std::isfinite(smallestSine) && smallestSine >= kQuickSmallestSine;
-        // The cross product's two terms, each within a few units of its
-        // last place: their sum's error stays below this bound.
-        const auto& v = FDefinition.vertices;
-        const long double terms =
-                std::fabs((static_cast<long double>(v[2]) - v[0]) * (static_cast<long double>(v[5]) - v[1])) +
-                std::fabs((static_cast<long double>(v[4]) - v[0]) * (static_cast<long double>(v[3]) - v[1]));
-        quick->clearOfFlat = k.twoS > kQuickError * terms;
-        long double scale = 0;
-        for (std::size_t i = 0; i < 3; ++i) scale = std::max({scale, std::fabs(k.x[i]), std::fabs(k.y[i])});
-        // Every point printed lies within twice the circumradius of the vertices.
-        quick->pointScale = scale + (k.a * k.b * k.c) / k.twoS;
-        self.FQuick = std::move(quick);
-    }
-    if (!FQuick->trusted) return false;
-    value = Value(FQuick->core, measure);
-    const long double scale = IsPoint(measure) ? FQuick->pointScale : std::fabs(value);
-    bound = kQuickError * scale;
-    return std::isfinite(value);
-}
-
-bool TAccurateValues::QuickBounded(TMeasure measure, long double& value, long double& bound) {
-    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(TBoundedCore{MakeCore<TBound>(FDefinition)});
-    const TBound r = Value(FBounded->core, measure);
-    if (!std::isfinite(r.v) || !std::isfinite(r.e)) return false;
-    value = r.v;
-    bound = r.e;
+bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& bound) {
+    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(TBoundedCore{MakeCore<TBound>(FDefinition), {}});
+    std::optional<TBound>& kept = FBounded->values[static_cast<std::size_t>(measure)];
+    if (!kept) kept = Value(FBounded->core, measure);
+    if (!std::isfinite(kept->v) || !std::isfinite(kept->e)) return false;
+    value = kept->v;
+    bound = kept->e;
     return true;
 }
-
 namespace {
 
 // The classic value settles by the quick route when it lies so close to the
 // quick value that, whatever the quick value's error, its text is right.
 bool QuickSettles(long double classic, long double quick, long double bound) {
+    // A zero without error: every operation was exact.
+    if (quick == 0 && bound == 0) return classic == 0;
     const long double least = std::fabs(quick) - bound;
     if (!(least > 0)) return false;
     const long double gap = std::fabs(classic - quick) + bound;
@@ -1027,6 +922,49 @@ bool QuickSettles(long double classic, long double quick, long double bound) {
     constexpr long double kLeastUnit = 1e-15L;
     if (gap <= kQuickShare * kLeastUnit * least) return true;
     return gap <= kQuickShare * DigitUnit(least);
+}
+
+// What the quick value and its bound decide of a text: right, wrong, or
+// open (the exact route decides).
+enum class TTextVerdict : std::uint8_t { Right, Wrong, Open };
+
+// The 15-digit text of `value` against the true value, known to lie within
+// `bound` of `quick`: within one unit of its 15th digit, or beyond it.  The
+// text is read back in 80 bits, so its reading adds a unit of their last
+// place to the bound.
+TTextVerdict QuickText(long double value, long double quick, long double bound) {
+    const long double least = std::fabs(quick) - bound;
+    if (!(least > 0)) return TTextVerdict::Open;
+    // Clear of a power of ten by more than the powers' own rounding.
+    constexpr long double kMargin = 1e-15L;
+    const int decade = Decade(least * (1 - kMargin));
+    if (Decade((std::fabs(quick) + bound) * (1 + kMargin)) != decade) return TTextVerdict::Open;
+    const long double unit = PowerOfTen(decade - (kDigits - 1));
+    const long double text = TextQuickly(value);
+    const long double reading = std::fabs(text) * kBoundRounding;
+    const long double distance = std::fabs(text - quick);
+    if (distance + bound + reading < unit) return TTextVerdict::Right;
+    if (distance - bound - reading > unit) return TTextVerdict::Wrong;
+    return TTextVerdict::Open;
+}
+
+// The value to print settled by the quick route alone, if it can be: the
+// classic value where its text is surely right, else the quick value as a
+// `Real` where the classic text is surely wrong and that value's text surely
+// right.  A value that leaves the normal range goes to the exact route, which
+// says the fault.
+template <class Real>
+std::optional<Real> QuickChoice(Real classic, long double quick, long double bound) {
+    if (QuickSettles(classic, quick, bound)) return classic;
+    const TTextVerdict verdict = QuickText(classic, quick, bound);
+    if (verdict == TTextVerdict::Right) return classic;
+    if (verdict == TTextVerdict::Open) return std::nullopt;
+    const Real replacement = static_cast<Real>(quick);
+    if (!std::isfinite(replacement) || std::fabs(replacement) < std::numeric_limits<Real>::min()) {
+        return std::nullopt;
+    }
+    if (QuickText(replacement, quick, bound) != TTextVerdict::Right) return std::nullopt;
+    return replacement;
 }
 
 }  // namespace
@@ -1039,9 +977,10 @@ double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) 
     long double quick = 0;
     long double bound = 0;
     const bool further = IsFurther(measure);
-    const bool known =
-            classic && (further ? QuickBounded(measure, quick, bound) : Quick(measure, quick, bound));
-    if (known && QuickSettles(*classic, quick, bound)) return *classic;
+    const bool known = classic && Quick(measure, quick, bound);
+    if (known) {
+        if (const std::optional<double> chosen = QuickChoice(*classic, quick, bound)) return *chosen;
+    }
     const bool mayVanish = further && !(known && std::fabs(quick) > bound);
     return Exact().Settle<double>(
             measure, classic, [](mpfr_srcptr v) { return mpfr_get_d(v, MPFR_RNDN); }, mayVanish);
@@ -1050,7 +989,9 @@ double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) 
 long double TAccurateValues::SettleExtended(TMeasure measure, std::optional<long double> classic) {
     long double quick = 0;
     long double bound = 0;
-    if (classic && Quick(measure, quick, bound) && QuickSettles(*classic, quick, bound)) return *classic;
+    if (classic && Quick(measure, quick, bound)) {
+        if (const std::optional<long double> chosen = QuickChoice(*classic, quick, bound)) return *chosen;
+    }
     return Exact().Settle<long double>(
             measure, classic, [](mpfr_srcptr v) { return mpfr_get_ld(v, MPFR_RNDN); }, false);
 }

@@ -15,19 +15,22 @@
 // twice the area (the cross product of the coordinate differences, or
 // Kahan's ordering of Heron's formula on three sides).  They are evaluated
 // twice over:
-//   - in 80-bit arithmetic with an error bound, which settles nearly every
-//     value of a triangle whose smallest angle is not tiny, at the cost of a
-//     few extended operations;
+//   - in 80-bit arithmetic with an error bound carried through every
+//     operation (a sum's own rounding worked out exactly, so that an exact
+//     zero is known as one), which settles nearly every value of a triangle
+//     whose smallest angle is not tiny, at the cost of a few extended
+//     operations: the classic value is kept when it lies well inside its
+//     last digit, or when its 15-digit text, read back, is within one unit of
+//     every value the bound allows; the quick value takes its place when
+//     that text is surely wrong and the quick value's own text surely right;
 //   - in MPFR at 256 bits, where every polynomial part (differences, dot and
 //     cross products, the weighted sums of the centres) is exact and only the
 //     square roots, quotients and arc tangents round.  This route runs only
 //     for a value that the first one cannot settle.
-// The further elements (orthocentre, bisectors, excircles, nine-point circle,
-// Euler line, classical centres) take the same two routes, with two
-// differences: the 80-bit route carries an error bound through every
-// operation instead of trusting well-shaped triangles only, and a value that
-// it cannot hold clear of zero is confirmed at 1024 and 4096 bits, since the
-// rounding of square roots can leave a true zero as noise near 2^-256.
+// A further element (orthocentre, bisectors, excircles, nine-point circle,
+// Euler line, classical centres) that the first route cannot hold clear of
+// zero is confirmed at 1024 and 4096 bits, since the rounding of square
+// roots can leave a true zero as noise near 2^-256.
 //
 // Examples (x the classic value, the text that the report prints):
 //   coordinates 0 0 1E6 0 5E5 1, area: Heron 500001.903619969 -> 500000
@@ -161,16 +164,12 @@ public:
     long double SettleExtended(TMeasure measure, std::optional<long double> classic);
 
 private:
-    // The 80-bit value and its error bound, when the quick route can give it.
-    bool Quick(TMeasure measure, long double& value, long double& bound) const;
-    // The same for the further elements: an 80-bit value with an error bound
-    // carried through every operation, whatever the triangle's shape.
-    bool QuickBounded(TMeasure measure, long double& value, long double& bound);
+    // The 80-bit value and its error bound, carried through every operation,
+    // when the quick route can give it.
+    bool Quick(TMeasure measure, long double& value, long double& bound);
     TExactValues& Exact();
 
     TTriangleDefinition FDefinition;
-    struct TQuickCore;
-    std::unique_ptr<TQuickCore> FQuick;
     struct TBoundedCore;
     std::unique_ptr<TBoundedCore> FBounded;
     std::unique_ptr<TExactValues> FExact;
