@@ -217,7 +217,10 @@ void TMainWindow::Wire() {
 // Window events
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
-    Guard([&] { ReleaseScene(); });
+    Guard([&] {
+        RememberLayout();
+        ReleaseScene();
+    });
     event->accept();
 }
 

@@ -136,6 +136,8 @@ private:
     void BuildFigurePanel();
     void SetTabOrder();
     void FitSectionBand();
+    // Keeps the height of the check lists the user chose for the next run.
+    void RememberLayout();
     void Wire();
 
     // The calculation, keeping the view on the figure as it is.
@@ -194,6 +196,7 @@ private:
     TCategoryPanelGroup* FSectionGroup = nullptr;
     TAlignLayout* FColumnLayout = nullptr;  // docks the left column's parts
     int FChosenBandHeight = 0;              // set by the splitter; 0: fitted to the lists
+    int FRememberedBandHeight = 0;          // chosen in an earlier run; 0: none
     TCheckListBox* FTriangleItems = nullptr;
     TCheckListBox* FCircleItems = nullptr;
     TCheckListBox* FMedianItems = nullptr;

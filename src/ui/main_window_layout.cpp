@@ -17,6 +17,7 @@
 #include "ui/input_pages.hpp"
 #include "ui/main_window.hpp"
 #include "ui/painter_canvas.hpp"
+#include "ui/user_settings.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
@@ -38,6 +39,9 @@ constexpr int kSectionBandHeight = 105;
 // The report's height at the start size: what it keeps while the band of
 // check lists grows with the window.
 constexpr int kStartReportHeight = 220;
+// The height of the check lists the user chose with the splitter, kept
+// between runs.
+const QString kListsHeightSetting = QStringLiteral("layout/listsHeight");
 // The fifth panel, "Дополнительно": its header and its seven rows.
 constexpr int kExtraPanelHeight =
         TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
@@ -107,6 +111,7 @@ void TMainWindow::BuildLeftColumn() {
     auto* reportSplitter = new TSplitter(layout, FSectionBand, TAlign::alTop, true, FLeftColumn);
     reportSplitter->setObjectName(QStringLiteral("Splitter2"));
     reportSplitter->OnMoved = [this](int extent) { FChosenBandHeight = extent; };
+    FRememberedBandHeight = std::max(0, UserSettings().value(kListsHeightSetting, 0).toInt());
     layout->AddWidget(reportSplitter, TAlign::alTop, kSplitterWidth, kSplitterWidth);
     FColumnLayout = layout;
 
@@ -240,17 +245,21 @@ void TMainWindow::SetTabOrder() {
 // The band of check lists keeps its start height at the start size; when the
 // column grows, the band grows with it until every open panel fits, while
 // the report keeps at least its start height.  A height the user chose with
-// the splitter holds from then on.
+// the splitter holds from then on, and is remembered for the next run.
 void TMainWindow::FitSectionBand() {
     if (FColumnLayout == nullptr) return;
+    const int room = FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
     int wanted = FChosenBandHeight;
-    if (wanted == 0) {
-        const int room =
-                FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
-        wanted = std::min(FSectionGroup->ContentHeight(), room);
-    }
+    // A height from an earlier run holds where the report keeps its start
+    // height beside it: a smaller screen does not squeeze the report away.
+    if (wanted == 0 && FRememberedBandHeight != 0) wanted = std::min(FRememberedBandHeight, room);
+    if (wanted == 0) wanted = std::min(FSectionGroup->ContentHeight(), room);
     wanted = std::max(wanted, kSectionBandHeight);
     if (FColumnLayout->Extent(FSectionBand) != wanted) FColumnLayout->SetExtent(FSectionBand, wanted);
+}
+
+void TMainWindow::RememberLayout() {
+    if (FChosenBandHeight != 0) UserSettings().setValue(kListsHeightSetting, FChosenBandHeight);
 }
 
 }  // namespace geomer

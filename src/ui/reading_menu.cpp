@@ -5,20 +5,15 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "ui/user_settings.hpp"
+
 namespace geomer {
 
 namespace {
 
-// Where the choice is kept: the user's settings of the program.
-const QString kOrganization = QStringLiteral("geomer");
-const QString kApplication = QStringLiteral("geomer");
 const QString kStepsSetting = QStringLiteral("view/steps");
 const QString kDmsSetting = QStringLiteral("view/dms");
 const QString kPlacesSetting = QStringLiteral("view/digits");
-
-QSettings UserSettings() {
-    return QSettings(QSettings::UserScope, kOrganization, kApplication);
-}
 
 }  // namespace
 

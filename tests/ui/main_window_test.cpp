@@ -19,11 +19,13 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "../calc/calc_test_support.hpp"
 #include "golden_data.hpp"
 #include "ui/about_window.hpp"
+#include "ui/user_settings.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
@@ -321,6 +323,23 @@ TEST_F(MainWindow, CheckListsGrowWithTheWindowAndTheChosenHeightHolds) {
     form->resize(start.width(), start.height() + 300);
     QApplication::processEvents();
     EXPECT_EQ(band->height(), 125);
+
+    // Closed, the window keeps the height for the next run; there it holds
+    // where the report keeps its start height beside it, so the start size
+    // still shows the start layout.
+    ASSERT_TRUE(form->close());
+    struct TForgetHeight {
+        ~TForgetHeight() { UserSettings().remove(QStringLiteral("layout/listsHeight")); }
+    } forget;
+    const QSize taller = form->size();
+    for (const auto& [size, wanted] : {std::pair{taller, 125}, std::pair{start, 105}}) {
+        TMainWindow next;
+        next.resize(size);
+        next.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&next));
+        EXPECT_EQ(Control<QWidget>(next, "Panel2")->height(), wanted);
+        EXPECT_GE(Control<QPlainTextEdit>(next, "mmResult")->height(), 220);
+    }
 }
 
 // ---------------------------------------------------------------------------
