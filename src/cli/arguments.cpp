@@ -199,8 +199,8 @@ private:
     void Flag(const std::string& name, std::function<void()> action) {
         FApp.add_flag_callback(name, std::move(action));
     }
-    void Value(const std::string& name, std::function<void(const std::string&)> action) {
-        FApp.add_option_function<std::string>(name, std::move(action));
+    void Value(const std::string& name, const std::function<void(const std::string&)>& action) {
+        FApp.add_option_function<std::string>(name, action);
     }
 
     CLI::App FApp;

@@ -63,7 +63,8 @@ public:
     explicit TScratch(mpfr_prec_t precision);
     TScratch(const TScratch&) = delete;
     TScratch& operator=(const TScratch&) = delete;
-    operator mpfr_ptr() { return FValue; }
+    // Passed straight to the mpfr_* calls, as an mpfr_t is.
+    operator mpfr_ptr() { return FValue; }  // NOLINT(google-explicit-constructor)
 
 private:
     mp_limb_t FInline[3];

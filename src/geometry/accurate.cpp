@@ -140,13 +140,31 @@ TBound Rounded(long double v, long double propagated) {
     return TBound{
             v, propagated + std::fabs(v) * kBoundRounding + std::numeric_limits<long double>::denorm_min()};
 }
-// |(a + b) - fl(a + b)|, exactly (Knuth's two-sum in round to nearest).
+// (a + b) - fl(a + b), exactly (Knuth's two-sum in round to nearest).
 long double RoundingOfSum(long double a, long double b) {
     const long double s = a + b;
     const long double bb = s - a;
-    return std::fabs((a - (s - bb)) + (b - bb));
+    return (a - (s - bb)) + (b - bb);
 }
 
+// Terms without error summed with compensation (Neumaier): the exact
+// rounding of every partial sum is gathered and added back at the end, so
+// that terms that cancel (a needle's squared sides) leave only the second
+// order of those roundings.
+TBound CompensatedSum(const long double* terms, std::size_t count) {
+    long double s = 0;
+    long double compensation = 0;
+    long double roundings = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const long double r = RoundingOfSum(s, terms[i]);
+        s += terms[i];
+        compensation += r;
+        roundings += std::fabs(r);
+    }
+    const long double v = s + compensation;
+    const long double last = std::fabs(RoundingOfSum(s, compensation));
+    return TBound{v, last + 2 * static_cast<long double>(count) * kBoundRounding * roundings};
+}
 TBound Unbounded() {
     return TBound{0, std::numeric_limits<long double>::infinity()};
 }
@@ -185,7 +203,7 @@ TBound FromDouble(double v, const TBound& /*type*/) {
 TBound Difference(double a, double b, const TBound& /*type*/) {
     const long double x = a;
     const long double y = -static_cast<long double>(b);
-    return TBound{x + y, RoundingOfSum(x, y)};
+    return TBound{x + y, std::fabs(RoundingOfSum(x, y))};
 }
 // a - b, exactly.
 template <mpfr_prec_t P>
@@ -226,7 +244,7 @@ TBound Sum(std::initializer_list<TBound> terms) {
     long double s = 0;
     long double e = 0;
     for (const TBound& t : terms) {
-        e += t.e + RoundingOfSum(s, t.v);
+        e += t.e + std::fabs(RoundingOfSum(s, t.v));
         s += t.v;
     }
     return TBound{s, e * (1 + static_cast<long double>(terms.size()) * kBoundRounding)};
@@ -348,6 +366,67 @@ TMpAt<P> Undecided(const TMpAt<P>& /*type*/) {
 // The working precision.
 using TMp = TMpAt<kPrecision>;
 
+// p q + r t, exact in MPFR.
+template <mpfr_prec_t P>
+TMpAt<P> TwoProducts(const TMpAt<P>& p, const TMpAt<P>& q, const TMpAt<P>& r, const TMpAt<P>& t) {
+    return ExactSum({Product(p, q), Product(r, t)});
+}
+// x^2 + y^2 - z^2 of three doubles, exact in MPFR (the squares given).
+template <mpfr_prec_t P>
+TMpAt<P> SquaresExcess(double /*x*/, double /*y*/, double /*z*/, const TMpAt<P>& x2, const TMpAt<P>& y2,
+                       const TMpAt<P>& z2) {
+    return ExactSum({x2, y2, -z2});
+}
+
+// The 80-bit forms: every product split into four that are exact in the
+// 64-bit significand (Dekker), and summed with each rounding worked out, so
+// that a dot product that cancels (a needle's, a cap's) keeps a bound as
+// small as its true error rather than one the size of its terms.
+constexpr long double kSplitter = 4294967297.0L;  // 2^32 + 1
+
+std::array<long double, 2> Split(long double x) {
+    const long double c = kSplitter * x;
+    const long double high = c - (c - x);
+    return {high, x - high};
+}
+
+// The four exact parts of p q, and the error that p's and q's own bounds
+// carry into it.
+struct TExactProduct {
+    std::array<long double, 4> parts;
+    long double carried;
+};
+
+TExactProduct ExactProduct(const TBound& p, const TBound& q) {
+    const std::array<long double, 2> a = Split(p.v);
+    const std::array<long double, 2> b = Split(q.v);
+    return {{a[0] * b[0], a[0] * b[1], a[1] * b[0], a[1] * b[1]},
+            std::fabs(p.v) * q.e + std::fabs(q.v) * p.e + p.e * q.e};
+}
+
+TBound TwoProducts(const TBound& p, const TBound& q, const TBound& r, const TBound& t) {
+    const TExactProduct pq = ExactProduct(p, q);
+    const TExactProduct rt = ExactProduct(r, t);
+    const std::array<long double, 8> terms = {pq.parts[0], rt.parts[0], pq.parts[1], rt.parts[1],
+                                              pq.parts[2], rt.parts[2], pq.parts[3], rt.parts[3]};
+    const TBound sum = CompensatedSum(terms.data(), terms.size());
+    return TBound{sum.v, sum.e + (pq.carried + rt.carried) * (1 + kBoundRounding)};
+}
+
+TBound SquaresExcess(double x, double y, double z, const TBound& /*x2*/, const TBound& /*y2*/,
+                     const TBound& /*z2*/) {
+    const TExactProduct xx = ExactProduct(TBound{x, 0}, TBound{x, 0});
+    const TExactProduct yy = ExactProduct(TBound{y, 0}, TBound{y, 0});
+    const TExactProduct zz = ExactProduct(TBound{z, 0}, TBound{z, 0});
+    std::array<long double, 12> terms{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        terms[3 * i] = xx.parts[i];
+        terms[3 * i + 1] = yy.parts[i];
+        terms[3 * i + 2] = -zz.parts[i];
+    }
+    return CompensatedSum(terms.data(), terms.size());
+}
+
 // The exact quantities that every formula reads.
 template <class N>
 struct TCore {
@@ -382,9 +461,9 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
         k.a = Sqrt(k.a2);
         k.b = Sqrt(k.b2);
         k.c = Sqrt(k.c2);
-        k.dA = ExactSum({Product(ux, wx), Product(uy, wy)});
-        k.dB = -ExactSum({Product(ux, ex), Product(uy, ey)});
-        k.dC = ExactSum({Product(wx, ex), Product(wy, ey)});
+        k.dA = TwoProducts(ux, wx, uy, wy);
+        k.dB = -TwoProducts(ux, ex, uy, ey);
+        k.dC = TwoProducts(wx, ex, wy, ey);
         k.twoS = Abs(Sum({Product(ux, wy), -Product(wx, uy)}));
         k.abx = ux;
         k.aby = uy;
@@ -392,7 +471,7 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
         k.acy = wy;
         k.bcx = ex;
         k.bcy = ey;
-        k.d = ExactSum({Product(ux, wy), -Product(wx, uy)});
+        k.d = TwoProducts(ux, wy, -wx, uy);
         k.d2 = Product(k.d, k.d);
         return k;
     }
@@ -404,9 +483,9 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
     k.b2 = Product(k.b, k.b);
     k.c2 = Product(k.c, k.c);
     const N half = FromDouble(0.5, type);
-    k.dA = Product(ExactSum({k.b2, k.c2, -k.a2}), half);
-    k.dB = Product(ExactSum({k.a2, k.c2, -k.b2}), half);
-    k.dC = Product(ExactSum({k.a2, k.b2, -k.c2}), half);
+    k.dA = Product(SquaresExcess(s[1], s[2], s[0], k.b2, k.c2, k.a2), half);
+    k.dB = Product(SquaresExcess(s[0], s[2], s[1], k.a2, k.c2, k.b2), half);
+    k.dC = Product(SquaresExcess(s[0], s[1], s[2], k.a2, k.b2, k.c2), half);
     // Kahan: with p >= q >= r, 16 S^2 = (p + (q + r)) (r - (p - q)) (r + (p - q)) (p + (q - r)),
     // every factor formed without cancellation.
     std::array<double, 3> sorted = s;

@@ -44,8 +44,8 @@ public:
     // Draws with `painter` on an area of `size` logical pixels, text in
     // `font`; the painter must outlive the canvas.  Every call leaves the
     // painter's own state as it found it.
-    TPainterCanvas(QPainter& painter, QSize size, QFont font)
-        : FPainter(&painter), FSize(size), FFont(std::move(font)) {}
+    TPainterCanvas(QPainter& painter, QSize size, const QFont& font)
+        : FPainter(&painter), FSize(size), FFont(font) {}
 
     int Width() const override;
     int Height() const override;

@@ -39,7 +39,7 @@ public:
     static QRect CheckRect(const QRect& row);
     QRect CheckRect(int index) const;
 
-    TCheckListBox(const QStringList& items, QWidget* parent = nullptr);
+    explicit TCheckListBox(const QStringList& items, QWidget* parent = nullptr);
 
     bool Checked(int index) const;
     void SetChecked(int index, bool checked);

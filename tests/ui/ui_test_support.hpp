@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "box_recorder.hpp"
 #include "numeric/numtext.hpp"
 #include "numeric/random.hpp"
 #include "ui/application.hpp"
@@ -46,36 +47,6 @@ inline TApplication& App() {
     }();
     return *app;
 }
-
-// Records every box instead of showing it; an optional action runs while
-// the "box" is open, as a person would act before pressing OK.
-class TRecordedBoxes : public TMessageBoxes {
-public:
-    struct TLog {
-        std::vector<TMessageBox> boxes;
-    };
-    explicit TRecordedBoxes(std::shared_ptr<TLog> log) : FLog(std::move(log)) {}
-    void Show(const TMessageBox& box) override { FLog->boxes.push_back(box); }
-
-private:
-    std::shared_ptr<TLog> FLog;
-};
-
-// Installs the recorder for the lifetime of the object.
-class TBoxRecorder {
-public:
-    TBoxRecorder() : FLog(std::make_shared<TRecordedBoxes::TLog>()) {
-        FPrevious = SetMessageBoxes(std::make_unique<TRecordedBoxes>(FLog));
-    }
-    ~TBoxRecorder() { SetMessageBoxes(std::move(FPrevious)); }
-
-    const std::vector<TMessageBox>& Boxes() const { return FLog->boxes; }
-    void Forget() { FLog->boxes.clear(); }
-
-private:
-    std::shared_ptr<TRecordedBoxes::TLog> FLog;
-    std::unique_ptr<TMessageBoxes> FPrevious;
-};
 
 // Lines of a memo as a person reads them.
 inline QStringList Lines(const QPlainTextEdit* memo) {

@@ -93,16 +93,32 @@ TEST_F(Guarded, BoxesWaitForTheEventLoopWhileDeferredAndNestingCounts) {
     ASSERT_EQ(boxes.Boxes().size(), 3u);
 }
 
-// A seam that fails to show a box must not let anything out of the handler.
+// A seam that fails to show a box must not let anything out of the handler
+// (Guard is noexcept: an escape would end the process), and the guard goes
+// on showing the next fault.
 TEST_F(Guarded, ABoxThatCannotBeShownIsDropped) {
     class TBroken : public TMessageBoxes {
     public:
-        void Show(const TMessageBox&) override { throw std::runtime_error("no screen"); }
+        explicit TBroken(int& asked) : FAsked(asked) {}
+        void Show(const TMessageBox&) override {
+            ++FAsked;
+            throw std::runtime_error("no screen");
+        }
+
+    private:
+        int& FAsked;
     };
-    auto previous = SetMessageBoxes(std::make_unique<TBroken>());
+    int asked = 0;
+    auto previous = SetMessageBoxes(std::make_unique<TBroken>(asked));
     Guard([] { throw std::runtime_error("lost"); });
     SetMessageBoxes(std::move(previous));
-    SUCCEED();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    Guard([] { throw std::runtime_error("next"); });
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.contains(QStringLiteral("next")))
+            << boxes.Boxes()[0].text.toStdString();
 }
 
 }  // namespace

@@ -5,11 +5,8 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <memory>
-#include <utility>
-#include <vector>
 
-#include "widgets/guard.hpp"
+#include "box_recorder.hpp"
 
 namespace geomer::test {
 
@@ -24,32 +21,5 @@ inline QApplication& App() {
     }();
     return *app;
 }
-
-// Records every box instead of showing it, for the lifetime of the object.
-class TBoxRecorder {
-public:
-    TBoxRecorder() : FLog(std::make_shared<std::vector<TMessageBox>>()) {
-        FPrevious = SetMessageBoxes(std::make_unique<TRecorded>(FLog));
-    }
-    ~TBoxRecorder() { SetMessageBoxes(std::move(FPrevious)); }
-    TBoxRecorder(const TBoxRecorder&) = delete;
-    TBoxRecorder& operator=(const TBoxRecorder&) = delete;
-
-    const std::vector<TMessageBox>& Boxes() const { return *FLog; }
-    void Forget() { FLog->clear(); }
-
-private:
-    class TRecorded : public TMessageBoxes {
-    public:
-        explicit TRecorded(std::shared_ptr<std::vector<TMessageBox>> log) : FLog(std::move(log)) {}
-        void Show(const TMessageBox& box) override { FLog->push_back(box); }
-
-    private:
-        std::shared_ptr<std::vector<TMessageBox>> FLog;
-    };
-
-    std::shared_ptr<std::vector<TMessageBox>> FLog;
-    std::unique_ptr<TMessageBoxes> FPrevious;
-};
 
 }  // namespace geomer::test

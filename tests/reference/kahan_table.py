@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""The README's table of Kahan's needles: the area and the smallest angle as
+the classic formulas printed them, as geomer-calc prints them now, and the
+true value for the doubles as read (mpmath at 120 digits), rounded to 15
+digits.
+
+    /usr/bin/python3 kahan_table.py PATH/TO/geomer-calc PATH/TO/classic_values
+
+Prints the table in Markdown.  classic_values is the test driver that runs
+the classic formulas (tests/geometry/classic_values.cpp).  In brackets, the
+right digits of a text: the most significant digits k (at most 15) such that
+the text lies within one unit of the k-th digit of the true value.
+"""
+
+import os
+import subprocess
+import sys
+
+import mpmath
+from mpmath import mp, mpf
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from check_digits import KAHAN  # noqa: E402
+
+mp.dps = 120
+DIGITS = 15
+
+
+def true_values(a, b, c):
+    """Area and the angles in degrees at A, B, C of sides a, b, c."""
+    p, q, r = sorted((a, b, c), reverse=True)
+    area = mpmath.sqrt((p + (q + r)) * (r - (p - q)) * (r + (p - q)) * (p + (q - r))) / 4
+
+    def degrees(opposite, s1, s2):
+        dot = (s1 * s1 + s2 * s2 - opposite * opposite) / 2
+        return mpmath.degrees(mpmath.atan2(2 * area, dot))
+
+    return area, degrees(a, b, c), degrees(b, a, c), degrees(c, a, b)
+
+
+def right_digits(text, exact):
+    if text.startswith("fault"):
+        return 0
+    error = abs(mpf(text) - exact)
+    decade = int(mpmath.floor(mpmath.log10(abs(exact))))
+    for k in range(DIGITS, 0, -1):
+        if error <= mpf(10) ** (decade - k + 1):
+            return k
+    return 0
+
+
+def printed(stdout, prefix, after=None):
+    """The text of the report line that starts with `prefix` (the first one
+    after the line `after`, when given)."""
+    lines = stdout.splitlines()
+    if after is not None:
+        if after not in lines:
+            return None
+        lines = lines[lines.index(after):]
+    return next((line[len(prefix):] for line in lines if line.startswith(prefix)), None)
+
+
+def cell(text, exact):
+    return f"{text} ({right_digits(text, exact)})"
+
+
+def main():
+    program, classic = sys.argv[1], sys.argv[2]
+    needles = [k for k in KAHAN if k != ("10", "10", "10")]
+    old = subprocess.run([classic], input="".join(" ".join(k) + "\n" for k in needles),
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    print("| sides a, b, c | area: classic | area: now | area: true | smallest angle (°): classic "
+          "| smallest angle: now | smallest angle: true |")
+    print("|---|---|---|---|---|---|---|")
+    for sides, before in zip(needles, old):
+        run = subprocess.run([program, "--separator", ".", "--tick", "triangle:23", "sides", *sides],
+                             capture_output=True, text=True)
+        a, b, c = (mpf(float(s)) for s in sides)
+        area, *angles = true_values(a, b, c)
+        smallest = min(range(3), key=lambda i: (a, b, c)[i])
+        heading = [" Угол BAC при 1 вершине A:", " Угол ABC при 2 вершине B:", " Угол BCA при 3 вершине C:"][smallest]
+        now_area = printed(run.stdout, " Площадь = ") or run.stderr.strip()
+        now_angle = printed(run.stdout, "   в градусах = ", heading) or run.stderr.strip()
+        if before.startswith("fault"):
+            old_area = old_angle = before
+        else:
+            words = before.split()
+            old_area, old_angle = words[0], words[1 + smallest]
+        print(f"| {' '.join(sides)} | {cell(old_area, area)} | {cell(now_area, area)} | "
+              f"{mpmath.nstr(area, DIGITS)} | {cell(old_angle, angles[smallest])} | "
+              f"{cell(now_angle, angles[smallest])} | {mpmath.nstr(angles[smallest], DIGITS)} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
