@@ -26,21 +26,29 @@ constexpr std::array<std::string_view, 6> kFunctions = {"arcsin", "arccos", "arc
 constexpr std::string_view kHead =
         "<!DOCTYPE html>\n"
         "<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">\n"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
+        "'unsafe-inline'\">\n"
         "<title>Геомер</title>\n"
         "<style>\n"
         "body { margin: 16px; background: #fff; color: #000; }\n"
         ".figure { margin-bottom: 12px; }\n"
         ".report { font-family: monospace; }\n"
         ".line { min-height: 1.2em; white-space: pre; }\n"
-        ".working { min-height: 1.2em; color: #5f6b7a; font-style: italic; text-indent: -2ch; margin-left: 2ch; }\n"
+        ".working { min-height: 1.2em; color: #5f6b7a; font-style: italic; text-indent: -2ch; margin-left: "
+        "2ch; }\n"
         "math { font-size: 1.05em; }\n"
         "</style>\n</head>\n<body>\n";
 constexpr std::string_view kTail = "</div>\n</body>\n</html>\n";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLatin(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLatin(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
 
 // The length of the UTF-8 character that starts with `lead`.
 std::size_t CharLength(char lead) {
@@ -193,7 +201,9 @@ std::optional<std::string> PartMathMl(std::string_view chain) {
             const std::string inner = Join(rows.back().elements);
             if (rows.back().rootPending) return std::nullopt;
             rows.pop_back();
-            Push(rows.back(), {"<mrow><mo stretchy=\"false\">(</mo>" + inner + "<mo stretchy=\"false\">)</mo></mrow>", "<mrow>" + inner + "</mrow>"});
+            Push(rows.back(),
+                 {"<mrow><mo stretchy=\"false\">(</mo>" + inner + "<mo stretchy=\"false\">)</mo></mrow>",
+                  "<mrow>" + inner + "</mrow>"});
             ++i;
             operandNext = false;
             continue;

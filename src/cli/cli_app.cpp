@@ -33,7 +33,8 @@ namespace {
 // With `kept`, each line is also kept there (for --html).
 class TStreamSink : public TReportSink {
 public:
-    explicit TStreamSink(std::ostream& out, std::vector<std::string>* kept = nullptr) : FOut(out), FKept(kept) {}
+    explicit TStreamSink(std::ostream& out, std::vector<std::string>* kept = nullptr)
+        : FOut(out), FKept(kept) {}
     void Clear() override {}
     void Add(const std::string& line) override {
         FOut << line << '\n';
@@ -127,8 +128,8 @@ std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scen
 // What follows the report once the figure was cleared: the dumps, the SVG
 // file and the fault.  Returns the exit status.
 int WriteAfterReport(const TCliOptions& options, const TCalcOutcome& outcome, TDrawScene& scene,
-                     const TRecordingCanvas* recorder, const std::vector<std::string>& lines, std::ostream& out,
-                     std::ostream& err) {
+                     const TRecordingCanvas* recorder, const std::vector<std::string>& lines,
+                     std::ostream& out, std::ostream& err) {
     const bool completed = outcome.stage == TCalcStage::Completed;
     if (options.scene) WriteScene(out, scene);
     if (recorder != nullptr) WriteCanvasCalls(out, *recorder);

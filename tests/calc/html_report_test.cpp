@@ -34,21 +34,23 @@ TEST(HtmlReport, WorkingChainsBecomeMathMl) {
         const char* chain;
         std::optional<std::string> math;
     } cases[] = {
-            {"a = √16 = 4", "<math><mi>a</mi></math> = <math><msqrt><mn>16</mn></msqrt></math> = <math><mn>4</mn></math>"},
+            {"a = √16 = 4",
+             "<math><mi>a</mi></math> = <math><msqrt><mn>16</mn></msqrt></math> = <math><mn>4</mn></math>"},
             {"x1²", "<math><msup><msub><mi>x</mi><mn>1</mn></msub><mn>2</mn></msup></math>"},
             // A root over a parenthesised group drops the parentheses.
-            {"√((x3 − x2)²)",
-             "<math><msqrt><mrow><msup><mrow>" + mo + "(</mo><msub><mi>x</mi><mn>3</mn></msub><mo>−</mo>"
-                     "<msub><mi>x</mi><mn>2</mn></msub>" + mo + ")</mo></mrow><mn>2</mn></msup></mrow></msqrt></math>"},
+            {"√((x3 − x2)²)", "<math><msqrt><mrow><msup><mrow>" + mo +
+                                      "(</mo><msub><mi>x</mi><mn>3</mn></msub><mo>−</mo>"
+                                      "<msub><mi>x</mi><mn>2</mn></msub>" +
+                                      mo + ")</mo></mrow><mn>2</mn></msup></mrow></msqrt></math>"},
             // The separator of the report, an exponent, a negative number.
             {"-1,5E-20", "<math><mn>-1,5E-20</mn></math>"},
             {"2·6 / 1.5", "<math><mn>2</mn><mo>·</mo><mn>6</mn><mo>/</mo><mn>1.5</mn></math>"},
             {"1<5", "<math><mn>1&lt;5</mn></math>"},
             {"xCo + π", "<math><msub><mi>x</mi><mi>Co</mi></msub><mo>+</mo><mi>π</mi></math>"},
             {"cos A", "<math><mi>cos</mi><mspace width=\"0.2em\"></mspace><mi>A</mi></math>"},
-            {"sin(A + 60°)",
-             "<math><mi>sin</mi><mrow>" + mo + "(</mo><mi>A</mi><mo>+</mo><mn>60</mn><mo>°</mo>" + mo +
-                     ")</mo></mrow></math>"},
+            {"sin(A + 60°)", "<math><mi>sin</mi><mrow>" + mo +
+                                     "(</mo><mi>A</mi><mo>+</mo><mn>60</mn><mo>°</mo>" + mo +
+                                     ")</mo></mrow></math>"},
             // Words, broken structure, a hyphen between operands.
             {"прямая = Co", std::nullopt},
             {"a = (b", std::nullopt},
@@ -71,7 +73,8 @@ TEST(HtmlReport, PageHoldsTheFigureAndEveryLine) {
             "     Co, Om и H — <не> определены & «вот»",
             "    четыре пробела: не ход решения",
     };
-    const std::string page = HtmlReport(lines, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg id=\"f\"></svg>\n");
+    const std::string page =
+            HtmlReport(lines, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg id=\"f\"></svg>\n");
 
     EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n")) << page;
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -85,7 +88,8 @@ TEST(HtmlReport, PageHoldsTheFigureAndEveryLine) {
             "<div class=\"line\"> Длина BC (a) = 5</div>",
             "<div class=\"working\" style=\"padding-left:5ch\"><math><mi>a</mi></math> = "
             "<math><msqrt><mn>25</mn></msqrt></math> = <math><mn>5</mn></math></div>",
-            "<div class=\"working\" style=\"padding-left:5ch\">Co, Om и H — &lt;не&gt; определены &amp; «вот»</div>",
+            "<div class=\"working\" style=\"padding-left:5ch\">Co, Om и H — &lt;не&gt; определены &amp; "
+            "«вот»</div>",
             "<div class=\"line\">    четыре пробела: не ход решения</div>",
     };
     std::size_t at = figure;

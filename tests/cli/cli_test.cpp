@@ -274,8 +274,8 @@ TEST(Cli, HtmlWritesTheReportWithItsWorkingAndFigure) {
     const fs::path dir = ScratchDir();
     const fs::path page = dir / "report.html";
     const fs::path figure = dir / "figure.svg";
-    TOutcome r = Cli(Args({"--steps", "--separator", ",", "--html", page.string(), "--svg", figure.string()},
-                          kRight));
+    TOutcome r = Cli(
+            Args({"--steps", "--separator", ",", "--html", page.string(), "--svg", figure.string()}, kRight));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string html = ReadFile(page);
     std::size_t at = 0;
