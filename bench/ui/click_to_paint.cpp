@@ -19,18 +19,9 @@ using namespace geomer;
 
 constexpr double kTargetMs = 16.0;
 
-class TPaintWatch : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-    bool painted = false;
-};
-
 struct TWindow {
     bench::TTickedWindow window;
-    TPaintWatch watch;
+    bench::TPaintWatch watch;
 
     TWindow() {
         window.Find<QWidget>("PaintBox1")->installEventFilter(&watch);
@@ -42,12 +33,7 @@ struct TWindow {
     bool ClickAndWait() {
         watch.painted = false;
         window.ClickRun();
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (!watch.painted) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (std::chrono::steady_clock::now() > give_up) return false;
-        }
-        return true;
+        return watch.WaitForPaint();
     }
 };
 

@@ -27,18 +27,9 @@ using namespace geomer;
 constexpr double kTargetMs = 4.0;
 constexpr int kStepsPerSweep = 40;
 
-class TPaintWatch : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-    bool painted = false;
-};
-
 struct TWindow {
     bench::TTickedWindow window;
-    TPaintWatch watch;
+    bench::TPaintWatch watch;
     TPaintBox* box = nullptr;
 
     TWindow() {
@@ -49,14 +40,7 @@ struct TWindow {
     }
 
     // Runs the event loop until the area has painted; false after a second without.
-    bool WaitForPaint() {
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (!watch.painted) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            if (std::chrono::steady_clock::now() > give_up) return false;
-        }
-        return true;
-    }
+    bool WaitForPaint() { return watch.WaitForPaint(); }
 
     bool Calculate() {
         watch.painted = false;

@@ -6,11 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +26,26 @@
 #include "widgets/guard.hpp"
 
 namespace geomer::bench {
+
+// Notes that a widget has painted, once installed as its event filter.
+class TPaintWatch : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+    // Runs the event loop until the widget has painted; false after a second
+    // without.
+    bool WaitForPaint() {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (!painted) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (std::chrono::steady_clock::now() > give_up) return false;
+        }
+        return true;
+    }
+    bool painted = false;
+};
 
 // Message boxes would stop the event loop; the benchmarks count them.
 class TCountingBoxes : public TMessageBoxes {

@@ -122,9 +122,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 // Undo and redo: every control of the task reports its changes; the items
 // go first in "Правка".
 void TMainWindow::BuildHistory() {
-    FHistory = new TTaskHistory(*this, [this] {
-        if (FScene && FScene->Visible()) Calculate();
-    });
+    FHistory = new TTaskHistory(
+            this, {[this] { return ReadInput(); }, [this](const TCalcInput& task) { ApplyTask(task); },
+                   [this] {
+                       if (FScene && FScene->Visible()) Calculate();
+                   }});
     QMenu* edit = menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"));
     QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().front();
     edit->insertActions(first, {FHistory->UndoAction(), FHistory->RedoAction()});

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "calc/input_words.hpp"
-#include "ui/main_window.hpp"
 #include "widgets/guard.hpp"
 
 namespace geomer {
@@ -74,8 +73,8 @@ private:
 
 }  // namespace
 
-TTaskHistory::TTaskHistory(TMainWindow& window, std::function<void()> recalculate)
-    : QObject(&window), FWindow(window), FRecalculate(std::move(recalculate)) {
+TTaskHistory::TTaskHistory(QObject* parent, TTaskAccess access)
+    : QObject(parent), FAccess(std::move(access)) {
     FStack = new QUndoStack(this);
     FUndoAction = FStack->createUndoAction(this, QStringLiteral("&Отменить"));
     FUndoAction->setObjectName(QStringLiteral("actUndo"));
@@ -88,7 +87,7 @@ TTaskHistory::TTaskHistory(TMainWindow& window, std::function<void()> recalculat
     FSettle->setSingleShot(true);
     FSettle->setInterval(0);
     connect(FSettle, &QTimer::timeout, this, [this] { Guard([&] { Settle(); }); });
-    FLast = FWindow.ReadInput();
+    FLast = FAccess.read();
 }
 
 void TTaskHistory::Changed() {
@@ -99,7 +98,7 @@ void TTaskHistory::Changed() {
 void TTaskHistory::Settle() {
     FSettle->stop();
     if (FRestoring || FHeld) return;
-    TCalcInput now = FWindow.ReadInput();
+    TCalcInput now = FAccess.read();
     if (SameTask(now, FLast)) return;
     FStack->push(new TTaskStep(*this, FLast, now));
     FLast = std::move(now);
@@ -119,12 +118,12 @@ void TTaskHistory::Restore(const TCalcInput& task) {
     FRestoring = true;
     // Undo and redo leave the reading items as the user has them.
     TCalcInput applied = task;
-    applied.aids = FWindow.ReadInput().aids;
-    FWindow.ApplyTask(applied);
+    applied.aids = FAccess.read().aids;
+    FAccess.apply(applied);
     FLast = task;
     FRestoring = false;
     FSettle->stop();
-    if (FRecalculate) FRecalculate();
+    if (FAccess.recalculate) FAccess.recalculate();
 }
 
 }  // namespace geomer

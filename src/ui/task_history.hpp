@@ -20,13 +20,20 @@ class QUndoStack;
 
 namespace geomer {
 
-class TMainWindow;
+// What the history reaches of the window it serves: the task its controls
+// hold, a way to put one into them (no calculation), and the calculation
+// that follows an undo or a redo.
+struct TTaskAccess {
+    std::function<TCalcInput()> read;
+    std::function<void(const TCalcInput&)> apply;
+    std::function<void()> recalculate;
+};
 
 class TTaskHistory : public QObject {
     Q_OBJECT
 public:
-    // `recalculate` runs after an undo or a redo.
-    TTaskHistory(TMainWindow& window, std::function<void()> recalculate);
+    // A child of `parent`, serving the window through `access`.
+    TTaskHistory(QObject* parent, TTaskAccess access);
 
     // "Отменить" (Ctrl+Z) and "Повторить" (Ctrl+Shift+Z).
     QAction* UndoAction() const { return FUndoAction; }
@@ -45,8 +52,7 @@ public:
     void Restore(const TCalcInput& task);
 
 private:
-    TMainWindow& FWindow;
-    std::function<void()> FRecalculate;
+    TTaskAccess FAccess;
     QUndoStack* FStack = nullptr;
     QAction* FUndoAction = nullptr;
     QAction* FRedoAction = nullptr;
