@@ -55,7 +55,8 @@ const char* const kUsage =
         "  --canvas WxH     after the report, print the drawing calls made on a\n"
         "                   W x H drawing area\n"
         "  --svg FILE       write the figure as an SVG file\n"
-        "  --size WxH       drawing area of --svg (default: 353x450)\n"
+        "  --html FILE      write the report with the figure as an HTML page\n"
+        "  --size WxH       drawing area of --svg and --html (default: 353x450)\n"
         "  --view X0 Y0 X1 Y1  show the model rectangle (X0; Y0)-(X1; Y1), whole\n"
         "                   and centred, instead of the fitted figure (--canvas, --svg)\n"
         "  --json           write one JSON object instead of the report\n"
@@ -170,6 +171,10 @@ public:
         Value("--svg", [&options](const std::string& v) {
             if (v.empty()) throw TArgumentError{"option --svg needs a file name"};
             options.svgPath = v;
+        });
+        Value("--html", [&options](const std::string& v) {
+            if (v.empty()) throw TArgumentError{"option --html needs a file name"};
+            options.htmlPath = v;
         });
         Value("--size", [&options](const std::string& v) {
             const auto size = ParseSize(v);
@@ -286,11 +291,13 @@ std::optional<std::string> ParsePage(const std::vector<std::string>& args, std::
 std::optional<std::string> CheckCombination(const TCliOptions& options) {
     if (options.batch) {
         if (options.svgPath) return std::string("option --svg does not apply to batch");
+        if (options.htmlPath) return std::string("option --html does not apply to batch");
         if (options.canvas) return std::string("option --canvas does not apply to batch");
         if (options.viewTexts) return std::string("option --view does not apply to batch");
         if (options.csv && options.scene) return std::string("option --scene does not apply to batch --csv");
         return std::nullopt;
     }
+    if (options.solve && options.htmlPath) return std::string("option --html does not apply to solve");
     if (options.csv) return std::string("option --csv applies to batch only");
     if (options.report) return std::string("option --report applies to batch only");
     return std::nullopt;

@@ -27,6 +27,8 @@ struct TCliOptions {
     std::optional<TAreaSize> canvas;
     std::optional<std::string> svgPath;
     TAreaSize svgSize;
+    // --html FILE: the report with the figure as one HTML page.
+    std::optional<std::string> htmlPath;
     // --view X0 Y0 X1 Y1: the texts as given (read once the separator is
     // known), then the model rectangle shown instead of the fitted figure.
     std::optional<std::array<std::string, 4>> viewTexts;

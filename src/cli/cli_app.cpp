@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/calc_command.hpp"
+#include "calc/html_report.hpp"
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
 #include "cli/json_output.hpp"
@@ -29,14 +30,20 @@ namespace {
 
 // The report goes straight to standard output, line by line, so that a
 // fault leaves the lines written before it.
+// With `kept`, each line is also kept there (for --html).
 class TStreamSink : public TReportSink {
 public:
-    explicit TStreamSink(std::ostream& out) : FOut(out) {}
+    explicit TStreamSink(std::ostream& out, std::vector<std::string>* kept = nullptr)
+        : FOut(out), FKept(kept) {}
     void Clear() override {}
-    void Add(const std::string& line) override { FOut << line << '\n'; }
+    void Add(const std::string& line) override {
+        FOut << line << '\n';
+        if (FKept != nullptr) FKept->push_back(line);
+    }
 
 private:
     std::ostream& FOut;
+    std::vector<std::string>* FKept;
 };
 
 // The separator of the run: --separator, else the locale's when it is one
@@ -91,28 +98,44 @@ std::optional<std::string> ReadView(TCliOptions& options) {
     return std::nullopt;
 }
 
-// Writes the --svg file when asked for; returns what went wrong, if anything:
+// Writes `document` to `path`; returns what went wrong, if anything:
 //   "cannot write 'out.svg': No space left on device"
-std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scene, bool completed) {
-    if (!options.svgPath) return std::nullopt;
-    ShowView(options, scene, options.svgSize.width, options.svgSize.height);
-    const std::string& path = *options.svgPath;
-    const std::string document = SvgFigure(options.svgSize.width, options.svgSize.height, scene, completed);
+std::optional<std::string> WriteDocument(const std::string& path, const std::string& document) {
     const std::optional<TFileError> error = WriteWholeFile(path, document);
     if (!error) return std::nullopt;
     return "cannot write '" + path + "': " + ReasonText(*error, TReasonLanguage::English);
 }
 
+// The figure as --svg and --html write it.
+std::string FigureDocument(const TCliOptions& options, TDrawScene& scene, bool completed) {
+    ShowView(options, scene, options.svgSize.width, options.svgSize.height);
+    return SvgFigure(options.svgSize.width, options.svgSize.height, scene, completed);
+}
+
+// Writes the --svg file and the --html page (with the report's `lines`)
+// when asked for; returns what went wrong, if anything.
+std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scene, bool completed,
+                                    const std::vector<std::string>& lines = {}) {
+    if (!options.svgPath && !options.htmlPath) return std::nullopt;
+    const std::string figure = FigureDocument(options, scene, completed);
+    if (options.svgPath) {
+        if (std::optional<std::string> error = WriteDocument(*options.svgPath, figure)) return error;
+    }
+    if (options.htmlPath) return WriteDocument(*options.htmlPath, HtmlReport(lines, figure));
+    return std::nullopt;
+}
+
 // What follows the report once the figure was cleared: the dumps, the SVG
 // file and the fault.  Returns the exit status.
 int WriteAfterReport(const TCliOptions& options, const TCalcOutcome& outcome, TDrawScene& scene,
-                     const TRecordingCanvas* recorder, std::ostream& out, std::ostream& err) {
+                     const TRecordingCanvas* recorder, const std::vector<std::string>& lines,
+                     std::ostream& out, std::ostream& err) {
     const bool completed = outcome.stage == TCalcStage::Completed;
     if (options.scene) WriteScene(out, scene);
     if (recorder != nullptr) WriteCanvasCalls(out, *recorder);
     out.flush();
 
-    const std::optional<std::string> svgError = WriteSvg(options, scene, completed);
+    const std::optional<std::string> svgError = WriteSvg(options, scene, completed, lines);
     if (!completed) err << outcome.message << '\n';
     if (svgError) err << "geomer-calc: " << *svgError << '\n';
     return Finish(out, err, completed && !svgError ? kExitCompleted : kExitFault);
@@ -132,7 +155,8 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
 
     TDrawScene scene;
     ShowView(options, scene, picture->Width(), picture->Height());
-    TStreamSink report(out);
+    std::vector<std::string> lines;
+    TStreamSink report(out, options.htmlPath ? &lines : nullptr);
     const TCalcOutcome outcome = RunCalcCommand(options.input, report, scene, picture);
     switch (outcome.stage) {
         case TCalcStage::Rejected: err << WarningText(outcome.message) << '\n'; return kExitWarning;
@@ -143,7 +167,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
         case TCalcStage::FaultAfterClearing:
         case TCalcStage::Completed: break;
     }
-    return WriteAfterReport(options, outcome, scene, recorder ? &*recorder : nullptr, out, err);
+    return WriteAfterReport(options, outcome, scene, recorder ? &*recorder : nullptr, lines, out, err);
 }
 
 // The calculation as one JSON object; standard error stays empty unless
@@ -159,7 +183,7 @@ int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err
     int exitStatus = CalcExitStatus(outcome.stage);
     if (status.cleared) {
         const bool completed = outcome.stage == TCalcStage::Completed;
-        const std::optional<std::string> svgError = WriteSvg(options, scene, completed);
+        const std::optional<std::string> svgError = WriteSvg(options, scene, completed, report.Lines());
         if (svgError && completed) {
             status.status = "fault";
             status.message = *svgError;

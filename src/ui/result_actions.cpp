@@ -27,7 +27,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "calc/html_report.hpp"
 #include "calc/input_words.hpp"
 #include "files/whole_file.hpp"
 #include "tasks/task_file.hpp"
@@ -46,6 +48,7 @@ namespace {
 const QString kSvgMime = QStringLiteral("image/svg+xml");
 const QString kTaskFilter = QStringLiteral("Задание Геомера (*.geomer)");
 const QString kTextFilter = QStringLiteral("Текст (*.txt)");
+const QString kHtmlFilter = QStringLiteral("HTML (*.html)");
 const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
 // The report on paper, in points, and the least margin of the page.
@@ -125,6 +128,16 @@ TFigureChoice ChooseFigure(const TFileAnswer& answer) {
     if (answer.filter == kSvgFilter) return {answer.path, TFigureFormat::Svg};
     if (answer.filter == kPdfFilter) return {answer.path, TFigureFormat::Pdf};
     return choice;
+}
+
+// The report as an HTML page: a name ending in .html or .htm, or another
+// name under the HTML filter.
+//   "r.html" under "Текст" -> true;  "r.txt" under "HTML" -> false;  "r" under "HTML" -> true
+bool IsHtmlChoice(const TFileAnswer& answer) {
+    const QString suffix = QFileInfo(answer.path).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) return true;
+    if (suffix == QLatin1String("txt")) return false;
+    return answer.filter == kHtmlFilter;
 }
 
 void Warn(const QString& text) {
@@ -327,11 +340,20 @@ void TResultActions::SaveTask() {
 void TResultActions::SaveReport() {
     const TFileAnswer answer = FDialogs->AskSaveFile({QStringLiteral("Сохранить отчёт"),
                                                       StartPath(QStringLiteral("отчёт.txt")),
-                                                      {kTextFilter},
+                                                      {kTextFilter, kHtmlFilter},
                                                       kTextFilter});
     if (answer.path.isEmpty()) return;
     RememberFolder(answer.path);
-    WriteFile(answer.path, (FReport->toPlainText() + u'\n').toUtf8());
+    const QString text = FReport->toPlainText();
+    if (!IsHtmlChoice(answer)) {
+        WriteFile(answer.path, (text + u'\n').toUtf8());
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(line.toStdString());
+    const QByteArray figure =
+            FHost.ResultScene() != nullptr ? FigureSvg(*FHost.ResultScene(), Area()) : QByteArray();
+    WriteFile(answer.path, QByteArray::fromStdString(HtmlReport(lines, figure.toStdString())));
 }
 
 void TResultActions::SaveFigure() {

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "calc/calc_test_support.hpp"
+#include "calc/html_report.hpp"
 #include "cli/cli_app.hpp"
 #include "cli_process.hpp"
 #include "cli_run.hpp"
@@ -267,6 +268,52 @@ TEST(Cli, SvgWritesTheFigureOfTheRun) {
     fs::remove_all(dir);
 }
 
+// The page holds every report line of the run, the working as MathML and
+// the same figure as --svg; it is written as --svg is, or the run faults.
+TEST(Cli, HtmlWritesTheReportWithItsWorkingAndFigure) {
+    const fs::path dir = ScratchDir();
+    const fs::path page = dir / "report.html";
+    const fs::path figure = dir / "figure.svg";
+    TOutcome r = Cli(
+            Args({"--steps", "--separator", ",", "--html", page.string(), "--svg", figure.string()}, kRight));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string html = ReadFile(page);
+    std::size_t at = 0;
+    for (const std::string& line : SplitLines(r.out)) {
+        if (line.find_first_not_of(' ') >= 5) continue;  // the working, set as MathML
+        const std::size_t next = html.find(HtmlText(line) + "</div>", at);
+        ASSERT_NE(next, std::string::npos) << line;
+        at = next;
+    }
+    EXPECT_NE(html.find("<math><mi>a</mi></math> = "), std::string::npos);
+    std::string svg = ReadFile(figure);
+    svg = svg.substr(svg.find("<svg"));
+    EXPECT_NE(html.find(svg), std::string::npos);
+
+    // Without --steps the page has no working.
+    r = Cli(Args({"--html", page.string()}, kRight));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(ReadFile(page).find("<math"), std::string::npos);
+
+    // After a warning nothing is written.
+    const fs::path none = dir / "none.html";
+    r = Cli(Args({"--html", none.string()}, {"sides", "1", "2", "3"}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(none));
+
+    r = Cli(Args({"--html", (dir / "missing" / "x.html").string()}, kRight));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(SplitLines(r.out).size(), 30u);
+    EXPECT_EQ(r.err, "geomer-calc: cannot write '" + (dir / "missing" / "x.html").string() +
+                             "': No such file or directory\n");
+
+    // In JSON the page holds the report lines too.
+    r = Cli(Args({"--json", "--html", page.string()}, kRight));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(ReadFile(page).find("<div class=\"line\"> Площадь = 6</div>"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 // The fifth list from the command line: the 3-4-5 triangle's orthocentre at
 // its right-angle vertex C, its exradii, nine-point radius and kind; with
 // every list ticked the scene, the drawing calls and the SVG carry the new
@@ -464,6 +511,10 @@ TEST(Cli, MalformedArgumentsAreAUsageError) {
             Args({"--size", "1.5x2"}, kRight),
             Args({"--svg", ""}, kRight),
             {"--svg"},
+            Args({"--html", ""}, kRight),
+            {"--html"},
+            {"--html", "x.html", "solve", "a=3", "b=4", "c=5"},
+            {"--html", "x.html", "batch", "rows.csv"},
     };
     for (const auto& args : cases) ExpectUsageError(args);
     // The largest area accepted.

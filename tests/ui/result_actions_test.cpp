@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/html_report.hpp"
 #include "file_fault.hpp"
 #include "scene/recording_canvas.hpp"
 #include "tasks/task_file.hpp"
@@ -255,6 +256,51 @@ TEST_F(ResultActions, SavedReportIsTheMemoAsUtf8Lines) {
     const QByteArray saved = ReadAll(Path("report.txt"));
     EXPECT_EQ(saved, (Memo().join(QLatin1Char('\n')) + u'\n').toUtf8());
     EXPECT_TRUE(QString::fromUtf8(saved).contains(QStringLiteral("Площадь")));
+}
+
+// The file type chooses the page or the text: the name's extension first,
+// the filter for a name without one of ours.
+TEST_F(ResultActions, SavedReportAsHtmlHoldsTheMemoTheWorkingAndTheFigure) {
+    const QString html = QStringLiteral("HTML (*.html)");
+    Action("actSteps")->trigger();
+    CalculateScalene();
+    const QStringList memo = Memo();
+    // The figure as "Сохранить рисунок" writes it, without its XML declaration.
+    Answer(Path("figure.svg"), QStringLiteral("Рисунок SVG (*.svg)"));
+    Choose("actSaveFigure");
+    std::string figure = ReadAll(Path("figure.svg")).toStdString();
+    figure.erase(0, figure.find("<svg"));
+    ASSERT_GT(figure.size(), 100u);
+    const struct {
+        const char* name;
+        QString filter;
+        bool page;
+    } cases[] = {
+            {"a.html", QString(), true},
+            {"b.HTM", QStringLiteral("Текст (*.txt)"), true},
+            {"c", html, true},
+            {"d.txt", html, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer(Path(c.name), c.filter);
+        Choose("actSaveReport");
+        EXPECT_TRUE(dialogs->questions.back().filters.contains(html));
+        const std::string saved = ReadAll(Path(c.name)).toStdString();
+        if (!c.page) {
+            EXPECT_EQ(saved, (memo.join(QLatin1Char('\n')) + u'\n').toStdString());
+            continue;
+        }
+        EXPECT_TRUE(saved.starts_with("<!DOCTYPE html>")) << saved.substr(0, 100);
+        EXPECT_NE(saved.find(figure), std::string::npos);
+        EXPECT_NE(saved.find("<math>"), std::string::npos);
+        for (const QString& line : memo) {
+            if (line.startsWith(QStringLiteral("     "))) continue;  // the working, set as MathML
+            EXPECT_NE(saved.find("<div class=\"line\">" + HtmlText(line.toStdString()) + "</div>"),
+                      std::string::npos)
+                    << line.toStdString();
+        }
+    }
 }
 
 TEST_F(ResultActions, PngAtOneTimesHasTheScreensPixels) {

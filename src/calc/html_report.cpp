@@ -1,0 +1,292 @@
+// The report as an HTML page with MathML working and the SVG figure.
+
+#include "calc/html_report.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace geomer {
+
+namespace {
+
+// A working line is indented this many spaces or more; no result line is.
+constexpr std::size_t kWorkingIndent = 5;
+
+// The signs of the working, UTF-8.
+constexpr std::string_view kRoot = "√";
+constexpr std::string_view kSquare = "²";
+constexpr std::string_view kDegree = "°";
+constexpr std::string_view kPi = "π";
+constexpr std::array<std::string_view, 5> kOperators = {"+", "−", "·", "/", "°"};
+// What joins the parts of a chain, and the gap after a function's name.
+constexpr std::string_view kJoint = " = ";
+constexpr std::string_view kFunctionGap = "<mspace width=\"0.2em\"></mspace>";
+constexpr std::array<std::string_view, 6> kFunctions = {"arcsin", "arccos", "arctg", "sin", "cos", "tg"};
+
+constexpr std::string_view kHead =
+        "<!DOCTYPE html>\n"
+        "<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
+        "'unsafe-inline'\">\n"
+        "<title>Геомер</title>\n"
+        "<style>\n"
+        "body { margin: 16px; background: #fff; color: #000; }\n"
+        ".figure { margin-bottom: 12px; }\n"
+        ".report { font-family: monospace; }\n"
+        ".line { min-height: 1.2em; white-space: pre; }\n"
+        ".working { min-height: 1.2em; color: #5f6b7a; font-style: italic; text-indent: -2ch; margin-left: "
+        "2ch; }\n"
+        "math { font-size: 1.05em; }\n"
+        "</style>\n</head>\n<body>\n";
+constexpr std::string_view kTail = "</div>\n</body>\n</html>\n";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLatin(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The length of the UTF-8 character that starts with `lead`.
+std::size_t CharLength(char lead) {
+    const auto b = static_cast<unsigned char>(lead);
+    if (b < 0x80) return 1;
+    if (b >= 0xF0) return 4;
+    if (b >= 0xE0) return 3;
+    return 2;
+}
+
+// One element of a row being set, and what a root over it would hold.
+struct TElement {
+    std::string ml;
+    std::string inner;  // a parenthesised group without its parentheses
+};
+
+// A row of elements, and whether a root waits for the next one.
+struct TRow {
+    std::vector<TElement> elements;
+    bool rootPending = false;
+};
+
+std::string Join(const std::vector<TElement>& elements) {
+    std::string out;
+    for (const TElement& e : elements) out += e.ml;
+    return out;
+}
+
+void Push(TRow& row, TElement element) {
+    if (row.rootPending) {
+        element.ml = "<msqrt>" + (element.inner.empty() ? element.ml : element.inner) + "</msqrt>";
+        element.inner.clear();
+        row.rootPending = false;
+    }
+    row.elements.push_back(std::move(element));
+}
+
+// An identifier: "x1" -> x with index 1, "xCo" -> x with index Co, "cos",
+// "A" and "Co" as they are.
+bool IsFunction(std::string_view name) {
+    for (std::string_view f : kFunctions)
+        if (name == f) return true;
+    return false;
+}
+
+std::string Identifier(std::string_view name) {
+    if (IsFunction(name)) return "<mi>" + std::string(name) + "</mi>";
+    if (name.size() > 1 && IsLower(name[0])) {
+        const std::string_view index = name.substr(1);
+        const bool number = IsDigit(index[0]);
+        return "<msub><mi>" + std::string(name.substr(0, 1)) + "</mi>" + (number ? "<mn>" : "<mi>") +
+               std::string(index) + (number ? "</mn>" : "</mi>") + "</msub>";
+    }
+    return "<mi>" + std::string(name) + "</mi>";
+}
+
+// True for a sign of the working, which cannot be a decimal separator.
+bool IsSign(std::string_view c) {
+    for (std::string_view op : kOperators)
+        if (c == op) return true;
+    return c == kRoot || c == kSquare || c == kPi || c == "(" || c == ")";
+}
+
+// The length of the number at `at`, 0 when none starts there:
+//   "-1,5E-20 + 2" -> 8;  "16)" -> 2;  "x" -> 0
+// The decimal separator is any one character between digits.
+std::size_t NumberLength(std::string_view text, std::size_t at) {
+    std::size_t i = at;
+    if (i < text.size() && text[i] == '-') ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == digits) return 0;
+    if (i < text.size() && text[i] != ' ') {
+        const std::size_t sep = CharLength(text[i]);
+        if (i + sep < text.size() && IsDigit(text[i + sep]) && !IsSign(text.substr(i, sep))) {
+            i += sep;
+            while (i < text.size() && IsDigit(text[i])) ++i;
+        }
+    }
+    if (i < text.size() && text[i] == 'E') {
+        std::size_t e = i + 1;
+        if (e < text.size() && (text[e] == '-' || text[e] == '+')) ++e;
+        if (e < text.size() && IsDigit(text[e])) {
+            i = e;
+            while (i < text.size() && IsDigit(text[i])) ++i;
+        }
+    }
+    return i - at;
+}
+
+}  // namespace
+
+std::string HtmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// One part of a chain as a MathML element, or nothing.
+std::optional<std::string> PartMathMl(std::string_view chain) {
+    std::vector<TRow> rows(1);
+    std::size_t i = 0;
+    // A minus sign of a number may stand only where an operand begins.
+    bool operandNext = true;
+    while (i < chain.size()) {
+        TRow& row = rows.back();
+        const char c = chain[i];
+        const std::string_view rest = chain.substr(i);
+        if (c == ' ') {
+            ++i;
+            continue;
+        }
+        if (std::size_t n = NumberLength(chain, i); n > 0 && (c != '-' || operandNext)) {
+            Push(row, {"<mn>" + HtmlText(chain.substr(i, n)) + "</mn>", {}});
+            i += n;
+            operandNext = false;
+            continue;
+        }
+        if (IsLatin(c)) {
+            std::size_t n = 0;
+            while (i + n < chain.size() && (IsLatin(chain[i + n]) || IsDigit(chain[i + n]))) ++n;
+            Push(row, {Identifier(chain.substr(i, n)), {}});
+            i += n;
+            // "cos A": the gap after a function's name stays.
+            if (i < chain.size() && chain[i] == ' ' && IsFunction(chain.substr(i - n, n)))
+                rows.back().elements.push_back({std::string(kFunctionGap), {}});
+            operandNext = false;
+            continue;
+        }
+        if (c == '(') {
+            rows.emplace_back();
+            ++i;
+            operandNext = true;
+            continue;
+        }
+        if (c == ')') {
+            if (rows.size() < 2) return std::nullopt;
+            const std::string inner = Join(rows.back().elements);
+            if (rows.back().rootPending) return std::nullopt;
+            rows.pop_back();
+            Push(rows.back(),
+                 {"<mrow><mo stretchy=\"false\">(</mo>" + inner + "<mo stretchy=\"false\">)</mo></mrow>",
+                  "<mrow>" + inner + "</mrow>"});
+            ++i;
+            operandNext = false;
+            continue;
+        }
+        if (rest.starts_with(kRoot)) {
+            if (row.rootPending) return std::nullopt;
+            row.rootPending = true;
+            i += kRoot.size();
+            operandNext = true;
+            continue;
+        }
+        if (rest.starts_with(kSquare)) {
+            if (row.elements.empty() || row.rootPending) return std::nullopt;
+            TElement& base = row.elements.back();
+            base.ml = "<msup>" + base.ml + "<mn>2</mn></msup>";
+            base.inner.clear();
+            i += kSquare.size();
+            continue;
+        }
+        if (rest.starts_with(kPi)) {
+            Push(row, {"<mi>π</mi>", {}});
+            i += kPi.size();
+            operandNext = false;
+            continue;
+        }
+        bool known = false;
+        for (std::string_view op : kOperators) {
+            if (!rest.starts_with(op)) continue;
+            if (row.rootPending) return std::nullopt;
+            row.elements.push_back({"<mo>" + std::string(op) + "</mo>", {}});
+            i += op.size();
+            operandNext = op != kDegree;
+            known = true;
+            break;
+        }
+        if (!known) return std::nullopt;
+    }
+    if (rows.size() != 1 || rows.back().rootPending) return std::nullopt;
+    return "<math>" + Join(rows.back().elements) + "</math>";
+}
+
+}  // namespace
+
+std::optional<std::string> WorkingMathMl(std::string_view chain) {
+    // Each part is an element of its own, so that a long chain wraps
+    // between its parts.
+    std::string out;
+    for (;;) {
+        const std::size_t end = chain.find(kJoint);
+        const std::optional<std::string> part = PartMathMl(chain.substr(0, end));
+        if (!part) return std::nullopt;
+        out += *part;
+        if (end == std::string_view::npos) return out;
+        out += " = ";
+        chain.remove_prefix(end + kJoint.size());
+    }
+}
+
+std::string HtmlReport(const std::vector<std::string>& lines, std::string_view svgDocument) {
+    std::string page(kHead);
+    std::string_view svg = svgDocument;
+    if (svg.starts_with("<?xml")) {
+        const std::size_t end = svg.find("?>");
+        svg.remove_prefix(end == std::string_view::npos ? svg.size() : end + 2);
+        while (!svg.empty() && (svg.front() == '\n' || svg.front() == '\r')) svg.remove_prefix(1);
+    }
+    page += "<div class=\"figure\">\n";
+    page += svg;
+    page += "</div>\n<div class=\"report\">\n";
+    for (const std::string& line : lines) {
+        const std::size_t indent = line.find_first_not_of(' ');
+        if (indent != std::string::npos && indent >= kWorkingIndent) {
+            const std::string_view chain = std::string_view(line).substr(indent);
+            const std::optional<std::string> math = WorkingMathMl(chain);
+            page += "<div class=\"working\" style=\"padding-left:" + std::to_string(indent) + "ch\">";
+            page += math ? *math : HtmlText(chain);
+            page += "</div>\n";
+        } else {
+            page += "<div class=\"line\">" + HtmlText(line) + "</div>\n";
+        }
+    }
+    page += kTail;
+    return page;
+}
+
+}  // namespace geomer

@@ -1,0 +1,108 @@
+// The HTML page of the report: escaping, the working set as MathML, the
+// figure inline.
+
+#include "calc/html_report.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace geomer {
+namespace {
+
+TEST(HtmlReport, TextIsEscaped) {
+    const struct {
+        const char* text;
+        const char* html;
+    } cases[] = {
+            {"", ""},
+            {"Площадь = 6", "Площадь = 6"},
+            {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
+            {"\"x\" 'y'", "&quot;x&quot; &#39;y&#39;"},
+            {"&amp;", "&amp;amp;"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HtmlText(c.text), c.html) << c.text;
+}
+
+// Parts become MathML elements of their own; a chain the setter cannot read
+// as formula and arithmetic is refused whole, so that it stays text.
+TEST(HtmlReport, WorkingChainsBecomeMathMl) {
+    const std::string mo = "<mo stretchy=\"false\">";
+    const struct {
+        const char* chain;
+        std::optional<std::string> math;
+    } cases[] = {
+            {"a = √16 = 4",
+             "<math><mi>a</mi></math> = <math><msqrt><mn>16</mn></msqrt></math> = <math><mn>4</mn></math>"},
+            {"x1²", "<math><msup><msub><mi>x</mi><mn>1</mn></msub><mn>2</mn></msup></math>"},
+            // A root over a parenthesised group drops the parentheses.
+            {"√((x3 − x2)²)", "<math><msqrt><mrow><msup><mrow>" + mo +
+                                      "(</mo><msub><mi>x</mi><mn>3</mn></msub><mo>−</mo>"
+                                      "<msub><mi>x</mi><mn>2</mn></msub>" +
+                                      mo + ")</mo></mrow><mn>2</mn></msup></mrow></msqrt></math>"},
+            // The separator of the report, an exponent, a negative number.
+            {"-1,5E-20", "<math><mn>-1,5E-20</mn></math>"},
+            {"2·6 / 1.5", "<math><mn>2</mn><mo>·</mo><mn>6</mn><mo>/</mo><mn>1.5</mn></math>"},
+            {"1<5", "<math><mn>1&lt;5</mn></math>"},
+            {"xCo + π", "<math><msub><mi>x</mi><mi>Co</mi></msub><mo>+</mo><mi>π</mi></math>"},
+            {"cos A", "<math><mi>cos</mi><mspace width=\"0.2em\"></mspace><mi>A</mi></math>"},
+            {"sin(A + 60°)", "<math><mi>sin</mi><mrow>" + mo +
+                                     "(</mo><mi>A</mi><mo>+</mo><mn>60</mn><mo>°</mo>" + mo +
+                                     ")</mo></mrow></math>"},
+            // Words, broken structure, a hyphen between operands.
+            {"прямая = Co", std::nullopt},
+            {"a = (b", std::nullopt},
+            {"b)", std::nullopt},
+            {"√", std::nullopt},
+            {"² + 1", std::nullopt},
+            {"√ + 1", std::nullopt},
+            {"4 - 3", std::nullopt},
+            {"a < b", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WorkingMathMl(c.chain), c.math) << c.chain;
+}
+
+TEST(HtmlReport, PageHoldsTheFigureAndEveryLine) {
+    const std::vector<std::string> lines = {
+            "ГЕОМЕР",
+            "",
+            " Длина BC (a) = 5",
+            "     a = √25 = 5",
+            "     Co, Om и H — <не> определены & «вот»",
+            "    четыре пробела: не ход решения",
+    };
+    const std::string page =
+            HtmlReport(lines, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg id=\"f\"></svg>\n");
+
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n")) << page;
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_EQ(page.find("<?xml"), std::string::npos);
+    const std::size_t figure = page.find("<svg id=\"f\"></svg>");
+    ASSERT_NE(figure, std::string::npos);
+
+    const std::vector<std::string> expected = {
+            "<div class=\"line\">ГЕОМЕР</div>",
+            "<div class=\"line\"></div>",
+            "<div class=\"line\"> Длина BC (a) = 5</div>",
+            "<div class=\"working\" style=\"padding-left:5ch\"><math><mi>a</mi></math> = "
+            "<math><msqrt><mn>25</mn></msqrt></math> = <math><mn>5</mn></math></div>",
+            "<div class=\"working\" style=\"padding-left:5ch\">Co, Om и H — &lt;не&gt; определены &amp; "
+            "«вот»</div>",
+            "<div class=\"line\">    четыре пробела: не ход решения</div>",
+    };
+    std::size_t at = figure;
+    for (const std::string& line : expected) {
+        const std::size_t next = page.find(line, at);
+        ASSERT_NE(next, std::string::npos) << line;
+        at = next + line.size();
+    }
+    // Nothing is fetched and nothing runs.
+    for (const char* outside : {"<script", "src=", "href=", "url(", "<link", "@import"})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+    EXPECT_TRUE(page.ends_with("</html>\n"));
+}
+
+}  // namespace
+}  // namespace geomer
