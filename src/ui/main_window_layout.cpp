@@ -248,7 +248,8 @@ void TMainWindow::SetTabOrder() {
 // the splitter holds from then on, and is remembered for the next run.
 void TMainWindow::FitSectionBand() {
     if (FColumnLayout == nullptr) return;
-    const int room = FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
+    const int room =
+            FLeftColumn->contentsRect().height() - kPagesHeight - kSplitterWidth - kStartReportHeight;
     int wanted = FChosenBandHeight;
     // A height from an earlier run holds where the report keeps its start
     // height beside it: a smaller screen does not squeeze the report away.
