@@ -34,7 +34,8 @@ constexpr std::string_view kHead =
         ".figure { margin-bottom: 12px; }\n"
         ".report { font-family: monospace; }\n"
         ".line { min-height: 1.2em; white-space: pre; }\n"
-        ".working { min-height: 1.2em; color: #5f6b7a; font-style: italic; text-indent: -2ch; margin-left: "
+        ".working { min-height: 1.2em; color: #5f6b7a; font-family: serif; font-style: italic; text-indent: "
+        "-2ch; margin-left: "
         "2ch; }\n"
         "math { font-size: 1.05em; }\n"
         "</style>\n</head>\n<body>\n";
