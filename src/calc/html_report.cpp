@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "numeric/working_notation.hpp"
+
 namespace geomer {
 
 namespace {
@@ -13,13 +15,13 @@ namespace {
 constexpr std::size_t kWorkingIndent = 5;
 
 // The signs of the working, UTF-8.
-constexpr std::string_view kRoot = "√";
-constexpr std::string_view kSquare = "²";
-constexpr std::string_view kDegree = "°";
-constexpr std::string_view kPi = "π";
+constexpr std::string_view kRoot = kWorkingRoot;
+constexpr std::string_view kSquare = kWorkingSquare;
+constexpr std::string_view kDegree = kWorkingDegree;
+constexpr std::string_view kPi = kWorkingPi;
 constexpr std::array<std::string_view, 5> kOperators = {"+", "−", "·", "/", "°"};
 // What joins the parts of a chain, and the gap after a function's name.
-constexpr std::string_view kJoint = " = ";
+constexpr std::string_view kJoint = kWorkingJoint;
 constexpr std::string_view kFunctionGap = "<mspace width=\"0.2em\"></mspace>";
 constexpr std::array<std::string_view, 6> kFunctions = {"arcsin", "arccos", "arctg", "sin", "cos", "tg"};
 

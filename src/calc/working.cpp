@@ -9,15 +9,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "numeric/working_notation.hpp"
+
 namespace geomer {
 
 namespace {
 
-constexpr const char* kMinus = " \u2212 ";
-constexpr const char* kTimes = "\u00B7";
-constexpr const char* kSquare = "\u00B2";
-constexpr const char* kRoot = "\u221A";
-constexpr const char* kPiSign = "\u03C0";
+constexpr const char* kMinus = kWorkingMinus;
+constexpr const char* kTimes = kWorkingTimes;
+constexpr const char* kSquare = kWorkingSquare;
+constexpr const char* kRoot = kWorkingRoot;
+constexpr const char* kPiSign = kWorkingPi;
 
 // The vertex letters' indices: "1", "2", "3".
 const char* const kIndex[3] = {"1", "2", "3"};
@@ -83,16 +85,7 @@ std::string TWorking::V(long double value) const {
 }
 
 std::string TWorking::Chain(int indent, const std::vector<std::string>& parts) {
-    std::size_t size = static_cast<std::size_t>(indent);
-    for (const std::string& part : parts) size += part.size() + 3;
-    std::string line;
-    line.reserve(size);
-    line.append(static_cast<std::size_t>(indent), ' ');
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) line += " = ";
-        line += parts[i];
-    }
-    return line;
+    return WorkingChain(static_cast<std::size_t>(indent), parts);
 }
 
 long double TWorking::Coordinate(int coordinate, int vertex) const {

@@ -5,6 +5,7 @@
 
 #include "exact/rounding.hpp"
 #include "numeric/numtext.hpp"
+#include "numeric/working_notation.hpp"
 
 // GCC 12 warns of an overlapping copy inside std::string when a literal is
 // put before a temporary string; the copy is sound (GCC bug 105329).
@@ -14,16 +15,16 @@ namespace geomer {
 
 namespace {
 
-constexpr const char* kMinus = " \u2212 ";
-constexpr const char* kTimes = "\u00B7";
-constexpr const char* kSquare = "\u00B2";
-constexpr const char* kRoot = "\u221A";
-constexpr const char* kPiSign = "\u03C0";
-constexpr const char* kDegree = "\u00B0";
+constexpr const char* kMinus = kWorkingMinus;
+constexpr const char* kTimes = kWorkingTimes;
+constexpr const char* kSquare = kWorkingSquare;
+constexpr const char* kRoot = kWorkingRoot;
+constexpr const char* kPiSign = kWorkingPi;
+constexpr const char* kDegree = kWorkingDegree;
 // Four spaces deeper than a result line (" Периметр = ...") or an angle's
 // line ("   в радианах = ...").
-constexpr const char* kIndent = "     ";
-constexpr const char* kAngleIndent = "       ";
+constexpr std::size_t kIndent = 5;
+constexpr std::size_t kAngleIndent = 7;
 
 constexpr std::array<const char*, 3> kSides = {"a", "b", "c"};
 constexpr std::array<const char*, 3> kAngles = {"A", "B", "C"};
@@ -72,13 +73,8 @@ public:
     std::string Side(std::size_t k) const { return N(kSideQ[k]); }
     std::string Degrees(std::size_t k) const { return N(kDegreesQ[k]) + kDegree; }
 
-    static std::string Chain(const std::vector<std::string>& parts, const char* indent = kIndent) {
-        std::string line = indent;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (i > 0) line += " = ";
-            line += parts[i];
-        }
-        return line;
+    static std::string Chain(const std::vector<std::string>& parts, std::size_t indent = kIndent) {
+        return WorkingChain(indent, parts);
     }
 
 private:
@@ -141,7 +137,7 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
     } else {
         reason = p + " ≥ " + q + ": " + p + " > h, один треугольник";
     }
-    lines.push_back(kIndent + reason);
+    lines.push_back(std::string(kIndent, ' ') + reason);
     return lines;
 }
 
