@@ -7,6 +7,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -632,13 +633,23 @@ N CornerElement(const TCore<N>& k, std::size_t vertex, TCornerPart part) {
 // the vertex of the largest angle, which it lies nearest: from another, the
 // sum would cancel to the few digits of its distance from that vertex.
 template <class N>
-N Incenter(const TCore<N>& k, bool xCoordinate) {
+std::array<N, 2> Incenter(const TCore<N>& k) {
     std::size_t vertex = 0;
     if (Negative(Sum({k.a2, -k.b2}))) vertex = 1;
     if (Negative(Sum({vertex == 0 ? k.a2 : k.b2, -k.c2}))) vertex = 2;
     const TCorner<N> c = Corner(k, vertex);
     const std::array<N, 2> w = BisectorVector(k, c);
-    return Sum({xCoordinate ? c.x : c.y, (xCoordinate ? w[0] : w[1]) / Sum({k.a, k.b, k.c})});
+    const N perimeter = Sum({k.a, k.b, k.c});
+    return {Sum({c.x, w[0] / perimeter}), Sum({c.y, w[1] / perimeter})};
+}
+
+// The circumcentre weighs vertex A with a^2 (b^2 + c^2 - a^2), and so on.
+template <class N>
+std::array<N, 2> Circumcenter(const TCore<N>& k) {
+    const N wa = Product(k.a2, k.dA), wb = Product(k.b2, k.dB), wc = Product(k.c2, k.dC);
+    const N total = Sum({wa, wb, wc});
+    return {Weighted(wa, k.x[0], wb, k.x[1], wc, k.x[2]) / total,
+            Weighted(wa, k.y[0], wb, k.y[1], wc, k.y[2]) / total};
 }
 
 // The point with the weights w1 : w2 : w3 on A, B, C.
@@ -715,15 +726,10 @@ N Value(const TCore<N>& k, TMeasure m) {
         case TMeasure::DegreesC: return ToDegrees(Atan2(k.twoS, k.dC));
         case TMeasure::RadiusIn: return k.twoS / Sum({k.a, k.b, k.c});
         case TMeasure::RadiusOut: return ((k.a * k.b) * k.c) / (k.twoS * 2);
-        case TMeasure::CenterInX: return Incenter(k, true);
-        case TMeasure::CenterInY: return Incenter(k, false);
-        // The circumcentre weighs vertex A with a^2 (b^2 + c^2 - a^2), and so on.
-        case TMeasure::CenterOutX:
-        case TMeasure::CenterOutY: {
-            const N wa = Product(k.a2, k.dA), wb = Product(k.b2, k.dB), wc = Product(k.c2, k.dC);
-            const auto& v = m == TMeasure::CenterOutX ? x : y;
-            return Weighted(wa, v[0], wb, v[1], wc, v[2]) / Sum({wa, wb, wc});
-        }
+        case TMeasure::CenterInX: return Incenter(k)[0];
+        case TMeasure::CenterInY: return Incenter(k)[1];
+        case TMeasure::CenterOutX: return Circumcenter(k)[0];
+        case TMeasure::CenterOutY: return Circumcenter(k)[1];
         case TMeasure::CentroidX: return Sum({x[0], x[1], x[2]}) / 3;
         case TMeasure::CentroidY: return Sum({y[0], y[1], y[2]}) / 3;
         case TMeasure::MedianAX: return Sum({x[1], x[2]}) / 2;
@@ -771,8 +777,8 @@ N Value(const TCore<N>& k, TMeasure m) {
         case TMeasure::NinePointY: return NinePoint(k, y);
         // R / 2 = a b c / (4 |D|).
         case TMeasure::NinePointRadius: return ((k.a * k.b) * k.c) / (k.twoS * 4);
-        case TMeasure::EulerPointX: return EulerPoint(k, Value(k, TMeasure::CenterOutX), true);
-        case TMeasure::EulerPointY: return EulerPoint(k, Value(k, TMeasure::CenterOutY), false);
+        case TMeasure::EulerPointX: return EulerPoint(k, Circumcenter(k)[0], true);
+        case TMeasure::EulerPointY: return EulerPoint(k, Circumcenter(k)[1], false);
         case TMeasure::SymmedianX: return Barycentric(k, true, k.a2, k.b2, k.c2);
         case TMeasure::SymmedianY: return Barycentric(k, false, k.a2, k.b2, k.c2);
         case TMeasure::GergonneX: return Gergonne(k, true);
@@ -865,10 +871,46 @@ bool TextRight(long double value, const TMp& exact) {
 
 }  // namespace
 
+// The quick route's values, each worked out once: the report and the figure
+// read points twice, and the values that share their steps (an angle in
+// radians and in degrees, a point's two coordinates) are worked out together.
 struct TAccurateValues::TBoundedCore {
+    explicit TBoundedCore(const TTriangleDefinition& definition) : core(MakeCore<TBound>(definition)) {}
+
+    const TBound& Get(TMeasure measure) {
+        if (!known[Index(measure)]) Compute(measure);
+        return values[Index(measure)];
+    }
+
+private:
+    static std::size_t Index(TMeasure measure) { return static_cast<std::size_t>(measure); }
+
+    void Keep(TMeasure measure, const TBound& value) {
+        values[Index(measure)] = value;
+        known.set(Index(measure));
+    }
+    void KeepAngle(TMeasure radians, TMeasure degrees, const TBound& dot) {
+        const TBound angle = Atan2(core.twoS, dot);
+        Keep(radians, angle);
+        Keep(degrees, ToDegrees(angle));
+    }
+    void KeepPoint(TMeasure x, TMeasure y, const std::array<TBound, 2>& point) {
+        Keep(x, point[0]);
+        Keep(y, point[1]);
+    }
+    void Compute(TMeasure m) {
+        using enum TMeasure;
+        if (m == AngleA || m == DegreesA) return KeepAngle(AngleA, DegreesA, core.dA);
+        if (m == AngleB || m == DegreesB) return KeepAngle(AngleB, DegreesB, core.dB);
+        if (m == AngleC || m == DegreesC) return KeepAngle(AngleC, DegreesC, core.dC);
+        if (m == CenterInX || m == CenterInY) return KeepPoint(CenterInX, CenterInY, Incenter(core));
+        if (m == CenterOutX || m == CenterOutY) return KeepPoint(CenterOutX, CenterOutY, Circumcenter(core));
+        Keep(m, Value(core, m));
+    }
+
     TCore<TBound> core;
-    // Each value once worked out: the report and the figure read points twice.
-    std::array<std::optional<TBound>, kMeasureCount> values;
+    std::array<TBound, kMeasureCount> values{};
+    std::bitset<kMeasureCount> known;
 };
 
 // Precisions that tell a value from the rounding noise of a cancellation:
@@ -979,12 +1021,11 @@ bool TAccurateValues::Flat() {
 }
 
 bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& bound) {
-    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(TBoundedCore{MakeCore<TBound>(FDefinition), {}});
-    std::optional<TBound>& kept = FBounded->values[static_cast<std::size_t>(measure)];
-    if (!kept) kept = Value(FBounded->core, measure);
-    if (!std::isfinite(kept->v) || !std::isfinite(kept->e)) return false;
-    value = kept->v;
-    bound = kept->e;
+    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(FDefinition);
+    const TBound& kept = FBounded->Get(measure);
+    if (!std::isfinite(kept.v) || !std::isfinite(kept.e)) return false;
+    value = kept.v;
+    bound = kept.e;
     return true;
 }
 namespace {

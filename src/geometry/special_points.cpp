@@ -84,9 +84,11 @@ TFPoint AltitudeFoot(double h, const TAltitude& a) {
 }  // namespace
 
 TFPoint TTriangle::ClassicMedianeA() const {
-    const double x = Halfway(FX2, FCX3);
-    const double y = Halfway(FY2, FCY3);
-    return TFPoint{x, y};
+    return Kept(FKept.medianeA, [this] {
+        const double x = Halfway(FX2, FCX3);
+        const double y = Halfway(FY2, FCY3);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeA() const {
@@ -94,9 +96,11 @@ TFPoint TTriangle::MedianeA() const {
 }
 
 TFPoint TTriangle::ClassicMedianeB() const {
-    const double x = Halfway(FX1, FCX3);
-    const double y = Halfway(FY1, FCY3);
-    return TFPoint{x, y};
+    return Kept(FKept.medianeB, [this] {
+        const double x = Halfway(FX1, FCX3);
+        const double y = Halfway(FY1, FCY3);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeB() const {
@@ -104,9 +108,11 @@ TFPoint TTriangle::MedianeB() const {
 }
 
 TFPoint TTriangle::ClassicMedianeC() const {
-    const double x = Halfway(FX1, FX2);
-    const double y = Halfway(FY1, FY2);
-    return TFPoint{x, y};
+    return Kept(FKept.medianeC, [this] {
+        const double x = Halfway(FX1, FX2);
+        const double y = Halfway(FY1, FY2);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeC() const {
@@ -118,30 +124,32 @@ TFPoint TTriangle::MedianeC() const {
 // the slope 1e96: the intersection then comes out exactly at its x, or, when
 // that x is 0, as a tiny number of the order of 1e-96.
 TFPoint TTriangle::ClassicCenterIn() const {
-    const double bc1 = ClassicBC();
-    const double ab = ClassicAB();
-    const double k1 = ToDouble(Extended(bc1) / ab);
-    const double bc2 = ClassicBC();
-    const double ac = ClassicAC();
-    const double k2 = ToDouble(Extended(bc2) / ac);
+    return Kept(FKept.centerIn, [this] {
+        const double bc1 = ClassicBC();
+        const double ab = ClassicAB();
+        const double k1 = ToDouble(Extended(bc1) / ab);
+        const double bc2 = ClassicBC();
+        const double ac = ClassicAC();
+        const double k2 = ToDouble(Extended(bc2) / ac);
 
-    // The foot P divides AB in the ratio AC : BC, the foot Q divides AC in
-    // the ratio AB : BC (angle-bisector theorem).
-    const double px = ToDouble((Extended(k2) * FX1 + FX2) / (Extended(k2) + 1));
-    const double py = ToDouble((Extended(k2) * FY1 + FY2) / (Extended(k2) + 1));
-    const double qx = ToDouble((Extended(k1) * FX1 + FCX3) / (Extended(k1) + 1));
-    const double qy = ToDouble((Extended(k1) * FY1 + FCY3) / (Extended(k1) + 1));
+        // The foot P divides AB in the ratio AC : BC, the foot Q divides AC in
+        // the ratio AB : BC (angle-bisector theorem).
+        const double px = ToDouble((Extended(k2) * FX1 + FX2) / (Extended(k2) + 1));
+        const double py = ToDouble((Extended(k2) * FY1 + FY2) / (Extended(k2) + 1));
+        const double qx = ToDouble((Extended(k1) * FX1 + FCX3) / (Extended(k1) + 1));
+        const double qy = ToDouble((Extended(k1) * FY1 + FCY3) / (Extended(k1) + 1));
 
-    const double m1 = px == FCX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FCY3) / (Extended(px) - FCX3));
-    const double m2 = qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
+        const double m1 = px == FCX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FCY3) / (Extended(px) - FCX3));
+        const double m2 = qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
 
-    const double x = ToDouble(((Extended(m1) * FCX3 - Extended(m2) * FX2) + (Extended(FY2) - FCY3)) /
-                              (Extended(m1) - m2));
-    // y from the rounded x, on CP unless x is exactly C's, where CP may be
-    // the vertical one.
-    const double y =
-            x != FCX3 ? ToDouble((Extended(x) - FCX3) * m1 + FCY3) : ToDouble((Extended(x) - FX2) * m2 + FY2);
-    return TFPoint{x, y};
+        const double x = ToDouble(((Extended(m1) * FCX3 - Extended(m2) * FX2) + (Extended(FY2) - FCY3)) /
+                                  (Extended(m1) - m2));
+        // y from the rounded x, on CP unless x is exactly C's, where CP may be
+        // the vertical one.
+        const double y =
+                x != FCX3 ? ToDouble((Extended(x) - FCX3) * m1 + FCY3) : ToDouble((Extended(x) - FX2) * m2 + FY2);
+        return TFPoint{x, y};
+    });
 }
 
 // The circumcentre, where the perpendicular bisectors of AB and BC meet.  A
@@ -149,43 +157,47 @@ TFPoint TTriangle::ClassicCenterIn() const {
 // instead of 0.  Collinear vertices make the two slopes equal and divide by
 // zero (or 0/0 on a horizontal line).
 TFPoint TTriangle::ClassicCenterOut() const {
-    const double ma =
-            FX2 == FX1 ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
-    const double mb =
-            FCX3 == FX2 ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
+    return Kept(FKept.centerOut, [this] {
+        const double ma =
+                FX2 == FX1 ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
+        const double mb =
+                FCX3 == FX2 ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
 
-    const Extended ema(ma), emb(mb);
-    const Extended numerator = ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) -
-                               (Extended(FX2) + FCX3) * ema;
-    const double x = ToDouble(numerator / ((emb - ema) * 2));
+        const Extended ema(ma), emb(mb);
+        const Extended numerator = ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) -
+                                   (Extended(FX2) + FCX3) * ema;
+        const double x = ToDouble(numerator / ((emb - ema) * 2));
 
-    // y from the rounded x, on the bisector of AB unless AB is horizontal.
-    double y;
-    if (ma != 0) {
-        const Extended slope = Extended(-1) / ema;
-        y = ToDouble(slope * (Extended(x) - (Extended(FX1) + FX2) / 2) + (Extended(FY1) + FY2) / 2);
-    } else {
-        const Extended slope = Extended(-1) / emb;
-        y = ToDouble(slope * (Extended(x) - (Extended(FX2) + FCX3) / 2) + (Extended(FY2) + FCY3) / 2);
-    }
-    return TFPoint{x, y};
+        // y from the rounded x, on the bisector of AB unless AB is horizontal.
+        double y;
+        if (ma != 0) {
+            const Extended slope = Extended(-1) / ema;
+            y = ToDouble(slope * (Extended(x) - (Extended(FX1) + FX2) / 2) + (Extended(FY1) + FY2) / 2);
+        } else {
+            const Extended slope = Extended(-1) / emb;
+            y = ToDouble(slope * (Extended(x) - (Extended(FX2) + FCX3) / 2) + (Extended(FY2) + FCY3) / 2);
+        }
+        return TFPoint{x, y};
+    });
 }
 
 // The altitude lengths are AB sin B from A, AB sin A from B and BC sin B from
 // C.  The angle is read before the side, and its double goes into the sine.
 
 TFPoint TTriangle::ClassicHeightA() const {
-    const Extended sine = SineB();
-    const double h = ToDouble(Extended(ClassicAB()) * sine);
-    return AltitudeFoot(h,
-                        {.xv = FX1,
-                         .yv = FY1,
-                         .xp = FX2,
-                         .yp = FY2,
-                         .xq = FCX3,
-                         .yq = FCY3,
-                         .horizontal_y = FCY3,
-                         .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
+    return Kept(FKept.heightA, [this] {
+        const Extended sine = SineB();
+        const double h = ToDouble(Extended(ClassicAB()) * sine);
+        return AltitudeFoot(h,
+                            {.xv = FX1,
+                             .yv = FY1,
+                             .xp = FX2,
+                             .yp = FY2,
+                             .xq = FCX3,
+                             .yq = FCY3,
+                             .horizontal_y = FCY3,
+                             .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
+    });
 }
 
 TFPoint TTriangle::HeightA() const {
@@ -193,17 +205,19 @@ TFPoint TTriangle::HeightA() const {
 }
 
 TFPoint TTriangle::ClassicHeightB() const {
-    const Extended sine = SineA();
-    const double h = ToDouble(Extended(ClassicAB()) * sine);
-    return AltitudeFoot(h,
-                        {.xv = FX2,
-                         .yv = FY2,
-                         .xp = FX1,
-                         .yp = FY1,
-                         .xq = FCX3,
-                         .yq = FCY3,
-                         .horizontal_y = FY1,
-                         .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
+    return Kept(FKept.heightB, [this] {
+        const Extended sine = SineA();
+        const double h = ToDouble(Extended(ClassicAB()) * sine);
+        return AltitudeFoot(h,
+                            {.xv = FX2,
+                             .yv = FY2,
+                             .xp = FX1,
+                             .yp = FY1,
+                             .xq = FCX3,
+                             .yq = FCY3,
+                             .horizontal_y = FY1,
+                             .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
+    });
 }
 
 TFPoint TTriangle::HeightB() const {
@@ -211,16 +225,18 @@ TFPoint TTriangle::HeightB() const {
 }
 
 TFPoint TTriangle::ClassicHeightC() const {
-    const Extended sine = SineB();
-    const double h = ToDouble(Extended(ClassicBC()) * sine);
-    return AltitudeFoot(h, {.xv = FCX3,
-                            .yv = FCY3,
-                            .xp = FX1,
-                            .yp = FY1,
-                            .xq = FX2,
-                            .yq = FY2,
-                            .horizontal_y = FY2,
-                            .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+    return Kept(FKept.heightC, [this] {
+        const Extended sine = SineB();
+        const double h = ToDouble(Extended(ClassicBC()) * sine);
+        return AltitudeFoot(h, {.xv = FCX3,
+                                .yv = FCY3,
+                                .xp = FX1,
+                                .yp = FY1,
+                                .xq = FX2,
+                                .yq = FY2,
+                                .horizontal_y = FY2,
+                                .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+    });
 }
 
 TFPoint TTriangle::HeightC() const {
@@ -231,6 +247,9 @@ TFPoint TTriangle::HeightC() const {
 // construction leaves both to the true point.
 template <class Classic>
 TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+    std::optional<double>& keptX = FSettled[static_cast<std::size_t>(x)];
+    std::optional<double>& keptY = FSettled[static_cast<std::size_t>(y)];
+    if (keptX && keptY) return TFPoint{*keptX, *keptY};
     if (Accurate().Flat()) return classic();
     std::optional<TFPoint> point;
     try {
@@ -238,6 +257,8 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     } catch (const EMathError&) {}
     const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
     const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
+    keptX = px;
+    keptY = py;
     return TFPoint{px, py};
 }
 

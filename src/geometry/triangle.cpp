@@ -124,17 +124,6 @@ double TTriangle::Det(double ax1, double ay1, double ax2, double ay2, double ax3
                     (Extended(ax3) - ax1) * (Extended(ay2) - ay1));
 }
 
-namespace {
-
-// The kept value, or `compute()` kept when it returns (a fault keeps nothing).
-template <class Compute>
-double Kept(std::optional<double>& slot, Compute compute) {
-    if (!slot) slot = compute();
-    return *slot;
-}
-
-}  // namespace
-
 double TTriangle::ClassicAB() const {
     return Kept(FKept.ab, [this] { return Dist(FX1, FY1, FX2, FY2); });
 }

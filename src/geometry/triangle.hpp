@@ -179,7 +179,16 @@ private:
         std::optional<double> ab, bc, ac, perimeter, area, angleA, angleB, angleC;
         std::optional<bool> degenerate;
         std::optional<long double> sineA, sineB;
+        // The classic points: the report and the figure read each of them
+        // more than once, and a median's or altitude's length reads its foot.
+        std::optional<TFPoint> centerIn, centerOut, medianeA, medianeB, medianeC, heightA, heightB, heightC;
     };
+    // The kept value, or `compute()` kept when it returns (a fault keeps nothing).
+    template <class T, class Compute>
+    static T Kept(std::optional<T>& slot, Compute compute) {
+        if (!slot) slot = compute();
+        return *slot;
+    }
     mutable TKeptMeasures FKept;
     mutable std::array<std::optional<double>, kMeasureCount> FSettled;
     mutable std::array<std::optional<bool>, kMeasureCount> FClassicKept;
