@@ -6,6 +6,9 @@
 
 #include "geometry/triangle.hpp"
 
+#include <array>
+#include <limits>
+
 namespace geomer {
 
 namespace {
@@ -22,6 +25,9 @@ constexpr double kVerticalSlopeOut = 1e95;
 // A candidate altitude foot counts as on the opposite line when the cross
 // product below is at most this, in absolute terms.
 constexpr Extended kOnLineBound = Extended::FromRaw(1e-9L);
+
+// No bound on a classic coordinate: it is settled against the true one.
+constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
 // The first endpoint plus half the difference, not the mean of the two.
 double Halfway(double from, double to) {
@@ -92,7 +98,11 @@ TFPoint TTriangle::ClassicMedianeA() const {
 }
 
 TFPoint TTriangle::MedianeA() const {
-    return SettledPoint(TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); });
+    return SettledPoint(
+            TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); },
+            [this](TFPoint p) {
+                return std::array<long double, 2>{MidpointBound(FX2, FCX3, p.x), MidpointBound(FY2, FCY3, p.y)};
+            });
 }
 
 TFPoint TTriangle::ClassicMedianeB() const {
@@ -104,7 +114,11 @@ TFPoint TTriangle::ClassicMedianeB() const {
 }
 
 TFPoint TTriangle::MedianeB() const {
-    return SettledPoint(TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); });
+    return SettledPoint(
+            TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); },
+            [this](TFPoint p) {
+                return std::array<long double, 2>{MidpointBound(FX1, FCX3, p.x), MidpointBound(FY1, FCY3, p.y)};
+            });
 }
 
 TFPoint TTriangle::ClassicMedianeC() const {
@@ -116,7 +130,11 @@ TFPoint TTriangle::ClassicMedianeC() const {
 }
 
 TFPoint TTriangle::MedianeC() const {
-    return SettledPoint(TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); });
+    return SettledPoint(
+            TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); },
+            [this](TFPoint p) {
+                return std::array<long double, 2>{MidpointBound(FX1, FX2, p.x), MidpointBound(FY1, FY2, p.y)};
+            });
 }
 
 // The incentre, where the bisector from C (through its foot P on AB) meets
@@ -245,8 +263,8 @@ TFPoint TTriangle::HeightC() const {
 
 // A point's two coordinates, each settled on its own; a fault of the classic
 // construction leaves both to the true point.
-template <class Classic>
-TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+template <class Classic, class Bounds>
+TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const {
     std::optional<double>& keptX = FSettled[static_cast<std::size_t>(x)];
     std::optional<double>& keptY = FSettled[static_cast<std::size_t>(y)];
     if (keptX && keptY) return TFPoint{*keptX, *keptY};
@@ -255,11 +273,22 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     try {
         point = classic();
     } catch (const EMathError&) {}
-    const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
-    const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
+    const std::array<long double, 2> bound =
+            point && !FBySides ? bounds(*point) : std::array<long double, 2>{kNoBound, kNoBound};
+    const auto settle = [&](TMeasure m, std::optional<double> value, long double b) {
+        if (value && TAccurateValues::ClassicStands(*value, b)) return *value;
+        return Accurate().Settle(m, value);
+    };
+    const double px = settle(x, point ? std::optional<double>(point->x) : std::nullopt, bound[0]);
+    const double py = settle(y, point ? std::optional<double>(point->y) : std::nullopt, bound[1]);
     keptX = px;
     keptY = py;
     return TFPoint{px, py};
+}
+
+template <class Classic>
+TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+    return SettledPoint(x, y, classic, [](TFPoint) { return std::array<long double, 2>{kNoBound, kNoBound}; });
 }
 
 TFPoint TTriangle::CenterIn() const {

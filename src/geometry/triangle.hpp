@@ -137,6 +137,25 @@ private:
     long double SettledExtended(TMeasure measure, Classic classic) const;
     template <class Classic>
     TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic) const;
+    // The same for a classic formula short enough to bound its own distance
+    // from the true value: `bound(value)` gives that bound for the value it
+    // returned, and where ClassicStands holds for it no true value is worked
+    // out.  Only a triangle given by its vertices reads the bounds: the
+    // classic vertex C of one given by its sides is not the true one.
+    template <class Classic, class Bound>
+    double Settled(TMeasure measure, Classic classic, Bound bound) const;
+    template <class Classic, class Bound>
+    long double SettledExtended(TMeasure measure, Classic classic, Bound bound) const;
+    template <class Classic, class Bounds>
+    TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const;
+    // The bounds of the short classic formulas: a distance between two given
+    // points, a midpoint of two given coordinates (Halfway), the centroid's
+    // coordinate of three, a median's length from its classic foot.
+    static long double DistanceBound(double distance);
+    static long double MidpointBound(double from, double to, double mid);
+    static long double CentroidBound(double first, double second, double third, long double centroid);
+    long double MedianLengthBound(double length, TFPoint foot, double xFrom, double xTo, double yFrom,
+                                  double yTo) const;
     // The classic formulas, faults and all, each reading the others' classic
     // values: where they are right, the report prints their very digits.
     double ClassicAB() const;
@@ -157,8 +176,8 @@ private:
     TFPoint ClassicHeightC() const;
     TAccurateValues& Accurate() const;
     long double Degrees(TMeasure measure, double (TTriangle::*radians)() const) const;
-    template <class Foot>
-    double Length(TMeasure measure, Foot foot, double x, double y) const;
+    template <class Foot, class Bound>
+    double Length(TMeasure measure, Foot foot, double x, double y, Bound bound) const;
     double HeronArea() const;
     // sin(AngleA()) and sin(AngleB()), unrounded: the altitudes read them.
     Extended SineA() const;
