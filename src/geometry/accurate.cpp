@@ -130,6 +130,10 @@ struct TBound {
     long double e = 0;
 };
 
+// The operations on bounded values below are forced inline: called, each
+// one passes its 80-bit operands and result through memory, and a store and
+// reload of that format costs more than the operation.
+
 // Two units in the last place of each rounded result, plus the smallest
 // subnormal for results that underflow.
 constexpr long double kBoundRounding = 4 * (LDBL_EPSILON / 2);
@@ -406,7 +410,8 @@ struct TExactProduct {
             std::fabs(p.v) * q.e + std::fabs(q.v) * p.e + p.e * q.e};
 }
 
-[[gnu::always_inline]] inline TBound TwoProducts(const TBound& p, const TBound& q, const TBound& r, const TBound& t) {
+[[gnu::always_inline]] inline TBound TwoProducts(const TBound& p, const TBound& q, const TBound& r,
+                                                 const TBound& t) {
     const TExactProduct pq = ExactProduct(p, q);
     const TExactProduct rt = ExactProduct(r, t);
     const std::array<long double, 8> terms = {pq.parts[0], rt.parts[0], pq.parts[1], rt.parts[1],
@@ -871,7 +876,9 @@ constexpr int kExactPowers = 27;
 // with an exact power, as the reading of the text gives it.
 //   0.1 -> 0.1 (the 80-bit value nearest 1/10);  1/3 -> 0.333333333333333
 long double TextQuickly(long double value) {
-    const auto written = [value] { return std::strtold(FloatToStr(value, TFormatSettings{"."}).c_str(), nullptr); };
+    const auto written = [value] {
+        return std::strtold(FloatToStr(value, TFormatSettings{"."}).c_str(), nullptr);
+    };
     if (value == 0) return 0;
     if (!std::isfinite(value)) return written();
     const long double magnitude = std::fabs(value);

@@ -9,6 +9,8 @@
 #include <array>
 #include <limits>
 
+#include "geometry/classic_bounds.hpp"
+
 namespace geomer {
 
 namespace {
@@ -101,7 +103,8 @@ TFPoint TTriangle::MedianeA() const {
     return SettledPoint(
             TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); },
             [this](TFPoint p) {
-                return std::array<long double, 2>{MidpointBound(FX2, FCX3, p.x), MidpointBound(FY2, FCY3, p.y)};
+                return std::array<long double, 2>{ClassicMidpointBound(FX2, FCX3, p.x),
+                                                  ClassicMidpointBound(FY2, FCY3, p.y)};
             });
 }
 
@@ -117,7 +120,8 @@ TFPoint TTriangle::MedianeB() const {
     return SettledPoint(
             TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); },
             [this](TFPoint p) {
-                return std::array<long double, 2>{MidpointBound(FX1, FCX3, p.x), MidpointBound(FY1, FCY3, p.y)};
+                return std::array<long double, 2>{ClassicMidpointBound(FX1, FCX3, p.x),
+                                                  ClassicMidpointBound(FY1, FCY3, p.y)};
             });
 }
 
@@ -133,7 +137,8 @@ TFPoint TTriangle::MedianeC() const {
     return SettledPoint(
             TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); },
             [this](TFPoint p) {
-                return std::array<long double, 2>{MidpointBound(FX1, FX2, p.x), MidpointBound(FY1, FY2, p.y)};
+                return std::array<long double, 2>{ClassicMidpointBound(FX1, FX2, p.x),
+                                                  ClassicMidpointBound(FY1, FY2, p.y)};
             });
 }
 
@@ -157,15 +162,17 @@ TFPoint TTriangle::ClassicCenterIn() const {
         const double qx = ToDouble((Extended(k1) * FX1 + FCX3) / (Extended(k1) + 1));
         const double qy = ToDouble((Extended(k1) * FY1 + FCY3) / (Extended(k1) + 1));
 
-        const double m1 = px == FCX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FCY3) / (Extended(px) - FCX3));
-        const double m2 = qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
+        const double m1 =
+                px == FCX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FCY3) / (Extended(px) - FCX3));
+        const double m2 =
+                qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
 
         const double x = ToDouble(((Extended(m1) * FCX3 - Extended(m2) * FX2) + (Extended(FY2) - FCY3)) /
                                   (Extended(m1) - m2));
         // y from the rounded x, on CP unless x is exactly C's, where CP may be
         // the vertical one.
-        const double y =
-                x != FCX3 ? ToDouble((Extended(x) - FCX3) * m1 + FCY3) : ToDouble((Extended(x) - FX2) * m2 + FY2);
+        const double y = x != FCX3 ? ToDouble((Extended(x) - FCX3) * m1 + FCY3)
+                                   : ToDouble((Extended(x) - FX2) * m2 + FY2);
         return TFPoint{x, y};
     });
 }
@@ -206,15 +213,15 @@ TFPoint TTriangle::ClassicHeightA() const {
     return Kept(FKept.heightA, [this] {
         const Extended sine = SineB();
         const double h = ToDouble(Extended(ClassicAB()) * sine);
-        return AltitudeFoot(h,
-                            {.xv = FX1,
-                             .yv = FY1,
-                             .xp = FX2,
-                             .yp = FY2,
-                             .xq = FCX3,
-                             .yq = FCY3,
-                             .horizontal_y = FCY3,
-                             .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
+        return AltitudeFoot(
+                h, {.xv = FX1,
+                    .yv = FY1,
+                    .xp = FX2,
+                    .yp = FY2,
+                    .xq = FCX3,
+                    .yq = FCY3,
+                    .horizontal_y = FCY3,
+                    .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
     });
 }
 
@@ -226,15 +233,15 @@ TFPoint TTriangle::ClassicHeightB() const {
     return Kept(FKept.heightB, [this] {
         const Extended sine = SineA();
         const double h = ToDouble(Extended(ClassicAB()) * sine);
-        return AltitudeFoot(h,
-                            {.xv = FX2,
-                             .yv = FY2,
-                             .xp = FX1,
-                             .yp = FY1,
-                             .xq = FCX3,
-                             .yq = FCY3,
-                             .horizontal_y = FY1,
-                             .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
+        return AltitudeFoot(
+                h, {.xv = FX2,
+                    .yv = FY2,
+                    .xp = FX1,
+                    .yp = FY1,
+                    .xq = FCX3,
+                    .yq = FCY3,
+                    .horizontal_y = FY1,
+                    .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
     });
 }
 
@@ -246,14 +253,15 @@ TFPoint TTriangle::ClassicHeightC() const {
     return Kept(FKept.heightC, [this] {
         const Extended sine = SineB();
         const double h = ToDouble(Extended(ClassicBC()) * sine);
-        return AltitudeFoot(h, {.xv = FCX3,
-                                .yv = FCY3,
-                                .xp = FX1,
-                                .yp = FY1,
-                                .xq = FX2,
-                                .yq = FY2,
-                                .horizontal_y = FY2,
-                                .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+        return AltitudeFoot(h,
+                            {.xv = FCX3,
+                             .yv = FCY3,
+                             .xp = FX1,
+                             .yp = FY1,
+                             .xq = FX2,
+                             .yq = FY2,
+                             .horizontal_y = FY2,
+                             .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
     });
 }
 
@@ -288,7 +296,9 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds 
 
 template <class Classic>
 TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
-    return SettledPoint(x, y, classic, [](TFPoint) { return std::array<long double, 2>{kNoBound, kNoBound}; });
+    return SettledPoint(x, y, classic, [](TFPoint) {
+        return std::array<long double, 2>{kNoBound, kNoBound};
+    });
 }
 
 TFPoint TTriangle::CenterIn() const {

@@ -13,19 +13,14 @@
 
 #include "geometry/triangle.hpp"
 
-#include <cfloat>
-#include <cmath>
 #include <limits>
+
+#include "geometry/classic_bounds.hpp"
 
 namespace geomer {
 
 namespace {
 
-// The rounding units of the 80-bit format and of doubles, and the factor
-// that widens a sum of bounds for its own roundings.
-constexpr long double kExtendedUnit = LDBL_EPSILON / 2;
-constexpr long double kDoubleUnit = DBL_EPSILON / 2;
-constexpr long double kBoundPadding = 1 + 0x1p-50L;
 // No bound: the classic value is settled against the true one.
 constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
@@ -132,44 +127,12 @@ long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const 
     return SettledExtended(measure, classic, [](long double) { return kNoBound; });
 }
 
-// Every 80-bit operation rounds by at most kExtendedUnit of its result, the
-// rounding to a double by at most kDoubleUnit of it (for a normal result).
-// The bounds below add these up along each formula, with a few units to
-// spare for their own second-order terms, and the sums of bounds are
-// widened by kBoundPadding for their own roundings.
-//
-// A distance: the two differences, their squares, the sum and the square
-// root each round once (four 80-bit roundings, the root halving its
-// argument's), then the rounding to a double.
-//   DistanceBound(5) -> 5 (2^-53 + 2^-61)
-long double TTriangle::DistanceBound(double distance) {
-    if (!(distance >= DBL_MIN)) return kNoBound;
-    return distance * (kDoubleUnit + 8 * kExtendedUnit);
-}
-
-// from + (to - from) / 2: the difference and the sum round in 80 bits, then
-// the rounding to a double, which below the normal doubles is absolute.
-//   MidpointBound(0, 4, 2) -> 2 (2^-53 + 2^-63) + 4 2^-63 + 2^-1074
-long double TTriangle::MidpointBound(double from, double to, double mid) {
-    const long double difference = std::fabs(static_cast<long double>(to) - from);
-    return (std::fabs(mid) * (kDoubleUnit + 2 * kExtendedUnit) + difference * 2 * kExtendedUnit +
-            std::numeric_limits<double>::denorm_min()) *
-           kBoundPadding;
-}
-
-// ((first + second) + third) / 3 in 80 bits, kept in 80 bits: two sums and
-// the quotient round.
-//   CentroidBound(0, 4, 0, 4/3) -> 4 2^-64 + (8/3) 2^-64
-long double TTriangle::CentroidBound(double first, double second, double third, long double centroid) {
-    const long double terms = std::fabs(static_cast<long double>(first)) + std::fabs(second) + std::fabs(third);
-    return (terms * kExtendedUnit + std::fabs(centroid) * 2 * kExtendedUnit) * kBoundPadding;
-}
-
 // The distance from the vertex to the classic foot, which lies within the
 // foot's own bounds of the true midpoint.
 long double TTriangle::MedianLengthBound(double length, TFPoint foot, double xFrom, double xTo, double yFrom,
                                          double yTo) const {
-    return (DistanceBound(length) + MidpointBound(xFrom, xTo, foot.x) + MidpointBound(yFrom, yTo, foot.y)) *
+    return (ClassicDistanceBound(length) + ClassicMidpointBound(xFrom, xTo, foot.x) +
+            ClassicMidpointBound(yFrom, yTo, foot.y)) *
            kBoundPadding;
 }
 
@@ -307,23 +270,22 @@ long double TTriangle::DegreesC() const {
 
 // The settled measures, each kept once settled.
 double TTriangle::DistAB() const {
-    return Settled(TMeasure::SideC, [this] { return ClassicAB(); }, &DistanceBound);
+    return Settled(
+            TMeasure::SideC, [this] { return ClassicAB(); }, &ClassicDistanceBound);
 }
 double TTriangle::DistBC() const {
-    return Settled(TMeasure::SideA, [this] { return ClassicBC(); }, &DistanceBound);
+    return Settled(
+            TMeasure::SideA, [this] { return ClassicBC(); }, &ClassicDistanceBound);
 }
 double TTriangle::DistAC() const {
-    return Settled(TMeasure::SideB, [this] { return ClassicAC(); }, &DistanceBound);
+    return Settled(
+            TMeasure::SideB, [this] { return ClassicAC(); }, &ClassicDistanceBound);
 }
-// The classic sides are within their distance bounds of the true ones; the
-// two 80-bit sums and the rounding to a double add to that.
 double TTriangle::Perimeter() const {
     return Settled(
             TMeasure::Perimeter, [this] { return ClassicPerimeter(); },
             [this](double perimeter) {
-                const long double sides =
-                        DistanceBound(ClassicAB()) + DistanceBound(ClassicBC()) + DistanceBound(ClassicAC());
-                return (sides + perimeter * (kDoubleUnit + 4 * kExtendedUnit)) * kBoundPadding;
+                return ClassicPerimeterBound(ClassicAB(), ClassicBC(), ClassicAC(), perimeter);
             });
 }
 double TTriangle::Area() const {
@@ -343,12 +305,12 @@ double TTriangle::AngleC() const {
 long double TTriangle::CentroidX() const {
     return SettledExtended(
             TMeasure::CentroidX, [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); },
-            [this](long double x) { return CentroidBound(FX1, FX2, FCX3, x); });
+            [this](long double x) { return ClassicCentroidBound(FX1, FX2, FCX3, x); });
 }
 long double TTriangle::CentroidY() const {
     return SettledExtended(
             TMeasure::CentroidY, [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); },
-            [this](long double y) { return CentroidBound(FY1, FY2, FCY3, y); });
+            [this](long double y) { return ClassicCentroidBound(FY1, FY2, FCY3, y); });
 }
 
 // A median's or altitude's length: the distance from its vertex to its foot,
@@ -379,10 +341,12 @@ double TTriangle::MedianLengthC() const {
     });
 }
 double TTriangle::HeightLengthA() const {
-    return Length(TMeasure::HeightLengthA, &TTriangle::ClassicHeightA, FX1, FY1, [](double) { return kNoBound; });
+    return Length(TMeasure::HeightLengthA, &TTriangle::ClassicHeightA, FX1, FY1,
+                  [](double) { return kNoBound; });
 }
 double TTriangle::HeightLengthB() const {
-    return Length(TMeasure::HeightLengthB, &TTriangle::ClassicHeightB, FX2, FY2, [](double) { return kNoBound; });
+    return Length(TMeasure::HeightLengthB, &TTriangle::ClassicHeightB, FX2, FY2,
+                  [](double) { return kNoBound; });
 }
 double TTriangle::HeightLengthC() const {
     return Length(TMeasure::HeightLengthC, &TTriangle::ClassicHeightC, FCX3, FCY3,

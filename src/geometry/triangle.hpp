@@ -148,12 +148,8 @@ private:
     long double SettledExtended(TMeasure measure, Classic classic, Bound bound) const;
     template <class Classic, class Bounds>
     TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const;
-    // The bounds of the short classic formulas: a distance between two given
-    // points, a midpoint of two given coordinates (Halfway), the centroid's
-    // coordinate of three, a median's length from its classic foot.
-    static long double DistanceBound(double distance);
-    static long double MidpointBound(double from, double to, double mid);
-    static long double CentroidBound(double first, double second, double third, long double centroid);
+    // A median's length from its classic foot: the distance's own bound and
+    // the foot's (see classic_bounds.hpp).
     long double MedianLengthBound(double length, TFPoint foot, double xFrom, double xTo, double yFrom,
                                   double yTo) const;
     // The classic formulas, faults and all, each reading the others' classic
