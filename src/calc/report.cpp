@@ -61,11 +61,11 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}},
       FKeepsLines(report.KeepsLines()) {
-    if (aids.steps && FKeepsLines) FWorking.emplace(triangle, format);
+    if (aids.steps && FKeepsLines) FWorking.emplace(triangle, format, static_cast<TWorkingLines&>(*this));
 }
 
-void TReportWriter::Steps(const TWorking::TLines& lines) {
-    for (const std::string& line : lines) Add(line);
+void TReportWriter::AddLine(const std::string& line) {
+    Add(line);
 }
 
 namespace {
@@ -80,7 +80,7 @@ constexpr int kBlockStepsIndent = 7;
 void TReportWriter::NumberLine(const char* prefix, long double value) {
     if (!FKeepsLines) return;
     FLine = prefix;
-    AppendFloat(FLine, value, FFormat);
+    AppendNumber(value);
     FReport.Add(FLine);
     ++FLineCount;
 }
@@ -88,26 +88,38 @@ void TReportWriter::NumberLine(const char* prefix, long double value) {
 void TReportWriter::PointLine(const char* prefix, long double x, long double y) {
     if (!FKeepsLines) return;
     FLine = prefix;
-    AppendFloat(FLine, x, FFormat);
+    AppendNumber(x);
     FLine += "; ";
-    AppendFloat(FLine, y, FFormat);
+    AppendNumber(y);
     FLine += ')';
     FReport.Add(FLine);
     ++FLineCount;
 }
 
-// A report that keeps no lines (batch without its report) gets no number
-// texts: the line they would go into is dropped anyway.
-std::string TReportWriter::Num(double value) const {
-    if (!FKeepsLines) return {};
-    return FloatToStr(value, FFormat);
-}
-std::string TReportWriter::Num(Extended value) const {
-    if (!FKeepsLines) return {};
-    return FloatToStr(value, FFormat);
+// The working ends its chains in the values of the result lines: it takes
+// their texts instead of writing them again.
+void TReportWriter::AppendNumber(long double value) {
+    const std::size_t start = FLine.size();
+    AppendFloat(FLine, value, FFormat);
+    if (FWorking) FWorking->Remember(value, std::string_view(FLine).substr(start));
 }
 
-std::string TReportWriter::PointText(const TFPoint& p) const {
+// A report that keeps no lines (batch without its report) gets no number
+// texts: the line they would go into is dropped anyway.
+std::string TReportWriter::Num(double value) {
+    return Num(static_cast<long double>(value));
+}
+std::string TReportWriter::Num(Extended value) {
+    return Num(value.Raw());
+}
+std::string TReportWriter::Num(long double value) {
+    if (!FKeepsLines) return {};
+    std::string text = FloatToStr(value, FFormat);
+    if (FWorking) FWorking->Remember(value, text);
+    return text;
+}
+
+std::string TReportWriter::PointText(const TFPoint& p) {
     return Num(p.x) + "; " + Num(p.y) + ")";
 }
 
@@ -134,15 +146,15 @@ void TReportWriter::Sides() {
     BeginValues("sides");
     const double a = FTriangle.DistBC();
     NumberLine(" Длина B\u0421 (a) = ", a);
-    if (FWorking) Steps(FWorking->Side(0, kStepsIndent));
+    if (FWorking) FWorking->Side(0, kStepsIndent);
     NumberValue("a", a);
     const double b = FTriangle.DistAC();
     NumberLine(" Длина A\u0421 (b) = ", b);
-    if (FWorking) Steps(FWorking->Side(1, kStepsIndent));
+    if (FWorking) FWorking->Side(1, kStepsIndent);
     NumberValue("b", b);
     const double c = FTriangle.DistAB();
     NumberLine(" Длина AB (c) = ", c);
-    if (FWorking) Steps(FWorking->Side(2, kStepsIndent));
+    if (FWorking) FWorking->Side(2, kStepsIndent);
     NumberValue("c", c);
     EndValues();
     FSidesFirst = FBlockStart;
@@ -153,7 +165,7 @@ void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
     NumberLine(" Периметр = ", p);
-    if (FWorking) Steps(FWorking->Perimeter(kStepsIndent));
+    if (FWorking) FWorking->Perimeter(kStepsIndent);
     NumberValue("perimeter", p);
 }
 
@@ -161,7 +173,7 @@ void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
     NumberLine(" Площадь = ", s);
-    if (FWorking) Steps(FWorking->Area(kStepsIndent));
+    if (FWorking) FWorking->Area(kStepsIndent);
     NumberValue("area", s);
 }
 
@@ -184,7 +196,7 @@ void TReportWriter::Centroid() {
     Extended gy;
     CentroidCoordinates(gx, gy);
     PointLine(" Координаты Om(", gx.Raw(), gy.Raw());
-    if (FWorking) Steps(FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent));
+    if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
     PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
@@ -202,11 +214,11 @@ void TReportWriter::Incircle() {
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
     PointLine(" Центр Ci(", center.x, center.y);
-    if (FWorking) Steps(FWorking->Incentre(kStepsIndent));
+    if (FWorking) FWorking->Incentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
     NumberLine(" Радиус = ", r);
-    if (FWorking) Steps(FWorking->Inradius(kStepsIndent));
+    if (FWorking) FWorking->Inradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Ci", "Вписанная окружность");
@@ -217,11 +229,11 @@ void TReportWriter::Circumcircle() {
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
     PointLine(" Центр Co(", center.x, center.y);
-    if (FWorking) Steps(FWorking->Circumcentre(kStepsIndent));
+    if (FWorking) FWorking->Circumcentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
     NumberLine(" Радиус = ", r);
-    if (FWorking) Steps(FWorking->Circumradius(kStepsIndent));
+    if (FWorking) FWorking->Circumradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Co", "Описанная окружность");
@@ -349,7 +361,7 @@ void TReportWriter::Orthocentre() {
         return;
     }
     Add(" Координаты H(" + PointText(*h));
-    if (FWorking) Steps(FWorking->Orthocentre(*h, kStepsIndent));
+    if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
@@ -366,10 +378,10 @@ void TReportWriter::Bisectors() {
         const TBisector l = e.bisector(FTriangle);
         Add("   Координаты " + std::string(e.footLabel) + "(" + PointText(l.foot));
         const int vertex = static_cast<int>(e.vertex);
-        if (FWorking) Steps(FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent));
+        if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
         PointValue("foot", l.foot);
         Add(e.lengthPrefix + Num(l.length));
-        if (FWorking) Steps(FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent));
+        if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
         NumberValue("length", l.length);
         EndValues();
         const TVertex& v = FVertices[e.vertex];
@@ -395,11 +407,11 @@ void TReportWriter::Excircles() {
         BeginValues(e.key);
         Add("   Центр " + std::string(e.excentreLabel) + "(" + PointText(circle->center));
         if (FWorking)
-            Steps(FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent));
+            FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
         PointValue("center", circle->center);
         Add("   Радиус = " + Num(circle->radius));
         if (FWorking)
-            Steps(FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent));
+            FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
         NumberValue("radius", circle->radius);
         EndValues();
         // The circle touches the two sides from its vertex V beyond their far
@@ -437,11 +449,11 @@ void TReportWriter::NinePointCircle() {
     Add(" Центр N(" + PointText(circle->center));
     if (FWorking) {
         if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
-            Steps(FWorking->NinePointCentre(*h, circle->center, kStepsIndent));
+            FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
     }
     PointValue("center", circle->center);
     Add(" Радиус = " + Num(circle->radius));
-    if (FWorking) Steps(FWorking->NinePointRadius(circle->radius, kStepsIndent));
+    if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
     NumberValue("radius", circle->radius);
     EndValues();
     Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
@@ -478,7 +490,7 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     CentroidCoordinates(gx, gy);
     Add("   центр тяжести Om(" + Num(gx) + "; " + Num(gy) + ")");
     Add("   ортоцентр H(" + PointText(*h));
-    if (FWorking) Steps(TWorking::EulerLinePoints(kStepsIndent));
+    if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
     // As numbers, two points well apart: Co and the point at the longest
     // side's distance from it towards H (Co and H may be as close as the
     // triangle is to equilateral).
@@ -504,21 +516,21 @@ void TReportWriter::CentralPoints() {
     Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
     const TFPoint k = SymmedianPoint(FTriangle);
     NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
-    if (FWorking) Steps(FWorking->SymmedianPoint(k, kStepsIndent));
+    if (FWorking) FWorking->SymmedianPoint(k, kStepsIndent);
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
         NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
-        if (FWorking) Steps(FWorking->GergonnePoint(*ge, kStepsIndent));
+        if (FWorking) FWorking->GergonnePoint(*ge, kStepsIndent);
     } else {
         Add(std::string(" Точка Жергонна не определена: ") + kFlat);
         NullValue("gergonne_point");
     }
     const TFPoint na = NagelPoint(FTriangle);
     NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
-    if (FWorking) Steps(FWorking->NagelPoint(na, kStepsIndent));
+    if (FWorking) FWorking->NagelPoint(na, kStepsIndent);
     const TFPoint f = FermatPoint(FTriangle);
     NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
-    if (FWorking) Steps(FWorking->FermatPoint(f, kStepsIndent));
+    if (FWorking) FWorking->FermatPoint(f, kStepsIndent);
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
@@ -530,10 +542,10 @@ void TReportWriter::Kind(const TClassification& kind) {
     }
     BeginValues("classification");
     Add(" По углам: " + ByAngles(kind));
-    if (FWorking) Steps(FWorking->KindByAngles(kind, kStepsIndent));
+    if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
     TextValue("by_angles", AnglesKey(kind.byAngles));
     Add(" По сторонам: " + BySides(kind));
-    if (FWorking) Steps(TWorking::KindBySides(kind, kStepsIndent));
+    if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
 }
@@ -614,7 +626,7 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
     const int vertex = key[0] - 'A';
-    if (FWorking) Steps(FWorking->AngleRadians(vertex, kBlockStepsIndent));
+    if (FWorking) FWorking->AngleRadians(vertex, kBlockStepsIndent);
     NumberValue(key, radians);
     const long double inDegrees = (FTriangle.*degrees)();
     NumberLine("   в градусах = ", inDegrees);
@@ -622,7 +634,7 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
         Add("   в градусах, минутах и секундах = " +
             DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
     }
-    if (FWorking) Steps(FWorking->AngleDegrees(vertex, kBlockStepsIndent));
+    if (FWorking) FWorking->AngleDegrees(vertex, kBlockStepsIndent);
 }
 
 // The three lines of a median or altitude block; returns the foot.
@@ -635,15 +647,21 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
     const bool median = &block >= std::begin(kMedians) && &block < std::end(kMedians);
     const int vertex = static_cast<int>(block.vertex);
     if (FWorking) {
-        Steps(median ? FWorking->MedianFoot(vertex, kBlockStepsIndent)
-                     : FWorking->AltitudeFoot(vertex, kBlockStepsIndent));
+        if (median) {
+            FWorking->MedianFoot(vertex, kBlockStepsIndent);
+        } else {
+            FWorking->AltitudeFoot(vertex, kBlockStepsIndent);
+        }
     }
     PointValue("foot", foot);
     length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
     if (FWorking) {
-        Steps(median ? FWorking->MedianLength(vertex, kBlockStepsIndent)
-                     : FWorking->AltitudeLength(vertex, kBlockStepsIndent));
+        if (median) {
+            FWorking->MedianLength(vertex, kBlockStepsIndent);
+        } else {
+            FWorking->AltitudeLength(vertex, kBlockStepsIndent);
+        }
     }
     NumberValue("length", length);
     EndValues();

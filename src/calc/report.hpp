@@ -23,7 +23,7 @@ namespace geomer {
 // One block of the median or altitude section (defined with the texts).
 struct TFootBlock;
 
-class TReportWriter {
+class TReportWriter : private TWorkingLines {
 public:
     // `values` may be nullptr: no values are handed on; `elements` may be
     // nullptr: the drawn elements are not described.
@@ -68,11 +68,14 @@ private:
     void PointLine(const char* prefix, long double x, long double y);
     void Add(const char* line);
     void Add(const std::string& line);
+    // A number appended to FLine.
+    void AppendNumber(long double value);
     // Number texts for lines put together piece by piece.
-    std::string Num(double value) const;
-    std::string Num(Extended value) const;
+    std::string Num(double value);
+    std::string Num(Extended value);
+    std::string Num(long double value);
     // A point as the report writes it: "x; y)".
-    std::string PointText(const TFPoint& p) const;
+    std::string PointText(const TFPoint& p);
     void Section(const char* heading);
     void Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
                const char* key);
@@ -118,7 +121,8 @@ private:
     std::string FLine;
     // The working, when it is asked for and the lines are kept.
     std::optional<TWorking> FWorking;
-    void Steps(const TWorking::TLines& lines);
+    // A line of the working, as the report's own.
+    void AddLine(const std::string& line) override;
 };
 
 }  // namespace geomer
