@@ -127,6 +127,9 @@ TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWo
     constexpr std::size_t kNumberReserve = 64;
     FBuffer.resize(kLineReserve);
     FLine.reserve(kLineReserve);
+    for (int k = 0; k < 2; ++k)
+        for (int v = 0; v < 3; ++v)
+            Write(FCoordinates[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)], CoordinateValue(k, v));
     FScratch.reserve(kNumberReserve);
 }
 
@@ -220,6 +223,19 @@ void TWorking::Value(long double value) {
     Put(Written(value));
 }
 
+// The number's text as Number writes it, kept for the operand; one too
+// long for it (none that FloatToStr writes) stays empty and is written
+// afresh each time.
+void TWorking::Write(TOperand& operand, long double value) {
+    const std::size_t start = FLength;
+    Number(value);
+    const std::size_t length = FLength - start;
+    FLength = start;
+    if (length > operand.text.size()) return;
+    std::memcpy(operand.text.data(), FBuffer.data() + start, length);
+    operand.length = static_cast<std::uint8_t>(length);
+}
+
 long double TWorking::CoordinateValue(int coordinate, int vertex) const {
     switch (vertex) {
         case 0: return coordinate == 0 ? FTriangle.X1() : FTriangle.Y1();
@@ -235,6 +251,11 @@ void TWorking::Letter(int coordinate, int vertex) {
 void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
     if (form == TForm::Letters) {
         Letter(coordinate, vertex);
+        return;
+    }
+    const TOperand& operand = FCoordinates[static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(vertex)];
+    if (operand.length > 0) {
+        Put(operand.View());
     } else {
         Number(CoordinateValue(coordinate, vertex));
     }
@@ -251,6 +272,15 @@ void TWorking::Difference(TForm form, int coordinate, int from, int to) {
 void TWorking::SideOperand(TForm form, int side) {
     if (form == TForm::Letters) {
         Put(kSideName[side]);
+        return;
+    }
+    const auto i = static_cast<std::size_t>(side);
+    if (!FSidesWritten[i]) {
+        Write(FSides[i], SideValue(FTriangle, side));
+        FSidesWritten[i] = true;
+    }
+    if (FSides[i].length > 0) {
+        Put(FSides[i].View());
     } else {
         Number(SideValue(FTriangle, side));
     }
@@ -288,7 +318,7 @@ void TWorking::Perimeter(int indent) {
     Joint();
     for (int side = 0; side < 3; ++side) {
         if (side > 0) Put(" + ");
-        Number(SideValue(FTriangle, side));
+        SideOperand(TForm::Numbers, side);
     }
     Joint();
     Value(FTriangle.Perimeter());
@@ -320,7 +350,7 @@ void TWorking::Area(int indent) {
             Put(kTimes, "(");
             Number(p);
             Put(kMinus);
-            Number(SideValue(FTriangle, side));
+            SideOperand(TForm::Numbers, side);
             Put(")");
         }
         Put(")");
@@ -521,7 +551,7 @@ void TWorking::Centroid(long double x, long double y, int indent) {
         Put("(");
         for (int v = 0; v < 3; ++v) {
             if (v > 0) Put(" + ");
-            Number(CoordinateValue(k, v));
+            Coordinate(TForm::Numbers, k, v);
         }
         Put(") / 3");
         Joint();
@@ -542,9 +572,9 @@ void TWorking::Incentre(int indent) {
         Put("(");
         for (int v = 0; v < 3; ++v) {
             if (v > 0) Put(" + ");
-            Number(SideValue(FTriangle, v));
+            SideOperand(TForm::Numbers, v);
             Put(kTimes);
-            Number(CoordinateValue(k, v));
+            Coordinate(TForm::Numbers, k, v);
         }
         Put(") / ");
         Number(perimeter);
@@ -613,7 +643,7 @@ void TWorking::Circumradius(int indent) {
     Joint();
     for (int side = 0; side < 3; ++side) {
         if (side > 0) Put(kTimes);
-        Number(SideValue(FTriangle, side));
+        SideOperand(TForm::Numbers, side);
     }
     Put(" / (4", kTimes);
     Number(FTriangle.Area());
@@ -659,11 +689,11 @@ void TWorking::MedianLength(int vertex, int indent) {
     Put(kRoot, "((");
     Number(foot.x);
     Put(kMinus);
-    Number(CoordinateValue(0, vertex));
+    Coordinate(TForm::Numbers, 0, vertex);
     Put(")", kSquare, " + (");
     Number(foot.y);
     Put(kMinus);
-    Number(CoordinateValue(1, vertex));
+    Coordinate(TForm::Numbers, 1, vertex);
     Put(")", kSquare, ")");
     Joint();
     Put(kRoot);
@@ -716,7 +746,7 @@ void TWorking::AltitudeLength(int vertex, int indent) {
         const int angle = kSideAndAngle[vertex][1];
         Put(kSideName[side], kTimes, "sin ", kVertexName[angle]);
         Joint();
-        Number(SideValue(FTriangle, side));
+        SideOperand(TForm::Numbers, side);
         Put(kTimes, "sin(");
         Number(Radians(FTriangle, angle));
         Put(")");
@@ -726,7 +756,7 @@ void TWorking::AltitudeLength(int vertex, int indent) {
         Put("2", kTimes);
         Number(FTriangle.Area());
         Put(" / ");
-        Number(SideValue(FTriangle, vertex));
+        SideOperand(TForm::Numbers, vertex);
     }
     Joint();
     Value(length);
@@ -744,7 +774,7 @@ void TWorking::Orthocentre(const TFPoint& h, int indent) {
         Joint();
         for (int v = 0; v < 3; ++v) {
             if (v > 0) Put(" + ");
-            Number(CoordinateValue(k, v));
+            Coordinate(TForm::Numbers, k, v);
         }
         Put(kMinus, "2", kTimes);
         Number(Of(o, k));
@@ -832,11 +862,11 @@ void TWorking::BisectorLength(int vertex, const TFPoint& foot, double length, in
     Put(kRoot, "((");
     Number(foot.x);
     Put(kMinus);
-    Number(CoordinateValue(0, vertex));
+    Coordinate(TForm::Numbers, 0, vertex);
     Put(")", kSquare, " + (");
     Number(foot.y);
     Put(kMinus);
-    Number(CoordinateValue(1, vertex));
+    Coordinate(TForm::Numbers, 1, vertex);
     Put(")", kSquare, ")");
     Joint();
     Put(kRoot);

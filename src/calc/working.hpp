@@ -118,7 +118,7 @@ private:
     void Put(const TPieces&... pieces) {
         (Append(std::string_view(pieces)), ...);
     }
-    void Append(std::string_view piece) {
+    [[gnu::always_inline]] void Append(std::string_view piece) {
         if (FLength + piece.size() > FBuffer.size()) Grow(piece.size());
         std::memcpy(FBuffer.data() + FLength, piece.data(), piece.size());
         FLength += piece.size();
@@ -158,6 +158,19 @@ private:
     std::size_t FLength = 0;
     std::string FLine;
     std::string FScratch;
+
+    // The operands of most chains, as Number writes them: the six
+    // coordinates (written when the working is made; reading them cannot
+    // fault) and the three sides (written on first use, in report order).
+    struct TOperand {
+        std::array<char, 48> text;
+        std::uint8_t length = 0;
+        std::string_view View() const { return {text.data(), length}; }
+    };
+    void Write(TOperand& operand, long double value);
+    std::array<std::array<TOperand, 3>, 2> FCoordinates;
+    std::array<TOperand, 3> FSides;
+    std::array<bool, 3> FSidesWritten{};
 
     // The texts written so far, by the 80 bits of their value (open
     // addressing); a text too long for a slot, or one beyond a full table,
