@@ -29,20 +29,20 @@ namespace {
 // window has always written it; the vertex letters are Latin.
 constexpr TFootBlock kMedians[3] = {
         {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "M1", "A",
-         " Медиана \u0410M1 из вершины A:", "   Координаты M1(", "   Длина AM1 = "},
+         " Медиана \u0410M1 из вершины A:", "   Координаты M1", "   Длина AM1 = "},
         {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "M2", "B",
-         " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
+         " Медиана BM2 из вершины B:", "   Координаты M2", "   Длина BM2 = "},
         {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "M3", "C",
-         " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
+         " Медиана CM3 из вершины C:", "   Координаты M3", "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
         {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "H1", "A",
-         " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
+         " Высота AH1 из вершины A:", "   Координаты H1", "   Длина AH1 = "},
         {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "H2", "B",
-         " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
+         " Высота BH2 из вершины B:", "   Координаты H2", "   Длина BH2 = "},
         {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "H3", "C",
-         " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
+         " Высота CH3 из вершины C:", "   Координаты H3", "   Длина CH3 = "},
 };
 
 }  // namespace
@@ -60,12 +60,19 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}},
-      FKeepsLines(report.KeepsLines()) {
-    if (aids.steps && FKeepsLines) FWorking.emplace(triangle, format, static_cast<TWorkingLines&>(*this));
+      FKeepsLines(report.KeepsLines()),
+      FLine(format, FKeepsLines),
+      FTip(format, elements != nullptr) {
+    if (aids.steps && FKeepsLines) {
+        FWorking.emplace(triangle, format, static_cast<TWorkingLines&>(*this));
+        // The chains end in the values of the result lines: the working
+        // takes their texts instead of writing them again.
+        FLine.Tell(&*FWorking);
+    }
 }
 
 void TReportWriter::AddLine(const std::string& line) {
-    Add(line);
+    Put(line);
 }
 
 namespace {
@@ -77,61 +84,50 @@ constexpr int kBlockStepsIndent = 7;
 
 }  // namespace
 
-void TReportWriter::NumberLine(const char* prefix, long double value) {
+TLineText& TReportWriter::Line(std::string_view start) {
+    return FLine.Start(start);
+}
+
+void TReportWriter::Put() {
     if (!FKeepsLines) return;
-    FLine = prefix;
-    AppendNumber(value);
-    FReport.Add(FLine);
+    FReport.Add(FLine.Str());
     ++FLineCount;
 }
 
-void TReportWriter::PointLine(const char* prefix, long double x, long double y) {
+void TReportWriter::Put(const std::string& line) {
     if (!FKeepsLines) return;
-    FLine = prefix;
-    AppendNumber(x);
-    FLine += "; ";
-    AppendNumber(y);
-    FLine += ')';
-    FReport.Add(FLine);
+    FReport.Add(line);
     ++FLineCount;
 }
 
-// The working ends its chains in the values of the result lines: it takes
-// their texts instead of writing them again.
-void TReportWriter::AppendNumber(long double value) {
-    const std::size_t start = FLine.size();
-    AppendFloat(FLine, value, FFormat);
-    if (FWorking) FWorking->Remember(value, std::string_view(FLine).substr(start));
+void TReportWriter::Add(std::string_view text) {
+    Line(text);
+    Put();
 }
 
-// A report that keeps no lines (batch without its report) gets no number
-// texts: the line they would go into is dropped anyway.
-std::string TReportWriter::Num(double value) {
-    return Num(static_cast<long double>(value));
-}
-std::string TReportWriter::Num(Extended value) {
-    return Num(value.Raw());
-}
-std::string TReportWriter::Num(long double value) {
-    if (!FKeepsLines) return {};
-    std::string text = FloatToStr(value, FFormat);
-    if (FWorking) FWorking->Remember(value, text);
-    return text;
+void TReportWriter::NumberLine(std::string_view prefix, long double value) {
+    Line(prefix).Number(value);
+    Put();
 }
 
-std::string TReportWriter::PointText(const TFPoint& p) {
-    return Num(p.x) + "; " + Num(p.y) + ")";
+void TReportWriter::PointLine(std::string_view prefix, long double x, long double y) {
+    Line(prefix).Point(x, y);
+    Put();
+}
+
+TLineText& TReportWriter::Tip(std::string_view start) {
+    return FTip.Start(start);
 }
 
 void TReportWriter::Header() {
     Add("ГЕОМЕР");
     Add("заданного координатами вершин:");
     FVertexLines[0] = FLineCount;
-    PointLine(" Вершина 1: A(", FVertices[0].x, FVertices[0].y);
+    PointLine(" Вершина 1: A", FVertices[0].x, FVertices[0].y);
     FVertexLines[1] = FLineCount;
-    PointLine(" Вершина 2: B(", FVertices[1].x, FVertices[1].y);
+    PointLine(" Вершина 2: B", FVertices[1].x, FVertices[1].y);
     FVertexLines[2] = FLineCount;
-    PointLine(" Вершина 3: C(", FVertices[2].x, FVertices[2].y);
+    PointLine(" Вершина 3: C", FVertices[2].x, FVertices[2].y);
     BeginValues("vertices");
     PointValue("A", {FVertices[0].x, FVertices[0].y});
     PointValue("B", {FVertices[1].x, FVertices[1].y});
@@ -195,7 +191,7 @@ void TReportWriter::Centroid() {
     Extended gx;
     Extended gy;
     CentroidCoordinates(gx, gy);
-    PointLine(" Координаты Om(", gx.Raw(), gy.Raw());
+    PointLine(" Координаты Om", gx.Raw(), gy.Raw());
     if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
@@ -213,7 +209,7 @@ void TReportWriter::Incircle() {
     Section("ВПИСАННАЯ ОКРУЖНОСТЬ");
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
-    PointLine(" Центр Ci(", center.x, center.y);
+    PointLine(" Центр Ci", center.x, center.y);
     if (FWorking) FWorking->Incentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
@@ -228,7 +224,7 @@ void TReportWriter::Circumcircle() {
     Section("ОПИСАННАЯ ОКРУЖНОСТЬ");
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
-    PointLine(" Центр Co(", center.x, center.y);
+    PointLine(" Центр Co", center.x, center.y);
     if (FWorking) FWorking->Circumcentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
@@ -356,11 +352,12 @@ void TReportWriter::Orthocentre() {
     Section("ОРТОЦЕНТР");
     const std::optional<TFPoint> h = Orthocenter(FTriangle);
     if (!h) {
-        Add(std::string(" Не определен: ") + kFlat);
+        Line(" Не определен: ").Text(kFlat);
+        Put();
         NullValue("orthocenter");
         return;
     }
-    Add(" Координаты H(" + PointText(*h));
+    PointLine(" Координаты H", h->x, h->y);
     if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
@@ -376,11 +373,12 @@ void TReportWriter::Bisectors() {
         Add(e.bisectorHeading);
         BeginValues(e.key);
         const TBisector l = e.bisector(FTriangle);
-        Add("   Координаты " + std::string(e.footLabel) + "(" + PointText(l.foot));
+        Line("   Координаты ").Text(e.footLabel).Point(l.foot.x, l.foot.y);
+        Put();
         const int vertex = static_cast<int>(e.vertex);
         if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
         PointValue("foot", l.foot);
-        Add(e.lengthPrefix + Num(l.length));
+        NumberLine(e.lengthPrefix, l.length);
         if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
         NumberValue("length", l.length);
         EndValues();
@@ -405,11 +403,12 @@ void TReportWriter::Excircles() {
             continue;
         }
         BeginValues(e.key);
-        Add("   Центр " + std::string(e.excentreLabel) + "(" + PointText(circle->center));
+        Line("   Центр ").Text(e.excentreLabel).Point(circle->center.x, circle->center.y);
+        Put();
         if (FWorking)
             FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
         PointValue("center", circle->center);
-        Add("   Радиус = " + Num(circle->radius));
+        NumberLine("   Радиус = ", circle->radius);
         if (FWorking)
             FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
         NumberValue("radius", circle->radius);
@@ -441,18 +440,19 @@ void TReportWriter::NinePointCircle() {
     Section("ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК");
     const std::optional<TCircle> circle = geomer::NinePointCircle(FTriangle);
     if (!circle) {
-        Add(std::string(" Не определена: ") + kFlat);
+        Line(" Не определена: ").Text(kFlat);
+        Put();
         NullValue("nine_point_circle");
         return;
     }
     BeginValues("nine_point_circle");
-    Add(" Центр N(" + PointText(circle->center));
+    PointLine(" Центр N", circle->center.x, circle->center.y);
     if (FWorking) {
         if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
             FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
     }
     PointValue("center", circle->center);
-    Add(" Радиус = " + Num(circle->radius));
+    NumberLine(" Радиус = ", circle->radius);
     if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
     NumberValue("radius", circle->radius);
     EndValues();
@@ -467,7 +467,8 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     Section("ПРЯМАЯ ЭЙЛЕРА");
     const std::optional<TFPoint> h = Orthocenter(FTriangle);
     if (!h) {
-        Add(std::string(" Не определена: ") + kFlat);
+        Line(" Не определена: ").Text(kFlat);
+        Put();
         NullValue("euler_line");
         return;
     }
@@ -484,12 +485,12 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     }
     Add(" Проходит через точки:");
     const TFPoint o = FTriangle.CenterOut();
-    Add("   центр описанной окружности Co(" + PointText(o));
+    PointLine("   центр описанной окружности Co", o.x, o.y);
     Extended gx;
     Extended gy;
     CentroidCoordinates(gx, gy);
-    Add("   центр тяжести Om(" + Num(gx) + "; " + Num(gy) + ")");
-    Add("   ортоцентр H(" + PointText(*h));
+    PointLine("   центр тяжести Om", gx.Raw(), gy.Raw());
+    PointLine("   ортоцентр H", h->x, h->y);
     if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
     // As numbers, two points well apart: Co and the point at the longest
     // side's distance from it towards H (Co and H may be as close as the
@@ -522,7 +523,8 @@ void TReportWriter::CentralPoints() {
         NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
         if (FWorking) FWorking->GergonnePoint(*ge, kStepsIndent);
     } else {
-        Add(std::string(" Точка Жергонна не определена: ") + kFlat);
+        Line(" Точка Жергонна не определена: ").Text(kFlat);
+        Put();
         NullValue("gergonne_point");
     }
     const TFPoint na = NagelPoint(FTriangle);
@@ -541,10 +543,12 @@ void TReportWriter::Kind(const TClassification& kind) {
         return;
     }
     BeginValues("classification");
-    Add(" По углам: " + ByAngles(kind));
+    Line(" По углам: ").Text(ByAngles(kind));
+    Put();
     if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
     TextValue("by_angles", AnglesKey(kind.byAngles));
-    Add(" По сторонам: " + BySides(kind));
+    Line(" По сторонам: ").Text(BySides(kind));
+    Put();
     if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
@@ -566,7 +570,8 @@ void TReportWriter::Figure() {
         for (const auto& side : sides) {
             const std::string name = side.name;
             MarkNode(end - side.fromEnd, TElementKind::Segment, name,
-                     name + ": длина " + Num((FTriangle.*side.length)()), FSidesFirst, FSidesLast);
+                     Tip(name).Text(": длина ").Number((FTriangle.*side.length)()).Str(), FSidesFirst,
+                     FSidesLast);
         }
     }
     const char* const labels[] = {"A", "B", "C"};
@@ -574,23 +579,9 @@ void TReportWriter::Figure() {
         FScene.Point(v[i].x, v[i].y, labels[i]);
         if (FElements == nullptr || FScene.Nodes().empty()) continue;
         MarkNode(FScene.Nodes().size() - 1, TElementKind::Point, labels[i],
-                 std::string(labels[i]) + "(" + Num(v[i].x) + "; " + Num(v[i].y) + ")", FVertexLines[i],
-                 FVertexLines[i], static_cast<int>(i));
+                 Tip(labels[i]).Point(v[i].x, v[i].y).Str(), FVertexLines[i], FVertexLines[i],
+                 static_cast<int>(i));
     }
-}
-
-void TReportWriter::Add(const char* line) {
-    if (!FKeepsLines) return;
-    FLine.clear();
-    FLine.append(line);
-    FReport.Add(FLine);
-    ++FLineCount;
-}
-
-void TReportWriter::Add(const std::string& line) {
-    if (!FKeepsLines) return;
-    FReport.Add(line);
-    ++FLineCount;
 }
 
 void TReportWriter::BeginValues(const char* key) {
@@ -631,8 +622,9 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
     const long double inDegrees = (FTriangle.*degrees)();
     NumberLine("   в градусах = ", inDegrees);
     if (FAids.dms && FKeepsLines) {
-        Add("   в градусах, минутах и секундах = " +
-            DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
+        Line("   в градусах, минутах и секундах = ")
+                .Text(DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
+        Put();
     }
     if (FWorking) FWorking->AngleDegrees(vertex, kBlockStepsIndent);
 }
@@ -677,14 +669,14 @@ void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char*
     FScene.Circle(x1, y1, x2, y2, color);
     if (FElements != nullptr) {
         Mark(TElementKind::Circle, name,
-             std::string(name) + ": центр " + label + "(" + PointText(c) + ", радиус " + Num(r));
+             Tip(name).Text(": центр ").Text(label).Point(c.x, c.y).Text(", радиус ").Number(r).Str());
     }
     LabelledPoint(c.x, c.y, label);
 }
 
 void TReportWriter::LabelledPoint(double x, double y, const char* label) {
     FScene.Point(x, y, label);
-    if (FElements != nullptr) Mark(TElementKind::Point, label, std::string(label) + "(" + PointText({x, y}));
+    if (FElements != nullptr) Mark(TElementKind::Point, label, Tip(label).Point(x, y).Str());
 }
 
 void TReportWriter::Mark(TElementKind kind, const std::string& name, const std::string& tip) {
@@ -704,12 +696,13 @@ void TReportWriter::MarkFoot(const char* heading, double length) {
     if (const std::size_t from = name.find(" из "); from != std::string::npos) name.resize(from);
     if (const std::size_t start = name.find_first_not_of(' '); start != std::string::npos)
         name.erase(0, start);
-    Mark(TElementKind::Segment, name, name + ": длина " + Num(length));
+    Mark(TElementKind::Segment, name, Tip(name).Text(": длина ").Number(length).Str());
 }
 
 // One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
 void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key) {
-    Add(std::string(prefix) + label + "(" + PointText(p));
+    Line(prefix).Text(label).Point(p.x, p.y);
+    Put();
     PointValue(key, p);
     LabelledPoint(p.x, p.y, label);
 }

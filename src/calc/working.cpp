@@ -164,7 +164,7 @@ void TWorking::Keep(std::size_t slot, const TWrittenKey& key, std::string_view t
     ++FWrittenCount;
 }
 
-void TWorking::Remember(long double value, std::string_view text) {
+void TWorking::NumberWritten(long double value, std::string_view text) {
     const TWrittenKey key = KeyOf(value);
     Keep(SlotOf(key), key, text);
 }

@@ -34,6 +34,7 @@
 
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
+#include "numeric/line_text.hpp"
 #include "numeric/numtext.hpp"
 
 namespace geomer {
@@ -47,7 +48,7 @@ protected:
     ~TWorkingLines() = default;
 };
 
-class TWorking {
+class TWorking : public TNumberTexts {
 public:
     // Every method writes its lines to `out`, each after `indent` spaces.
     TWorking(const TTriangle& triangle, const TFormatSettings& format, TWorkingLines& out);
@@ -93,7 +94,7 @@ public:
     void KindBySides(const TClassification& kind, int indent);
 
     // The text the report wrote for a value: the chains take it from here.
-    void Remember(long double value, std::string_view text);
+    void NumberWritten(long double value, std::string_view text) override;
 
 private:
     // Whether a formula is written in letters or with the numbers put in.
