@@ -405,12 +405,10 @@ void TReportWriter::Excircles() {
         BeginValues(e.key);
         Line("   Центр ").Text(e.excentreLabel).Point(circle->center.x, circle->center.y);
         Put();
-        if (FWorking)
-            FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
+        if (FWorking) FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
         PointValue("center", circle->center);
         NumberLine("   Радиус = ", circle->radius);
-        if (FWorking)
-            FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
+        if (FWorking) FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
         NumberValue("radius", circle->radius);
         EndValues();
         // The circle touches the two sides from its vertex V beyond their far

@@ -129,7 +129,8 @@ TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWo
     FLine.reserve(kLineReserve);
     for (int k = 0; k < 2; ++k)
         for (int v = 0; v < 3; ++v)
-            Write(FCoordinates[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)], CoordinateValue(k, v));
+            Write(FCoordinates[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)],
+                  CoordinateValue(k, v));
     FScratch.reserve(kNumberReserve);
 }
 
@@ -253,7 +254,8 @@ void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
         Letter(coordinate, vertex);
         return;
     }
-    const TOperand& operand = FCoordinates[static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(vertex)];
+    const TOperand& operand =
+            FCoordinates[static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(vertex)];
     if (operand.length > 0) {
         Put(operand.View());
     } else {
@@ -417,10 +419,10 @@ void TWorking::Area(int indent) {
     }
     // Half the cross product of two sides from A, in the order that makes it
     // positive.
-    const long double cross = (CoordinateValue(0, 1) - CoordinateValue(0, 0)) *
-                                      (CoordinateValue(1, 2) - CoordinateValue(1, 0)) -
-                              (CoordinateValue(0, 2) - CoordinateValue(0, 0)) *
-                                      (CoordinateValue(1, 1) - CoordinateValue(1, 0));
+    const long double cross =
+            (CoordinateValue(0, 1) - CoordinateValue(0, 0)) *
+                    (CoordinateValue(1, 2) - CoordinateValue(1, 0)) -
+            (CoordinateValue(0, 2) - CoordinateValue(0, 0)) * (CoordinateValue(1, 1) - CoordinateValue(1, 0));
     const int first = cross >= 0 ? 1 : 2;
     const int second = cross >= 0 ? 2 : 1;
     Begin(indent, "S");
@@ -970,8 +972,9 @@ void TWorking::NinePointRadius(double radius, int indent) {
 }
 
 void TWorking::EulerLinePoints(int indent) {
-    Begin(indent, "Co, Om и H — из разделов «Описанная окружность», «Центр тяжести» и «Ортоцентр»: "
-                  "прямая проходит через Co и H, Om лежит на ней");
+    Begin(indent,
+          "Co, Om и H — из разделов «Описанная окружность», «Центр тяжести» и «Ортоцентр»: "
+          "прямая проходит через Co и H, Om лежит на ней");
     End();
 }
 
@@ -1054,11 +1057,11 @@ void TWorking::KindByAngles(const TClassification& kind, int indent) {
         longest = static_cast<int>(kind.angleVertex);
     }
     const std::string_view relation = kind.byAngles == TAngleKind::Acute   ? "меньше суммы"
-                           : kind.byAngles == TAngleKind::Right ? "равен сумме"
-                                                                : "больше суммы";
+                                      : kind.byAngles == TAngleKind::Right ? "равен сумме"
+                                                                           : "больше суммы";
     Begin(indent, "на значениях, заданных точно: квадрат наибольшей стороны ");
-    Put(kSideName[longest], kSquare, " ", relation, " квадратов двух других ", kSideName[kOpposite[longest][0]],
-        kSquare, " + ", kSideName[kOpposite[longest][1]], kSquare);
+    Put(kSideName[longest], kSquare, " ", relation, " квадратов двух других ",
+        kSideName[kOpposite[longest][0]], kSquare, " + ", kSideName[kOpposite[longest][1]], kSquare);
     End();
 }
 

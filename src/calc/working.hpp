@@ -48,7 +48,7 @@ protected:
     ~TWorkingLines() = default;
 };
 
-class TWorking : public TNumberTexts {
+class TWorking final : public TNumberTexts {
 public:
     // Every method writes its lines to `out`, each after `indent` spaces.
     TWorking(const TTriangle& triangle, const TFormatSettings& format, TWorkingLines& out);
