@@ -63,11 +63,16 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
       FKeepsLines(report.KeepsLines()),
       FLine(format, FKeepsLines),
       FTip(format, elements != nullptr) {
-    if (aids.steps && FKeepsLines) FWorking.emplace(triangle, format);
+    if (aids.steps && FKeepsLines) {
+        FWorking.emplace(triangle, format, static_cast<TWorkingLines&>(*this));
+        // The chains end in the values of the result lines: the working
+        // takes their texts instead of writing them again.
+        FLine.Tell(&*FWorking);
+    }
 }
 
-void TReportWriter::Steps(const TWorking::TLines& lines) {
-    for (const std::string& line : lines) Put(line);
+void TReportWriter::AddLine(const std::string& line) {
+    Put(line);
 }
 
 namespace {
@@ -137,15 +142,15 @@ void TReportWriter::Sides() {
     BeginValues("sides");
     const double a = FTriangle.DistBC();
     NumberLine(" Длина B\u0421 (a) = ", a);
-    if (FWorking) Steps(FWorking->Side(0, kStepsIndent));
+    if (FWorking) FWorking->Side(0, kStepsIndent);
     NumberValue("a", a);
     const double b = FTriangle.DistAC();
     NumberLine(" Длина A\u0421 (b) = ", b);
-    if (FWorking) Steps(FWorking->Side(1, kStepsIndent));
+    if (FWorking) FWorking->Side(1, kStepsIndent);
     NumberValue("b", b);
     const double c = FTriangle.DistAB();
     NumberLine(" Длина AB (c) = ", c);
-    if (FWorking) Steps(FWorking->Side(2, kStepsIndent));
+    if (FWorking) FWorking->Side(2, kStepsIndent);
     NumberValue("c", c);
     EndValues();
     FSidesFirst = FBlockStart;
@@ -156,7 +161,7 @@ void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
     NumberLine(" Периметр = ", p);
-    if (FWorking) Steps(FWorking->Perimeter(kStepsIndent));
+    if (FWorking) FWorking->Perimeter(kStepsIndent);
     NumberValue("perimeter", p);
 }
 
@@ -164,7 +169,7 @@ void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
     NumberLine(" Площадь = ", s);
-    if (FWorking) Steps(FWorking->Area(kStepsIndent));
+    if (FWorking) FWorking->Area(kStepsIndent);
     NumberValue("area", s);
 }
 
@@ -187,7 +192,7 @@ void TReportWriter::Centroid() {
     Extended gy;
     CentroidCoordinates(gx, gy);
     PointLine(" Координаты Om", gx.Raw(), gy.Raw());
-    if (FWorking) Steps(FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent));
+    if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
     PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
@@ -205,11 +210,11 @@ void TReportWriter::Incircle() {
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
     PointLine(" Центр Ci", center.x, center.y);
-    if (FWorking) Steps(FWorking->Incentre(kStepsIndent));
+    if (FWorking) FWorking->Incentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
     NumberLine(" Радиус = ", r);
-    if (FWorking) Steps(FWorking->Inradius(kStepsIndent));
+    if (FWorking) FWorking->Inradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Ci", "Вписанная окружность");
@@ -220,11 +225,11 @@ void TReportWriter::Circumcircle() {
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
     PointLine(" Центр Co", center.x, center.y);
-    if (FWorking) Steps(FWorking->Circumcentre(kStepsIndent));
+    if (FWorking) FWorking->Circumcentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
     NumberLine(" Радиус = ", r);
-    if (FWorking) Steps(FWorking->Circumradius(kStepsIndent));
+    if (FWorking) FWorking->Circumradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Co", "Описанная окружность");
@@ -353,7 +358,7 @@ void TReportWriter::Orthocentre() {
         return;
     }
     PointLine(" Координаты H", h->x, h->y);
-    if (FWorking) Steps(FWorking->Orthocentre(*h, kStepsIndent));
+    if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
@@ -371,10 +376,10 @@ void TReportWriter::Bisectors() {
         Line("   Координаты ").Text(e.footLabel).Point(l.foot.x, l.foot.y);
         Put();
         const int vertex = static_cast<int>(e.vertex);
-        if (FWorking) Steps(FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent));
+        if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
         PointValue("foot", l.foot);
         NumberLine(e.lengthPrefix, l.length);
-        if (FWorking) Steps(FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent));
+        if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
         NumberValue("length", l.length);
         EndValues();
         const TVertex& v = FVertices[e.vertex];
@@ -400,12 +405,10 @@ void TReportWriter::Excircles() {
         BeginValues(e.key);
         Line("   Центр ").Text(e.excentreLabel).Point(circle->center.x, circle->center.y);
         Put();
-        if (FWorking)
-            Steps(FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent));
+        if (FWorking) FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
         PointValue("center", circle->center);
         NumberLine("   Радиус = ", circle->radius);
-        if (FWorking)
-            Steps(FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent));
+        if (FWorking) FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
         NumberValue("radius", circle->radius);
         EndValues();
         // The circle touches the two sides from its vertex V beyond their far
@@ -444,11 +447,11 @@ void TReportWriter::NinePointCircle() {
     PointLine(" Центр N", circle->center.x, circle->center.y);
     if (FWorking) {
         if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
-            Steps(FWorking->NinePointCentre(*h, circle->center, kStepsIndent));
+            FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
     }
     PointValue("center", circle->center);
     NumberLine(" Радиус = ", circle->radius);
-    if (FWorking) Steps(FWorking->NinePointRadius(circle->radius, kStepsIndent));
+    if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
     NumberValue("radius", circle->radius);
     EndValues();
     Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
@@ -486,7 +489,7 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     CentroidCoordinates(gx, gy);
     PointLine("   центр тяжести Om", gx.Raw(), gy.Raw());
     PointLine("   ортоцентр H", h->x, h->y);
-    if (FWorking) Steps(TWorking::EulerLinePoints(kStepsIndent));
+    if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
     // As numbers, two points well apart: Co and the point at the longest
     // side's distance from it towards H (Co and H may be as close as the
     // triangle is to equilateral).
@@ -512,11 +515,11 @@ void TReportWriter::CentralPoints() {
     Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
     const TFPoint k = SymmedianPoint(FTriangle);
     NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
-    if (FWorking) Steps(FWorking->SymmedianPoint(k, kStepsIndent));
+    if (FWorking) FWorking->SymmedianPoint(k, kStepsIndent);
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
         NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
-        if (FWorking) Steps(FWorking->GergonnePoint(*ge, kStepsIndent));
+        if (FWorking) FWorking->GergonnePoint(*ge, kStepsIndent);
     } else {
         Line(" Точка Жергонна не определена: ").Text(kFlat);
         Put();
@@ -524,10 +527,10 @@ void TReportWriter::CentralPoints() {
     }
     const TFPoint na = NagelPoint(FTriangle);
     NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
-    if (FWorking) Steps(FWorking->NagelPoint(na, kStepsIndent));
+    if (FWorking) FWorking->NagelPoint(na, kStepsIndent);
     const TFPoint f = FermatPoint(FTriangle);
     NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
-    if (FWorking) Steps(FWorking->FermatPoint(f, kStepsIndent));
+    if (FWorking) FWorking->FermatPoint(f, kStepsIndent);
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
@@ -540,11 +543,11 @@ void TReportWriter::Kind(const TClassification& kind) {
     BeginValues("classification");
     Line(" По углам: ").Text(ByAngles(kind));
     Put();
-    if (FWorking) Steps(FWorking->KindByAngles(kind, kStepsIndent));
+    if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
     TextValue("by_angles", AnglesKey(kind.byAngles));
     Line(" По сторонам: ").Text(BySides(kind));
     Put();
-    if (FWorking) Steps(TWorking::KindBySides(kind, kStepsIndent));
+    if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
 }
@@ -612,7 +615,7 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
     const int vertex = key[0] - 'A';
-    if (FWorking) Steps(FWorking->AngleRadians(vertex, kBlockStepsIndent));
+    if (FWorking) FWorking->AngleRadians(vertex, kBlockStepsIndent);
     NumberValue(key, radians);
     const long double inDegrees = (FTriangle.*degrees)();
     NumberLine("   в градусах = ", inDegrees);
@@ -621,7 +624,7 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
                 .Text(DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
         Put();
     }
-    if (FWorking) Steps(FWorking->AngleDegrees(vertex, kBlockStepsIndent));
+    if (FWorking) FWorking->AngleDegrees(vertex, kBlockStepsIndent);
 }
 
 // The three lines of a median or altitude block; returns the foot.
@@ -634,15 +637,21 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
     const bool median = &block >= std::begin(kMedians) && &block < std::end(kMedians);
     const int vertex = static_cast<int>(block.vertex);
     if (FWorking) {
-        Steps(median ? FWorking->MedianFoot(vertex, kBlockStepsIndent)
-                     : FWorking->AltitudeFoot(vertex, kBlockStepsIndent));
+        if (median) {
+            FWorking->MedianFoot(vertex, kBlockStepsIndent);
+        } else {
+            FWorking->AltitudeFoot(vertex, kBlockStepsIndent);
+        }
     }
     PointValue("foot", foot);
     length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
     if (FWorking) {
-        Steps(median ? FWorking->MedianLength(vertex, kBlockStepsIndent)
-                     : FWorking->AltitudeLength(vertex, kBlockStepsIndent));
+        if (median) {
+            FWorking->MedianLength(vertex, kBlockStepsIndent);
+        } else {
+            FWorking->AltitudeLength(vertex, kBlockStepsIndent);
+        }
     }
     NumberValue("length", length);
     EndValues();

@@ -25,7 +25,7 @@ namespace geomer {
 // One block of the median or altitude section (defined with the texts).
 struct TFootBlock;
 
-class TReportWriter {
+class TReportWriter : private TWorkingLines {
 public:
     // `values` may be nullptr: no values are handed on; `elements` may be
     // nullptr: the drawn elements are not described.
@@ -121,7 +121,8 @@ private:
     TLineText FTip;
     // The working, when it is asked for and the lines are kept.
     std::optional<TWorking> FWorking;
-    void Steps(const TWorking::TLines& lines);
+    // A line of the working, as the report's own.
+    void AddLine(const std::string& line) override;
 };
 
 }  // namespace geomer

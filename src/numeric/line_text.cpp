@@ -14,17 +14,23 @@ TLineText& TLineText::Text(std::string_view text) {
     return *this;
 }
 
+void TLineText::Append(long double value) {
+    const std::size_t start = FText.size();
+    AppendFloat(FText, value, FFormat);
+    if (FTexts != nullptr) FTexts->NumberWritten(value, std::string_view(FText).substr(start));
+}
+
 TLineText& TLineText::Number(long double value) {
-    if (FWrites) AppendFloat(FText, value, FFormat);
+    if (FWrites) Append(value);
     return *this;
 }
 
 TLineText& TLineText::Point(long double x, long double y) {
     if (!FWrites) return *this;
     FText += '(';
-    AppendFloat(FText, x, FFormat);
+    Append(x);
     FText += "; ";
-    AppendFloat(FText, y, FFormat);
+    Append(y);
     FText += ')';
     return *this;
 }

@@ -19,6 +19,17 @@
 
 namespace geomer {
 
+// Told of each number a line writes and of its text, so that a reader of
+// the same values (the working of a report) can reuse the texts:
+//   Number(6) -> NumberWritten(6, "6").
+class TNumberTexts {
+public:
+    virtual void NumberWritten(long double value, std::string_view text) = 0;
+
+protected:
+    ~TNumberTexts() = default;
+};
+
 class TLineText {
 public:
     // `format` is kept by reference and must outlive the line.
@@ -34,9 +45,15 @@ public:
 
     const std::string& Str() const { return FText; }
 
+    // From now on `texts` (nullptr: none) is told of every number written.
+    void Tell(TNumberTexts* texts) { FTexts = texts; }
+
 private:
+    void Append(long double value);
+
     const TFormatSettings& FFormat;
     bool FWrites;
+    TNumberTexts* FTexts = nullptr;
     std::string FText;
 };
 
