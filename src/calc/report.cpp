@@ -29,20 +29,20 @@ namespace {
 // window has always written it; the vertex letters are Latin.
 constexpr TFootBlock kMedians[3] = {
         {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "M1", "A",
-         " Медиана \u0410M1 из вершины A:", "   Координаты M1(", "   Длина AM1 = "},
+         " Медиана \u0410M1 из вершины A:", "   Координаты M1", "   Длина AM1 = "},
         {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "M2", "B",
-         " Медиана BM2 из вершины B:", "   Координаты M2(", "   Длина BM2 = "},
+         " Медиана BM2 из вершины B:", "   Координаты M2", "   Длина BM2 = "},
         {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "M3", "C",
-         " Медиана CM3 из вершины C:", "   Координаты M3(", "   Длина CM3 = "},
+         " Медиана CM3 из вершины C:", "   Координаты M3", "   Длина CM3 = "},
 };
 
 constexpr TFootBlock kHeights[3] = {
         {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "H1", "A",
-         " Высота AH1 из вершины A:", "   Координаты H1(", "   Длина AH1 = "},
+         " Высота AH1 из вершины A:", "   Координаты H1", "   Длина AH1 = "},
         {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "H2", "B",
-         " Высота BH2 из вершины B:", "   Координаты H2(", "   Длина BH2 = "},
+         " Высота BH2 из вершины B:", "   Координаты H2", "   Длина BH2 = "},
         {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "H3", "C",
-         " Высота CH3 из вершины C:", "   Координаты H3(", "   Длина CH3 = "},
+         " Высота CH3 из вершины C:", "   Координаты H3", "   Длина CH3 = "},
 };
 
 }  // namespace
@@ -60,12 +60,19 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
       FVertices{{{triangle.X1(), triangle.Y1()},
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}},
-      FKeepsLines(report.KeepsLines()) {
-    if (aids.steps && FKeepsLines) FWorking.emplace(triangle, format);
+      FKeepsLines(report.KeepsLines()),
+      FLine(format, FKeepsLines),
+      FTip(format, elements != nullptr) {
+    if (aids.steps && FKeepsLines) {
+        FWorking.emplace(triangle, format, static_cast<TWorkingLines&>(*this));
+        // The chains end in the values of the result lines: the working
+        // takes their texts instead of writing them again.
+        FLine.Tell(&*FWorking);
+    }
 }
 
-void TReportWriter::Steps(const TWorking::TLines& lines) {
-    for (const std::string& line : lines) Add(line);
+void TReportWriter::AddLine(const std::string& line) {
+    Put(line);
 }
 
 namespace {
@@ -77,49 +84,50 @@ constexpr int kBlockStepsIndent = 7;
 
 }  // namespace
 
-void TReportWriter::NumberLine(const char* prefix, long double value) {
+TLineText& TReportWriter::Line(std::string_view start) {
+    return FLine.Start(start);
+}
+
+void TReportWriter::Put() {
     if (!FKeepsLines) return;
-    FLine = prefix;
-    AppendFloat(FLine, value, FFormat);
-    FReport.Add(FLine);
+    FReport.Add(FLine.Str());
     ++FLineCount;
 }
 
-void TReportWriter::PointLine(const char* prefix, long double x, long double y) {
+void TReportWriter::Put(const std::string& line) {
     if (!FKeepsLines) return;
-    FLine = prefix;
-    AppendFloat(FLine, x, FFormat);
-    FLine += "; ";
-    AppendFloat(FLine, y, FFormat);
-    FLine += ')';
-    FReport.Add(FLine);
+    FReport.Add(line);
     ++FLineCount;
 }
 
-// A report that keeps no lines (batch without its report) gets no number
-// texts: the line they would go into is dropped anyway.
-std::string TReportWriter::Num(double value) const {
-    if (!FKeepsLines) return {};
-    return FloatToStr(value, FFormat);
-}
-std::string TReportWriter::Num(Extended value) const {
-    if (!FKeepsLines) return {};
-    return FloatToStr(value, FFormat);
+void TReportWriter::Add(std::string_view text) {
+    Line(text);
+    Put();
 }
 
-std::string TReportWriter::PointText(const TFPoint& p) const {
-    return Num(p.x) + "; " + Num(p.y) + ")";
+void TReportWriter::NumberLine(std::string_view prefix, long double value) {
+    Line(prefix).Number(value);
+    Put();
+}
+
+void TReportWriter::PointLine(std::string_view prefix, long double x, long double y) {
+    Line(prefix).Point(x, y);
+    Put();
+}
+
+TLineText& TReportWriter::Tip(std::string_view start) {
+    return FTip.Start(start);
 }
 
 void TReportWriter::Header() {
     Add("ГЕОМЕР");
     Add("заданного координатами вершин:");
     FVertexLines[0] = FLineCount;
-    PointLine(" Вершина 1: A(", FVertices[0].x, FVertices[0].y);
+    PointLine(" Вершина 1: A", FVertices[0].x, FVertices[0].y);
     FVertexLines[1] = FLineCount;
-    PointLine(" Вершина 2: B(", FVertices[1].x, FVertices[1].y);
+    PointLine(" Вершина 2: B", FVertices[1].x, FVertices[1].y);
     FVertexLines[2] = FLineCount;
-    PointLine(" Вершина 3: C(", FVertices[2].x, FVertices[2].y);
+    PointLine(" Вершина 3: C", FVertices[2].x, FVertices[2].y);
     BeginValues("vertices");
     PointValue("A", {FVertices[0].x, FVertices[0].y});
     PointValue("B", {FVertices[1].x, FVertices[1].y});
@@ -134,15 +142,15 @@ void TReportWriter::Sides() {
     BeginValues("sides");
     const double a = FTriangle.DistBC();
     NumberLine(" Длина B\u0421 (a) = ", a);
-    if (FWorking) Steps(FWorking->Side(0, kStepsIndent));
+    if (FWorking) FWorking->Side(0, kStepsIndent);
     NumberValue("a", a);
     const double b = FTriangle.DistAC();
     NumberLine(" Длина A\u0421 (b) = ", b);
-    if (FWorking) Steps(FWorking->Side(1, kStepsIndent));
+    if (FWorking) FWorking->Side(1, kStepsIndent);
     NumberValue("b", b);
     const double c = FTriangle.DistAB();
     NumberLine(" Длина AB (c) = ", c);
-    if (FWorking) Steps(FWorking->Side(2, kStepsIndent));
+    if (FWorking) FWorking->Side(2, kStepsIndent);
     NumberValue("c", c);
     EndValues();
     FSidesFirst = FBlockStart;
@@ -153,7 +161,7 @@ void TReportWriter::Perimeter() {
     Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
     const double p = FTriangle.Perimeter();
     NumberLine(" Периметр = ", p);
-    if (FWorking) Steps(FWorking->Perimeter(kStepsIndent));
+    if (FWorking) FWorking->Perimeter(kStepsIndent);
     NumberValue("perimeter", p);
 }
 
@@ -161,7 +169,7 @@ void TReportWriter::Area() {
     Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
     const double s = FTriangle.Area();
     NumberLine(" Площадь = ", s);
-    if (FWorking) Steps(FWorking->Area(kStepsIndent));
+    if (FWorking) FWorking->Area(kStepsIndent);
     NumberValue("area", s);
 }
 
@@ -180,11 +188,10 @@ void TReportWriter::Angles() {
 void TReportWriter::Centroid() {
     Section("ЦЕНТР ТЯЖЕСТИ");
     const auto& v = FVertices;
-    Extended gx;
-    Extended gy;
-    CentroidCoordinates(gx, gy);
-    PointLine(" Координаты Om(", gx.Raw(), gy.Raw());
-    if (FWorking) Steps(FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent));
+    const Extended gx = Extended::FromRaw(FTriangle.CentroidX());
+    const Extended gy = Extended::FromRaw(FTriangle.CentroidY());
+    PointLine(" Координаты Om", gx.Raw(), gy.Raw());
+    if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
     PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
@@ -201,12 +208,12 @@ void TReportWriter::Incircle() {
     Section("ВПИСАННАЯ ОКРУЖНОСТЬ");
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
-    PointLine(" Центр Ci(", center.x, center.y);
-    if (FWorking) Steps(FWorking->Incentre(kStepsIndent));
+    PointLine(" Центр Ci", center.x, center.y);
+    if (FWorking) FWorking->Incentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
     NumberLine(" Радиус = ", r);
-    if (FWorking) Steps(FWorking->Inradius(kStepsIndent));
+    if (FWorking) FWorking->Inradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Ci", "Вписанная окружность");
@@ -216,12 +223,12 @@ void TReportWriter::Circumcircle() {
     Section("ОПИСАННАЯ ОКРУЖНОСТЬ");
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
-    PointLine(" Центр Co(", center.x, center.y);
-    if (FWorking) Steps(FWorking->Circumcentre(kStepsIndent));
+    PointLine(" Центр Co", center.x, center.y);
+    if (FWorking) FWorking->Circumcentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
     NumberLine(" Радиус = ", r);
-    if (FWorking) Steps(FWorking->Circumradius(kStepsIndent));
+    if (FWorking) FWorking->Circumradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
     Circle(center, r, clLime, "Co", "Описанная окружность");
@@ -233,8 +240,7 @@ void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kMedians[i];
-        double length = 0;
-        const TFPoint m = FootLines(block, length);
+        const auto [m, length] = FootLines(block);
         const TVertex& v = FVertices[block.vertex];
         FScene.Line(m.x, m.y, v.x, v.y, clBlue);
         MarkFoot(block.heading, length);
@@ -249,8 +255,7 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kHeights[i];
-        double length = 0;
-        const TFPoint h = FootLines(block, length);
+        const auto [h, length] = FootLines(block);
         // Every vertex to the foot: red from the altitude's own vertex,
         // grey from the other two (the opposite side and its extension).
         for (std::size_t k = 0; k < FVertices.size(); ++k) {
@@ -344,12 +349,13 @@ void TReportWriter::Orthocentre() {
     Section("ОРТОЦЕНТР");
     const std::optional<TFPoint> h = Orthocenter(FTriangle);
     if (!h) {
-        Add(std::string(" Не определен: ") + kFlat);
+        Line(" Не определен: ").Text(kFlat);
+        Put();
         NullValue("orthocenter");
         return;
     }
-    Add(" Координаты H(" + PointText(*h));
-    if (FWorking) Steps(FWorking->Orthocentre(*h, kStepsIndent));
+    PointLine(" Координаты H", h->x, h->y);
+    if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
@@ -364,12 +370,13 @@ void TReportWriter::Bisectors() {
         Add(e.bisectorHeading);
         BeginValues(e.key);
         const TBisector l = e.bisector(FTriangle);
-        Add("   Координаты " + std::string(e.footLabel) + "(" + PointText(l.foot));
+        Line("   Координаты ").Text(e.footLabel).Point(l.foot.x, l.foot.y);
+        Put();
         const int vertex = static_cast<int>(e.vertex);
-        if (FWorking) Steps(FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent));
+        if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
         PointValue("foot", l.foot);
-        Add(e.lengthPrefix + Num(l.length));
-        if (FWorking) Steps(FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent));
+        NumberLine(e.lengthPrefix, l.length);
+        if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
         NumberValue("length", l.length);
         EndValues();
         const TVertex& v = FVertices[e.vertex];
@@ -393,13 +400,12 @@ void TReportWriter::Excircles() {
             continue;
         }
         BeginValues(e.key);
-        Add("   Центр " + std::string(e.excentreLabel) + "(" + PointText(circle->center));
-        if (FWorking)
-            Steps(FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent));
+        Line("   Центр ").Text(e.excentreLabel).Point(circle->center.x, circle->center.y);
+        Put();
+        if (FWorking) FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
         PointValue("center", circle->center);
-        Add("   Радиус = " + Num(circle->radius));
-        if (FWorking)
-            Steps(FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent));
+        NumberLine("   Радиус = ", circle->radius);
+        if (FWorking) FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
         NumberValue("radius", circle->radius);
         EndValues();
         // The circle touches the two sides from its vertex V beyond their far
@@ -429,19 +435,20 @@ void TReportWriter::NinePointCircle() {
     Section("ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК");
     const std::optional<TCircle> circle = geomer::NinePointCircle(FTriangle);
     if (!circle) {
-        Add(std::string(" Не определена: ") + kFlat);
+        Line(" Не определена: ").Text(kFlat);
+        Put();
         NullValue("nine_point_circle");
         return;
     }
     BeginValues("nine_point_circle");
-    Add(" Центр N(" + PointText(circle->center));
+    PointLine(" Центр N", circle->center.x, circle->center.y);
     if (FWorking) {
         if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
-            Steps(FWorking->NinePointCentre(*h, circle->center, kStepsIndent));
+            FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
     }
     PointValue("center", circle->center);
-    Add(" Радиус = " + Num(circle->radius));
-    if (FWorking) Steps(FWorking->NinePointRadius(circle->radius, kStepsIndent));
+    NumberLine(" Радиус = ", circle->radius);
+    if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
     NumberValue("radius", circle->radius);
     EndValues();
     Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
@@ -455,7 +462,8 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     Section("ПРЯМАЯ ЭЙЛЕРА");
     const std::optional<TFPoint> h = Orthocenter(FTriangle);
     if (!h) {
-        Add(std::string(" Не определена: ") + kFlat);
+        Line(" Не определена: ").Text(kFlat);
+        Put();
         NullValue("euler_line");
         return;
     }
@@ -472,13 +480,12 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     }
     Add(" Проходит через точки:");
     const TFPoint o = FTriangle.CenterOut();
-    Add("   центр описанной окружности Co(" + PointText(o));
-    Extended gx;
-    Extended gy;
-    CentroidCoordinates(gx, gy);
-    Add("   центр тяжести Om(" + Num(gx) + "; " + Num(gy) + ")");
-    Add("   ортоцентр H(" + PointText(*h));
-    if (FWorking) Steps(TWorking::EulerLinePoints(kStepsIndent));
+    PointLine("   центр описанной окружности Co", o.x, o.y);
+    const long double gx = FTriangle.CentroidX();
+    const long double gy = FTriangle.CentroidY();
+    PointLine("   центр тяжести Om", gx, gy);
+    PointLine("   ортоцентр H", h->x, h->y);
+    if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
     // As numbers, two points well apart: Co and the point at the longest
     // side's distance from it towards H (Co and H may be as close as the
     // triangle is to equilateral).
@@ -504,21 +511,22 @@ void TReportWriter::CentralPoints() {
     Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
     const TFPoint k = SymmedianPoint(FTriangle);
     NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
-    if (FWorking) Steps(FWorking->SymmedianPoint(k, kStepsIndent));
+    if (FWorking) FWorking->SymmedianPoint(k, kStepsIndent);
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
         NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
-        if (FWorking) Steps(FWorking->GergonnePoint(*ge, kStepsIndent));
+        if (FWorking) FWorking->GergonnePoint(*ge, kStepsIndent);
     } else {
-        Add(std::string(" Точка Жергонна не определена: ") + kFlat);
+        Line(" Точка Жергонна не определена: ").Text(kFlat);
+        Put();
         NullValue("gergonne_point");
     }
     const TFPoint na = NagelPoint(FTriangle);
     NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
-    if (FWorking) Steps(FWorking->NagelPoint(na, kStepsIndent));
+    if (FWorking) FWorking->NagelPoint(na, kStepsIndent);
     const TFPoint f = FermatPoint(FTriangle);
     NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
-    if (FWorking) Steps(FWorking->FermatPoint(f, kStepsIndent));
+    if (FWorking) FWorking->FermatPoint(f, kStepsIndent);
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
@@ -529,11 +537,13 @@ void TReportWriter::Kind(const TClassification& kind) {
         return;
     }
     BeginValues("classification");
-    Add(" По углам: " + ByAngles(kind));
-    if (FWorking) Steps(FWorking->KindByAngles(kind, kStepsIndent));
+    Line(" По углам: ").Text(ByAngles(kind));
+    Put();
+    if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
     TextValue("by_angles", AnglesKey(kind.byAngles));
-    Add(" По сторонам: " + BySides(kind));
-    if (FWorking) Steps(TWorking::KindBySides(kind, kStepsIndent));
+    Line(" По сторонам: ").Text(BySides(kind));
+    Put();
+    if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
 }
@@ -554,7 +564,8 @@ void TReportWriter::Figure() {
         for (const auto& side : sides) {
             const std::string name = side.name;
             MarkNode(end - side.fromEnd, TElementKind::Segment, name,
-                     name + ": длина " + Num((FTriangle.*side.length)()), FSidesFirst, FSidesLast);
+                     Tip(name).Text(": длина ").Number((FTriangle.*side.length)()).Str(), FSidesFirst,
+                     FSidesLast);
         }
     }
     const char* const labels[] = {"A", "B", "C"};
@@ -562,23 +573,9 @@ void TReportWriter::Figure() {
         FScene.Point(v[i].x, v[i].y, labels[i]);
         if (FElements == nullptr || FScene.Nodes().empty()) continue;
         MarkNode(FScene.Nodes().size() - 1, TElementKind::Point, labels[i],
-                 std::string(labels[i]) + "(" + Num(v[i].x) + "; " + Num(v[i].y) + ")", FVertexLines[i],
-                 FVertexLines[i], static_cast<int>(i));
+                 Tip(labels[i]).Point(v[i].x, v[i].y).Str(), FVertexLines[i], FVertexLines[i],
+                 static_cast<int>(i));
     }
-}
-
-void TReportWriter::Add(const char* line) {
-    if (!FKeepsLines) return;
-    FLine.clear();
-    FLine.append(line);
-    FReport.Add(FLine);
-    ++FLineCount;
-}
-
-void TReportWriter::Add(const std::string& line) {
-    if (!FKeepsLines) return;
-    FReport.Add(line);
-    ++FLineCount;
 }
 
 void TReportWriter::BeginValues(const char* key) {
@@ -614,19 +611,20 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
     const int vertex = key[0] - 'A';
-    if (FWorking) Steps(FWorking->AngleRadians(vertex, kBlockStepsIndent));
+    if (FWorking) FWorking->AngleRadians(vertex, kBlockStepsIndent);
     NumberValue(key, radians);
     const long double inDegrees = (FTriangle.*degrees)();
     NumberLine("   в градусах = ", inDegrees);
     if (FAids.dms && FKeepsLines) {
-        Add("   в градусах, минутах и секундах = " +
-            DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
+        Line("   в градусах, минутах и секундах = ")
+                .Text(DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
+        Put();
     }
-    if (FWorking) Steps(FWorking->AngleDegrees(vertex, kBlockStepsIndent));
+    if (FWorking) FWorking->AngleDegrees(vertex, kBlockStepsIndent);
 }
 
 // The three lines of a median or altitude block; returns the foot.
-TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
+TReportWriter::TFoot TReportWriter::FootLines(const TFootBlock& block) {
     FBlockStart = FLineCount;
     Add(block.heading);
     BeginValues(block.vertexKey);
@@ -635,19 +633,25 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
     const bool median = &block >= std::begin(kMedians) && &block < std::end(kMedians);
     const int vertex = static_cast<int>(block.vertex);
     if (FWorking) {
-        Steps(median ? FWorking->MedianFoot(vertex, kBlockStepsIndent)
-                     : FWorking->AltitudeFoot(vertex, kBlockStepsIndent));
+        if (median) {
+            FWorking->MedianFoot(vertex, kBlockStepsIndent);
+        } else {
+            FWorking->AltitudeFoot(vertex, kBlockStepsIndent);
+        }
     }
     PointValue("foot", foot);
-    length = (FTriangle.*block.length)();
+    const double length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
     if (FWorking) {
-        Steps(median ? FWorking->MedianLength(vertex, kBlockStepsIndent)
-                     : FWorking->AltitudeLength(vertex, kBlockStepsIndent));
+        if (median) {
+            FWorking->MedianLength(vertex, kBlockStepsIndent);
+        } else {
+            FWorking->AltitudeLength(vertex, kBlockStepsIndent);
+        }
     }
     NumberValue("length", length);
     EndValues();
-    return foot;
+    return {foot, length};
 }
 
 // The circle inscribed in the square around the centre, then its label.
@@ -659,14 +663,14 @@ void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char*
     FScene.Circle(x1, y1, x2, y2, color);
     if (FElements != nullptr) {
         Mark(TElementKind::Circle, name,
-             std::string(name) + ": центр " + label + "(" + PointText(c) + ", радиус " + Num(r));
+             Tip(name).Text(": центр ").Text(label).Point(c.x, c.y).Text(", радиус ").Number(r).Str());
     }
     LabelledPoint(c.x, c.y, label);
 }
 
 void TReportWriter::LabelledPoint(double x, double y, const char* label) {
     FScene.Point(x, y, label);
-    if (FElements != nullptr) Mark(TElementKind::Point, label, std::string(label) + "(" + PointText({x, y}));
+    if (FElements != nullptr) Mark(TElementKind::Point, label, Tip(label).Point(x, y).Str());
 }
 
 void TReportWriter::Mark(TElementKind kind, const std::string& name, const std::string& tip) {
@@ -686,19 +690,15 @@ void TReportWriter::MarkFoot(const char* heading, double length) {
     if (const std::size_t from = name.find(" из "); from != std::string::npos) name.resize(from);
     if (const std::size_t start = name.find_first_not_of(' '); start != std::string::npos)
         name.erase(0, start);
-    Mark(TElementKind::Segment, name, name + ": длина " + Num(length));
+    Mark(TElementKind::Segment, name, Tip(name).Text(": длина ").Number(length).Str());
 }
 
 // One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
 void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key) {
-    Add(std::string(prefix) + label + "(" + PointText(p));
+    Line(prefix).Text(label).Point(p.x, p.y);
+    Put();
     PointValue(key, p);
     LabelledPoint(p.x, p.y, label);
-}
-
-void TReportWriter::CentroidCoordinates(Extended& x, Extended& y) const {
-    x = Extended::FromRaw(FTriangle.CentroidX());
-    y = Extended::FromRaw(FTriangle.CentroidY());
 }
 
 }  // namespace geomer

@@ -12,10 +12,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "calc/calc_command.hpp"
 #include "calc/figure_elements.hpp"
 #include "calc/working.hpp"
+#include "numeric/line_text.hpp"
 #include "numeric/value_sink.hpp"
 
 namespace geomer {
@@ -23,7 +25,7 @@ namespace geomer {
 // One block of the median or altitude section (defined with the texts).
 struct TFootBlock;
 
-class TReportWriter {
+class TReportWriter : private TWorkingLines {
 public:
     // `values` may be nullptr: no values are handed on; `elements` may be
     // nullptr: the drawn elements are not described.
@@ -61,18 +63,18 @@ private:
         double x;
         double y;
     };
-    // Lines are built in FLine, a buffer reused from line to line.
-    // "prefix" + number:
-    void NumberLine(const char* prefix, long double value);
-    // "prefix" + "x; y)":
-    void PointLine(const char* prefix, long double x, long double y);
-    void Add(const char* line);
-    void Add(const std::string& line);
-    // Number texts for lines put together piece by piece.
-    std::string Num(double value) const;
-    std::string Num(Extended value) const;
-    // A point as the report writes it: "x; y)".
-    std::string PointText(const TFPoint& p) const;
+    // Every line is put together in FLine and handed on by Put(); a report
+    // that keeps no lines gets a silent FLine, which makes no texts.
+    TLineText& Line(std::string_view start);
+    void Put();
+    // A line made elsewhere (the working's).
+    void Put(const std::string& line);
+    // The usual shapes: fixed text; "prefix" + number; "prefix" + "(x; y)".
+    void Add(std::string_view text);
+    void NumberLine(std::string_view prefix, long double value);
+    void PointLine(std::string_view prefix, long double x, long double y);
+    // The text of an element's tip, put together as lines are.
+    TLineText& Tip(std::string_view start);
     void Section(const char* heading);
     void Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
                const char* key);
@@ -83,7 +85,12 @@ private:
     void PointsValue(const char* key, std::span<const TFPoint> points);
     void TextValue(const char* key, const char* text);
     void NullValue(const char* key);
-    TFPoint FootLines(const TFootBlock& block, double& length);
+    // The foot and the length of a median or altitude block.
+    struct TFoot {
+        TFPoint foot;
+        double length;
+    };
+    TFoot FootLines(const TFootBlock& block);
     void Circle(const TFPoint& c, double r, TColor color, const char* label, const char* name);
     // A labelled point, described as "label(x; y)".
     void LabelledPoint(double x, double y, const char* label);
@@ -95,8 +102,6 @@ private:
     // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
     void MarkFoot(const char* heading, double length);
     void NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key);
-    // The centroid, in extended precision, as the report writes it.
-    void CentroidCoordinates(Extended& x, Extended& y) const;
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;
@@ -115,10 +120,12 @@ private:
     // The vertices, A, B, C: stored values, read once.
     std::array<TVertex, 3> FVertices;
     const bool FKeepsLines;
-    std::string FLine;
+    TLineText FLine;
+    TLineText FTip;
     // The working, when it is asked for and the lines are kept.
     std::optional<TWorking> FWorking;
-    void Steps(const TWorking::TLines& lines);
+    // A line of the working, as the report's own.
+    void AddLine(const std::string& line) override;
 };
 
 }  // namespace geomer

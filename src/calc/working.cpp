@@ -1,13 +1,10 @@
 #include "calc/working.hpp"
 
-// GCC 12 warns of an overlapping copy inside std::string when a literal is
-// put before a temporary string ("(" + text); the copy is sound (GCC bug
-// 105329), and these lines are made of such sums.
-#pragma GCC diagnostic ignored "-Wrestrict"
-
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "numeric/working_notation.hpp"
 
@@ -15,96 +12,37 @@ namespace geomer {
 
 namespace {
 
-constexpr const char* kMinus = kWorkingMinus;
-constexpr const char* kTimes = kWorkingTimes;
-constexpr const char* kSquare = kWorkingSquare;
-constexpr const char* kRoot = kWorkingRoot;
-constexpr const char* kPiSign = kWorkingPi;
+// The signs as views, so that a piece of a line is appended without
+// measuring it.
+constexpr std::string_view kMinus = kWorkingMinus;
+constexpr std::string_view kTimes = kWorkingTimes;
+constexpr std::string_view kSquare = kWorkingSquare;
+constexpr std::string_view kRoot = kWorkingRoot;
+constexpr std::string_view kPiSign = kWorkingPi;
 
 // The vertex letters' indices: "1", "2", "3".
-const char* const kIndex[3] = {"1", "2", "3"};
-const char* const kCoordinate[2] = {"x", "y"};
+constexpr std::string_view kIndex[3] = {"1", "2", "3"};
+constexpr std::string_view kCoordinate[2] = {"x", "y"};
 // The side opposite each vertex, and the vertex names.
-const char* const kSideName[3] = {"a", "b", "c"};
-const char* const kVertexName[3] = {"A", "B", "C"};
+constexpr std::string_view kSideName[3] = {"a", "b", "c"};
+constexpr std::string_view kVertexName[3] = {"A", "B", "C"};
 // The labels of the feet and the names of the lengths.
-const char* const kMedianFoot[3] = {"M1", "M2", "M3"};
-const char* const kAltitudeFoot[3] = {"H1", "H2", "H3"};
-const char* const kMedianName[3] = {"ma", "mb", "mc"};
-const char* const kAltitudeName[3] = {"ha", "hb", "hc"};
-
-std::string Letter(int coordinate, int vertex) {
-    return std::string(kCoordinate[coordinate]) + kIndex[vertex];
-}
+constexpr std::string_view kMedianFoot[3] = {"M1", "M2", "M3"};
+constexpr std::string_view kAltitudeFoot[3] = {"H1", "H2", "H3"};
+constexpr std::string_view kMedianName[3] = {"ma", "mb", "mc"};
+constexpr std::string_view kAltitudeName[3] = {"ha", "hb", "hc"};
+constexpr std::string_view kBisectorFoot[3] = {"L1", "L2", "L3"};
+constexpr std::string_view kBisectorName[3] = {"la", "lb", "lc"};
+constexpr std::string_view kExcentre[3] = {"Ea", "Eb", "Ec"};
+constexpr std::string_view kExradius[3] = {"ra", "rb", "rc"};
 
 // The two other vertices of a vertex, in the order the classic angle takes
 // them: A between B and C, B between A and C, C between B and A.
 constexpr int kRays[3][2] = {{1, 2}, {0, 2}, {1, 0}};
 // The sides along those rays: c and b at A, c and a at B, a and b at C.
 constexpr int kRaySides[3][2] = {{2, 1}, {2, 0}, {0, 1}};
-
-}  // namespace
-
-TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format)
-    : FTriangle(triangle), FFormat(format) {
-    FWritten.reserve(kWrittenKept);
-}
-
-// The same few numbers (the vertices, the sides, the area) come back in
-// chain after chain: each is written once.
-const std::string& TWorking::Written(long double value) const {
-    // The 80 bits of the value as its key: integer compares, and -0 apart from 0.
-    std::array<unsigned char, sizeof value> bytes{};
-    std::memcpy(bytes.data(), &value, sizeof value);
-    TWrittenKey key{};
-    std::memcpy(&key.significand, bytes.data(), sizeof key.significand);
-    std::memcpy(&key.exponent, bytes.data() + sizeof key.significand, sizeof key.exponent);
-    for (const TWritten& written : FWritten)
-        if (written.key.significand == key.significand && written.key.exponent == key.exponent)
-            return written.text;
-    if (FWritten.size() >= kWrittenKept) FWritten.clear();
-    FWritten.push_back({key, FloatToStr(value, FFormat)});
-    return FWritten.back().text;
-}
-
-std::string TWorking::N(long double value) const {
-    const std::string& text = Written(value);
-    if (!text.empty() && text[0] == '-') {
-        std::string wrapped;
-        wrapped.reserve(text.size() + 2);
-        wrapped += '(';
-        wrapped += text;
-        wrapped += ')';
-        return wrapped;
-    }
-    return text;
-}
-
-std::string TWorking::V(long double value) const {
-    return Written(value);
-}
-
-std::string TWorking::Chain(int indent, const std::vector<std::string>& parts) {
-    return WorkingChain(static_cast<std::size_t>(indent), parts);
-}
-
-long double TWorking::Coordinate(int coordinate, int vertex) const {
-    switch (vertex) {
-        case 0: return coordinate == 0 ? FTriangle.X1() : FTriangle.Y1();
-        case 1: return coordinate == 0 ? FTriangle.X2() : FTriangle.Y2();
-        default: return coordinate == 0 ? FTriangle.X3() : FTriangle.Y3();
-    }
-}
-
-std::string TWorking::LetterDiff(int coordinate, int from, int to) {
-    return "(" + Letter(coordinate, to) + kMinus + Letter(coordinate, from) + ")";
-}
-
-std::string TWorking::NumberDiff(int coordinate, int from, int to) const {
-    return "(" + N(Coordinate(coordinate, to)) + kMinus + N(Coordinate(coordinate, from)) + ")";
-}
-
-namespace {
+// The ends of the side opposite each vertex: B and C, A and C, A and B.
+constexpr int kOpposite[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
 double SideValue(const TTriangle& t, int side) {
     switch (side) {
@@ -134,204 +72,6 @@ TMeasure AngleMeasure(int vertex) {
     constexpr TMeasure kAngles[3] = {TMeasure::AngleA, TMeasure::AngleB, TMeasure::AngleC};
     return kAngles[vertex];
 }
-
-}  // namespace
-
-// The distance of the two vertices the side joins: a from B to C, b from A
-// to C, c from A to B.
-TWorking::TLines TWorking::Side(int side, int indent) const {
-    constexpr int kEnds[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-    const int from = kEnds[side][0];
-    const int to = kEnds[side][1];
-    const long double dx = Coordinate(0, to) - Coordinate(0, from);
-    const long double dy = Coordinate(1, to) - Coordinate(1, from);
-    const std::string letters = std::string(kRoot) + "(" + LetterDiff(0, from, to) + kSquare + " + " +
-                                LetterDiff(1, from, to) + kSquare + ")";
-    const std::string numbers = std::string(kRoot) + "(" + NumberDiff(0, from, to) + kSquare + " + " +
-                                NumberDiff(1, from, to) + kSquare + ")";
-    return {Chain(indent, {kSideName[side], letters, numbers, kRoot + N(dx * dx + dy * dy),
-                           V(SideValue(FTriangle, side))})};
-}
-
-TWorking::TLines TWorking::Perimeter(int indent) const {
-    return {Chain(indent,
-                  {"P", "a + b + c",
-                   N(FTriangle.DistBC()) + " + " + N(FTriangle.DistAC()) + " + " + N(FTriangle.DistAB()),
-                   V(FTriangle.Perimeter())})};
-}
-
-TWorking::TLines TWorking::Area(int indent) const {
-    const double s = FTriangle.Area();
-    if (FTriangle.ClassicKept(TMeasure::Area)) {
-        // Heron's formula on the half-perimeter.
-        const double perimeter = FTriangle.Perimeter();
-        const long double p = static_cast<long double>(perimeter) / 2;
-        const long double a = FTriangle.DistBC();
-        const long double b = FTriangle.DistAC();
-        const long double c = FTriangle.DistAB();
-        const std::string pn = N(p);
-        return {Chain(indent, {"p", "P / 2", N(perimeter) + " / 2", pn}),
-                Chain(indent,
-                      {"S",
-                       std::string(kRoot) + "(p" + kTimes + "(p − a)" + kTimes + "(p − b)" + kTimes +
-                               "(p − c))",
-                       std::string(kRoot) + "(" + pn + kTimes + "(" + pn + kMinus + N(a) + ")" + kTimes +
-                               "(" + pn + kMinus + N(b) + ")" + kTimes + "(" + pn + kMinus + N(c) + "))",
-                       kRoot + N(p * (p - a) * (p - b) * (p - c)), V(s)})};
-    }
-    if (FTriangle.BySides()) {
-        // Kahan's ordering of Heron's formula on the sides as given, sorted
-        // so that x >= y >= z.
-        const std::array<double, 3> sides = FTriangle.GivenSides();
-        const double given[3] = {sides[0], sides[1], sides[2]};
-        int order[3] = {0, 1, 2};
-        for (int i = 0; i < 3; ++i)
-            for (int j = i + 1; j < 3; ++j)
-                if (given[order[j]] > given[order[i]]) std::swap(order[i], order[j]);
-        const std::string x = kSideName[order[0]];
-        const std::string y = kSideName[order[1]];
-        const std::string z = kSideName[order[2]];
-        const std::string xn = N(given[order[0]]);
-        const std::string yn = N(given[order[1]]);
-        const std::string zn = N(given[order[2]]);
-        const auto kahan = [](const std::string& a, const std::string& b, const std::string& c) {
-            return std::string(kRoot) + "((" + a + " + (" + b + " + " + c + "))" + kTimes + "(" + c + kMinus +
-                   "(" + a + kMinus + b + "))" + kTimes + "(" + c + " + (" + a + kMinus + b + "))" + kTimes +
-                   "(" + a + " + (" + b + kMinus + c + "))) / 4";
-        };
-        return {Chain(indent, {"S", kahan(x, y, z), kahan(xn, yn, zn), V(s)})};
-    }
-    // Half the cross product of two sides from A, in the order that makes it
-    // positive.
-    const long double cross = (Coordinate(0, 1) - Coordinate(0, 0)) * (Coordinate(1, 2) - Coordinate(1, 0)) -
-                              (Coordinate(0, 2) - Coordinate(0, 0)) * (Coordinate(1, 1) - Coordinate(1, 0));
-    const int first = cross >= 0 ? 1 : 2;
-    const int second = cross >= 0 ? 2 : 1;
-    const std::string letters = "(" + LetterDiff(0, 0, first) + kTimes + LetterDiff(1, 0, second) + kMinus +
-                                LetterDiff(0, 0, second) + kTimes + LetterDiff(1, 0, first) + ") / 2";
-    const std::string numbers = "(" + NumberDiff(0, 0, first) + kTimes + NumberDiff(1, 0, second) + kMinus +
-                                NumberDiff(0, 0, second) + kTimes + NumberDiff(1, 0, first) + ") / 2";
-    return {Chain(indent, {"S", letters, numbers, V(s)})};
-}
-
-TWorking::TLines TWorking::AngleRadians(int vertex, int indent) const {
-    const double angle = Radians(FTriangle, vertex);
-    const int p = kRays[vertex][0];
-    const int q = kRays[vertex][1];
-    const auto dot = [&](int from, int to) {
-        // (xp − xv)·(xq − xv) + (yp − yv)·(yq − yv), with p as `to` from `from`.
-        return std::array<std::string, 2>{
-                "(" + LetterDiff(0, from, to) + kTimes + LetterDiff(0, vertex, q) + " + " +
-                        LetterDiff(1, from, to) + kTimes + LetterDiff(1, vertex, q) + ")",
-                "(" + NumberDiff(0, from, to) + kTimes + NumberDiff(0, vertex, q) + " + " +
-                        NumberDiff(1, from, to) + kTimes + NumberDiff(1, vertex, q) + ")"};
-    };
-    const long double dotValue =
-            (Coordinate(0, p) - Coordinate(0, vertex)) * (Coordinate(0, q) - Coordinate(0, vertex)) +
-            (Coordinate(1, p) - Coordinate(1, vertex)) * (Coordinate(1, q) - Coordinate(1, vertex));
-    const std::string name = kVertexName[vertex];
-    if (FTriangle.ClassicKept(AngleMeasure(vertex))) {
-        const int s1 = kRaySides[vertex][0];
-        const int s2 = kRaySides[vertex][1];
-        const long double side1 = SideValue(FTriangle, s1);
-        const long double side2 = SideValue(FTriangle, s2);
-        const long double cosine = dotValue / (side1 * side2);
-        const auto [letters, numbers] = dot(vertex, p);
-        return {Chain(indent, {"cos " + name, letters + " / (" + kSideName[s1] + kTimes + kSideName[s2] + ")",
-                               numbers + " / (" + N(side1) + kTimes + N(side2) + ")", V(cosine)}),
-                Chain(indent, {name, "arccos(cos " + name + ")", "arccos(" + V(cosine) + ")", V(angle)})};
-    }
-    // The arc tangent of twice the area over the dot product; past a right
-    // angle, its supplement (the dot product taken the other way round).
-    const long double area = FTriangle.Area();
-    if (dotValue == 0) return {Chain(indent, {name, std::string(kPiSign) + " / 2", V(angle)})};
-    const bool obtuse = dotValue < 0;
-    const auto [letters, numbers] = obtuse ? dot(p, vertex) : dot(vertex, p);
-    const std::string head = obtuse ? std::string(kPiSign) + kMinus + "arctg(" : std::string("arctg(");
-    return {Chain(indent, {name, head + "2" + kTimes + "S / " + letters + ")",
-                           head + "2" + kTimes + N(area) + " / " + numbers + ")", V(angle)})};
-}
-
-TWorking::TLines TWorking::AngleDegrees(int vertex, int indent) const {
-    const std::string name = kVertexName[vertex];
-    return {Chain(indent, {name + "°", name + kTimes + "180 / " + kPiSign,
-                           N(Radians(FTriangle, vertex)) + kTimes + "180 / " + kPiSign,
-                           V(DegreesOf(FTriangle, vertex))})};
-}
-
-TWorking::TLines TWorking::Centroid(long double x, long double y, int indent) const {
-    TLines lines;
-    for (int k = 0; k < 2; ++k) {
-        const std::string c = kCoordinate[k];
-        lines.push_back(Chain(indent, {c + "Om", "(" + c + "1 + " + c + "2 + " + c + "3) / 3",
-                                       "(" + N(Coordinate(k, 0)) + " + " + N(Coordinate(k, 1)) + " + " +
-                                               N(Coordinate(k, 2)) + ") / 3",
-                                       V(k == 0 ? x : y)}));
-    }
-    return lines;
-}
-
-TWorking::TLines TWorking::Incentre(int indent) const {
-    const TFPoint centre = FTriangle.CenterIn();
-    const double a = FTriangle.DistBC();
-    const double b = FTriangle.DistAC();
-    const double c = FTriangle.DistAB();
-    const double perimeter = FTriangle.Perimeter();
-    TLines lines;
-    for (int k = 0; k < 2; ++k) {
-        const std::string v = kCoordinate[k];
-        lines.push_back(Chain(
-                indent,
-                {v + "Ci",
-                 "(a" + std::string(kTimes) + v + "1 + b" + kTimes + v + "2 + c" + kTimes + v + "3) / P",
-                 "(" + N(a) + kTimes + N(Coordinate(k, 0)) + " + " + N(b) + kTimes + N(Coordinate(k, 1)) +
-                         " + " + N(c) + kTimes + N(Coordinate(k, 2)) + ") / " + N(perimeter),
-                 V(k == 0 ? centre.x : centre.y)}));
-    }
-    return lines;
-}
-
-TWorking::TLines TWorking::Inradius(int indent) const {
-    return {Chain(indent, {"r", std::string("2") + kTimes + "S / P",
-                           std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(FTriangle.Perimeter()),
-                           V(FTriangle.RadiusIn())})};
-}
-
-// The centre from A: x1 + ((y3 − y1)·c² − (y2 − y1)·b²) / (2·D) and
-// y1 + ((x2 − x1)·b² − (x3 − x1)·c²) / (2·D), D twice the signed area.
-TWorking::TLines TWorking::Circumcentre(int indent) const {
-    const TFPoint centre = FTriangle.CenterOut();
-    const std::string b = N(FTriangle.DistAC());
-    const std::string c = N(FTriangle.DistAB());
-    const std::string dLetters = "(" + LetterDiff(0, 0, 1) + kTimes + LetterDiff(1, 0, 2) + kMinus +
-                                 LetterDiff(0, 0, 2) + kTimes + LetterDiff(1, 0, 1) + ")";
-    const std::string dNumbers = "(" + NumberDiff(0, 0, 1) + kTimes + NumberDiff(1, 0, 2) + kMinus +
-                                 NumberDiff(0, 0, 2) + kTimes + NumberDiff(1, 0, 1) + ")";
-    const std::string two = std::string("2") + kTimes;
-    return {Chain(indent,
-                  {"xCo",
-                   "x1 + (" + LetterDiff(1, 0, 2) + kTimes + "c" + kSquare + kMinus + LetterDiff(1, 0, 1) +
-                           kTimes + "b" + kSquare + ") / (" + two + dLetters + ")",
-                   N(Coordinate(0, 0)) + " + (" + NumberDiff(1, 0, 2) + kTimes + c + kSquare + kMinus +
-                           NumberDiff(1, 0, 1) + kTimes + b + kSquare + ") / (" + two + dNumbers + ")",
-                   V(centre.x)}),
-            Chain(indent,
-                  {"yCo",
-                   "y1 + (" + LetterDiff(0, 0, 1) + kTimes + "b" + kSquare + kMinus + LetterDiff(0, 0, 2) +
-                           kTimes + "c" + kSquare + ") / (" + two + dLetters + ")",
-                   N(Coordinate(1, 0)) + " + (" + NumberDiff(0, 0, 1) + kTimes + b + kSquare + kMinus +
-                           NumberDiff(0, 0, 2) + kTimes + c + kSquare + ") / (" + two + dNumbers + ")",
-                   V(centre.y)})};
-}
-
-TWorking::TLines TWorking::Circumradius(int indent) const {
-    return {Chain(indent, {"R", std::string("a") + kTimes + "b" + kTimes + "c / (4" + kTimes + "S)",
-                           N(FTriangle.DistBC()) + kTimes + N(FTriangle.DistAC()) + kTimes +
-                                   N(FTriangle.DistAB()) + " / (4" + kTimes + N(FTriangle.Area()) + ")",
-                           V(FTriangle.RadiusOut())})};
-}
-
-namespace {
 
 TFPoint MedianFootOf(const TTriangle& t, int vertex) {
     switch (vertex) {
@@ -367,238 +107,884 @@ TMeasure AltitudeMeasure(int vertex) {
     return kLengths[vertex];
 }
 
-// The ends of the side opposite each vertex: B and C, A and C, A and B.
-constexpr int kOpposite[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+long double Of(const TFPoint& p, int coordinate) {
+    return coordinate == 0 ? p.x : p.y;
+}
+
+// A slot of the table of written numbers for the 80 bits of a value.
+std::size_t WrittenSlot(std::uint64_t significand, std::uint16_t exponent, std::size_t slots) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+    constexpr int kKeep = 32;
+    const std::uint64_t h = (significand ^ (significand >> kKeep) ^ exponent) * kMix;
+    return static_cast<std::size_t>(h >> kKeep) % slots;
+}
 
 }  // namespace
 
-TWorking::TLines TWorking::MedianFoot(int vertex, int indent) const {
+TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWorkingLines& out)
+    : FTriangle(triangle), FFormat(format), FOut(out) {
+    constexpr std::size_t kLineReserve = 512;
+    constexpr std::size_t kNumberReserve = 64;
+    FBuffer.resize(kLineReserve);
+    FLine.reserve(kLineReserve);
+    for (int k = 0; k < 2; ++k)
+        for (int v = 0; v < 3; ++v)
+            Write(FCoordinates[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)],
+                  CoordinateValue(k, v));
+    FScratch.reserve(kNumberReserve);
+}
+
+TWorking::TWrittenKey TWorking::KeyOf(long double value) {
+    // The 80 bits of the value as its key: integer compares, and -0 apart from 0.
+    std::array<unsigned char, sizeof value> bytes{};
+    std::memcpy(bytes.data(), &value, sizeof value);
+    TWrittenKey key{};
+    std::memcpy(&key.significand, bytes.data(), sizeof key.significand);
+    std::memcpy(&key.exponent, bytes.data() + sizeof key.significand, sizeof key.exponent);
+    return key;
+}
+
+std::size_t TWorking::SlotOf(const TWrittenKey& key) const {
+    std::size_t slot = WrittenSlot(key.significand, key.exponent, kWrittenSlots);
+    while (FWrittenUsed[slot]) {
+        const TWritten& written = FWritten[slot];
+        if (written.significand == key.significand && written.exponent == key.exponent) return slot;
+        slot = (slot + 1) % kWrittenSlots;
+    }
+    return slot;
+}
+
+void TWorking::Keep(std::size_t slot, const TWrittenKey& key, std::string_view text) {
+    TWritten& written = FWritten[slot];
+    if (FWrittenUsed[slot] || FWrittenCount >= kWrittenKept || text.size() > written.text.size()) return;
+    written.significand = key.significand;
+    written.exponent = key.exponent;
+    written.length = static_cast<std::uint8_t>(text.size());
+    std::memcpy(written.text.data(), text.data(), text.size());
+    FWrittenUsed[slot] = true;
+    ++FWrittenCount;
+}
+
+void TWorking::NumberWritten(long double value, std::string_view text) {
+    const TWrittenKey key = KeyOf(value);
+    Keep(SlotOf(key), key, text);
+}
+
+// The same few numbers (the vertices, the sides, the area) come back in
+// chain after chain: each is written once.
+std::string_view TWorking::Written(long double value) {
+    const TWrittenKey key = KeyOf(value);
+    const std::size_t slot = SlotOf(key);
+    if (FWrittenUsed[slot]) return {FWritten[slot].text.data(), FWritten[slot].length};
+    FScratch.clear();
+    AppendFloat(FScratch, value, FFormat);
+    Keep(slot, key, FScratch);
+    return FScratch;
+}
+
+void TWorking::Grow(std::size_t more) {
+    FBuffer.resize(2 * (FLength + more));
+}
+
+void TWorking::Begin(int indent, std::string_view name) {
+    constexpr std::string_view kSpaces = "                ";
+    FLength = 0;
+    for (auto left = static_cast<std::size_t>(indent); left > 0;) {
+        const std::size_t n = std::min(left, kSpaces.size());
+        Append(kSpaces.substr(0, n));
+        left -= n;
+    }
+    Append(name);
+}
+
+void TWorking::Begin(int indent, std::string_view prefix, std::string_view name) {
+    Begin(indent, prefix);
+    Append(name);
+}
+
+void TWorking::Joint() {
+    Append(kWorkingJoint);
+}
+
+void TWorking::End() {
+    FLine.assign(FBuffer.data(), FLength);
+    FOut.AddLine(FLine);
+}
+
+void TWorking::Number(long double value) {
+    const std::string_view text = Written(value);
+    if (!text.empty() && text[0] == '-') {
+        Put("(", text, ")");
+    } else {
+        Put(text);
+    }
+}
+
+void TWorking::Value(long double value) {
+    Put(Written(value));
+}
+
+// The number's text as Number writes it, kept for the operand; one too
+// long for it (none that FloatToStr writes) stays empty and is written
+// afresh each time.
+void TWorking::Write(TOperand& operand, long double value) {
+    const std::size_t start = FLength;
+    Number(value);
+    const std::size_t length = FLength - start;
+    FLength = start;
+    if (length > operand.text.size()) return;
+    std::memcpy(operand.text.data(), FBuffer.data() + start, length);
+    operand.length = static_cast<std::uint8_t>(length);
+}
+
+long double TWorking::CoordinateValue(int coordinate, int vertex) const {
+    switch (vertex) {
+        case 0: return coordinate == 0 ? FTriangle.X1() : FTriangle.Y1();
+        case 1: return coordinate == 0 ? FTriangle.X2() : FTriangle.Y2();
+        default: return coordinate == 0 ? FTriangle.X3() : FTriangle.Y3();
+    }
+}
+
+void TWorking::Letter(int coordinate, int vertex) {
+    Put(kCoordinate[coordinate], kIndex[vertex]);
+}
+
+void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
+    if (form == TForm::Letters) {
+        Letter(coordinate, vertex);
+        return;
+    }
+    const TOperand& operand =
+            FCoordinates[static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(vertex)];
+    if (operand.length > 0) {
+        Put(operand.View());
+    } else {
+        Number(CoordinateValue(coordinate, vertex));
+    }
+}
+
+void TWorking::Difference(TForm form, int coordinate, int from, int to) {
+    Put("(");
+    Coordinate(form, coordinate, to);
+    Put(kMinus);
+    Coordinate(form, coordinate, from);
+    Put(")");
+}
+
+void TWorking::SideOperand(TForm form, int side) {
+    if (form == TForm::Letters) {
+        Put(kSideName[side]);
+        return;
+    }
+    const auto i = static_cast<std::size_t>(side);
+    if (!FSidesWritten[i]) {
+        Write(FSides[i], SideValue(FTriangle, side));
+        FSidesWritten[i] = true;
+    }
+    if (FSides[i].length > 0) {
+        Put(FSides[i].View());
+    } else {
+        Number(SideValue(FTriangle, side));
+    }
+}
+
+// The distance of the two vertices the side joins: a from B to C, b from A
+// to C, c from A to B.
+void TWorking::Side(int side, int indent) {
+    constexpr int kEnds[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    const int from = kEnds[side][0];
+    const int to = kEnds[side][1];
+    const long double dx = CoordinateValue(0, to) - CoordinateValue(0, from);
+    const long double dy = CoordinateValue(1, to) - CoordinateValue(1, from);
+    Begin(indent, kSideName[side]);
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        Put(kRoot, "(");
+        Difference(form, 0, from, to);
+        Put(kSquare, " + ");
+        Difference(form, 1, from, to);
+        Put(kSquare, ")");
+    }
+    Joint();
+    Put(kRoot);
+    Number(dx * dx + dy * dy);
+    Joint();
+    Value(SideValue(FTriangle, side));
+    End();
+}
+
+void TWorking::Perimeter(int indent) {
+    Begin(indent, "P");
+    Joint();
+    Put("a + b + c");
+    Joint();
+    for (int side = 0; side < 3; ++side) {
+        if (side > 0) Put(" + ");
+        SideOperand(TForm::Numbers, side);
+    }
+    Joint();
+    Value(FTriangle.Perimeter());
+    End();
+}
+
+void TWorking::Area(int indent) {
+    const double s = FTriangle.Area();
+    if (FTriangle.ClassicKept(TMeasure::Area)) {
+        // Heron's formula on the half-perimeter.
+        const double perimeter = FTriangle.Perimeter();
+        const long double p = static_cast<long double>(perimeter) / 2;
+        Begin(indent, "p");
+        Joint();
+        Put("P / 2");
+        Joint();
+        Number(perimeter);
+        Put(" / 2");
+        Joint();
+        Number(p);
+        End();
+        Begin(indent, "S");
+        Joint();
+        Put(kRoot, "(p", kTimes, "(p − a)", kTimes, "(p − b)", kTimes, "(p − c))");
+        Joint();
+        Put(kRoot, "(");
+        Number(p);
+        for (int side = 0; side < 3; ++side) {
+            Put(kTimes, "(");
+            Number(p);
+            Put(kMinus);
+            SideOperand(TForm::Numbers, side);
+            Put(")");
+        }
+        Put(")");
+        Joint();
+        Put(kRoot);
+        const long double a = FTriangle.DistBC();
+        const long double b = FTriangle.DistAC();
+        const long double c = FTriangle.DistAB();
+        Number(p * (p - a) * (p - b) * (p - c));
+        Joint();
+        Value(s);
+        End();
+        return;
+    }
+    if (FTriangle.BySides()) {
+        // Kahan's ordering of Heron's formula on the sides as given, sorted
+        // so that x >= y >= z.
+        const std::array<double, 3> given = FTriangle.GivenSides();
+        std::array<int, 3> order{0, 1, 2};
+        for (std::size_t i = 0; i < 3; ++i)
+            for (std::size_t j = i + 1; j < 3; ++j)
+                if (given[static_cast<std::size_t>(order[j])] > given[static_cast<std::size_t>(order[i])])
+                    std::swap(order[i], order[j]);
+        Begin(indent, "S");
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            const auto put = [&](std::size_t i) {
+                if (form == TForm::Letters) {
+                    Put(kSideName[order[i]]);
+                } else {
+                    Number(given[static_cast<std::size_t>(order[i])]);
+                }
+            };
+            Joint();
+            Put(kRoot, "((");
+            put(0);
+            Put(" + (");
+            put(1);
+            Put(" + ");
+            put(2);
+            Put("))", kTimes, "(");
+            put(2);
+            Put(kMinus, "(");
+            put(0);
+            Put(kMinus);
+            put(1);
+            Put("))", kTimes, "(");
+            put(2);
+            Put(" + (");
+            put(0);
+            Put(kMinus);
+            put(1);
+            Put("))", kTimes, "(");
+            put(0);
+            Put(" + (");
+            put(1);
+            Put(kMinus);
+            put(2);
+            Put("))) / 4");
+        }
+        Joint();
+        Value(s);
+        End();
+        return;
+    }
+    // Half the cross product of two sides from A, in the order that makes it
+    // positive.
+    const long double cross =
+            (CoordinateValue(0, 1) - CoordinateValue(0, 0)) *
+                    (CoordinateValue(1, 2) - CoordinateValue(1, 0)) -
+            (CoordinateValue(0, 2) - CoordinateValue(0, 0)) * (CoordinateValue(1, 1) - CoordinateValue(1, 0));
+    const int first = cross >= 0 ? 1 : 2;
+    const int second = cross >= 0 ? 2 : 1;
+    Begin(indent, "S");
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        Put("(");
+        Difference(form, 0, 0, first);
+        Put(kTimes);
+        Difference(form, 1, 0, second);
+        Put(kMinus);
+        Difference(form, 0, 0, second);
+        Put(kTimes);
+        Difference(form, 1, 0, first);
+        Put(") / 2");
+    }
+    Joint();
+    Value(s);
+    End();
+}
+
+void TWorking::AngleRadians(int vertex, int indent) {
+    const double angle = Radians(FTriangle, vertex);
+    const int p = kRays[vertex][0];
+    const int q = kRays[vertex][1];
+    // (xp − xv)·(xq − xv) + (yp − yv)·(yq − yv), with p as `to` from `from`.
+    const auto dot = [&](TForm form, int from, int to) {
+        Put("(");
+        Difference(form, 0, from, to);
+        Put(kTimes);
+        Difference(form, 0, vertex, q);
+        Put(" + ");
+        Difference(form, 1, from, to);
+        Put(kTimes);
+        Difference(form, 1, vertex, q);
+        Put(")");
+    };
+    const long double dotValue = (CoordinateValue(0, p) - CoordinateValue(0, vertex)) *
+                                         (CoordinateValue(0, q) - CoordinateValue(0, vertex)) +
+                                 (CoordinateValue(1, p) - CoordinateValue(1, vertex)) *
+                                         (CoordinateValue(1, q) - CoordinateValue(1, vertex));
+    const std::string_view name = kVertexName[vertex];
+    if (FTriangle.ClassicKept(AngleMeasure(vertex))) {
+        const int s1 = kRaySides[vertex][0];
+        const int s2 = kRaySides[vertex][1];
+        const long double side1 = SideValue(FTriangle, s1);
+        const long double side2 = SideValue(FTriangle, s2);
+        const long double cosine = dotValue / (side1 * side2);
+        Begin(indent, "cos ", name);
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            dot(form, vertex, p);
+            Put(" / (");
+            SideOperand(form, s1);
+            Put(kTimes);
+            SideOperand(form, s2);
+            Put(")");
+        }
+        Joint();
+        Value(cosine);
+        End();
+        Begin(indent, name);
+        Joint();
+        Put("arccos(cos ", name, ")");
+        Joint();
+        Put("arccos(");
+        Value(cosine);
+        Put(")");
+        Joint();
+        Value(angle);
+        End();
+        return;
+    }
+    // The arc tangent of twice the area over the dot product; past a right
+    // angle, its supplement (the dot product taken the other way round).
+    const long double area = FTriangle.Area();
+    Begin(indent, name);
+    if (dotValue == 0) {
+        Joint();
+        Put(kPiSign, " / 2");
+        Joint();
+        Value(angle);
+        End();
+        return;
+    }
+    const bool obtuse = dotValue < 0;
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        if (obtuse) Put(kPiSign, kMinus);
+        Put("arctg(2", kTimes);
+        if (form == TForm::Letters) {
+            Put("S");
+        } else {
+            Number(area);
+        }
+        Put(" / ");
+        if (obtuse) {
+            dot(form, p, vertex);
+        } else {
+            dot(form, vertex, p);
+        }
+        Put(")");
+    }
+    Joint();
+    Value(angle);
+    End();
+}
+
+void TWorking::AngleDegrees(int vertex, int indent) {
+    const std::string_view name = kVertexName[vertex];
+    Begin(indent, name, "°");
+    Joint();
+    Put(name, kTimes, "180 / ", kPiSign);
+    Joint();
+    Number(Radians(FTriangle, vertex));
+    Put(kTimes, "180 / ", kPiSign);
+    Joint();
+    Value(DegreesOf(FTriangle, vertex));
+    End();
+}
+
+void TWorking::Centroid(long double x, long double y, int indent) {
+    for (int k = 0; k < 2; ++k) {
+        const std::string_view c = kCoordinate[k];
+        Begin(indent, c, "Om");
+        Joint();
+        Put("(", c, "1 + ", c, "2 + ", c, "3) / 3");
+        Joint();
+        Put("(");
+        for (int v = 0; v < 3; ++v) {
+            if (v > 0) Put(" + ");
+            Coordinate(TForm::Numbers, k, v);
+        }
+        Put(") / 3");
+        Joint();
+        Value(k == 0 ? x : y);
+        End();
+    }
+}
+
+void TWorking::Incentre(int indent) {
+    const TFPoint centre = FTriangle.CenterIn();
+    const double perimeter = FTriangle.Perimeter();
+    for (int k = 0; k < 2; ++k) {
+        const std::string_view c = kCoordinate[k];
+        Begin(indent, c, "Ci");
+        Joint();
+        Put("(a", kTimes, c, "1 + b", kTimes, c, "2 + c", kTimes, c, "3) / P");
+        Joint();
+        Put("(");
+        for (int v = 0; v < 3; ++v) {
+            if (v > 0) Put(" + ");
+            SideOperand(TForm::Numbers, v);
+            Put(kTimes);
+            Coordinate(TForm::Numbers, k, v);
+        }
+        Put(") / ");
+        Number(perimeter);
+        Joint();
+        Value(Of(centre, k));
+        End();
+    }
+}
+
+void TWorking::Inradius(int indent) {
+    Begin(indent, "r");
+    Joint();
+    Put("2", kTimes, "S / P");
+    Joint();
+    Put("2", kTimes);
+    Number(FTriangle.Area());
+    Put(" / ");
+    Number(FTriangle.Perimeter());
+    Joint();
+    Value(FTriangle.RadiusIn());
+    End();
+}
+
+// The centre from A: x1 + ((y3 − y1)·c² − (y2 − y1)·b²) / (2·D) and
+// y1 + ((x2 − x1)·b² − (x3 − x1)·c²) / (2·D), D twice the signed area.
+void TWorking::Circumcentre(int indent) {
+    const TFPoint centre = FTriangle.CenterOut();
+    for (int k = 0; k < 2; ++k) {
+        // From A along the other coordinate's differences: for x the
+        // differences of y, weighted c² then b²; for y the other way round.
+        const int other = 1 - k;
+        const int first = k == 0 ? 2 : 1;
+        const int second = k == 0 ? 1 : 2;
+        Begin(indent, kCoordinate[k], "Co");
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            Coordinate(form, k, 0);
+            Put(" + (");
+            Difference(form, other, 0, first);
+            Put(kTimes);
+            SideOperand(form, first);
+            Put(kSquare, kMinus);
+            Difference(form, other, 0, second);
+            Put(kTimes);
+            SideOperand(form, second);
+            Put(kSquare, ") / (2", kTimes, "(");
+            Difference(form, 0, 0, 1);
+            Put(kTimes);
+            Difference(form, 1, 0, 2);
+            Put(kMinus);
+            Difference(form, 0, 0, 2);
+            Put(kTimes);
+            Difference(form, 1, 0, 1);
+            Put("))");
+        }
+        Joint();
+        Value(Of(centre, k));
+        End();
+    }
+}
+
+void TWorking::Circumradius(int indent) {
+    Begin(indent, "R");
+    Joint();
+    Put("a", kTimes, "b", kTimes, "c / (4", kTimes, "S)");
+    Joint();
+    for (int side = 0; side < 3; ++side) {
+        if (side > 0) Put(kTimes);
+        SideOperand(TForm::Numbers, side);
+    }
+    Put(" / (4", kTimes);
+    Number(FTriangle.Area());
+    Put(")");
+    Joint();
+    Value(FTriangle.RadiusOut());
+    End();
+}
+
+void TWorking::MedianFoot(int vertex, int indent) {
     const TFPoint foot = MedianFootOf(FTriangle, vertex);
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
-    TLines lines;
     for (int k = 0; k < 2; ++k) {
-        lines.push_back(Chain(indent, {std::string(kCoordinate[k]) + kMedianFoot[vertex],
-                                       "(" + Letter(k, p) + " + " + Letter(k, q) + ") / 2",
-                                       "(" + N(Coordinate(k, p)) + " + " + N(Coordinate(k, q)) + ") / 2",
-                                       V(k == 0 ? foot.x : foot.y)}));
+        Begin(indent, kCoordinate[k], kMedianFoot[vertex]);
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            Put("(");
+            Coordinate(form, k, p);
+            Put(" + ");
+            Coordinate(form, k, q);
+            Put(") / 2");
+        }
+        Joint();
+        Value(Of(foot, k));
+        End();
     }
-    return lines;
 }
 
-TWorking::TLines TWorking::MedianLength(int vertex, int indent) const {
+void TWorking::MedianLength(int vertex, int indent) {
     const TFPoint foot = MedianFootOf(FTriangle, vertex);
-    const std::string m = kMedianFoot[vertex];
-    const long double dx = foot.x - Coordinate(0, vertex);
-    const long double dy = foot.y - Coordinate(1, vertex);
-    const std::string letters = std::string(kRoot) + "((x" + m + kMinus + Letter(0, vertex) + ")" + kSquare +
-                                " + (y" + m + kMinus + Letter(1, vertex) + ")" + kSquare + ")";
-    const std::string numbers = std::string(kRoot) + "((" + N(foot.x) + kMinus + N(Coordinate(0, vertex)) +
-                                ")" + kSquare + " + (" + N(foot.y) + kMinus + N(Coordinate(1, vertex)) + ")" +
-                                kSquare + ")";
-    return {Chain(indent, {kMedianName[vertex], letters, numbers, kRoot + N(dx * dx + dy * dy),
-                           V(MedianLengthOf(FTriangle, vertex))})};
+    const long double dx = foot.x - CoordinateValue(0, vertex);
+    const long double dy = foot.y - CoordinateValue(1, vertex);
+    const std::string_view m = kMedianFoot[vertex];
+    Begin(indent, kMedianName[vertex]);
+    Joint();
+    Put(kRoot, "((x", m, kMinus);
+    Letter(0, vertex);
+    Put(")", kSquare, " + (y", m, kMinus);
+    Letter(1, vertex);
+    Put(")", kSquare, ")");
+    Joint();
+    Put(kRoot, "((");
+    Number(foot.x);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 0, vertex);
+    Put(")", kSquare, " + (");
+    Number(foot.y);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 1, vertex);
+    Put(")", kSquare, ")");
+    Joint();
+    Put(kRoot);
+    Number(dx * dx + dy * dy);
+    Joint();
+    Value(MedianLengthOf(FTriangle, vertex));
+    End();
 }
 
 // The foot from P, the first end of the opposite side, towards Q, the other:
 // xH = xp + ((xv − xp)·(xq − xp) + (yv − yp)·(yq − yp))·(xq − xp) / side².
-TWorking::TLines TWorking::AltitudeFoot(int vertex, int indent) const {
+void TWorking::AltitudeFoot(int vertex, int indent) {
     const TFPoint foot = AltitudeFootOf(FTriangle, vertex);
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
-    const std::string side = kSideName[vertex];
-    const std::string sideValue = N(SideValue(FTriangle, vertex));
-    const std::string dotLetters = "(" + LetterDiff(0, p, vertex) + kTimes + LetterDiff(0, p, q) + " + " +
-                                   LetterDiff(1, p, vertex) + kTimes + LetterDiff(1, p, q) + ")";
-    const std::string dotNumbers = "(" + NumberDiff(0, p, vertex) + kTimes + NumberDiff(0, p, q) + " + " +
-                                   NumberDiff(1, p, vertex) + kTimes + NumberDiff(1, p, q) + ")";
-    TLines lines;
     for (int k = 0; k < 2; ++k) {
-        lines.push_back(Chain(indent, {std::string(kCoordinate[k]) + kAltitudeFoot[vertex],
-                                       Letter(k, p) + " + " + dotLetters + kTimes + LetterDiff(k, p, q) +
-                                               " / " + side + kSquare,
-                                       N(Coordinate(k, p)) + " + " + dotNumbers + kTimes +
-                                               NumberDiff(k, p, q) + " / " + sideValue + kSquare,
-                                       V(k == 0 ? foot.x : foot.y)}));
+        Begin(indent, kCoordinate[k], kAltitudeFoot[vertex]);
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            Coordinate(form, k, p);
+            Put(" + (");
+            Difference(form, 0, p, vertex);
+            Put(kTimes);
+            Difference(form, 0, p, q);
+            Put(" + ");
+            Difference(form, 1, p, vertex);
+            Put(kTimes);
+            Difference(form, 1, p, q);
+            Put(")", kTimes);
+            Difference(form, k, p, q);
+            Put(" / ");
+            SideOperand(form, vertex);
+            Put(kSquare);
+        }
+        Joint();
+        Value(Of(foot, k));
+        End();
     }
-    return lines;
 }
 
 // A side times the sine of an angle (c·sin B from A, c·sin A from B, a·sin B
 // from C), or twice the area over the base.
-TWorking::TLines TWorking::AltitudeLength(int vertex, int indent) const {
+void TWorking::AltitudeLength(int vertex, int indent) {
     const double length = AltitudeLengthOf(FTriangle, vertex);
-    const std::string name = kAltitudeName[vertex];
+    Begin(indent, kAltitudeName[vertex]);
+    Joint();
     if (FTriangle.ClassicKept(AltitudeMeasure(vertex))) {
         constexpr int kSideAndAngle[3][2] = {{2, 1}, {2, 0}, {0, 1}};
         const int side = kSideAndAngle[vertex][0];
         const int angle = kSideAndAngle[vertex][1];
-        return {Chain(indent,
-                      {name, std::string(kSideName[side]) + kTimes + "sin " + kVertexName[angle],
-                       N(SideValue(FTriangle, side)) + kTimes + "sin(" + N(Radians(FTriangle, angle)) + ")",
-                       V(length)})};
+        Put(kSideName[side], kTimes, "sin ", kVertexName[angle]);
+        Joint();
+        SideOperand(TForm::Numbers, side);
+        Put(kTimes, "sin(");
+        Number(Radians(FTriangle, angle));
+        Put(")");
+    } else {
+        Put("2", kTimes, "S / ", kSideName[vertex]);
+        Joint();
+        Put("2", kTimes);
+        Number(FTriangle.Area());
+        Put(" / ");
+        SideOperand(TForm::Numbers, vertex);
     }
-    return {Chain(indent,
-                  {name, std::string("2") + kTimes + "S / " + kSideName[vertex],
-                   std::string("2") + kTimes + N(FTriangle.Area()) + " / " + N(SideValue(FTriangle, vertex)),
-                   V(length)})};
+    Joint();
+    Value(length);
+    End();
 }
 
 // H = A + B + C − 2·Co: the orthocentre from the circumcentre.
-TWorking::TLines TWorking::Orthocentre(const TFPoint& h, int indent) const {
+void TWorking::Orthocentre(const TFPoint& h, int indent) {
     const TFPoint o = FTriangle.CenterOut();
-    TLines lines;
     for (int k = 0; k < 2; ++k) {
-        const std::string c = kCoordinate[k];
-        lines.push_back(
-                Chain(indent, {c + "H", c + "1 + " + c + "2 + " + c + "3" + kMinus + "2" + kTimes + c + "Co",
-                               N(Coordinate(k, 0)) + " + " + N(Coordinate(k, 1)) + " + " +
-                                       N(Coordinate(k, 2)) + kMinus + "2" + kTimes + N(k == 0 ? o.x : o.y),
-                               V(k == 0 ? h.x : h.y)}));
+        const std::string_view c = kCoordinate[k];
+        Begin(indent, c, "H");
+        Joint();
+        Put(c, "1 + ", c, "2 + ", c, "3", kMinus, "2", kTimes, c, "Co");
+        Joint();
+        for (int v = 0; v < 3; ++v) {
+            if (v > 0) Put(" + ");
+            Coordinate(TForm::Numbers, k, v);
+        }
+        Put(kMinus, "2", kTimes);
+        Number(Of(o, k));
+        Joint();
+        Value(Of(h, k));
+        End();
     }
-    return lines;
 }
 
-TWorking::TLines TWorking::WeightedMean(const std::string& label, const std::array<std::string, 3>& letters,
-                                        const std::array<long double, 3>& weights, const TFPoint& point,
-                                        int indent) const {
-    TLines lines;
+void TWorking::WeightedMean(std::string_view label, const std::array<std::string_view, 3>& letters,
+                            const std::array<long double, 3>& weights, const TFPoint& point, int indent) {
     for (int k = 0; k < 2; ++k) {
-        std::string formula = "(";
-        std::string numbers = "(";
-        std::string sumLetters = "(";
-        std::string sumNumbers = "(";
-        for (int v = 0; v < 3; ++v) {
-            if (v > 0) {
-                formula += " + ";
-                numbers += " + ";
-                sumLetters += " + ";
-                sumNumbers += " + ";
+        Begin(indent, kCoordinate[k], label);
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            const auto weight = [&](std::size_t v) {
+                if (form == TForm::Letters) {
+                    Put(letters[v]);
+                } else {
+                    Number(weights[v]);
+                }
+            };
+            Joint();
+            Put("(");
+            for (std::size_t v = 0; v < 3; ++v) {
+                if (v > 0) Put(" + ");
+                weight(v);
+                Put(kTimes);
+                Coordinate(form, k, static_cast<int>(v));
             }
-            formula += letters[static_cast<std::size_t>(v)] + kTimes + Letter(k, v);
-            numbers += N(weights[static_cast<std::size_t>(v)]) + kTimes + N(Coordinate(k, v));
-            sumLetters += letters[static_cast<std::size_t>(v)];
-            sumNumbers += N(weights[static_cast<std::size_t>(v)]);
+            Put(") / (");
+            for (std::size_t v = 0; v < 3; ++v) {
+                if (v > 0) Put(" + ");
+                weight(v);
+            }
+            Put(")");
         }
-        lines.push_back(
-                Chain(indent, {std::string(kCoordinate[k]) + label, formula + ") / " + sumLetters + ")",
-                               numbers + ") / " + sumNumbers + ")", V(k == 0 ? point.x : point.y)}));
+        Joint();
+        Value(Of(point, k));
+        End();
     }
-    return lines;
 }
 
 // The foot divides the opposite side in the ratio of the two sides at the
 // vertex: L1 = (b·B + c·C) / (b + c).
-TWorking::TLines TWorking::BisectorFoot(int vertex, const TFPoint& foot, int indent) const {
-    constexpr const char* kLabels[3] = {"L1", "L2", "L3"};
-    TLines lines;
+void TWorking::BisectorFoot(int vertex, const TFPoint& foot, int indent) {
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
     // Each end is weighted by the side opposite it.
-    const std::string wp = kSideName[p];
-    const std::string wq = kSideName[q];
-    const long double np = SideValue(FTriangle, p);
-    const long double nq = SideValue(FTriangle, q);
     for (int k = 0; k < 2; ++k) {
-        const std::string c = kCoordinate[k];
-        lines.push_back(Chain(indent, {c + kLabels[vertex],
-                                       "(" + wp + kTimes + Letter(k, p) + " + " + wq + kTimes + Letter(k, q) +
-                                               ") / (" + wp + " + " + wq + ")",
-                                       "(" + N(np) + kTimes + N(Coordinate(k, p)) + " + " + N(nq) + kTimes +
-                                               N(Coordinate(k, q)) + ") / (" + N(np) + " + " + N(nq) + ")",
-                                       V(k == 0 ? foot.x : foot.y)}));
+        Begin(indent, kCoordinate[k], kBisectorFoot[vertex]);
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            Put("(");
+            SideOperand(form, p);
+            Put(kTimes);
+            Coordinate(form, k, p);
+            Put(" + ");
+            SideOperand(form, q);
+            Put(kTimes);
+            Coordinate(form, k, q);
+            Put(") / (");
+            SideOperand(form, p);
+            Put(" + ");
+            SideOperand(form, q);
+            Put(")");
+        }
+        Joint();
+        Value(Of(foot, k));
+        End();
     }
-    return lines;
 }
 
-TWorking::TLines TWorking::BisectorLength(int vertex, const TFPoint& foot, double length, int indent) const {
-    constexpr const char* kLabels[3] = {"L1", "L2", "L3"};
-    constexpr const char* kNames[3] = {"la", "lb", "lc"};
-    const std::string m = kLabels[vertex];
-    const long double dx = foot.x - Coordinate(0, vertex);
-    const long double dy = foot.y - Coordinate(1, vertex);
-    return {Chain(indent,
-                  {kNames[vertex],
-                   std::string(kRoot) + "((x" + m + kMinus + Letter(0, vertex) + ")" + kSquare + " + (y" + m +
-                           kMinus + Letter(1, vertex) + ")" + kSquare + ")",
-                   std::string(kRoot) + "((" + N(foot.x) + kMinus + N(Coordinate(0, vertex)) + ")" + kSquare +
-                           " + (" + N(foot.y) + kMinus + N(Coordinate(1, vertex)) + ")" + kSquare + ")",
-                   kRoot + N(dx * dx + dy * dy), V(length)})};
+void TWorking::BisectorLength(int vertex, const TFPoint& foot, double length, int indent) {
+    const std::string_view m = kBisectorFoot[vertex];
+    const long double dx = foot.x - CoordinateValue(0, vertex);
+    const long double dy = foot.y - CoordinateValue(1, vertex);
+    Begin(indent, kBisectorName[vertex]);
+    Joint();
+    Put(kRoot, "((x", m, kMinus);
+    Letter(0, vertex);
+    Put(")", kSquare, " + (y", m, kMinus);
+    Letter(1, vertex);
+    Put(")", kSquare, ")");
+    Joint();
+    Put(kRoot, "((");
+    Number(foot.x);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 0, vertex);
+    Put(")", kSquare, " + (");
+    Number(foot.y);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 1, vertex);
+    Put(")", kSquare, ")");
+    Joint();
+    Put(kRoot);
+    Number(dx * dx + dy * dy);
+    Joint();
+    Value(length);
+    End();
 }
 
 // The excentre opposite a vertex: its side weighted negatively,
 // Ea = (b·B + c·C − a·A) / (b + c − a).
-TWorking::TLines TWorking::Excentre(int vertex, const TFPoint& centre, int indent) const {
-    constexpr const char* kLabels[3] = {"Ea", "Eb", "Ec"};
+void TWorking::Excentre(int vertex, const TFPoint& centre, int indent) {
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
-    const std::string a = kSideName[vertex];
-    const std::string b = kSideName[p];
-    const std::string c = kSideName[q];
-    const std::string na = N(SideValue(FTriangle, vertex));
-    const std::string nb = N(SideValue(FTriangle, p));
-    const std::string nc = N(SideValue(FTriangle, q));
-    TLines lines;
     for (int k = 0; k < 2; ++k) {
-        const std::string x = kCoordinate[k];
-        lines.push_back(Chain(
-                indent, {x + kLabels[vertex],
-                         "(" + b + kTimes + Letter(k, p) + " + " + c + kTimes + Letter(k, q) + kMinus + a +
-                                 kTimes + Letter(k, vertex) + ") / (" + b + " + " + c + kMinus + a + ")",
-                         "(" + nb + kTimes + N(Coordinate(k, p)) + " + " + nc + kTimes + N(Coordinate(k, q)) +
-                                 kMinus + na + kTimes + N(Coordinate(k, vertex)) + ") / (" + nb + " + " + nc +
-                                 kMinus + na + ")",
-                         V(k == 0 ? centre.x : centre.y)}));
+        Begin(indent, kCoordinate[k], kExcentre[vertex]);
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            Put("(");
+            SideOperand(form, p);
+            Put(kTimes);
+            Coordinate(form, k, p);
+            Put(" + ");
+            SideOperand(form, q);
+            Put(kTimes);
+            Coordinate(form, k, q);
+            Put(kMinus);
+            SideOperand(form, vertex);
+            Put(kTimes);
+            Coordinate(form, k, vertex);
+            Put(") / (");
+            SideOperand(form, p);
+            Put(" + ");
+            SideOperand(form, q);
+            Put(kMinus);
+            SideOperand(form, vertex);
+            Put(")");
+        }
+        Joint();
+        Value(Of(centre, k));
+        End();
     }
-    return lines;
 }
 
 // r = 2·S / (b + c − a) for the circle opposite A.
-TWorking::TLines TWorking::Exradius(int vertex, double radius, int indent) const {
-    constexpr const char* kNames[3] = {"ra", "rb", "rc"};
+void TWorking::Exradius(int vertex, double radius, int indent) {
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
-    return {Chain(indent, {kNames[vertex],
-                           std::string("2") + kTimes + "S / (" + kSideName[p] + " + " + kSideName[q] +
-                                   kMinus + kSideName[vertex] + ")",
-                           std::string("2") + kTimes + N(FTriangle.Area()) + " / (" +
-                                   N(SideValue(FTriangle, p)) + " + " + N(SideValue(FTriangle, q)) + kMinus +
-                                   N(SideValue(FTriangle, vertex)) + ")",
-                           V(radius)})};
+    Begin(indent, kExradius[vertex]);
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        Put("2", kTimes);
+        if (form == TForm::Letters) {
+            Put("S");
+        } else {
+            Number(FTriangle.Area());
+        }
+        Put(" / (");
+        SideOperand(form, p);
+        Put(" + ");
+        SideOperand(form, q);
+        Put(kMinus);
+        SideOperand(form, vertex);
+        Put(")");
+    }
+    Joint();
+    Value(radius);
+    End();
 }
 
 // N halfway between the circumcentre and the orthocentre, radius R / 2.
-TWorking::TLines TWorking::NinePointCentre(const TFPoint& h, const TFPoint& centre, int indent) const {
+void TWorking::NinePointCentre(const TFPoint& h, const TFPoint& centre, int indent) {
     const TFPoint o = FTriangle.CenterOut();
-    TLines lines;
     for (int k = 0; k < 2; ++k) {
-        const std::string c = kCoordinate[k];
-        lines.push_back(Chain(indent, {c + "N", "(" + c + "Co + " + c + "H) / 2",
-                                       "(" + N(k == 0 ? o.x : o.y) + " + " + N(k == 0 ? h.x : h.y) + ") / 2",
-                                       V(k == 0 ? centre.x : centre.y)}));
+        const std::string_view c = kCoordinate[k];
+        Begin(indent, c, "N");
+        Joint();
+        Put("(", c, "Co + ", c, "H) / 2");
+        Joint();
+        Put("(");
+        Number(Of(o, k));
+        Put(" + ");
+        Number(Of(h, k));
+        Put(") / 2");
+        Joint();
+        Value(Of(centre, k));
+        End();
     }
-    return lines;
 }
 
-TWorking::TLines TWorking::NinePointRadius(double radius, int indent) const {
-    return {Chain(indent, {"rN", "R / 2", N(FTriangle.RadiusOut()) + " / 2", V(radius)})};
+void TWorking::NinePointRadius(double radius, int indent) {
+    Begin(indent, "rN");
+    Joint();
+    Put("R / 2");
+    Joint();
+    Number(FTriangle.RadiusOut());
+    Put(" / 2");
+    Joint();
+    Value(radius);
+    End();
 }
 
-TWorking::TLines TWorking::EulerLinePoints(int indent) {
-    return {std::string(static_cast<std::size_t>(indent), ' ') +
-            "Co, Om и H — из разделов «Описанная окружность», «Центр тяжести» и «Ортоцентр»: "
-            "прямая проходит через Co и H, Om лежит на ней"};
+void TWorking::EulerLinePoints(int indent) {
+    Begin(indent,
+          "Co, Om и H — из разделов «Описанная окружность», «Центр тяжести» и «Ортоцентр»: "
+          "прямая проходит через Co и H, Om лежит на ней");
+    End();
 }
 
-TWorking::TLines TWorking::SymmedianPoint(const TFPoint& k, int indent) const {
+void TWorking::SymmedianPoint(const TFPoint& k, int indent) {
     std::array<long double, 3> w{};
-    for (int v = 0; v < 3; ++v) {
-        const long double side = SideValue(FTriangle, v);
-        w[static_cast<std::size_t>(v)] = side * side;
+    for (std::size_t v = 0; v < 3; ++v) {
+        const long double side = SideValue(FTriangle, static_cast<int>(v));
+        w[v] = side * side;
     }
-    return WeightedMean("K",
-                        {std::string("a") + kSquare, std::string("b") + kSquare, std::string("c") + kSquare},
-                        w, k, indent);
+    WeightedMean("K", {"a²", "b²", "c²"}, w, k, indent);
 }
 
 // b + c − a for the vertex A (and so on), without the cancellation of a
@@ -608,9 +994,10 @@ TWorking::TLines TWorking::SymmedianPoint(const TFPoint& k, int indent) const {
 long double TWorking::TangentSum(int vertex) const {
     const int p = kRays[vertex][0];
     const int q = kRays[vertex][1];
-    const long double d =
-            (Coordinate(0, p) - Coordinate(0, vertex)) * (Coordinate(0, q) - Coordinate(0, vertex)) +
-            (Coordinate(1, p) - Coordinate(1, vertex)) * (Coordinate(1, q) - Coordinate(1, vertex));
+    const long double d = (CoordinateValue(0, p) - CoordinateValue(0, vertex)) *
+                                  (CoordinateValue(0, q) - CoordinateValue(0, vertex)) +
+                          (CoordinateValue(1, p) - CoordinateValue(1, vertex)) *
+                                  (CoordinateValue(1, q) - CoordinateValue(1, vertex));
     const long double product = static_cast<long double>(SideValue(FTriangle, kRaySides[vertex][0])) *
                                 SideValue(FTriangle, kRaySides[vertex][1]);
     const long double perimeter =
@@ -621,43 +1008,47 @@ long double TWorking::TangentSum(int vertex) const {
 }
 
 // The Gergonne point: the weights 1 / (b + c − a), 1 / (a + c − b), 1 / (a + b − c).
-TWorking::TLines TWorking::GergonnePoint(const TFPoint& g, int indent) const {
-    return WeightedMean("Ge", {"(1 / (b + c − a))", "(1 / (a + c − b))", "(1 / (a + b − c))"},
-                        {1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)}, g, indent);
+void TWorking::GergonnePoint(const TFPoint& g, int indent) {
+    WeightedMean("Ge", {"(1 / (b + c − a))", "(1 / (a + c − b))", "(1 / (a + b − c))"},
+                 {1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)}, g, indent);
 }
 
 // The Nagel point: the weights b + c − a, a + c − b, a + b − c.
-TWorking::TLines TWorking::NagelPoint(const TFPoint& n, int indent) const {
-    return WeightedMean("Na", {"(b + c − a)", "(a + c − b)", "(a + b − c)"},
-                        {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
+void TWorking::NagelPoint(const TFPoint& n, int indent) {
+    WeightedMean("Na", {"(b + c − a)", "(a + c − b)", "(a + b − c)"},
+                 {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
 }
 
 // The first Fermat point: a vertex whose angle is 120° or more, else the
 // weights a / sin(A + 60°), b / sin(B + 60°), c / sin(C + 60°).
-TWorking::TLines TWorking::FermatPoint(const TFPoint& f, int indent) const {
+void TWorking::FermatPoint(const TFPoint& f, int indent) {
     constexpr long double kWideDegrees = 120;
     for (int v = 0; v < 3; ++v) {
         if (DegreesOf(FTriangle, v) < kWideDegrees) continue;
-        TLines lines{std::string(static_cast<std::size_t>(indent), ' ') + "угол при вершине " +
-                     kVertexName[v] + " не меньше 120°: точка Ферма — сама вершина " + kVertexName[v]};
+        Begin(indent, "угол при вершине ");
+        Put(kVertexName[v], " не меньше 120°: точка Ферма — сама вершина ", kVertexName[v]);
+        End();
         for (int k = 0; k < 2; ++k) {
-            lines.push_back(
-                    Chain(indent, {std::string(kCoordinate[k]) + "F", Letter(k, v), V(k == 0 ? f.x : f.y)}));
+            Begin(indent, kCoordinate[k], "F");
+            Joint();
+            Letter(k, v);
+            Joint();
+            Value(Of(f, k));
+            End();
         }
-        return lines;
+        return;
     }
     constexpr long double kThird = 3.14159265358979323846264338327950288L / 3;
     std::array<long double, 3> w{};
-    for (int v = 0; v < 3; ++v)
-        w[static_cast<std::size_t>(v)] =
-                SideValue(FTriangle, v) / std::sin(static_cast<long double>(Radians(FTriangle, v)) + kThird);
-    return WeightedMean("F", {"(a / sin(A + 60°))", "(b / sin(B + 60°))", "(c / sin(C + 60°))"}, w, f,
-                        indent);
+    for (std::size_t v = 0; v < 3; ++v)
+        w[v] = SideValue(FTriangle, static_cast<int>(v)) /
+               std::sin(static_cast<long double>(Radians(FTriangle, static_cast<int>(v))) + kThird);
+    WeightedMean("F", {"(a / sin(A + 60°))", "(b / sin(B + 60°))", "(c / sin(C + 60°))"}, w, f, indent);
 }
 
 // The square of the longest side against the sum of the other two squares:
 // the side facing the right or obtuse angle, else the longest of the three.
-TWorking::TLines TWorking::KindByAngles(const TClassification& kind, int indent) const {
+void TWorking::KindByAngles(const TClassification& kind, int indent) {
     int longest = 0;
     if (kind.byAngles == TAngleKind::Acute) {
         for (int side = 1; side < 3; ++side)
@@ -665,30 +1056,30 @@ TWorking::TLines TWorking::KindByAngles(const TClassification& kind, int indent)
     } else {
         longest = static_cast<int>(kind.angleVertex);
     }
-    const char* relation = kind.byAngles == TAngleKind::Acute   ? "меньше суммы"
-                           : kind.byAngles == TAngleKind::Right ? "равен сумме"
-                                                                : "больше суммы";
-    const std::string a = kSideName[longest];
-    const std::string b = kSideName[kOpposite[longest][0]];
-    const std::string c = kSideName[kOpposite[longest][1]];
-    return {std::string(static_cast<std::size_t>(indent), ' ') +
-            "на значениях, заданных точно: квадрат наибольшей стороны " + a + kSquare + " " + relation +
-            " квадратов двух других " + b + kSquare + " + " + c + kSquare};
+    const std::string_view relation = kind.byAngles == TAngleKind::Acute   ? "меньше суммы"
+                                      : kind.byAngles == TAngleKind::Right ? "равен сумме"
+                                                                           : "больше суммы";
+    Begin(indent, "на значениях, заданных точно: квадрат наибольшей стороны ");
+    Put(kSideName[longest], kSquare, " ", relation, " квадратов двух других ",
+        kSideName[kOpposite[longest][0]], kSquare, " + ", kSideName[kOpposite[longest][1]], kSquare);
+    End();
 }
 
 // Which sides came out equal.
-TWorking::TLines TWorking::KindBySides(const TClassification& kind, int indent) {
-    const std::string pad(static_cast<std::size_t>(indent), ' ');
+void TWorking::KindBySides(const TClassification& kind, int indent) {
     switch (kind.bySides) {
         case TSideKind::Scalene:
-            return {pad + "на значениях, заданных точно: все три стороны a, b и c попарно различны"};
+            Begin(indent, "на значениях, заданных точно: все три стороны a, b и c попарно различны");
+            break;
         case TSideKind::Isosceles:
-            return {pad + "на значениях, заданных точно: равны две стороны, " + EqualSidesText(kind.apex) +
-                    ", третья от них отлична"};
+            Begin(indent, "на значениях, заданных точно: равны две стороны, ");
+            Put(EqualSidesText(kind.apex), ", третья от них отлична");
+            break;
         case TSideKind::Equilateral:
-            return {pad + "на значениях, заданных точно: все три стороны a, b и c равны"};
+            Begin(indent, "на значениях, заданных точно: все три стороны a, b и c равны");
+            break;
     }
-    return {};
+    End();
 }
 
 }  // namespace geomer

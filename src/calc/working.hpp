@@ -19,98 +19,174 @@
 // measures of the other sections) and the printed value closes the chain;
 // a step between them (the sum under a root) is the same formula's value
 // from those numbers.
+//
+// Each chain is written straight into one reused line and handed to the
+// output as soon as it is complete; each number is written once per
+// calculation and its text reused, since the vertices, the sides and the
+// area come back in chain after chain.
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
+#include "numeric/line_text.hpp"
 #include "numeric/numtext.hpp"
 
 namespace geomer {
 
-class TWorking {
+// Where the working's lines go, one complete line at a time.
+class TWorkingLines {
 public:
-    // `indent`: the spaces before each line.
-    TWorking(const TTriangle& triangle, const TFormatSettings& format);
+    virtual void AddLine(const std::string& line) = 0;
 
-    using TLines = std::vector<std::string>;
+protected:
+    ~TWorkingLines() = default;
+};
+
+class TWorking final : public TNumberTexts {
+public:
+    // Every method writes its lines to `out`, each after `indent` spaces.
+    TWorking(const TTriangle& triangle, const TFormatSettings& format, TWorkingLines& out);
+    TWorking(const TWorking&) = delete;
+    TWorking& operator=(const TWorking&) = delete;
+
     // The side a (0), b (1) or c (2).
-    TLines Side(int side, int indent) const;
-    TLines Perimeter(int indent) const;
-    TLines Area(int indent) const;
+    void Side(int side, int indent);
+    void Perimeter(int indent);
+    void Area(int indent);
     // The angle at A (0), B (1) or C (2), in radians and in degrees.
-    TLines AngleRadians(int vertex, int indent) const;
-    TLines AngleDegrees(int vertex, int indent) const;
-    TLines Centroid(long double x, long double y, int indent) const;
-    TLines Incentre(int indent) const;
-    TLines Inradius(int indent) const;
-    TLines Circumcentre(int indent) const;
-    TLines Circumradius(int indent) const;
+    void AngleRadians(int vertex, int indent);
+    void AngleDegrees(int vertex, int indent);
+    void Centroid(long double x, long double y, int indent);
+    void Incentre(int indent);
+    void Inradius(int indent);
+    void Circumcentre(int indent);
+    void Circumradius(int indent);
     // The median or altitude from A (0), B (1) or C (2): its foot and length.
-    TLines MedianFoot(int vertex, int indent) const;
-    TLines MedianLength(int vertex, int indent) const;
-    TLines AltitudeFoot(int vertex, int indent) const;
-    TLines AltitudeLength(int vertex, int indent) const;
+    void MedianFoot(int vertex, int indent);
+    void MedianLength(int vertex, int indent);
+    void AltitudeFoot(int vertex, int indent);
+    void AltitudeLength(int vertex, int indent);
 
     // The further elements, from the values their sections print (`h`, the
     // orthocentre; a foot, a centre, a radius, a point) and the triangle's own.
-    TLines Orthocentre(const TFPoint& h, int indent) const;
-    TLines BisectorFoot(int vertex, const TFPoint& foot, int indent) const;
-    TLines BisectorLength(int vertex, const TFPoint& foot, double length, int indent) const;
-    TLines Excentre(int vertex, const TFPoint& centre, int indent) const;
-    TLines Exradius(int vertex, double radius, int indent) const;
-    TLines NinePointCentre(const TFPoint& h, const TFPoint& centre, int indent) const;
-    TLines NinePointRadius(double radius, int indent) const;
-    static TLines EulerLinePoints(int indent);
+    void Orthocentre(const TFPoint& h, int indent);
+    void BisectorFoot(int vertex, const TFPoint& foot, int indent);
+    void BisectorLength(int vertex, const TFPoint& foot, double length, int indent);
+    void Excentre(int vertex, const TFPoint& centre, int indent);
+    void Exradius(int vertex, double radius, int indent);
+    void NinePointCentre(const TFPoint& h, const TFPoint& centre, int indent);
+    void NinePointRadius(double radius, int indent);
+    void EulerLinePoints(int indent);
     // The symmedian point K, the Gergonne point Ge, the Nagel point Na and
     // the Fermat point F, as weighted means of the vertices.
-    TLines SymmedianPoint(const TFPoint& k, int indent) const;
-    TLines GergonnePoint(const TFPoint& g, int indent) const;
-    TLines NagelPoint(const TFPoint& n, int indent) const;
-    TLines FermatPoint(const TFPoint& f, int indent) const;
+    void SymmedianPoint(const TFPoint& k, int indent);
+    void GergonnePoint(const TFPoint& g, int indent);
+    void NagelPoint(const TFPoint& n, int indent);
+    void FermatPoint(const TFPoint& f, int indent);
     // What the kind of the triangle compared, in words.
-    TLines KindByAngles(const TClassification& kind, int indent) const;
-    static TLines KindBySides(const TClassification& kind, int indent);
+    void KindByAngles(const TClassification& kind, int indent);
+    void KindBySides(const TClassification& kind, int indent);
+
+    // The text the report wrote for a value: the chains take it from here.
+    void NumberWritten(long double value, std::string_view text) override;
 
 private:
+    // Whether a formula is written in letters or with the numbers put in.
+    enum class TForm : std::uint8_t { Letters, Numbers };
+
     // b + c − a for the vertex A (a + c − b for B, a + b − c for C), without
     // cancellation on a needle.
     long double TangentSum(int vertex) const;
     // A weighted mean of the vertices: "x" + label = (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3),
     // the weights in letters and in numbers.
-    TLines WeightedMean(const std::string& label, const std::array<std::string, 3>& letters,
-                        const std::array<long double, 3>& weights, const TFPoint& point, int indent) const;
+    void WeightedMean(std::string_view label, const std::array<std::string_view, 3>& letters,
+                      const std::array<long double, 3>& weights, const TFPoint& point, int indent);
+
+    // The line: `indent` spaces and the quantity's name; then " = " before
+    // each further part; then the line to the output.
+    void Begin(int indent, std::string_view name);
+    void Begin(int indent, std::string_view prefix, std::string_view name);
+    void Joint();
+    void End();
+    // Pieces appended as they are: views, and literals measured when compiled.
+    template <class... TPieces>
+    void Put(const TPieces&... pieces) {
+        (Append(std::string_view(pieces)), ...);
+    }
+    [[gnu::always_inline]] void Append(std::string_view piece) {
+        if (FLength + piece.size() > FBuffer.size()) Grow(piece.size());
+        std::memcpy(FBuffer.data() + FLength, piece.data(), piece.size());
+        FLength += piece.size();
+    }
+    void Grow(std::size_t more);
     // A number as the report writes it, a negative one in parentheses.
-    std::string N(long double value) const;
+    void Number(long double value);
     // The value closing a chain, as its result line prints it.
-    std::string V(long double value) const;
-    // One line: the parts joined by " = ".
-    static std::string Chain(int indent, const std::vector<std::string>& parts);
-    // "(x3 − x2)" in letters and in numbers, for the coordinate x (0) or y (1)
+    void Value(long double value);
+    // "x2" for the coordinate x (0) or y (1) of a vertex; its number.
+    void Letter(int coordinate, int vertex);
+    void Coordinate(TForm form, int coordinate, int vertex);
+    // "(x3 − x2)" in letters or in numbers, for the coordinate x (0) or y (1)
     // of two vertices.
-    static std::string LetterDiff(int coordinate, int from, int to);
-    std::string NumberDiff(int coordinate, int from, int to) const;
-    long double Coordinate(int coordinate, int vertex) const;
+    void Difference(TForm form, int coordinate, int from, int to);
+    // The side's letter or its number.
+    void SideOperand(TForm form, int side);
+    long double CoordinateValue(int coordinate, int vertex) const;
 
-    // A number's text, written once and kept among the last few.
-    const std::string& Written(long double value) const;
-
-    const TTriangle& FTriangle;
-    const TFormatSettings& FFormat;
+    // A number's text, written once per calculation.
+    std::string_view Written(long double value);
+    // The slot of a value's text in FWritten: its own, or the empty one
+    // where it would go; nullopt when the table holds as much as it keeps.
     struct TWrittenKey {
         std::uint64_t significand;
         std::uint16_t exponent;  // with the sign
     };
-    struct TWritten {
-        TWrittenKey key;
-        std::string text;
+    static TWrittenKey KeyOf(long double value);
+    std::size_t SlotOf(const TWrittenKey& key) const;
+    void Keep(std::size_t slot, const TWrittenKey& key, std::string_view text);
+
+    const TTriangle& FTriangle;
+    const TFormatSettings& FFormat;
+    TWorkingLines& FOut;
+    // The line being written: its first FLength bytes; FLine hands it out.
+    std::vector<char> FBuffer;
+    std::size_t FLength = 0;
+    std::string FLine;
+    std::string FScratch;
+
+    // The operands of most chains, as Number writes them: the six
+    // coordinates (written when the working is made; reading them cannot
+    // fault) and the three sides (written on first use, in report order).
+    struct TOperand {
+        std::array<char, 48> text;
+        std::uint8_t length = 0;
+        std::string_view View() const { return {text.data(), length}; }
     };
-    static constexpr std::size_t kWrittenKept = 32;
-    mutable std::vector<TWritten> FWritten;
+    void Write(TOperand& operand, long double value);
+    std::array<std::array<TOperand, 3>, 2> FCoordinates;
+    std::array<TOperand, 3> FSides;
+    std::array<bool, 3> FSidesWritten{};
+
+    // The texts written so far, by the 80 bits of their value (open
+    // addressing); a text too long for a slot, or one beyond a full table,
+    // is written afresh each time.
+    struct TWritten {
+        std::uint64_t significand;
+        std::uint16_t exponent;  // with the sign
+        std::uint8_t length;
+        std::array<char, 45> text;
+    };
+    static constexpr std::size_t kWrittenSlots = 256;
+    static constexpr std::size_t kWrittenKept = 192;
+    std::array<TWritten, kWrittenSlots> FWritten;
+    std::array<bool, kWrittenSlots> FWrittenUsed{};
+    std::size_t FWrittenCount = 0;
 };
 
 }  // namespace geomer
