@@ -211,7 +211,7 @@ void TWorking::End() {
     FOut.AddLine(FLine);
 }
 
-void TWorking::Number(long double value) {
+inline void TWorking::Number(long double value) {
     const std::string_view text = Written(value);
     if (!text.empty() && text[0] == '-') {
         Put("(", text, ")");
@@ -245,11 +245,11 @@ long double TWorking::CoordinateValue(int coordinate, int vertex) const {
     }
 }
 
-void TWorking::Letter(int coordinate, int vertex) {
+inline void TWorking::Letter(int coordinate, int vertex) {
     Put(kCoordinate[coordinate], kIndex[vertex]);
 }
 
-void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
+inline void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
     if (form == TForm::Letters) {
         Letter(coordinate, vertex);
         return;
@@ -275,7 +275,7 @@ void TWorking::Difference(TForm form, int coordinate, int from, int to) {
     Put(")");
 }
 
-void TWorking::SideOperand(TForm form, int side) {
+inline void TWorking::SideOperand(TForm form, int side) {
     if (form == TForm::Letters) {
         Put(kSideName[side]);
         return;
@@ -1200,18 +1200,23 @@ void TWorking::WeightedMean(std::string_view label, TWeightRule rule,
                     Weight(rule, form, v);
                 }
             };
+            // Each weight is written once, in the numerator, and its text
+            // repeated in the denominator.
+            std::array<std::pair<std::size_t, std::size_t>, 3> written{};
             Joint();
             Put("(");
             for (int v = 0; v < 3; ++v) {
                 if (v > 0) Put(" + ");
+                const std::size_t start = FLength;
                 weight(v);
+                written[static_cast<std::size_t>(v)] = {start, FLength - start};
                 Put(kTimes);
                 Coordinate(form, k, v);
             }
             Put(") / (");
-            for (int v = 0; v < 3; ++v) {
+            for (std::size_t v = 0; v < 3; ++v) {
                 if (v > 0) Put(" + ");
-                weight(v);
+                Repeat(written[v].first, written[v].second);
             }
             Put(")");
         }

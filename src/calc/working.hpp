@@ -141,19 +141,25 @@ private:
         std::memcpy(FBuffer.data() + FLength, piece.data(), piece.size());
         FLength += piece.size();
     }
+    // The `length` bytes of the line from `start` once more at its end.
+    void Repeat(std::size_t start, std::size_t length) {
+        if (FLength + length > FBuffer.size()) Grow(length);
+        std::memcpy(FBuffer.data() + FLength, FBuffer.data() + start, length);
+        FLength += length;
+    }
     void Grow(std::size_t more);
     // A number as the report writes it, a negative one in parentheses.
-    void Number(long double value);
+    [[gnu::always_inline]] void Number(long double value);
     // The value closing a chain, as its result line prints it.
     void Value(long double value);
     // "x2" for the coordinate x (0) or y (1) of a vertex; its number.
-    void Letter(int coordinate, int vertex);
-    void Coordinate(TForm form, int coordinate, int vertex);
+    [[gnu::always_inline]] void Letter(int coordinate, int vertex);
+    [[gnu::always_inline]] void Coordinate(TForm form, int coordinate, int vertex);
     // "(x3 − x2)" in letters or in numbers, for the coordinate x (0) or y (1)
     // of two vertices.
     void Difference(TForm form, int coordinate, int from, int to);
     // The side's letter or its number.
-    void SideOperand(TForm form, int side);
+    [[gnu::always_inline]] void SideOperand(TForm form, int side);
     long double CoordinateValue(int coordinate, int vertex) const;
 
     // A number's text, written once per calculation.
