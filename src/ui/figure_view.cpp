@@ -326,9 +326,8 @@ void TFigureView::MoveVertexTo(int vertex, long double x, long double y) {
     const std::optional<std::string> xText = SnappedText(x, step, FFormat.decimalSeparator);
     const std::optional<std::string> yText = SnappedText(y, step, FFormat.decimalSeparator);
     if (!xText || !yText) return;
+    // The calculation draws the new figure, selection included.
     FHost.MoveVertex(vertex, *xText, *yText);
-    Reselect();
-    FBox.Invalidate();
 }
 
 void TFigureView::StepVertex(int dx, int dy) {

@@ -36,6 +36,7 @@
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
 #include "ui/reading_menu.hpp"
+#include "ui/report_memo.hpp"
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui/task_history.hpp"
@@ -51,34 +52,6 @@ namespace {
 // The background of report lines that tell of the selected elements: the
 // selection colour lightened (150 = half as light again).
 constexpr int kReportMarkLightness = 170;
-
-// The report goes straight into the memo, line by line, so that a fault in
-// the middle leaves the lines written before it.
-// The working's lines are indented five spaces or more; no result line is.
-constexpr std::size_t kWorkingIndent = 5;
-
-// The memo shows the working in grey italics beside the results; its text,
-// which is saved and copied, stays the plain lines.
-class TMemoSink : public TReportSink {
-public:
-    explicit TMemoSink(QPlainTextEdit& memo) : FMemo(memo) {
-        FWorking.setForeground(QColor(kWorkingColor));
-        FWorking.setFontItalic(true);
-    }
-    void Clear() override { FMemo.clear(); }
-    void Add(const std::string& line) override {
-        FMemo.appendPlainText(QString::fromStdString(line));
-        if (line.find_first_not_of(' ') < kWorkingIndent) return;
-        QTextCursor cursor(FMemo.document()->lastBlock());
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.setCharFormat(FWorking);
-    }
-
-private:
-    static constexpr QRgb kWorkingColor = 0x5F6B7A;  // a muted slate grey
-    QPlainTextEdit& FMemo;
-    QTextCharFormat FWorking;
-};
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -309,9 +282,10 @@ void TMainWindow::RecalculateShown() {
 void TMainWindow::Calculate() {
     if (!FScene) return;
     const TCalcInput input = ReadInput();
-    TMemoSink report(*FReport);
+    TReportMemo report(*FReport);
     FScene->SetHighlight({});
     const TCalcOutcome outcome = RunCalcCommand(input, report, *FScene, FCanvas.get(), nullptr, &FElements);
+    report.Flush();
     if (outcome.stage == TCalcStage::Completed) {
         FFigureView->Reselect();
         if (!FScene->Highlight().empty()) FFigure->Invalidate();

@@ -118,6 +118,8 @@ void TMainWindow::BuildLeftColumn() {
     FReport = new QPlainTextEdit(FLeftColumn);
     FReport->setObjectName(QStringLiteral("mmResult"));
     FReport->setReadOnly(true);
+    // Nothing to undo in a report, which is rewritten on every step of a drag.
+    FReport->setUndoRedoEnabled(false);
     FReport->setFrameShape(QFrame::NoFrame);
     FReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

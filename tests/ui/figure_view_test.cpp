@@ -273,6 +273,32 @@ TEST_F(FigureViewTest, DraggingAVertexRoundsToThePixelAndCalculatesOnEveryMove) 
     EXPECT_EQ(Find<QLineEdit>("edX2")->text(), QStringLiteral("4,01"));
 }
 
+// Each step of a drag draws the figure once, as the calculation goes; what
+// it leaves on the screen is what a full repaint of the same view draws,
+// with a selection and the grid too.
+TEST_F(FigureViewTest, EveryDragStepShowsWhatAFullRepaintShows) {
+    struct TCase {
+        bool selected;
+        bool grid;
+    };
+    for (const TCase c : {TCase{false, false}, TCase{true, false}, TCase{true, true}}) {
+        CalculateRightTriangle();
+        if (c.selected) QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(1, 2));  // the incircle
+        if (c.grid != Action("actGrid")->isChecked()) Action("actGrid")->trigger();
+        const QStringList selection = Highlighted();
+        const QPoint a = Pixel(0, 0);
+        QTest::mousePress(Box(), Qt::LeftButton, {}, a);
+        for (int step = 1; step <= 3; ++step) {
+            QTest::mouseMove(Box(), a + QPoint(7 * step, -4 * step));
+            const QImage stepped = Picture();
+            EXPECT_EQ(Highlighted(), selection) << c.selected << c.grid << step;
+            Box()->Invalidate();
+            EXPECT_EQ(stepped, Picture()) << c.selected << c.grid << step;
+        }
+        QTest::mouseRelease(Box(), Qt::LeftButton, {}, a + QPoint(21, -12));
+    }
+}
+
 TEST_F(FigureViewTest, KeyboardGoesThroughTheElementsAndAnnouncesThem) {
     CalculateRightTriangle();
     Box()->setFocus();
