@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include "numeric/digits.hpp"
 #include "numeric/extended_layout.hpp"
@@ -60,12 +61,13 @@ int BitWidth(TUint128 v) {
     return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
-// q = floor(m * 2^p2 * 10^k), rounded to nearest (tie to even), in 128-bit
-// integers; false when an operand would not fit.
-bool ScaledRound(std::uint64_t m, int p2, int k, TUint128& q) {
+// m * 2^p2 * 10^k rounded to the nearest integer (tie to even), in 128-bit
+// integers; nothing when an operand would not fit.
+//   (3, -1, 0) -> 2 (1.5, the tie to even);  (5, 0, 2) -> 500;  (1, 0, 20) -> nothing
+std::optional<TUint128> ScaledRound(std::uint64_t m, int p2, int k) {
     TUint128 n = m;
     TUint128 d = 1;
-    if (k > kMaxScale || k < -2 * kMaxScale) return false;
+    if (k > kMaxScale || k < -2 * kMaxScale) return std::nullopt;
     if (k >= 0) {
         n *= kPow10[static_cast<std::size_t>(k)];
     } else if (-k <= kMaxScale) {
@@ -74,12 +76,13 @@ bool ScaledRound(std::uint64_t m, int p2, int k, TUint128& q) {
         d = static_cast<TUint128>(kPow10[static_cast<std::size_t>(-k - kMaxScale)]) * kPow10[kMaxScale];
     }
     if (p2 >= 0) {
-        if (BitWidth(n) + p2 > 127) return false;
+        if (BitWidth(n) + p2 > 127) return std::nullopt;
         n <<= p2;
     } else {
-        if (BitWidth(d) - p2 > 127) return false;
+        if (BitWidth(d) - p2 > 127) return std::nullopt;
         d <<= -p2;
     }
+    TUint128 q = 0;
     TUint128 rem = 0;
     if (d == 1) {
         q = n;
@@ -92,14 +95,14 @@ bool ScaledRound(std::uint64_t m, int p2, int k, TUint128& q) {
     }
     const TUint128 twice = rem << 1;
     if (twice > d || (twice == d && (q & 1) != 0)) ++q;
-    return true;
+    return q;
 }
 
 // The digits by 128-bit integer arithmetic when the value lies in about
 // [1e-2, 1e38]: exact, and far cheaper than the C library's route.
-bool Digits18Fast(long double magnitude, TDigits18& out) {
+std::optional<TDigits18> Digits18Fast(long double magnitude) {
     const auto [m, biased] = ExtendedLayout(magnitude);
-    if (biased == 0) return false;  // a denormal
+    if (biased == 0) return std::nullopt;  // a denormal
     // magnitude = m x 2^p2, and magnitude lies in [2^(exp2 - 1), 2^exp2).
     constexpr int kSignificandBits = 64;
     const int p2 = static_cast<int>(biased) - kExtendedBias - (kSignificandBits - 1);
@@ -111,25 +114,22 @@ bool Digits18Fast(long double magnitude, TDigits18& out) {
     // loop below corrects it (about [0.01, 0.1)).
     if (18 - e > kMaxScale) e = 18 - kMaxScale;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        TUint128 q = 0;
-        if (!ScaledRound(m, p2, 18 - e, q)) return false;
+        const std::optional<TUint128> rounded = ScaledRound(m, p2, 18 - e);
+        if (!rounded) return std::nullopt;
+        const TUint128 q = *rounded;
         if (q < kPow10Digits) {
             --e;
             continue;
         }
         if (q >= kPow10Digits * 10) {
             // 10^18 exactly after the rounding is a carry into a new digit.
-            if (q == kPow10Digits * 10) {
-                out = {kPow10Digits, e + 1};
-                return true;
-            }
+            if (q == kPow10Digits * 10) return TDigits18{kPow10Digits, e + 1};
             ++e;
             continue;
         }
-        out = {static_cast<std::uint64_t>(q), e};
-        return true;
+        return TDigits18{static_cast<std::uint64_t>(q), e};
     }
-    return false;
+    return std::nullopt;
 }
 
 // The same digits by the C library's exact conversion, for any value.
@@ -212,8 +212,8 @@ void AppendFloat(std::string& out, long double value, const TFormatSettings& for
     }
 
     const long double magnitude = std::fabs(value);
-    TDigits18 exact{};
-    if (!Digits18Fast(magnitude, exact)) exact = Digits18Slow(magnitude);
+    const std::optional<TDigits18> fast = Digits18Fast(magnitude);
+    const TDigits18 exact = fast ? *fast : Digits18Slow(magnitude);
 
     // Half-up to 15 digits; a carry out of the first digit turns 9.99... into
     // 1 and moves the exponent by one.
