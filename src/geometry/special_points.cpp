@@ -6,11 +6,6 @@
 
 #include "geometry/triangle.hpp"
 
-#include <array>
-#include <limits>
-
-#include "geometry/classic_bounds.hpp"
-
 namespace geomer {
 
 namespace {
@@ -27,9 +22,6 @@ constexpr double kVerticalSlopeOut = 1e95;
 // A candidate altitude foot counts as on the opposite line when the cross
 // product below is at most this, in absolute terms.
 constexpr Extended kOnLineBound = Extended::FromRaw(1e-9L);
-
-// No bound on a classic coordinate: it is settled against the true one.
-constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
 // The first endpoint plus half the difference, not the mean of the two.
 double Halfway(double from, double to) {
@@ -92,137 +84,125 @@ TFPoint AltitudeFoot(double h, const TAltitude& a) {
 }  // namespace
 
 TFPoint TTriangle::ClassicMedianeA() const {
-    return Kept(FKept.medianeA, [this] {
-        const double x = Halfway(FX2, FCX3);
-        const double y = Halfway(FY2, FCY3);
-        return TFPoint{x, y};
-    });
+    const double x = Halfway(FX2, FCX3);
+    const double y = Halfway(FY2, FCY3);
+    return TFPoint{x, y};
 }
 
 TFPoint TTriangle::MedianeA() const {
-    return SettledPoint(
-            TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); },
-            [this](TFPoint p) {
-                return std::array<long double, 2>{ClassicMidpointBound(FX2, FCX3, p.x),
-                                                  ClassicMidpointBound(FY2, FCY3, p.y)};
-            });
+    return SettledPoint(TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); });
 }
 
 TFPoint TTriangle::ClassicMedianeB() const {
-    return Kept(FKept.medianeB, [this] {
-        const double x = Halfway(FX1, FCX3);
-        const double y = Halfway(FY1, FCY3);
-        return TFPoint{x, y};
-    });
+    const double x = Halfway(FX1, FCX3);
+    const double y = Halfway(FY1, FCY3);
+    return TFPoint{x, y};
 }
 
 TFPoint TTriangle::MedianeB() const {
-    return SettledPoint(
-            TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); },
-            [this](TFPoint p) {
-                return std::array<long double, 2>{ClassicMidpointBound(FX1, FCX3, p.x),
-                                                  ClassicMidpointBound(FY1, FCY3, p.y)};
-            });
+    return SettledPoint(TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); });
 }
 
 TFPoint TTriangle::ClassicMedianeC() const {
-    return Kept(FKept.medianeC, [this] {
-        const double x = Halfway(FX1, FX2);
-        const double y = Halfway(FY1, FY2);
-        return TFPoint{x, y};
-    });
+    const double x = Halfway(FX1, FX2);
+    const double y = Halfway(FY1, FY2);
+    return TFPoint{x, y};
 }
 
 TFPoint TTriangle::MedianeC() const {
-    return SettledPoint(
-            TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); },
-            [this](TFPoint p) {
-                return std::array<long double, 2>{ClassicMidpointBound(FX1, FX2, p.x),
-                                                  ClassicMidpointBound(FY1, FY2, p.y)};
-            });
+    return SettledPoint(TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); });
 }
 
 // The incentre, where the bisector from C (through its foot P on AB) meets
 // the bisector from B (through its foot Q on AC).  A vertical bisector gets
 // the slope 1e96: the intersection then comes out exactly at its x, or, when
 // that x is 0, as a tiny number of the order of 1e-96.
+TTriangle::TIncentreRoute TTriangle::ClassicIncentreRoute() const {
+    TIncentreRoute r;
+    r.c = TFPoint{FCX3, FCY3};
+    const double bc1 = ClassicBC();
+    const double ab = ClassicAB();
+    r.k1 = ToDouble(Extended(bc1) / ab);
+    const double bc2 = ClassicBC();
+    const double ac = ClassicAC();
+    r.k2 = ToDouble(Extended(bc2) / ac);
+
+    // The foot P divides AB in the ratio AC : BC, the foot Q divides AC in
+    // the ratio AB : BC (angle-bisector theorem).
+    r.p.x = ToDouble((Extended(r.k2) * FX1 + FX2) / (Extended(r.k2) + 1));
+    r.p.y = ToDouble((Extended(r.k2) * FY1 + FY2) / (Extended(r.k2) + 1));
+    r.q.x = ToDouble((Extended(r.k1) * FX1 + FCX3) / (Extended(r.k1) + 1));
+    r.q.y = ToDouble((Extended(r.k1) * FY1 + FCY3) / (Extended(r.k1) + 1));
+
+    r.verticalCP = r.p.x == FCX3;
+    r.verticalBQ = r.q.x == FX2;
+    r.m1 = r.verticalCP ? kVerticalSlopeIn : ToDouble((Extended(r.p.y) - FCY3) / (Extended(r.p.x) - FCX3));
+    r.m2 = r.verticalBQ ? kVerticalSlopeIn : ToDouble((Extended(r.q.y) - FY2) / (Extended(r.q.x) - FX2));
+
+    r.centre.x = ToDouble(((Extended(r.m1) * FCX3 - Extended(r.m2) * FX2) + (Extended(FY2) - FCY3)) /
+                          (Extended(r.m1) - r.m2));
+    // y from the rounded x, on CP unless x is exactly C's, where CP may be
+    // the vertical one.
+    r.yOnBQ = r.centre.x == FCX3;
+    r.centre.y = r.yOnBQ ? ToDouble((Extended(r.centre.x) - FX2) * r.m2 + FY2)
+                         : ToDouble((Extended(r.centre.x) - FCX3) * r.m1 + FCY3);
+    return r;
+}
+
 TFPoint TTriangle::ClassicCenterIn() const {
-    return Kept(FKept.centerIn, [this] {
-        const double bc1 = ClassicBC();
-        const double ab = ClassicAB();
-        const double k1 = ToDouble(Extended(bc1) / ab);
-        const double bc2 = ClassicBC();
-        const double ac = ClassicAC();
-        const double k2 = ToDouble(Extended(bc2) / ac);
-
-        // The foot P divides AB in the ratio AC : BC, the foot Q divides AC in
-        // the ratio AB : BC (angle-bisector theorem).
-        const double px = ToDouble((Extended(k2) * FX1 + FX2) / (Extended(k2) + 1));
-        const double py = ToDouble((Extended(k2) * FY1 + FY2) / (Extended(k2) + 1));
-        const double qx = ToDouble((Extended(k1) * FX1 + FCX3) / (Extended(k1) + 1));
-        const double qy = ToDouble((Extended(k1) * FY1 + FCY3) / (Extended(k1) + 1));
-
-        const double m1 =
-                px == FCX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FCY3) / (Extended(px) - FCX3));
-        const double m2 =
-                qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
-
-        const double x = ToDouble(((Extended(m1) * FCX3 - Extended(m2) * FX2) + (Extended(FY2) - FCY3)) /
-                                  (Extended(m1) - m2));
-        // y from the rounded x, on CP unless x is exactly C's, where CP may be
-        // the vertical one.
-        const double y = x != FCX3 ? ToDouble((Extended(x) - FCX3) * m1 + FCY3)
-                                   : ToDouble((Extended(x) - FX2) * m2 + FY2);
-        return TFPoint{x, y};
-    });
+    return ClassicIncentreRoute().centre;
 }
 
 // The circumcentre, where the perpendicular bisectors of AB and BC meet.  A
 // vertical side gets the slope 1e95, so its bisector's slope is -1e-95
 // instead of 0.  Collinear vertices make the two slopes equal and divide by
 // zero (or 0/0 on a horizontal line).
+TTriangle::TCircumcentreRoute TTriangle::ClassicCircumcentreRoute() const {
+    TCircumcentreRoute r;
+    r.c = TFPoint{FCX3, FCY3};
+    r.verticalAB = FX2 == FX1;
+    r.verticalBC = FCX3 == FX2;
+    r.ma = r.verticalAB ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
+    r.mb = r.verticalBC ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
+
+    const Extended ema(r.ma), emb(r.mb);
+    const Extended numerator = ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) -
+                               (Extended(FX2) + FCX3) * ema;
+    r.centre.x = ToDouble(numerator / ((emb - ema) * 2));
+
+    // y from the rounded x, on the bisector of AB unless AB is horizontal.
+    r.yOnBC = r.ma == 0;
+    if (!r.yOnBC) {
+        const Extended slope = Extended(-1) / ema;
+        r.centre.y = ToDouble(slope * (Extended(r.centre.x) - (Extended(FX1) + FX2) / 2) +
+                              (Extended(FY1) + FY2) / 2);
+    } else {
+        const Extended slope = Extended(-1) / emb;
+        r.centre.y = ToDouble(slope * (Extended(r.centre.x) - (Extended(FX2) + FCX3) / 2) +
+                              (Extended(FY2) + FCY3) / 2);
+    }
+    return r;
+}
+
 TFPoint TTriangle::ClassicCenterOut() const {
-    return Kept(FKept.centerOut, [this] {
-        const double ma =
-                FX2 == FX1 ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
-        const double mb =
-                FCX3 == FX2 ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
-
-        const Extended ema(ma), emb(mb);
-        const Extended numerator = ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) -
-                                   (Extended(FX2) + FCX3) * ema;
-        const double x = ToDouble(numerator / ((emb - ema) * 2));
-
-        // y from the rounded x, on the bisector of AB unless AB is horizontal.
-        double y;
-        if (ma != 0) {
-            const Extended slope = Extended(-1) / ema;
-            y = ToDouble(slope * (Extended(x) - (Extended(FX1) + FX2) / 2) + (Extended(FY1) + FY2) / 2);
-        } else {
-            const Extended slope = Extended(-1) / emb;
-            y = ToDouble(slope * (Extended(x) - (Extended(FX2) + FCX3) / 2) + (Extended(FY2) + FCY3) / 2);
-        }
-        return TFPoint{x, y};
-    });
+    return ClassicCircumcentreRoute().centre;
 }
 
 // The altitude lengths are AB sin B from A, AB sin A from B and BC sin B from
 // C.  The angle is read before the side, and its double goes into the sine.
 
 TFPoint TTriangle::ClassicHeightA() const {
-    return Kept(FKept.heightA, [this] {
-        const Extended sine = SineB();
-        const double h = ToDouble(Extended(ClassicAB()) * sine);
-        return AltitudeFoot(
-                h, {.xv = FX1,
-                    .yv = FY1,
-                    .xp = FX2,
-                    .yp = FY2,
-                    .xq = FCX3,
-                    .yq = FCY3,
-                    .horizontal_y = FCY3,
-                    .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
-    });
+    const Extended sine = SineB();
+    const double h = ToDouble(Extended(ClassicAB()) * sine);
+    return AltitudeFoot(h,
+                        {.xv = FX1,
+                         .yv = FY1,
+                         .xp = FX2,
+                         .yp = FY2,
+                         .xq = FCX3,
+                         .yq = FCY3,
+                         .horizontal_y = FCY3,
+                         .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
 }
 
 TFPoint TTriangle::HeightA() const {
@@ -230,19 +210,17 @@ TFPoint TTriangle::HeightA() const {
 }
 
 TFPoint TTriangle::ClassicHeightB() const {
-    return Kept(FKept.heightB, [this] {
-        const Extended sine = SineA();
-        const double h = ToDouble(Extended(ClassicAB()) * sine);
-        return AltitudeFoot(
-                h, {.xv = FX2,
-                    .yv = FY2,
-                    .xp = FX1,
-                    .yp = FY1,
-                    .xq = FCX3,
-                    .yq = FCY3,
-                    .horizontal_y = FY1,
-                    .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
-    });
+    const Extended sine = SineA();
+    const double h = ToDouble(Extended(ClassicAB()) * sine);
+    return AltitudeFoot(h,
+                        {.xv = FX2,
+                         .yv = FY2,
+                         .xp = FX1,
+                         .yp = FY1,
+                         .xq = FCX3,
+                         .yq = FCY3,
+                         .horizontal_y = FY1,
+                         .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
 }
 
 TFPoint TTriangle::HeightB() const {
@@ -250,19 +228,16 @@ TFPoint TTriangle::HeightB() const {
 }
 
 TFPoint TTriangle::ClassicHeightC() const {
-    return Kept(FKept.heightC, [this] {
-        const Extended sine = SineB();
-        const double h = ToDouble(Extended(ClassicBC()) * sine);
-        return AltitudeFoot(h,
-                            {.xv = FCX3,
-                             .yv = FCY3,
-                             .xp = FX1,
-                             .yp = FY1,
-                             .xq = FX2,
-                             .yq = FY2,
-                             .horizontal_y = FY2,
-                             .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
-    });
+    const Extended sine = SineB();
+    const double h = ToDouble(Extended(ClassicBC()) * sine);
+    return AltitudeFoot(h, {.xv = FCX3,
+                            .yv = FCY3,
+                            .xp = FX1,
+                            .yp = FY1,
+                            .xq = FX2,
+                            .yq = FY2,
+                            .horizontal_y = FY2,
+                            .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
 }
 
 TFPoint TTriangle::HeightC() const {
@@ -271,34 +246,18 @@ TFPoint TTriangle::HeightC() const {
 
 // A point's two coordinates, each settled on its own; a fault of the classic
 // construction leaves both to the true point.
-template <class Classic, class Bounds>
-TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const {
-    std::optional<double>& keptX = FSettled[static_cast<std::size_t>(x)];
-    std::optional<double>& keptY = FSettled[static_cast<std::size_t>(y)];
-    if (keptX && keptY) return TFPoint{*keptX, *keptY};
+template <class Classic>
+TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     if (Accurate().Flat()) return classic();
     std::optional<TFPoint> point;
     try {
         point = classic();
     } catch (const EMathError&) {}
-    const std::array<long double, 2> bound =
-            point && !FBySides ? bounds(*point) : std::array<long double, 2>{kNoBound, kNoBound};
-    const auto settle = [&](TMeasure m, std::optional<double> value, long double b) {
-        if (value && TAccurateValues::ClassicStands(*value, b)) return *value;
-        return Accurate().Settle(m, value);
-    };
-    const double px = settle(x, point ? std::optional<double>(point->x) : std::nullopt, bound[0]);
-    const double py = settle(y, point ? std::optional<double>(point->y) : std::nullopt, bound[1]);
-    keptX = px;
-    keptY = py;
+    const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
+    const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
+    FClassicKept[static_cast<std::size_t>(x)] = point && point->x == px;
+    FClassicKept[static_cast<std::size_t>(y)] = point && point->y == py;
     return TFPoint{px, py};
-}
-
-template <class Classic>
-TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
-    return SettledPoint(x, y, classic, [](TFPoint) {
-        return std::array<long double, 2>{kNoBound, kNoBound};
-    });
 }
 
 TFPoint TTriangle::CenterIn() const {
