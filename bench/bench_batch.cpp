@@ -6,8 +6,6 @@
 //
 //   bench_batch [ROWS]     (default 1000000; other arguments are ignored)
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,7 +18,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.hpp"
 
 namespace {
 
@@ -75,19 +73,12 @@ enum class TOutput { JsonLines, Csv };
 // One run of geomer-calc batch over the file with the given ticks; prints
 // its figures.
 int RunBatch(const std::string& input, long long rows, const char* ticks, const char* what, TOutput output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> args = {GEOMER_CALC_BINARY, "--separator", ".", "--tick", ticks, "batch"};
     if (output == TOutput::Csv) args.insert(args.end() - 1, "--csv");
-    std::vector<char*> argvChild;
-    for (std::string& a : args) argvChild.push_back(a.data());
-    argvChild.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, GEOMER_CALC_BINARY, &actions, nullptr, argvChild.data(), environ) != 0) {
+    const pid_t pid = geomer::test::StartChild(args, {.in = input, .err = ""});
+    if (pid < 0) {
         std::perror("posix_spawn");
         return 1;
     }
@@ -95,7 +86,6 @@ int RunBatch(const std::string& input, long long rows, const char* ticks, const 
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
 
     constexpr double kMicro = 1e-6;
     const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +

@@ -3,31 +3,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.hpp"
 
 namespace {
 
 void RunProgram(benchmark::State& state, std::vector<std::string> args) {
     args.insert(args.begin(), GEOMER_CALC_BINARY);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        const pid_t pid = geomer::test::StartChild(args, {});
+        if (pid < 0) {
             state.SkipWithError("cannot start geomer-calc");
             break;
         }
@@ -38,7 +27,6 @@ void RunProgram(benchmark::State& state, std::vector<std::string> args) {
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&actions);
 }
 
 BENCHMARK_CAPTURE(RunProgram, report, std::vector<std::string>{"coord", "0", "0", "4", "0", "0", "3"})

@@ -5,9 +5,7 @@
 //
 //   bench_hostile
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "child_process.hpp"
 
 namespace {
 
@@ -57,18 +55,9 @@ std::string Rows(std::size_t count) {
 std::pair<long, double> Run(const std::vector<std::string>& args, const TInput& input) {
     std::vector<std::string> store = {GEOMER_CALC_BINARY};
     store.insert(store.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : store) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.path.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return {-1, 0};
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = geomer::test::StartChild(store, {.in = input.path});
+    if (pid < 0) return {-1, 0};
     if (input.endless) {
         std::this_thread::sleep_for(kEndlessInput);
         ::kill(pid, SIGTERM);

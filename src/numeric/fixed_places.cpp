@@ -8,6 +8,8 @@
 
 #include <gmpxx.h>
 
+#include "numeric/extended_layout.hpp"
+
 namespace geomer {
 
 namespace {
@@ -22,23 +24,17 @@ struct TExactDecimal {
 
 constexpr unsigned long kFive = 5;
 
-// value = m x 2^p2 exactly, from the x87 extended layout: the 64-bit
-// significand with its explicit leading bit, then the biased exponent.
+// value = m x 2^p2 exactly, from the x87 extended layout.
 TExactDecimal Exact(long double value) {
     TExactDecimal out;
     out.negative = std::signbit(value);
     const long double magnitude = std::fabs(value);
-    std::array<unsigned char, sizeof magnitude> bytes{};
-    std::memcpy(bytes.data(), &magnitude, sizeof magnitude);
-    std::uint64_t m = 0;
-    std::uint16_t biased = 0;
-    std::memcpy(&m, bytes.data(), sizeof m);
-    std::memcpy(&biased, bytes.data() + sizeof m, sizeof biased);
+    const auto [significand, biased] = ExtendedLayout(magnitude);
+    std::uint64_t m = significand;
     if (m == 0) return out;
-    constexpr int kBias = 16383;
     constexpr int kFractionBits = 63;
     // A denormal has the exponent of the smallest normal number.
-    int p2 = (biased == 0 ? 1 : static_cast<int>(biased)) - kBias - kFractionBits;
+    int p2 = (biased == 0 ? 1 : static_cast<int>(biased)) - kExtendedBias - kFractionBits;
     // Trailing zero bits only lengthen the expansion.
     while ((m & 1U) == 0) {
         m >>= 1;

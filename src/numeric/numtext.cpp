@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "numeric/digits.hpp"
+#include "numeric/extended_layout.hpp"
 
 namespace geomer {
 
@@ -96,19 +97,11 @@ bool ScaledRound(std::uint64_t m, int p2, int k, TUint128& q) {
 // The digits by 128-bit integer arithmetic when the value lies in about
 // [1e-2, 1e38]: exact, and far cheaper than the C library's route.
 bool Digits18Fast(long double magnitude, TDigits18& out) {
-    // The x87 extended layout: the 64-bit significand with its explicit
-    // leading bit, then the biased exponent (the sign bit is clear here).
-    std::array<unsigned char, sizeof magnitude> bytes{};
-    std::memcpy(bytes.data(), &magnitude, sizeof magnitude);
-    std::uint64_t m = 0;
-    std::uint16_t biased = 0;
-    std::memcpy(&m, bytes.data(), sizeof m);
-    std::memcpy(&biased, bytes.data() + sizeof m, sizeof biased);
+    const auto [m, biased] = ExtendedLayout(magnitude);
     if (biased == 0) return false;  // a denormal
     // magnitude = m x 2^p2, and magnitude lies in [2^(exp2 - 1), 2^exp2).
-    constexpr int kBias = 16383;
     constexpr int kSignificandBits = 64;
-    const int p2 = static_cast<int>(biased) - kBias - (kSignificandBits - 1);
+    const int p2 = static_cast<int>(biased) - kExtendedBias - (kSignificandBits - 1);
     const int exp2 = p2 + kSignificandBits;
     // E - 1 = floor(log10(magnitude)), first estimated from the binary
     // exponent (78913 / 2^18 is just below log10 2), then corrected.

@@ -129,9 +129,10 @@ public:
             FCanvas.LineTo(MapX(x), MapY(y));
             return;
         }
-        TPixelPoint a{FViewport->Column(sx), FViewport->Row(sy)};
-        TPixelPoint b{FViewport->Column(x), FViewport->Row(y)};
-        if (!Finite(a) || !Finite(b) || !ClipSegment(a, b, FArea)) return;
+        std::optional<TPixelPair> ends = Through(sx, sy, x, y);
+        if (!ends) return;
+        auto& [a, b] = *ends;
+        if (!ClipSegment(a, b, FArea)) return;
         FCanvas.MoveTo(Pixel(a.x), Pixel(a.y));
         FCanvas.LineTo(Pixel(b.x), Pixel(b.y));
     }
@@ -141,9 +142,9 @@ public:
             FCanvas.Ellipse(MapX(sx), MapY(sy), MapX(x), MapY(y));
             return;
         }
-        const TPixelPoint a{FViewport->Column(sx), FViewport->Row(sy)};
-        const TPixelPoint b{FViewport->Column(x), FViewport->Row(y)};
-        if (!Finite(a) || !Finite(b)) return;
+        const std::optional<TPixelPair> box = Through(sx, sy, x, y);
+        if (!box) return;
+        const auto& [a, b] = *box;
         if (Near(a) && Near(b)) {
             FCanvas.Ellipse(Pixel(a.x), Pixel(a.y), Pixel(b.x), Pixel(b.y));
             return;
@@ -156,9 +157,9 @@ public:
             FCanvas.Rectangle(MapX(sx), MapY(sy), MapX(x), MapY(y));
             return;
         }
-        const TPixelPoint a{FViewport->Column(sx), FViewport->Row(sy)};
-        const TPixelPoint b{FViewport->Column(x), FViewport->Row(y)};
-        if (!Finite(a) || !Finite(b)) return;
+        const std::optional<TPixelPair> corners = Through(sx, sy, x, y);
+        if (!corners) return;
+        const auto& [a, b] = *corners;
         // Corners held just outside the area: the cut edges do not show.
         const auto holdX = [&](long double v) { return Pixel(std::clamp(v, FArea.left, FArea.right)); };
         const auto holdY = [&](long double v) { return Pixel(std::clamp(v, FArea.top, FArea.bottom)); };
@@ -181,6 +182,15 @@ private:
     int MapY(double y) const { return FFit->Row(y, FCanvas.Height()); }
 
     static bool Finite(const TPixelPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+    // Two model points through the window; nothing when either lands on no
+    // finite pixel.
+    using TPixelPair = std::pair<TPixelPoint, TPixelPoint>;
+    std::optional<TPixelPair> Through(double sx, double sy, double x, double y) const {
+        const TPixelPoint a{FViewport->Column(sx), FViewport->Row(sy)};
+        const TPixelPoint b{FViewport->Column(x), FViewport->Row(y)};
+        if (!Finite(a) || !Finite(b)) return std::nullopt;
+        return TPixelPair{a, b};
+    }
     static bool Near(const TPixelPoint& p) {
         return std::fabs(p.x) <= kEllipseLimit && std::fabs(p.y) <= kEllipseLimit;
     }

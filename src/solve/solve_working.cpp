@@ -15,12 +15,6 @@ namespace geomer {
 
 namespace {
 
-constexpr const char* kMinus = kWorkingMinus;
-constexpr const char* kTimes = kWorkingTimes;
-constexpr const char* kSquare = kWorkingSquare;
-constexpr const char* kRoot = kWorkingRoot;
-constexpr const char* kPiSign = kWorkingPi;
-constexpr const char* kDegree = kWorkingDegree;
 // Four spaces deeper than a result line (" Периметр = ...") or an angle's
 // line ("   в радианах = ...").
 constexpr std::size_t kIndent = 5;
@@ -71,7 +65,7 @@ public:
         return FixedPlacesText(v.nearest, FAids.places, FSeparator);
     }
     std::string Side(std::size_t k) const { return N(kSideQ[k]); }
-    std::string Degrees(std::size_t k) const { return N(kDegreesQ[k]) + kDegree; }
+    std::string Degrees(std::size_t k) const { return N(kDegreesQ[k]) + kWorkingDegree; }
 
     static std::string Chain(const std::vector<std::string>& parts, std::size_t indent = kIndent) {
         return WorkingChain(indent, parts);
@@ -89,8 +83,8 @@ std::string CosineLaw(std::size_t k, const std::array<std::string, 3>& s) {
     const std::size_t j = Last(k);
     const std::size_t first = std::min(i, j);
     const std::size_t second = std::max(i, j);
-    return "(" + s[first] + kSquare + " + " + s[second] + kSquare + kMinus + s[k] + kSquare + ") / (2" +
-           kTimes + s[first] + kTimes + s[second] + ")";
+    return "(" + s[first] + kWorkingSquare + " + " + s[second] + kWorkingSquare + kWorkingMinus + s[k] +
+           kWorkingSquare + ") / (2" + kWorkingTimes + s[first] + kWorkingTimes + s[second] + ")";
 }
 
 }  // namespace
@@ -123,8 +117,8 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
                           std::sin(static_cast<long double>(first[kRadiansQ[k]].nearest));
     const TFormatSettings format{std::string(separator), aids.places};
     lines.push_back(
-            TWriter::Chain({"h", q + kTimes + "sin " + kAngles[k],
-                            w.Side(j) + kTimes + "sin(" + w.Degrees(k) + ")", FloatToStr(h, format)}));
+            TWriter::Chain({"h", q + kWorkingTimes + "sin " + kAngles[k],
+                            w.Side(j) + kWorkingTimes + "sin(" + w.Degrees(k) + ")", FloatToStr(h, format)}));
     // The solver decided exactly; the words follow its count.
     constexpr double kRightDegrees = 90;
     std::string reason;
@@ -147,7 +141,7 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
     const TCase c = CaseOf(input);
     const std::array<std::string, 3> sideNumbers{w.Side(0), w.Side(1), w.Side(2)};
     const std::array<std::string, 3> sideLetters{"a", "b", "c"};
-    const std::string times = kTimes;
+    const std::string times = kWorkingTimes;
     for (std::size_t k = 0; k < 3; ++k) {
         if (quantity == kSideQ[k]) {
             if (input.sides[k]) return {};
@@ -155,13 +149,14 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                 const std::size_t i = std::min(Next(k), Last(k));
                 const std::size_t j = std::max(Next(k), Last(k));
                 return {TWriter::Chain({kSides[k],
-                                        std::string(kRoot) + "(" + kSides[i] + kSquare + " + " + kSides[j] +
-                                                kSquare + kMinus + "2" + times + kSides[i] + times +
-                                                kSides[j] + times + "cos " + kAngles[k] + ")",
-                                        std::string(kRoot) + "(" + sideNumbers[i] + kSquare + " + " +
-                                                sideNumbers[j] + kSquare + kMinus + "2" + times +
-                                                sideNumbers[i] + times + sideNumbers[j] + times + "cos(" +
-                                                w.Degrees(k) + "))",
+                                        std::string(kWorkingRoot) + "(" + kSides[i] + kWorkingSquare + " + " +
+                                                kSides[j] + kWorkingSquare + kWorkingMinus + "2" + times +
+                                                kSides[i] + times + kSides[j] + times + "cos " + kAngles[k] +
+                                                ")",
+                                        std::string(kWorkingRoot) + "(" + sideNumbers[i] + kWorkingSquare +
+                                                " + " + sideNumbers[j] + kWorkingSquare + kWorkingMinus +
+                                                "2" + times + sideNumbers[i] + times + sideNumbers[j] +
+                                                times + "cos(" + w.Degrees(k) + "))",
                                         sideNumbers[k]})};
             }
             if (c.kind == TSolveCase::TwoAngles) {
@@ -178,30 +173,33 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
             const std::size_t j = c.other;
             const double root =
                     s[kSideQ[k]].nearest - s[kSideQ[j]].nearest * std::cos(s[kRadiansQ[a]].nearest);
-            const std::string sign = root >= 0 ? " + " : kMinus;
-            return {TWriter::Chain({kSides[k],
-                                    std::string(kSides[j]) + times + "cos " + kAngles[a] + sign + kRoot +
-                                            "(" + kSides[a] + kSquare + kMinus + "(" + kSides[j] + times +
-                                            "sin " + kAngles[a] + ")" + kSquare + ")",
-                                    sideNumbers[j] + times + "cos(" + w.Degrees(a) + ")" + sign + kRoot +
-                                            "(" + sideNumbers[a] + kSquare + kMinus + "(" + sideNumbers[j] +
-                                            times + "sin(" + w.Degrees(a) + "))" + kSquare + ")",
-                                    sideNumbers[k]})};
+            const std::string sign = root >= 0 ? " + " : kWorkingMinus;
+            return {TWriter::Chain(
+                    {kSides[k],
+                     std::string(kSides[j]) + times + "cos " + kAngles[a] + sign + kWorkingRoot + "(" +
+                             kSides[a] + kWorkingSquare + kWorkingMinus + "(" + kSides[j] + times + "sin " +
+                             kAngles[a] + ")" + kWorkingSquare + ")",
+                     sideNumbers[j] + times + "cos(" + w.Degrees(a) + ")" + sign + kWorkingRoot + "(" +
+                             sideNumbers[a] + kWorkingSquare + kWorkingMinus + "(" + sideNumbers[j] + times +
+                             "sin(" + w.Degrees(a) + "))" + kWorkingSquare + ")",
+                     sideNumbers[k]})};
         }
         if (quantity == kRadiansQ[k]) {
             const std::string name = kAngles[k];
             if (input.angles[k]) {
                 if (input.unit == TAngleUnit::Radians) return {};
-                return {TWriter::Chain({name, name + kDegree + times + kPiSign + " / 180",
-                                        w.N(kDegreesQ[k]) + times + kPiSign + " / 180", w.N(kRadiansQ[k])},
+                return {TWriter::Chain({name, name + kWorkingDegree + times + kWorkingPi + " / 180",
+                                        w.N(kDegreesQ[k]) + times + kWorkingPi + " / 180", w.N(kRadiansQ[k])},
                                        kAngleIndent)};
             }
             if (c.kind == TSolveCase::TwoAngles) {
                 const std::size_t i = std::min(Next(k), Last(k));
                 const std::size_t j = std::max(Next(k), Last(k));
                 return {TWriter::Chain(
-                        {name, std::string(kPiSign) + kMinus + kAngles[i] + kMinus + kAngles[j],
-                         std::string(kPiSign) + kMinus + w.N(kRadiansQ[i]) + kMinus + w.N(kRadiansQ[j]),
+                        {name,
+                         std::string(kWorkingPi) + kWorkingMinus + kAngles[i] + kWorkingMinus + kAngles[j],
+                         std::string(kWorkingPi) + kWorkingMinus + w.N(kRadiansQ[i]) + kWorkingMinus +
+                                 w.N(kRadiansQ[j]),
                          w.N(kRadiansQ[k])},
                         kAngleIndent)};
             }
@@ -219,8 +217,8 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
         if (quantity == kDegreesQ[k]) {
             const std::string name = kAngles[k];
             if (input.angles[k] && input.unit == TAngleUnit::Degrees) return {};
-            return {TWriter::Chain({name + kDegree, name + times + "180 / " + kPiSign,
-                                    w.N(kRadiansQ[k]) + times + "180 / " + kPiSign, w.N(kDegreesQ[k])},
+            return {TWriter::Chain({name + kWorkingDegree, name + times + "180 / " + kWorkingPi,
+                                    w.N(kRadiansQ[k]) + times + "180 / " + kWorkingPi, w.N(kDegreesQ[k])},
                                    kAngleIndent)};
         }
     }

@@ -2,9 +2,7 @@
 // geomer-calc run as a process, for what only a process shows: its exit
 // status, its real standard streams (a full device, a pipe), its limits.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.hpp"
 #include "cli_run.hpp"
 
 namespace geomer::test {
@@ -54,29 +53,15 @@ inline TOutcome RunProgram(const std::vector<std::string>& args, const std::vect
 
     std::vector<std::string> argStore = {GEOMER_CALC_BINARY};
     argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
     std::vector<std::string> envStore = environment;
     // A sanitizer build of the program needs the options the tests run with.
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name)) envStore.push_back(std::string(name) + "=" + value);
     }
-    std::vector<char*> envp;
-    for (auto& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, streams.in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = StartChild(argStore, {streams.in, outPath, errPath}, &envStore);
     TOutcome r;
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << argv[0];
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot start " << argStore[0];
         return r;
     }
     int status = 0;

@@ -26,6 +26,21 @@ using TDots = std::vector<std::pair<int, int>>;
 
 using golden::kAxisMarks353x450;
 
+// The calls of two draws in a row on one canvas.
+struct TTwoDraws {
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+};
+TTwoDraws DrawTwice(TDrawScene& scene, TRecordingCanvas& canvas) {
+    scene.SetPicture(&canvas);
+    scene.Draw();
+    TTwoDraws draws{canvas.Calls(), {}};
+    canvas.ClearCalls();
+    scene.Draw();
+    draws.second = canvas.Calls();
+    return draws;
+}
+
 void FillRightTriangle(TDrawScene& scene) {
     scene.Triangle(0, 0, 4, 0, 0, 3, clBlack);
     scene.Point(0, 0, "A");
@@ -55,20 +70,15 @@ TEST(Draw, NothingIsCachedBetweenCalls) {
     TDrawScene scene;
     FillRightTriangle(scene);
     TRecordingCanvas canvas(353, 450);
-    scene.SetPicture(&canvas);
-
-    scene.Draw();
-    const std::vector<std::string> first = canvas.Calls();
-    canvas.ClearCalls();
-    scene.Draw();
-    EXPECT_EQ(canvas.Calls(), first);
+    const TTwoDraws draws = DrawTwice(scene, canvas);
+    EXPECT_EQ(draws.second, draws.first);
 
     // After a resize the next call fits the figure to the new size.
     canvas.Resize(600, 300);
     canvas.ClearCalls();
     scene.Draw();
     EXPECT_EQ(canvas.Calls(), Render(scene, 600, 300));
-    EXPECT_NE(canvas.Calls(), first);
+    EXPECT_NE(canvas.Calls(), draws.first);
     EXPECT_EQ(scene.Nodes().size(), 9u);
 }
 
@@ -313,13 +323,9 @@ TEST(DrawDomain, RepeatedDrawOfDegenerateSceneIsStable) {
     TDrawScene scene;
     scene.Line(1, 1, 1, 1, clRed);
     TRecordingCanvas canvas(353, 450);
-    scene.SetPicture(&canvas);
-    scene.Draw();
-    const std::vector<std::string> first = canvas.Calls();
-    canvas.ClearCalls();
-    scene.Draw();
-    EXPECT_EQ(canvas.Calls(), first);
-    EXPECT_EQ(first.back(), "LineTo 176 225");
+    const TTwoDraws draws = DrawTwice(scene, canvas);
+    EXPECT_EQ(draws.second, draws.first);
+    EXPECT_EQ(draws.first.back(), "LineTo 176 225");
 }
 
 // Every scene inside the fitting domain lands inside the area, with at least

@@ -35,6 +35,7 @@
 #include <string_view>
 
 #include "calc/input_words.hpp"
+#include "file_bytes.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/about_window.hpp"
 #include "ui/result_actions.hpp"
@@ -312,10 +313,7 @@ TEST_F(Desktop, OpenedTaskShowsTheBeginningOfEveryText) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("long.geomer"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(WriteTask(task)), WriteTask(task).size());
-    file.close();
+    WriteAll(path, WriteTask(task));
     form->ResultActions().OpenTaskFile(path);
     boxes.Forget();  // three points on one line
     for (const char* page : {"tbsCoord", "tbsDist", "tbsAngle"}) {

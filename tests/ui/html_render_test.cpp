@@ -13,7 +13,12 @@
 
 #include <algorithm>
 
+#include "file_bytes.hpp"
+
 namespace {
+
+using geomer::test::ReadAll;
+using geomer::test::WriteAll;
 
 constexpr int kPageWidth = 900;
 constexpr int kPageHeight = 1400;
@@ -38,18 +43,6 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
-
-    QByteArray ReadAll(const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        return file.readAll();
-    }
-
-    void WriteAll(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
 
     static void Run(const QString& program, const QStringList& args) {
         QProcess process;

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "calc/html_report.hpp"
+#include "file_bytes.hpp"
 #include "file_fault.hpp"
 #include "scene/recording_canvas.hpp"
 #include "tasks/task_file.hpp"
@@ -98,18 +99,6 @@ QStringList Captions(const QMenu* menu) {
     for (const QAction* action : menu->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : WithoutAccelerator(action->text()));
     return captions;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // Pages of a PDF document: its page objects, "/Type /Page" but not "/Pages".
