@@ -188,9 +188,8 @@ void TReportWriter::Angles() {
 void TReportWriter::Centroid() {
     Section("ЦЕНТР ТЯЖЕСТИ");
     const auto& v = FVertices;
-    Extended gx;
-    Extended gy;
-    CentroidCoordinates(gx, gy);
+    const Extended gx = Extended::FromRaw(FTriangle.CentroidX());
+    const Extended gy = Extended::FromRaw(FTriangle.CentroidY());
     PointLine(" Координаты Om", gx.Raw(), gy.Raw());
     if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
@@ -241,8 +240,7 @@ void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kMedians[i];
-        double length = 0;
-        const TFPoint m = FootLines(block, length);
+        const auto [m, length] = FootLines(block);
         const TVertex& v = FVertices[block.vertex];
         FScene.Line(m.x, m.y, v.x, v.y, clBlue);
         MarkFoot(block.heading, length);
@@ -257,8 +255,7 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kHeights[i];
-        double length = 0;
-        const TFPoint h = FootLines(block, length);
+        const auto [h, length] = FootLines(block);
         // Every vertex to the foot: red from the altitude's own vertex,
         // grey from the other two (the opposite side and its extension).
         for (std::size_t k = 0; k < FVertices.size(); ++k) {
@@ -484,10 +481,9 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     Add(" Проходит через точки:");
     const TFPoint o = FTriangle.CenterOut();
     PointLine("   центр описанной окружности Co", o.x, o.y);
-    Extended gx;
-    Extended gy;
-    CentroidCoordinates(gx, gy);
-    PointLine("   центр тяжести Om", gx.Raw(), gy.Raw());
+    const long double gx = FTriangle.CentroidX();
+    const long double gy = FTriangle.CentroidY();
+    PointLine("   центр тяжести Om", gx, gy);
     PointLine("   ортоцентр H", h->x, h->y);
     if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
     // As numbers, two points well apart: Co and the point at the longest
@@ -628,7 +624,7 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
 }
 
 // The three lines of a median or altitude block; returns the foot.
-TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
+TReportWriter::TFoot TReportWriter::FootLines(const TFootBlock& block) {
     FBlockStart = FLineCount;
     Add(block.heading);
     BeginValues(block.vertexKey);
@@ -644,7 +640,7 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
         }
     }
     PointValue("foot", foot);
-    length = (FTriangle.*block.length)();
+    const double length = (FTriangle.*block.length)();
     NumberLine(block.lengthPrefix, length);
     if (FWorking) {
         if (median) {
@@ -655,7 +651,7 @@ TFPoint TReportWriter::FootLines(const TFootBlock& block, double& length) {
     }
     NumberValue("length", length);
     EndValues();
-    return foot;
+    return {foot, length};
 }
 
 // The circle inscribed in the square around the centre, then its label.
@@ -703,11 +699,6 @@ void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char*
     Put();
     PointValue(key, p);
     LabelledPoint(p.x, p.y, label);
-}
-
-void TReportWriter::CentroidCoordinates(Extended& x, Extended& y) const {
-    x = Extended::FromRaw(FTriangle.CentroidX());
-    y = Extended::FromRaw(FTriangle.CentroidY());
 }
 
 }  // namespace geomer

@@ -85,7 +85,12 @@ private:
     void PointsValue(const char* key, std::span<const TFPoint> points);
     void TextValue(const char* key, const char* text);
     void NullValue(const char* key);
-    TFPoint FootLines(const TFootBlock& block, double& length);
+    // The foot and the length of a median or altitude block.
+    struct TFoot {
+        TFPoint foot;
+        double length;
+    };
+    TFoot FootLines(const TFootBlock& block);
     void Circle(const TFPoint& c, double r, TColor color, const char* label, const char* name);
     // A labelled point, described as "label(x; y)".
     void LabelledPoint(double x, double y, const char* label);
@@ -97,8 +102,6 @@ private:
     // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
     void MarkFoot(const char* heading, double length);
     void NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key);
-    // The centroid, in extended precision, as the report writes it.
-    void CentroidCoordinates(Extended& x, Extended& y) const;
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;

@@ -29,12 +29,11 @@ void TCsvReader::Feed(std::string_view bytes) {
     std::string replay;
     std::string_view rest = bytes;
     for (;;) {
-        bool rewound = false;
-        const std::size_t used = Parse(rest, rewound);
-        if (!rewound) return;
+        const std::optional<std::size_t> used = Parse(rest);
+        if (!used) return;
         // The bytes after the quote's line, then the rest of these.
         std::string next = std::exchange(FCaptured, std::string());
-        next.append(rest.substr(used));
+        next.append(rest.substr(*used));
         replay = std::move(next);
         rest = replay;
     }
@@ -87,7 +86,7 @@ void TCsvReader::StartField(char c) {
     }
 }
 
-std::size_t TCsvReader::Parse(std::string_view bytes, bool& rewound) {
+std::optional<std::size_t> TCsvReader::Parse(std::string_view bytes) {
     const std::size_t size = bytes.size();
     std::size_t i = 0;
     while (i < size) {
@@ -119,7 +118,7 @@ std::size_t TCsvReader::Parse(std::string_view bytes, bool& rewound) {
         ++i;
         if (FCapturing) FCaptured += c;
         if (++FRecordBytes > FLimits.recordBytes) {
-            if (Overflow(rewound)) return i;
+            if (Overflow()) return i;
             // The byte that overflowed ends the line, or starts the skip.
             if (IsLineEnd(c)) {
                 LineEnd(c);
@@ -188,13 +187,12 @@ std::size_t TCsvReader::Parse(std::string_view bytes, bool& rewound) {
             case TState::SkipLine: break;  // handled above
         }
     }
-    return i;
+    return std::nullopt;
 }
 
-bool TCsvReader::Overflow(bool& rewound) {
+bool TCsvReader::Overflow() {
     if (FState == TState::Quoted && FCapturing) {
         UnclosedQuote();
-        rewound = true;
         return true;
     }
     Fault("the record is longer than " + std::to_string(FLimits.recordBytes) + " bytes");

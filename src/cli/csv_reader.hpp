@@ -30,6 +30,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,9 +71,10 @@ private:
         SkipLine,       // after a fault, to the end of the line
     };
 
-    // Parses `bytes` until the end, or until an unclosed quote sends the
-    // reading back; then returns where in `bytes` that happened.
-    std::size_t Parse(std::string_view bytes, bool& rewound);
+    // Parses `bytes` until the end (nothing returned), or until an unclosed
+    // quote sends the reading back: then returns where in `bytes` that
+    // happened.
+    std::optional<std::size_t> Parse(std::string_view bytes);
     // Counts a line end; false for the LF of a CR LF.
     bool LineEnd(char c);
     void StartField(char c);
@@ -84,8 +86,9 @@ private:
     // Gives back the memory of the large ones among the first `count` fields.
     void ReleaseLargeFields(std::size_t count);
     void Fault(const std::string& fault);
-    // The limit on the record's size is reached: a fault of one kind or the other.
-    bool Overflow(bool& rewound);
+    // The limit on the record's size is reached: a fault of one kind or the
+    // other; true when it sends the reading back to the quote's line.
+    bool Overflow();
     void UnclosedQuote();
     // Calls a handler; once one has thrown, the reader stops.
     template <typename TCall>
