@@ -59,6 +59,12 @@ public:
     void Figure();
 
 private:
+    // The indents of working lines: four spaces deeper than a section's
+    // result lines (" Площадь = ...") or than the lines of a block
+    // ("   в радианах = ...").
+    static constexpr int kStepsIndent = 5;
+    static constexpr int kBlockStepsIndent = 7;
+
     struct TVertex {
         double x;
         double y;

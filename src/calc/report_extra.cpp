@@ -1,0 +1,303 @@
+// The sections of the list `extra`: orthocentre, bisectors, excircles,
+// nine-point circle, Euler line, the central points and the kind.
+
+#include "calc/report.hpp"
+
+#include <algorithm>
+
+#include "geometry/extra_elements.hpp"
+#include "scene/fit.hpp"
+#include "scene/line_clip.hpp"
+
+namespace geomer {
+
+namespace {
+
+// Why an element is missing, in words.
+constexpr const char* kFlat = "вершины лежат на одной прямой";
+
+// The bisector from a vertex and the excircle opposite it.
+struct TVertexElements {
+    TBisector (*bisector)(const TTriangle&);
+    std::optional<TCircle> (*excircle)(const TTriangle&);
+    std::size_t vertex;  // 0 = A, 1 = B, 2 = C
+    const char* bisectorHeading;
+    const char* footLabel;
+    const char* lengthPrefix;
+    const char* excircleHeading;
+    const char* excentreLabel;
+    const char* key;  // the vertex in the values: "A", "B", "C"
+};
+
+constexpr TVertexElements kVertexElements[3] = {
+        {&BisectorA, &ExcircleA, 0, " Биссектриса AL1 из вершины A:", "L1",
+         "   Длина AL1 = ", " Окружность, касающаяся стороны BC (a):", "Ea", "A"},
+        {&BisectorB, &ExcircleB, 1, " Биссектриса BL2 из вершины B:", "L2",
+         "   Длина BL2 = ", " Окружность, касающаяся стороны AC (b):", "Eb", "B"},
+        {&BisectorC, &ExcircleC, 2, " Биссектриса CL3 из вершины C:", "L3",
+         "   Длина CL3 = ", " Окружность, касающаяся стороны AB (c):", "Ec", "C"},
+};
+
+const char* VertexLetter(TVertex vertex) {
+    switch (vertex) {
+        case TVertex::A: return "A";
+        case TVertex::B: return "B";
+        case TVertex::C: return "C";
+    }
+    return "";
+}
+
+// The kind as the values name it.
+const char* AnglesKey(TAngleKind kind) {
+    switch (kind) {
+        case TAngleKind::Acute: return "acute";
+        case TAngleKind::Right: return "right";
+        case TAngleKind::Obtuse: return "obtuse";
+    }
+    return "";
+}
+const char* SidesKey(TSideKind kind) {
+    switch (kind) {
+        case TSideKind::Scalene: return "scalene";
+        case TSideKind::Isosceles: return "isosceles";
+        case TSideKind::Equilateral: return "equilateral";
+    }
+    return "";
+}
+
+std::string ByAngles(const TClassification& kind) {
+    switch (kind.byAngles) {
+        case TAngleKind::Acute: return "остроугольный";
+        case TAngleKind::Right:
+            return std::string("прямоугольный (прямой угол при вершине ") + VertexLetter(kind.angleVertex) +
+                   ")";
+        case TAngleKind::Obtuse:
+            return std::string("тупоугольный (тупой угол при вершине ") + VertexLetter(kind.angleVertex) +
+                   ")";
+    }
+    return "";
+}
+
+std::string BySides(const TClassification& kind) {
+    switch (kind.bySides) {
+        case TSideKind::Scalene: return "разносторонний";
+        case TSideKind::Isosceles: return "равнобедренный (" + EqualSidesText(kind.apex) + ")";
+        case TSideKind::Equilateral: return "равносторонний";
+    }
+    return "";
+}
+
+}  // namespace
+
+void TReportWriter::Orthocentre() {
+    Section("ОРТОЦЕНТР");
+    const std::optional<TFPoint> h = Orthocenter(FTriangle);
+    if (!h) {
+        Line(" Не определен: ").Text(kFlat);
+        Put();
+        NullValue("orthocenter");
+        return;
+    }
+    PointLine(" Координаты H", h->x, h->y);
+    if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
+    PointValue("orthocenter", *h);
+    // The three altitudes meet in H: each vertex joined to it.
+    for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
+    LabelledPoint(h->x, h->y, "H");
+}
+
+void TReportWriter::Bisectors() {
+    Section("БИССЕКТРИСЫ ТРЕУГОЛЬНИКА");
+    BeginValues("bisectors");
+    for (const TVertexElements& e : kVertexElements) {
+        FBlockStart = FLineCount;
+        Add(e.bisectorHeading);
+        BeginValues(e.key);
+        const TBisector l = e.bisector(FTriangle);
+        Line("   Координаты ").Text(e.footLabel).Point(l.foot.x, l.foot.y);
+        Put();
+        const int vertex = static_cast<int>(e.vertex);
+        if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
+        PointValue("foot", l.foot);
+        NumberLine(e.lengthPrefix, l.length);
+        if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
+        NumberValue("length", l.length);
+        EndValues();
+        const TVertex& v = FVertices[e.vertex];
+        FScene.Line(v.x, v.y, l.foot.x, l.foot.y, clOrange);
+        MarkFoot(e.bisectorHeading, l.length);
+        LabelledPoint(l.foot.x, l.foot.y, e.footLabel);
+    }
+    EndValues();
+}
+
+void TReportWriter::Excircles() {
+    Section("ВНЕВПИСАННЫЕ ОКРУЖНОСТИ");
+    BeginValues("excircles");
+    for (const TVertexElements& e : kVertexElements) {
+        FBlockStart = FLineCount;
+        Add(e.excircleHeading);
+        const std::optional<TCircle> circle = e.excircle(FTriangle);
+        if (!circle) {
+            Add("   Не существует: центр в бесконечности");
+            NullValue(e.key);
+            continue;
+        }
+        BeginValues(e.key);
+        Line("   Центр ").Text(e.excentreLabel).Point(circle->center.x, circle->center.y);
+        Put();
+        if (FWorking) FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
+        PointValue("center", circle->center);
+        NumberLine("   Радиус = ", circle->radius);
+        if (FWorking) FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
+        NumberValue("radius", circle->radius);
+        EndValues();
+        // The circle touches the two sides from its vertex V beyond their far
+        // ends P, at the semiperimeter s from V: the extension from P to
+        // V + s (P - V) / |P - V| is drawn in grey.
+        const TVertex& v = FVertices[e.vertex];
+        const double a = FTriangle.DistBC();
+        const double b = FTriangle.DistAC();
+        const double c = FTriangle.DistAB();
+        const Extended s = ((Extended(a) + b) + c) / 2;
+        const double lengths[3][3] = {{0, c, b}, {c, 0, a}, {b, a, 0}};
+        for (std::size_t k = 0; k < FVertices.size(); ++k) {
+            if (k == e.vertex) continue;
+            const TVertex& p = FVertices[k];
+            const Extended ratio = s / lengths[e.vertex][k];
+            const double tx = ToDouble(Extended(v.x) + (Extended(p.x) - v.x) * ratio);
+            const double ty = ToDouble(Extended(v.y) + (Extended(p.y) - v.y) * ratio);
+            FScene.Line(p.x, p.y, tx, ty, clLightGrey);
+        }
+        Circle(circle->center, circle->radius, clTeal, e.excentreLabel,
+               (std::string("Вневписанная окружность ") + e.excentreLabel).c_str());
+    }
+    EndValues();
+}
+
+void TReportWriter::NinePointCircle() {
+    Section("ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК");
+    const std::optional<TCircle> circle = geomer::NinePointCircle(FTriangle);
+    if (!circle) {
+        Line(" Не определена: ").Text(kFlat);
+        Put();
+        NullValue("nine_point_circle");
+        return;
+    }
+    BeginValues("nine_point_circle");
+    PointLine(" Центр N", circle->center.x, circle->center.y);
+    if (FWorking) {
+        if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
+            FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
+    }
+    PointValue("center", circle->center);
+    NumberLine(" Радиус = ", circle->radius);
+    if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
+    NumberValue("radius", circle->radius);
+    EndValues();
+    Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
+}
+
+// The line is given by three points a reader can check against the other
+// sections: the circumcentre Co, the centroid Om and the orthocentre H.  It
+// is drawn across the box of everything in the figure so far and the
+// vertices, so that it neither enlarges the figure nor stops short in it.
+void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
+    Section("ПРЯМАЯ ЭЙЛЕРА");
+    const std::optional<TFPoint> h = Orthocenter(FTriangle);
+    if (!h) {
+        Line(" Не определена: ").Text(kFlat);
+        Put();
+        NullValue("euler_line");
+        return;
+    }
+    if (kind && !kind->degenerate && kind->bySides == TSideKind::Equilateral) {
+        Add(" Не существует: треугольник равносторонний, точки Co, Om и H совпадают");
+        NullValue("euler_line");
+        return;
+    }
+    const std::optional<TEulerLine> line = geomer::EulerLine(FTriangle);
+    if (!line) {
+        Add(" Не определена: точки Co, Om и H совпадают в пределах точности вычисления");
+        NullValue("euler_line");
+        return;
+    }
+    Add(" Проходит через точки:");
+    const TFPoint o = FTriangle.CenterOut();
+    PointLine("   центр описанной окружности Co", o.x, o.y);
+    const long double gx = FTriangle.CentroidX();
+    const long double gy = FTriangle.CentroidY();
+    PointLine("   центр тяжести Om", gx, gy);
+    PointLine("   ортоцентр H", h->x, h->y);
+    if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
+    // As numbers, two points well apart: Co and the point at the longest
+    // side's distance from it towards H (Co and H may be as close as the
+    // triangle is to equilateral).
+    const TFPoint through[2] = {line->first, line->second};
+    PointsValue("euler_line", through);
+
+    TBox box{FVertices[0].x, FVertices[0].x, FVertices[0].y, FVertices[0].y};
+    if (const std::optional<TBox> nodes = BoundingBox(FScene.Nodes())) box = *nodes;
+    for (const TVertex& v : FVertices) {
+        box.xmin = std::min(box.xmin, v.x);
+        box.xmax = std::max(box.xmax, v.x);
+        box.ymin = std::min(box.ymin, v.y);
+        box.ymax = std::max(box.ymax, v.y);
+    }
+    const std::optional<TSegment> drawn =
+            ClipLine({line->first.x, line->first.y, line->second.x, line->second.y}, box);
+    if (!drawn) return;
+    FScene.Line(drawn->x1, drawn->y1, drawn->x2, drawn->y2, clOlive);
+    Mark(TElementKind::Segment, "Прямая Эйлера", "Прямая Эйлера: через точки Co, Om и H");
+}
+
+void TReportWriter::CentralPoints() {
+    Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
+    const TFPoint k = SymmedianPoint(FTriangle);
+    NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
+    if (FWorking) FWorking->SymmedianPoint(k, kStepsIndent);
+    const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
+    if (ge) {
+        NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
+        if (FWorking) FWorking->GergonnePoint(*ge, kStepsIndent);
+    } else {
+        Line(" Точка Жергонна не определена: ").Text(kFlat);
+        Put();
+        NullValue("gergonne_point");
+    }
+    const TFPoint na = NagelPoint(FTriangle);
+    NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
+    if (FWorking) FWorking->NagelPoint(na, kStepsIndent);
+    const TFPoint f = FermatPoint(FTriangle);
+    NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
+    if (FWorking) FWorking->FermatPoint(f, kStepsIndent);
+}
+
+void TReportWriter::Kind(const TClassification& kind) {
+    Section("ВИД ТРЕУГОЛЬНИКА");
+    if (kind.degenerate) {
+        Add(" Вырожденный: при заданных точно значениях треугольник не образуется");
+        NullValue("classification");
+        return;
+    }
+    BeginValues("classification");
+    Line(" По углам: ").Text(ByAngles(kind));
+    Put();
+    if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
+    TextValue("by_angles", AnglesKey(kind.byAngles));
+    Line(" По сторонам: ").Text(BySides(kind));
+    Put();
+    if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
+    TextValue("by_sides", SidesKey(kind.bySides));
+    EndValues();
+}
+
+// One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
+void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key) {
+    Line(prefix).Text(label).Point(p.x, p.y);
+    Put();
+    PointValue(key, p);
+    LabelledPoint(p.x, p.y, label);
+}
+
+}  // namespace geomer
