@@ -211,7 +211,7 @@ void TWorking::End() {
     FOut.AddLine(FLine);
 }
 
-void TWorking::Number(long double value) {
+inline void TWorking::Number(long double value) {
     const std::string_view text = Written(value);
     if (!text.empty() && text[0] == '-') {
         Put("(", text, ")");
@@ -245,13 +245,17 @@ long double TWorking::CoordinateValue(int coordinate, int vertex) const {
     }
 }
 
-void TWorking::Letter(int coordinate, int vertex) {
+inline void TWorking::Letter(int coordinate, int vertex) {
     Put(kCoordinate[coordinate], kIndex[vertex]);
 }
 
-void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
+inline void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
     if (form == TForm::Letters) {
         Letter(coordinate, vertex);
+        return;
+    }
+    if (vertex == 2 && FClassicC) {
+        Number(Of(*FClassicC, coordinate));
         return;
     }
     const TOperand& operand =
@@ -271,7 +275,7 @@ void TWorking::Difference(TForm form, int coordinate, int from, int to) {
     Put(")");
 }
 
-void TWorking::SideOperand(TForm form, int side) {
+inline void TWorking::SideOperand(TForm form, int side) {
     if (form == TForm::Letters) {
         Put(kSideName[side]);
         return;
@@ -562,28 +566,215 @@ void TWorking::Centroid(long double x, long double y, int indent) {
     }
 }
 
+// The incentre by the route its printed digits took.  The classic route
+// (where at least one coordinate kept its digits) step by step, as
+// TTriangle::ClassicIncentreRoute takes it:
+//      k1 = a / c = 5 / 4 = 1,25
+//      xP = (k2·x1 + x2) / (k2 + 1) = (1,66666666666667·0 + 4) / (1,66666666666667 + 1) = 1,5
+//      m1 = (yP − y3) / (xP − x3) = (0 − 3) / (1,5 − 0) = -2
+//      xCi = ((m1·x3 − m2·x2) + (y2 − y3)) / (m1 − m2) = … = 1
+// and the true value from the vertex V of the largest angle,
+// xV + (wp·(xp − xV) + wq·(xq − xV)) / (a + b + c), each other vertex
+// weighted by the side facing it.
 void TWorking::Incentre(int indent) {
     const TFPoint centre = FTriangle.CenterIn();
-    const double perimeter = FTriangle.Perimeter();
-    for (int k = 0; k < 2; ++k) {
-        const std::string_view c = kCoordinate[k];
-        Begin(indent, c, "Ci");
-        Joint();
-        Put("(a", kTimes, c, "1 + b", kTimes, c, "2 + c", kTimes, c, "3) / P");
-        Joint();
-        Put("(");
-        for (int v = 0; v < 3; ++v) {
-            if (v > 0) Put(" + ");
-            SideOperand(TForm::Numbers, v);
-            Put(kTimes);
-            Coordinate(TForm::Numbers, k, v);
+    const std::array<bool, 2> classic{FTriangle.ClassicKept(TMeasure::CenterInX),
+                                      FTriangle.ClassicKept(TMeasure::CenterInY)};
+    TTriangle::TIncentreRoute route;
+    if (classic[0] || classic[1]) {
+        route = FTriangle.ClassicIncentreRoute();
+        ClassicVertexC(route.c, indent);
+        // The ratios in which the bisectors from C and B divide AB and AC.
+        constexpr std::array<std::pair<std::string_view, int>, 2> kRatios{{{"k1", 2}, {"k2", 1}}};
+        for (const auto& [name, side] : kRatios) {
+            Begin(indent, name);
+            for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+                Joint();
+                SideOperand(form, 0);
+                Put(" / ");
+                SideOperand(form, side);
+            }
+            Joint();
+            Value(name == "k1" ? route.k1 : route.k2);
+            End();
         }
-        Put(") / ");
-        Number(perimeter);
-        Joint();
-        Value(Of(centre, k));
-        End();
+        // P = (k2·A + B) / (k2 + 1) on AB, Q = (k1·A + C) / (k1 + 1) on AC.
+        for (const bool onAB : {true, false}) {
+            const double ratio = onAB ? route.k2 : route.k1;
+            const int end = onAB ? 1 : 2;
+            const TFPoint& foot = onAB ? route.p : route.q;
+            for (int k = 0; k < 2; ++k) {
+                Begin(indent, kCoordinate[k], onAB ? "P" : "Q");
+                Joint();
+                Put("(", onAB ? "k2" : "k1", kTimes);
+                Letter(k, 0);
+                Put(" + ");
+                Letter(k, end);
+                Put(") / (", onAB ? "k2" : "k1", " + 1)");
+                Joint();
+                Put("(");
+                Number(ratio);
+                Put(kTimes);
+                Coordinate(TForm::Numbers, k, 0);
+                Put(" + ");
+                Coordinate(TForm::Numbers, k, end);
+                Put(") / (");
+                Number(ratio);
+                Put(" + 1)");
+                Joint();
+                Value(Of(foot, k));
+                End();
+            }
+        }
+        // The slopes of CP and BQ.
+        Slope(indent, "m1", "P", route.p, 2, route.verticalCP, route.m1);
+        Slope(indent, "m2", "Q", route.q, 1, route.verticalBQ, route.m2);
+        // Where they meet: x, then y on CP (on BQ when x is C's own).
+        const bool x = classic[0];
+        const std::string_view xName = x ? "xCi" : "xI";
+        {
+            Begin(indent, xName);
+            Joint();
+            Put("((m1", kTimes, "x3", kMinus, "m2", kTimes, "x2) + (y2", kMinus, "y3)) / (m1", kMinus, "m2)");
+            Joint();
+            Put("((");
+            Number(route.m1);
+            Put(kTimes);
+            Coordinate(TForm::Numbers, 0, 2);
+            Put(kMinus);
+            Number(route.m2);
+            Put(kTimes);
+            Coordinate(TForm::Numbers, 0, 1);
+            Put(") + ");
+            Difference(TForm::Numbers, 1, 2, 1);
+            Put(") / (");
+            Number(route.m1);
+            Put(kMinus);
+            Number(route.m2);
+            Put(")");
+            Joint();
+            Value(route.centre.x);
+            End();
+        }
+        if (!x) {
+            FClassicC.reset();
+            IncentreFromVertex(0, centre.x, indent);
+            ClassicVertexC(route.c, -1);
+        }
+        if (classic[1]) {
+            const int through = route.yOnBQ ? 1 : 2;
+            const std::string_view slope = route.yOnBQ ? "m2" : "m1";
+            Begin(indent, "yCi");
+            Joint();
+            Put("(", xName, kMinus);
+            Letter(0, through);
+            Put(")", kTimes, slope, " + ");
+            Letter(1, through);
+            Joint();
+            Put("(");
+            Number(route.centre.x);
+            Put(kMinus);
+            Coordinate(TForm::Numbers, 0, through);
+            Put(")", kTimes);
+            Number(route.yOnBQ ? route.m2 : route.m1);
+            Put(" + ");
+            Coordinate(TForm::Numbers, 1, through);
+            Joint();
+            Value(route.centre.y);
+            End();
+            FClassicC.reset();
+            return;
+        }
+        FClassicC.reset();
+        IncentreFromVertex(1, centre.y, indent);
+        return;
     }
+    IncentreFromVertex(0, centre.x, indent);
+    IncentreFromVertex(1, centre.y, indent);
+}
+
+// The classic constructions read C where the classic formulas placed it;
+// where that is not the printed C (a triangle given by its sides), a line
+// says so (unless `indent` is negative) and their chains put it in.
+void TWorking::ClassicVertexC(const TFPoint& c, int indent) {
+    if (c == TFPoint{FTriangle.X3(), FTriangle.Y3()}) return;
+    FClassicC = c;
+    if (indent < 0) return;
+    Begin(indent, "классическое построение по сторонам ставит вершину C в точку (");
+    Value(c.x);
+    Put("; ");
+    Value(c.y);
+    Put(")");
+    End();
+}
+
+// m = (yP − y3) / (xP − x3): the slope of the line from a vertex through a
+// foot, or, for a vertical line, the stand-in slope in words.
+void TWorking::Slope(int indent, std::string_view name, std::string_view foot, const TFPoint& point,
+                     int vertex, bool vertical, double slope) {
+    if (vertical) {
+        Begin(indent, "x", foot);
+        Put(" = ");
+        Letter(0, vertex);
+        Put(": прямая ", kVertexName[vertex], foot, " вертикальна, вместо её наклона ", name, " берётся ");
+        Value(slope);
+        End();
+        return;
+    }
+    Begin(indent, name);
+    Joint();
+    Put("(y", foot, kMinus);
+    Letter(1, vertex);
+    Put(") / (x", foot, kMinus);
+    Letter(0, vertex);
+    Put(")");
+    Joint();
+    Put("(");
+    Number(point.y);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 1, vertex);
+    Put(") / (");
+    Number(point.x);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 0, vertex);
+    Put(")");
+    Joint();
+    Value(slope);
+    End();
+}
+
+// The true incentre from the vertex of the largest angle, the one it lies
+// nearest: xV + (wp·(xp − xV) + wq·(xq − xV)) / (a + b + c).
+void TWorking::IncentreFromVertex(int coordinate, double value, int indent) {
+    const double a = FTriangle.DistBC();
+    const double b = FTriangle.DistAC();
+    const double c = FTriangle.DistAB();
+    int vertex = a < b ? 1 : 0;
+    if ((vertex == 0 ? a : b) < c) vertex = 2;
+    const int p = kOpposite[vertex][0];
+    const int q = kOpposite[vertex][1];
+    Begin(indent, kCoordinate[coordinate], "Ci");
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        Coordinate(form, coordinate, vertex);
+        Put(" + (");
+        SideOperand(form, p);
+        Put(kTimes);
+        Difference(form, coordinate, vertex, p);
+        Put(" + ");
+        SideOperand(form, q);
+        Put(kTimes);
+        Difference(form, coordinate, vertex, q);
+        Put(") / (");
+        for (int side = 0; side < 3; ++side) {
+            if (side > 0) Put(" + ");
+            SideOperand(form, side);
+        }
+        Put(")");
+    }
+    Joint();
+    Value(value);
+    End();
 }
 
 void TWorking::Inradius(int indent) {
@@ -600,42 +791,206 @@ void TWorking::Inradius(int indent) {
     End();
 }
 
-// The centre from A: x1 + ((y3 − y1)·c² − (y2 − y1)·b²) / (2·D) and
-// y1 + ((x2 − x1)·b² − (x3 − x1)·c²) / (2·D), D twice the signed area.
+// The circumcentre by the route its printed digits took.  The classic
+// route (where at least one coordinate kept its digits), as
+// TTriangle::ClassicCircumcentreRoute takes it: the slopes ma of AB and mb
+// of BC, then where the perpendicular bisectors of AB and BC meet,
+//      xCo = (ma·mb·(y1 − y3) + (x1 + x2)·mb − (x2 + x3)·ma) / ((mb − ma)·2)
+//      yCo = (-1) / ma·(xCo − (x1 + x2) / 2) + (y1 + y2) / 2
+// (on the bisector of BC when AB is horizontal); the true value as the
+// vertices weighted by a²·dA, b²·dB, c²·dC, d the dot product of the two
+// sides at each vertex.
 void TWorking::Circumcentre(int indent) {
     const TFPoint centre = FTriangle.CenterOut();
-    for (int k = 0; k < 2; ++k) {
-        // From A along the other coordinate's differences: for x the
-        // differences of y, weighted c² then b²; for y the other way round.
-        const int other = 1 - k;
-        const int first = k == 0 ? 2 : 1;
-        const int second = k == 0 ? 1 : 2;
-        Begin(indent, kCoordinate[k], "Co");
-        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-            Joint();
-            Coordinate(form, k, 0);
-            Put(" + (");
-            Difference(form, other, 0, first);
-            Put(kTimes);
-            SideOperand(form, first);
-            Put(kSquare, kMinus);
-            Difference(form, other, 0, second);
-            Put(kTimes);
-            SideOperand(form, second);
-            Put(kSquare, ") / (2", kTimes, "(");
-            Difference(form, 0, 0, 1);
-            Put(kTimes);
-            Difference(form, 1, 0, 2);
-            Put(kMinus);
-            Difference(form, 0, 0, 2);
-            Put(kTimes);
-            Difference(form, 1, 0, 1);
-            Put("))");
-        }
-        Joint();
-        Value(Of(centre, k));
-        End();
+    const std::array<bool, 2> classic{FTriangle.ClassicKept(TMeasure::CenterOutX),
+                                      FTriangle.ClassicKept(TMeasure::CenterOutY)};
+    if ((!classic[0] || !classic[1]) && !FTriangle.BySides()) {
+        for (int v = 0; v < 3; ++v) DotAtVertex(v, indent);
     }
+    if (classic[0] || classic[1]) {
+        const TTriangle::TCircumcentreRoute route = FTriangle.ClassicCircumcentreRoute();
+        ClassicVertexC(route.c, indent);
+        SideSlope(indent, "ma", 0, 1, route.verticalAB, route.ma);
+        SideSlope(indent, "mb", 1, 2, route.verticalBC, route.mb);
+        const bool x = classic[0];
+        const std::string_view xName = x ? "xCo" : "xI";
+        Begin(indent, xName);
+        Joint();
+        Put("(ma", kTimes, "mb", kTimes, "(y1", kMinus, "y3) + (x1 + x2)", kTimes, "mb", kMinus, "(x2 + x3)",
+            kTimes, "ma) / ((mb", kMinus, "ma)", kTimes, "2)");
+        Joint();
+        Put("(");
+        Number(route.ma);
+        Put(kTimes);
+        Number(route.mb);
+        Put(kTimes);
+        Difference(TForm::Numbers, 1, 2, 0);
+        Put(" + (");
+        Coordinate(TForm::Numbers, 0, 0);
+        Put(" + ");
+        Coordinate(TForm::Numbers, 0, 1);
+        Put(")", kTimes);
+        Number(route.mb);
+        Put(kMinus, "(");
+        Coordinate(TForm::Numbers, 0, 1);
+        Put(" + ");
+        Coordinate(TForm::Numbers, 0, 2);
+        Put(")", kTimes);
+        Number(route.ma);
+        Put(") / ((");
+        Number(route.mb);
+        Put(kMinus);
+        Number(route.ma);
+        Put(")", kTimes, "2)");
+        Joint();
+        Value(route.centre.x);
+        End();
+        if (!x) {
+            FClassicC.reset();
+            CircumcentreFromWeights(0, centre.x, indent);
+            ClassicVertexC(route.c, -1);
+        }
+        if (classic[1]) {
+            // On the bisector of AB (of BC when AB is horizontal).
+            const int from = route.yOnBC ? 1 : 0;
+            const std::string_view slope = route.yOnBC ? "mb" : "ma";
+            Begin(indent, "yCo");
+            Joint();
+            Put("(-1) / ", slope, kTimes, "(", xName, kMinus, "(");
+            Letter(0, from);
+            Put(" + ");
+            Letter(0, from + 1);
+            Put(") / 2) + (");
+            Letter(1, from);
+            Put(" + ");
+            Letter(1, from + 1);
+            Put(") / 2");
+            Joint();
+            Number(-1);
+            Put(" / ");
+            Number(route.yOnBC ? route.mb : route.ma);
+            Put(kTimes, "(");
+            Number(route.centre.x);
+            Put(kMinus, "(");
+            Coordinate(TForm::Numbers, 0, from);
+            Put(" + ");
+            Coordinate(TForm::Numbers, 0, from + 1);
+            Put(") / 2) + (");
+            Coordinate(TForm::Numbers, 1, from);
+            Put(" + ");
+            Coordinate(TForm::Numbers, 1, from + 1);
+            Put(") / 2");
+            Joint();
+            Value(route.centre.y);
+            End();
+            FClassicC.reset();
+            return;
+        }
+        FClassicC.reset();
+        CircumcentreFromWeights(1, centre.y, indent);
+        return;
+    }
+    CircumcentreFromWeights(0, centre.x, indent);
+    CircumcentreFromWeights(1, centre.y, indent);
+}
+
+// ma = (y2 − y1) / (x2 − x1): the slope of the side from `from` to `to`,
+// or, for a vertical side, the stand-in slope in words.
+void TWorking::SideSlope(int indent, std::string_view name, int from, int to, bool vertical, double slope) {
+    if (vertical) {
+        Begin(indent, "");
+        Letter(0, to);
+        Put(" = ");
+        Letter(0, from);
+        Put(": сторона ", kVertexName[from], kVertexName[to], " вертикальна, вместо её наклона ", name,
+            " берётся ");
+        Value(slope);
+        End();
+        return;
+    }
+    Begin(indent, name);
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        Difference(form, 1, from, to);
+        Put(" / ");
+        Difference(form, 0, from, to);
+    }
+    Joint();
+    Value(slope);
+    End();
+}
+
+// dA = (x2 − x1)·(x3 − x1) + (y2 − y1)·(y3 − y1): the dot product of the
+// two sides at a vertex, from the coordinates.
+long double TWorking::DotValue(int vertex) const {
+    const int p = kRays[vertex][0];
+    const int q = kRays[vertex][1];
+    return (CoordinateValue(0, p) - CoordinateValue(0, vertex)) *
+                   (CoordinateValue(0, q) - CoordinateValue(0, vertex)) +
+           (CoordinateValue(1, p) - CoordinateValue(1, vertex)) *
+                   (CoordinateValue(1, q) - CoordinateValue(1, vertex));
+}
+
+void TWorking::DotAtVertex(int vertex, int indent) {
+    const int p = kRays[vertex][0];
+    const int q = kRays[vertex][1];
+    Begin(indent, "d", kVertexName[vertex]);
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        Joint();
+        for (int k = 0; k < 2; ++k) {
+            if (k > 0) Put(" + ");
+            Difference(form, k, vertex, p);
+            Put(kTimes);
+            Difference(form, k, vertex, q);
+        }
+    }
+    Joint();
+    Value(DotValue(vertex));
+    End();
+}
+
+// The true circumcentre: (a²·dA·x1 + b²·dB·x2 + c²·dC·x3) / (a²·dA + b²·dB + c²·dC),
+// and on a triangle given by its sides, where the dot products come from
+// the sides, with (b² + c² − a²) for 2·dA and so on.
+void TWorking::CircumcentreFromWeights(int coordinate, double value, int indent) {
+    const bool bySides = FTriangle.BySides();
+    Begin(indent, kCoordinate[coordinate], "Co");
+    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+        const auto weight = [&](int v) {
+            SideOperand(form, v);
+            Put(kSquare, kTimes);
+            if (bySides) {
+                Put("(");
+                SideOperand(form, kOpposite[v][0]);
+                Put(kSquare, " + ");
+                SideOperand(form, kOpposite[v][1]);
+                Put(kSquare, kMinus);
+                SideOperand(form, v);
+                Put(kSquare, ")");
+            } else if (form == TForm::Letters) {
+                Put("d", kVertexName[v]);
+            } else {
+                Number(DotValue(v));
+            }
+        };
+        Joint();
+        Put("(");
+        for (int v = 0; v < 3; ++v) {
+            if (v > 0) Put(" + ");
+            weight(v);
+            Put(kTimes);
+            Coordinate(form, coordinate, v);
+        }
+        Put(") / (");
+        for (int v = 0; v < 3; ++v) {
+            if (v > 0) Put(" + ");
+            weight(v);
+        }
+        Put(")");
+    }
+    Joint();
+    Value(value);
+    End();
 }
 
 void TWorking::Circumradius(int indent) {
@@ -786,30 +1141,82 @@ void TWorking::Orthocentre(const TFPoint& h, int indent) {
     }
 }
 
-void TWorking::WeightedMean(std::string_view label, const std::array<std::string_view, 3>& letters,
+// The weight of vertex v under a rule, in letters or with the sides (and
+// the angle) put in:
+//   SideSquared, A:       a²                  5²
+//   TangentSum, A:        (b + c − a)         (3 + 4 − 5)
+//   InverseTangentSum, A: (1 / (b + c − a))   (1 / (3 + 4 − 5))
+//   SideOverSine, A:      (a / sin(A + 60°))  (5 / sin(1,5707963267949 + 60°))
+void TWorking::Weight(TWeightRule rule, TForm form, int v) {
+    const int p = kOpposite[v][0];
+    const int q = kOpposite[v][1];
+    const auto tangentSum = [&] {
+        Put("(");
+        SideOperand(form, p);
+        Put(" + ");
+        SideOperand(form, q);
+        Put(kMinus);
+        SideOperand(form, v);
+        Put(")");
+    };
+    switch (rule) {
+        case TWeightRule::SideSquared:
+            SideOperand(form, v);
+            Put(kSquare);
+            return;
+        case TWeightRule::TangentSum: tangentSum(); return;
+        case TWeightRule::InverseTangentSum:
+            Put("(1 / ");
+            tangentSum();
+            Put(")");
+            return;
+        case TWeightRule::SideOverSine:
+            Put("(");
+            SideOperand(form, v);
+            Put(" / sin(");
+            if (form == TForm::Letters) {
+                Put(kVertexName[v]);
+            } else {
+                Number(Radians(FTriangle, v));
+            }
+            Put(" + 60°))");
+            return;
+    }
+}
+
+// (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3): the weights by their rule in
+// letters, with the sides put in, then as numbers.
+void TWorking::WeightedMean(std::string_view label, TWeightRule rule,
                             const std::array<long double, 3>& weights, const TFPoint& point, int indent) {
+    enum class TPart : std::uint8_t { Letters, SidesPutIn, Weights };
     for (int k = 0; k < 2; ++k) {
         Begin(indent, kCoordinate[k], label);
-        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-            const auto weight = [&](std::size_t v) {
-                if (form == TForm::Letters) {
-                    Put(letters[v]);
+        for (const TPart part : {TPart::Letters, TPart::SidesPutIn, TPart::Weights}) {
+            const TForm form = part == TPart::Letters ? TForm::Letters : TForm::Numbers;
+            const auto weight = [&](int v) {
+                if (part == TPart::Weights) {
+                    Number(weights[static_cast<std::size_t>(v)]);
                 } else {
-                    Number(weights[v]);
+                    Weight(rule, form, v);
                 }
             };
+            // Each weight is written once, in the numerator, and its text
+            // repeated in the denominator.
+            std::array<std::pair<std::size_t, std::size_t>, 3> written{};
             Joint();
             Put("(");
-            for (std::size_t v = 0; v < 3; ++v) {
+            for (int v = 0; v < 3; ++v) {
                 if (v > 0) Put(" + ");
+                const std::size_t start = FLength;
                 weight(v);
+                written[static_cast<std::size_t>(v)] = {start, FLength - start};
                 Put(kTimes);
-                Coordinate(form, k, static_cast<int>(v));
+                Coordinate(form, k, v);
             }
             Put(") / (");
             for (std::size_t v = 0; v < 3; ++v) {
                 if (v > 0) Put(" + ");
-                weight(v);
+                Repeat(written[v].first, written[v].second);
             }
             Put(")");
         }
@@ -984,7 +1391,7 @@ void TWorking::SymmedianPoint(const TFPoint& k, int indent) {
         const long double side = SideValue(FTriangle, static_cast<int>(v));
         w[v] = side * side;
     }
-    WeightedMean("K", {"a²", "b²", "c²"}, w, k, indent);
+    WeightedMean("K", TWeightRule::SideSquared, w, k, indent);
 }
 
 // b + c − a for the vertex A (and so on), without the cancellation of a
@@ -1009,14 +1416,13 @@ long double TWorking::TangentSum(int vertex) const {
 
 // The Gergonne point: the weights 1 / (b + c − a), 1 / (a + c − b), 1 / (a + b − c).
 void TWorking::GergonnePoint(const TFPoint& g, int indent) {
-    WeightedMean("Ge", {"(1 / (b + c − a))", "(1 / (a + c − b))", "(1 / (a + b − c))"},
+    WeightedMean("Ge", TWeightRule::InverseTangentSum,
                  {1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)}, g, indent);
 }
 
 // The Nagel point: the weights b + c − a, a + c − b, a + b − c.
 void TWorking::NagelPoint(const TFPoint& n, int indent) {
-    WeightedMean("Na", {"(b + c − a)", "(a + c − b)", "(a + b − c)"},
-                 {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
+    WeightedMean("Na", TWeightRule::TangentSum, {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
 }
 
 // The first Fermat point: a vertex whose angle is 120° or more, else the
@@ -1043,7 +1449,7 @@ void TWorking::FermatPoint(const TFPoint& f, int indent) {
     for (std::size_t v = 0; v < 3; ++v)
         w[v] = SideValue(FTriangle, static_cast<int>(v)) /
                std::sin(static_cast<long double>(Radians(FTriangle, static_cast<int>(v))) + kThird);
-    WeightedMean("F", {"(a / sin(A + 60°))", "(b / sin(B + 60°))", "(c / sin(C + 60°))"}, w, f, indent);
+    WeightedMean("F", TWeightRule::SideOverSine, w, f, indent);
 }
 
 // The square of the longest side against the sum of the other two squares:

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,10 +104,26 @@ private:
     // b + c − a for the vertex A (a + c − b for B, a + b − c for C), without
     // cancellation on a needle.
     long double TangentSum(int vertex) const;
+    // The steps of the incentre and the circumcentre (see Incentre and
+    // Circumcentre).
+    void ClassicVertexC(const TFPoint& c, int indent);
+    void Slope(int indent, std::string_view name, std::string_view foot, const TFPoint& point, int vertex,
+               bool vertical, double slope);
+    void IncentreFromVertex(int coordinate, double value, int indent);
+    void SideSlope(int indent, std::string_view name, int from, int to, bool vertical, double slope);
+    long double DotValue(int vertex) const;
+    void DotAtVertex(int vertex, int indent);
+    void CircumcentreFromWeights(int coordinate, double value, int indent);
+
+    // How the weights of a weighted mean come from the sides: a², b², c²
+    // (the symmedian point), b + c − a, … (Nagel), their reciprocals
+    // (Gergonne), a / sin(A + 60°), … (Fermat).
+    enum class TWeightRule : std::uint8_t { SideSquared, TangentSum, InverseTangentSum, SideOverSine };
+    void Weight(TWeightRule rule, TForm form, int vertex);
     // A weighted mean of the vertices: "x" + label = (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3),
-    // the weights in letters and in numbers.
-    void WeightedMean(std::string_view label, const std::array<std::string_view, 3>& letters,
-                      const std::array<long double, 3>& weights, const TFPoint& point, int indent);
+    // the weights in letters, with the sides put in, and as `weights`.
+    void WeightedMean(std::string_view label, TWeightRule rule, const std::array<long double, 3>& weights,
+                      const TFPoint& point, int indent);
 
     // The line: `indent` spaces and the quantity's name; then " = " before
     // each further part; then the line to the output.
@@ -124,19 +141,25 @@ private:
         std::memcpy(FBuffer.data() + FLength, piece.data(), piece.size());
         FLength += piece.size();
     }
+    // The `length` bytes of the line from `start` once more at its end.
+    void Repeat(std::size_t start, std::size_t length) {
+        if (FLength + length > FBuffer.size()) Grow(length);
+        std::memcpy(FBuffer.data() + FLength, FBuffer.data() + start, length);
+        FLength += length;
+    }
     void Grow(std::size_t more);
     // A number as the report writes it, a negative one in parentheses.
-    void Number(long double value);
+    [[gnu::always_inline]] void Number(long double value);
     // The value closing a chain, as its result line prints it.
     void Value(long double value);
     // "x2" for the coordinate x (0) or y (1) of a vertex; its number.
-    void Letter(int coordinate, int vertex);
-    void Coordinate(TForm form, int coordinate, int vertex);
+    [[gnu::always_inline]] void Letter(int coordinate, int vertex);
+    [[gnu::always_inline]] void Coordinate(TForm form, int coordinate, int vertex);
     // "(x3 − x2)" in letters or in numbers, for the coordinate x (0) or y (1)
     // of two vertices.
     void Difference(TForm form, int coordinate, int from, int to);
     // The side's letter or its number.
-    void SideOperand(TForm form, int side);
+    [[gnu::always_inline]] void SideOperand(TForm form, int side);
     long double CoordinateValue(int coordinate, int vertex) const;
 
     // A number's text, written once per calculation.
@@ -171,6 +194,9 @@ private:
     void Write(TOperand& operand, long double value);
     std::array<std::array<TOperand, 3>, 2> FCoordinates;
     std::array<TOperand, 3> FSides;
+    // While the chains of a classic construction are written: the vertex C
+    // it reads, where that is not the printed one.
+    std::optional<TFPoint> FClassicC;
     std::array<bool, 3> FSidesWritten{};
 
     // The texts written so far, by the 80 bits of their value (open

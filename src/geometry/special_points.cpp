@@ -117,58 +117,75 @@ TFPoint TTriangle::MedianeC() const {
 // the bisector from B (through its foot Q on AC).  A vertical bisector gets
 // the slope 1e96: the intersection then comes out exactly at its x, or, when
 // that x is 0, as a tiny number of the order of 1e-96.
-TFPoint TTriangle::ClassicCenterIn() const {
+TTriangle::TIncentreRoute TTriangle::ClassicIncentreRoute() const {
+    TIncentreRoute r;
+    r.c = TFPoint{FCX3, FCY3};
     const double bc1 = ClassicBC();
     const double ab = ClassicAB();
-    const double k1 = ToDouble(Extended(bc1) / ab);
+    r.k1 = ToDouble(Extended(bc1) / ab);
     const double bc2 = ClassicBC();
     const double ac = ClassicAC();
-    const double k2 = ToDouble(Extended(bc2) / ac);
+    r.k2 = ToDouble(Extended(bc2) / ac);
 
     // The foot P divides AB in the ratio AC : BC, the foot Q divides AC in
     // the ratio AB : BC (angle-bisector theorem).
-    const double px = ToDouble((Extended(k2) * FX1 + FX2) / (Extended(k2) + 1));
-    const double py = ToDouble((Extended(k2) * FY1 + FY2) / (Extended(k2) + 1));
-    const double qx = ToDouble((Extended(k1) * FX1 + FCX3) / (Extended(k1) + 1));
-    const double qy = ToDouble((Extended(k1) * FY1 + FCY3) / (Extended(k1) + 1));
+    r.p.x = ToDouble((Extended(r.k2) * FX1 + FX2) / (Extended(r.k2) + 1));
+    r.p.y = ToDouble((Extended(r.k2) * FY1 + FY2) / (Extended(r.k2) + 1));
+    r.q.x = ToDouble((Extended(r.k1) * FX1 + FCX3) / (Extended(r.k1) + 1));
+    r.q.y = ToDouble((Extended(r.k1) * FY1 + FCY3) / (Extended(r.k1) + 1));
 
-    const double m1 = px == FCX3 ? kVerticalSlopeIn : ToDouble((Extended(py) - FCY3) / (Extended(px) - FCX3));
-    const double m2 = qx == FX2 ? kVerticalSlopeIn : ToDouble((Extended(qy) - FY2) / (Extended(qx) - FX2));
+    r.verticalCP = r.p.x == FCX3;
+    r.verticalBQ = r.q.x == FX2;
+    r.m1 = r.verticalCP ? kVerticalSlopeIn : ToDouble((Extended(r.p.y) - FCY3) / (Extended(r.p.x) - FCX3));
+    r.m2 = r.verticalBQ ? kVerticalSlopeIn : ToDouble((Extended(r.q.y) - FY2) / (Extended(r.q.x) - FX2));
 
-    const double x = ToDouble(((Extended(m1) * FCX3 - Extended(m2) * FX2) + (Extended(FY2) - FCY3)) /
-                              (Extended(m1) - m2));
+    r.centre.x = ToDouble(((Extended(r.m1) * FCX3 - Extended(r.m2) * FX2) + (Extended(FY2) - FCY3)) /
+                          (Extended(r.m1) - r.m2));
     // y from the rounded x, on CP unless x is exactly C's, where CP may be
     // the vertical one.
-    const double y =
-            x != FCX3 ? ToDouble((Extended(x) - FCX3) * m1 + FCY3) : ToDouble((Extended(x) - FX2) * m2 + FY2);
-    return TFPoint{x, y};
+    r.yOnBQ = r.centre.x == FCX3;
+    r.centre.y = r.yOnBQ ? ToDouble((Extended(r.centre.x) - FX2) * r.m2 + FY2)
+                         : ToDouble((Extended(r.centre.x) - FCX3) * r.m1 + FCY3);
+    return r;
+}
+
+TFPoint TTriangle::ClassicCenterIn() const {
+    return ClassicIncentreRoute().centre;
 }
 
 // The circumcentre, where the perpendicular bisectors of AB and BC meet.  A
 // vertical side gets the slope 1e95, so its bisector's slope is -1e-95
 // instead of 0.  Collinear vertices make the two slopes equal and divide by
 // zero (or 0/0 on a horizontal line).
-TFPoint TTriangle::ClassicCenterOut() const {
-    const double ma =
-            FX2 == FX1 ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
-    const double mb =
-            FCX3 == FX2 ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
+TTriangle::TCircumcentreRoute TTriangle::ClassicCircumcentreRoute() const {
+    TCircumcentreRoute r;
+    r.c = TFPoint{FCX3, FCY3};
+    r.verticalAB = FX2 == FX1;
+    r.verticalBC = FCX3 == FX2;
+    r.ma = r.verticalAB ? kVerticalSlopeOut : ToDouble((Extended(FY2) - FY1) / (Extended(FX2) - FX1));
+    r.mb = r.verticalBC ? kVerticalSlopeOut : ToDouble((Extended(FCY3) - FY2) / (Extended(FCX3) - FX2));
 
-    const Extended ema(ma), emb(mb);
+    const Extended ema(r.ma), emb(r.mb);
     const Extended numerator = ((ema * emb) * (Extended(FY1) - FCY3) + (Extended(FX1) + FX2) * emb) -
                                (Extended(FX2) + FCX3) * ema;
-    const double x = ToDouble(numerator / ((emb - ema) * 2));
+    r.centre.x = ToDouble(numerator / ((emb - ema) * 2));
 
     // y from the rounded x, on the bisector of AB unless AB is horizontal.
-    double y;
-    if (ma != 0) {
+    r.yOnBC = r.ma == 0;
+    if (!r.yOnBC) {
         const Extended slope = Extended(-1) / ema;
-        y = ToDouble(slope * (Extended(x) - (Extended(FX1) + FX2) / 2) + (Extended(FY1) + FY2) / 2);
+        r.centre.y = ToDouble(slope * (Extended(r.centre.x) - (Extended(FX1) + FX2) / 2) +
+                              (Extended(FY1) + FY2) / 2);
     } else {
         const Extended slope = Extended(-1) / emb;
-        y = ToDouble(slope * (Extended(x) - (Extended(FX2) + FCX3) / 2) + (Extended(FY2) + FCY3) / 2);
+        r.centre.y = ToDouble(slope * (Extended(r.centre.x) - (Extended(FX2) + FCX3) / 2) +
+                              (Extended(FY2) + FCY3) / 2);
     }
-    return TFPoint{x, y};
+    return r;
+}
+
+TFPoint TTriangle::ClassicCenterOut() const {
+    return ClassicCircumcentreRoute().centre;
 }
 
 // The altitude lengths are AB sin B from A, AB sin A from B and BC sin B from
@@ -238,6 +255,8 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     } catch (const EMathError&) {}
     const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
     const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
+    FClassicKept[static_cast<std::size_t>(x)] = point && point->x == px;
+    FClassicKept[static_cast<std::size_t>(y)] = point && point->y == py;
     return TFPoint{px, py};
 }
 

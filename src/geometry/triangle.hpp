@@ -88,6 +88,37 @@ public:
     TFPoint HeightB() const;   // foot of the altitude from B on line AC
     TFPoint HeightC() const;   // foot of the altitude from C on line AB
 
+    // The classic construction of the incentre, step by step: the ratios
+    // k1 = a / c and k2 = a / b, the bisector feet P on AB and Q on AC, the
+    // slopes m1 of CP and m2 of BQ (a vertical line takes the stand-in
+    // slope, flagged), the centre where CP and BQ meet (its y on CP, or on
+    // BQ when its x is C's).  Faults where ClassicCenterIn faults.
+    // Both routes read the vertex C as the classic formulas placed it (`c`:
+    // on a triangle given by its sides it may differ from C in the last
+    // digits, on a needle in more).
+    struct TIncentreRoute {
+        TFPoint c;
+        double k1 = 0, k2 = 0;
+        TFPoint p, q;
+        double m1 = 0, m2 = 0;
+        bool verticalCP = false, verticalBQ = false;
+        TFPoint centre;
+        bool yOnBQ = false;
+    };
+    TIncentreRoute ClassicIncentreRoute() const;
+    // The classic construction of the circumcentre: the slopes ma of AB and
+    // mb of BC (a vertical side takes the stand-in slope, flagged), the
+    // centre where the perpendicular bisectors of AB and BC meet (its y on
+    // the bisector of AB, or of BC when AB is horizontal).
+    struct TCircumcentreRoute {
+        TFPoint c;
+        double ma = 0, mb = 0;
+        bool verticalAB = false, verticalBC = false;
+        TFPoint centre;
+        bool yOnBC = false;
+    };
+    TCircumcentreRoute ClassicCircumcentreRoute() const;
+
     // Distance between two points.
     static double Dist(double ax1, double ay1, double ax2, double ay2);
     // Twice the signed area of three points, positive counter-clockwise.

@@ -14,25 +14,30 @@ TLineText& TLineText::Text(std::string_view text) {
     return *this;
 }
 
-void TLineText::Append(long double value) {
+TLineText& TLineText::Number(long double value) {
+    if (!FWrites) return *this;
     const std::size_t start = FText.size();
     AppendFloat(FText, value, FFormat);
-    if (FTexts != nullptr) FTexts->NumberWritten(value, std::string_view(FText).substr(start));
-}
-
-TLineText& TLineText::Number(long double value) {
-    if (FWrites) Append(value);
+    if (FTexts != nullptr) Tell(value, start);
     return *this;
 }
 
 TLineText& TLineText::Point(long double x, long double y) {
     if (!FWrites) return *this;
     FText += '(';
-    Append(x);
+    const std::size_t startX = FText.size();
+    AppendFloat(FText, x, FFormat);
+    if (FTexts != nullptr) Tell(x, startX);
     FText += "; ";
-    Append(y);
+    const std::size_t startY = FText.size();
+    AppendFloat(FText, y, FFormat);
+    if (FTexts != nullptr) Tell(y, startY);
     FText += ')';
     return *this;
+}
+
+void TLineText::Tell(long double value, std::size_t start) const {
+    FTexts->NumberWritten(value, std::string_view(FText).substr(start));
 }
 
 }  // namespace geomer

@@ -49,7 +49,8 @@ public:
     void Tell(TNumberTexts* texts) { FTexts = texts; }
 
 private:
-    void Append(long double value);
+    // Tells FTexts of the number written from `start` on.
+    void Tell(long double value, std::size_t start) const;
 
     const TFormatSettings& FFormat;
     bool FWrites;

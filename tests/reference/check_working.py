@@ -20,7 +20,8 @@ pocket calculator can ask of rounded numbers.
   - no formula part comes after an arithmetic one;
   - every result line of the four classic lists has working under it.
 
-The cases: the right triangle, obtuse and acute ones, Kahan's needles,
+The cases: the right triangle, obtuse and acute ones, vertical lines in
+the classic constructions of the centres, Kahan's needles,
 coordinate needles to 1e15 x 1, caps near 180 degrees, slivers, scales from
 1e-100 to 1e100 (the sides page; tiny triangles on the other pages
 are refused as flat); a few once more with --digits.  The
@@ -42,8 +43,12 @@ mp.dps = 60
 TICKS = "all"
 NUMBER = re.compile(r"-?\d+(?:,\d+)?(?:E-?\d+)?")
 FUNCTIONS = ("arcsin", "arccos", "arctg", "sin", "cos", "tg")
-# Lines written under these names are steps towards the next line's value.
-INTERMEDIATE = re.compile(r"^(p|h|cos [ABC])$")
+# Lines written under these names are steps towards the next line's value:
+# the half-perimeter, a height, a cosine; the incentre's ratios, bisector
+# feet and slopes, the circumcentre's side slopes and the dot products at
+# the vertices, and the point where the classic lines meet when only its
+# other coordinate kept the classic digits.
+INTERMEDIATE = re.compile(r"^(p|h|cos [ABC]|k[12]|[xy][PQ]|m[12ab]|d[ABC]|xI)$")
 
 
 class Interval:
@@ -284,7 +289,10 @@ def cases():
     out = [("coord", "0", "0", "4", "0", "0", "3"), ("coord", "-3", "-1", "5", "2", "-1", "4"),
            ("coord", "0", "0", "10", "0", "-2", "1"), ("coord", "1.5", "-2.25", "-7", "3", "4", "9.125"),
            ("sides", "3", "4", "5"), ("sides", "7", "8", "13"), ("angle", "2", "3", "120"),
-           ("angle", "5", "7", "30"), ("angle", "1", "1", "60")]
+           ("angle", "5", "7", "30"), ("angle", "1", "1", "60"),
+           # A vertical side AB (the circumcentre's stand-in slope) and a
+           # vertical bisector BQ (the incentre's).
+           ("coord", "0", "0", "0", "4", "3", "0"), ("coord", "0", "0", "2", "3", "4", "0")]
     # Needles and caps where the true value replaces the classic formula.
     out += [("sides", "100000", "99999.99979", "0.00029"), ("sides", "100000", "100000", "1.00005"),
             ("sides", "99999.99996", "99999.99994", "0.00003"), ("sides", "10000", "5000.000001", "15000"),
@@ -312,7 +320,7 @@ SOLVE_CASES = [
 ]
 
 
-ORDINARY = 9  # the first cases
+ORDINARY = 11  # the first cases
 
 
 def run(program, options, case):
