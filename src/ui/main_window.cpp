@@ -289,6 +289,9 @@ void TMainWindow::Calculate() {
     if (outcome.stage == TCalcStage::Completed) {
         FFigureView->Reselect();
         if (!FScene->Highlight().empty()) FFigure->Invalidate();
+    } else if (outcome.stage != TCalcStage::FaultAfterClearing) {
+        // Nothing was drawn: the figure stays, and so does its selection.
+        FFigureView->Reselect();
     }
     FResultActions->FollowOutcome(outcome.stage);
     DescribeFigure();
