@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "numeric/working_notation.hpp"
@@ -580,13 +581,12 @@ void TWorking::Incentre(int indent) {
     const TFPoint centre = FTriangle.CenterIn();
     const std::array<bool, 2> classic{FTriangle.ClassicKept(TMeasure::CenterInX),
                                       FTriangle.ClassicKept(TMeasure::CenterInY)};
-    TTriangle::TIncentreRoute route;
     if (classic[0] || classic[1]) {
-        route = FTriangle.ClassicIncentreRoute();
+        const TTriangle::TIncentreRoute route = FTriangle.ClassicIncentreRoute();
         ClassicVertexC(route.c, indent);
         // The ratios in which the bisectors from C and B divide AB and AC.
-        constexpr std::array<std::pair<std::string_view, int>, 2> kRatios{{{"k1", 2}, {"k2", 1}}};
-        for (const auto& [name, side] : kRatios) {
+        for (const auto& [name, side, ratio] :
+             {std::tuple{"k1", 2, route.k1}, std::tuple{"k2", 1, route.k2}}) {
             Begin(indent, name);
             for (const TForm form : {TForm::Letters, TForm::Numbers}) {
                 Joint();
@@ -595,7 +595,7 @@ void TWorking::Incentre(int indent) {
                 SideOperand(form, side);
             }
             Joint();
-            Value(name == "k1" ? route.k1 : route.k2);
+            Value(ratio);
             End();
         }
         // P = (k2·A + B) / (k2 + 1) on AB, Q = (k1·A + C) / (k1 + 1) on AC.
@@ -632,30 +632,28 @@ void TWorking::Incentre(int indent) {
         // Where they meet: x, then y on CP (on BQ when x is C's own).
         const bool x = classic[0];
         const std::string_view xName = x ? "xCi" : "xI";
-        {
-            Begin(indent, xName);
-            Joint();
-            Put("((m1", kTimes, "x3", kMinus, "m2", kTimes, "x2) + (y2", kMinus, "y3)) / (m1", kMinus, "m2)");
-            Joint();
-            Put("((");
-            Number(route.m1);
-            Put(kTimes);
-            Coordinate(TForm::Numbers, 0, 2);
-            Put(kMinus);
-            Number(route.m2);
-            Put(kTimes);
-            Coordinate(TForm::Numbers, 0, 1);
-            Put(") + ");
-            Difference(TForm::Numbers, 1, 2, 1);
-            Put(") / (");
-            Number(route.m1);
-            Put(kMinus);
-            Number(route.m2);
-            Put(")");
-            Joint();
-            Value(route.centre.x);
-            End();
-        }
+        Begin(indent, xName);
+        Joint();
+        Put("((m1", kTimes, "x3", kMinus, "m2", kTimes, "x2) + (y2", kMinus, "y3)) / (m1", kMinus, "m2)");
+        Joint();
+        Put("((");
+        Number(route.m1);
+        Put(kTimes);
+        Coordinate(TForm::Numbers, 0, 2);
+        Put(kMinus);
+        Number(route.m2);
+        Put(kTimes);
+        Coordinate(TForm::Numbers, 0, 1);
+        Put(") + ");
+        Difference(TForm::Numbers, 1, 2, 1);
+        Put(") / (");
+        Number(route.m1);
+        Put(kMinus);
+        Number(route.m2);
+        Put(")");
+        Joint();
+        Value(route.centre.x);
+        End();
         if (!x) {
             FClassicC.reset();
             IncentreFromVertex(0, centre.x, indent);

@@ -152,10 +152,19 @@ QString Reason(const TFileError& error) {
     return QString::fromStdString(ReasonText(error, TReasonLanguage::Russian));
 }
 
+// The file dialogs' lists give sizes and times in Russian, as the rest of
+// their words: "2,00 кБ", with the kilobyte of 1024 bytes that Qt's list
+// counts in; "17.12.2026 00:48".
+TFileListWords RussianFileList() {
+    return {QLocale(QLocale::Russian, QLocale::Russia), QLocale::DataSizeTraditionalFormat};
+}
+
 }  // namespace
 
 TResultActions::TResultActions(TResultHost& host)
-    : QObject(host.HostWidget()), FHost(host), FDialogs(std::make_unique<TQtDialogs>(host.HostWidget())) {
+    : QObject(host.HostWidget()),
+      FHost(host),
+      FDialogs(std::make_unique<TQtDialogs>(host.HostWidget(), RussianFileList())) {
     FOpenTask = MakeAction("actOpenTask", QStringLiteral("&Открыть задание…"), &TResultActions::OpenTask);
     FSaveTask = MakeAction("actSaveTask", QStringLiteral("&Сохранить задание…"), &TResultActions::SaveTask);
     FSaveReport =
@@ -255,7 +264,8 @@ bool TResultActions::HasResult() const {
 }
 
 void TResultActions::SetDialogs(std::unique_ptr<TDialogs> dialogs) {
-    FDialogs = dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(FHost.HostWidget());
+    FDialogs = dialogs ? std::move(dialogs)
+                       : std::make_unique<TQtDialogs>(FHost.HostWidget(), RussianFileList());
 }
 
 TFigureArea TResultActions::Area() const {

@@ -1,6 +1,8 @@
 #include "widgets/dialogs.hpp"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -16,7 +18,40 @@ QString FilterSuffix(const QString& filter) {
     return pattern.match(filter).captured(1);
 }
 
+// The columns of Qt's file list that hold the sizes and the times, and the
+// places its sizes are written with.
+constexpr int kSizeColumn = 1;
+constexpr int kTimeColumn = 3;
+constexpr int kSizePlaces = 2;
+
+// Qt's file list, its sizes and times written in the words given.
+class TFileListText : public QIdentityProxyModel {
+public:
+    TFileListText(TFileListWords words, QObject* parent)
+        : QIdentityProxyModel(parent), FWords(std::move(words)) {}
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        // A folder has no size in the list.
+        if (index.column() == kSizeColumn && !files->isDir(file))
+            return FWords.locale.formattedDataSize(files->size(file), kSizePlaces, FWords.sizes);
+        if (index.column() == kTimeColumn)
+            return FWords.locale.toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    TFileListWords FWords;
+};
+
 }  // namespace
+
+void TQtDialogs::SetListWords(QFileDialog& dialog) const {
+    // The dialog owns its list's model; a native dialog has a list of its own.
+    if (FWords) dialog.setProxyModel(new TFileListText(*FWords, &dialog));
+}
 
 TFileAnswer TQtDialogs::AskSaveFile(const TFileQuestion& question) {
     // The dialog adds the chosen filter's extension to a name typed without
@@ -26,6 +61,7 @@ TFileAnswer TQtDialogs::AskSaveFile(const TFileQuestion& question) {
                        question.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    SetListWords(dialog);
     if (!question.selectedFilter.isEmpty()) dialog.selectNameFilter(question.selectedFilter);
     dialog.setDefaultSuffix(FilterSuffix(dialog.selectedNameFilter()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -35,10 +71,14 @@ TFileAnswer TQtDialogs::AskSaveFile(const TFileQuestion& question) {
 }
 
 TFileAnswer TQtDialogs::AskOpenFile(const TFileQuestion& question) {
-    QString filter = question.selectedFilter;
-    const QString path = QFileDialog::getOpenFileName(FParent, question.title, question.suggestedPath,
-                                                      question.filters.join(QStringLiteral(";;")), &filter);
-    return {path, filter};
+    QFileDialog dialog(FParent, question.title, question.suggestedPath,
+                       question.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!question.selectedFilter.isEmpty()) dialog.selectNameFilter(question.selectedFilter);
+    SetListWords(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }
 
 bool TQtDialogs::Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) {

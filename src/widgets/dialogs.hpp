@@ -3,11 +3,14 @@
 // boxes go through TMessageBoxes: the window asks a TDialogs, the program
 // gives it the real dialogs, tests give it a recorder that answers.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -42,16 +45,34 @@ public:
     virtual bool Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) = 0;
 };
 
-// The real dialogs over `parent` (may be null).
+// How the file dialogs' lists write a file's size and the time it was
+// changed: through this locale's data, sizes in this format, instead of the
+// system locale's data with sizes in binary units, which Qt's list uses and
+// no catalogue translates:
+//   {Russian, DataSizeTraditionalFormat}: 2048 bytes -> "2,00 кБ",
+//   3000000 -> "2,86 МБ", a time -> "17.12.2026 00:48"
+//   (Qt's own list under the C locale: "2.00 KiB", "2.86 MiB", "17 Dec 2026 00:48:18")
+struct TFileListWords {
+    QLocale locale;
+    QLocale::DataSizeFormats sizes;
+};
+
+// The real dialogs over `parent` (may be null); with `words`, the file
+// dialogs' lists write sizes and times in those words.
 class TQtDialogs : public TDialogs {
 public:
-    explicit TQtDialogs(QWidget* parent) : FParent(parent) {}
+    explicit TQtDialogs(QWidget* parent, std::optional<TFileListWords> words = std::nullopt)
+        : FParent(parent), FWords(std::move(words)) {}
     TFileAnswer AskSaveFile(const TFileQuestion& question) override;
     TFileAnswer AskOpenFile(const TFileQuestion& question) override;
     bool Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) override;
 
 private:
+    // Gives the dialog's list its words, when there are any.
+    void SetListWords(QFileDialog& dialog) const;
+
     QWidget* FParent;
+    std::optional<TFileListWords> FWords;
 };
 
 }  // namespace geomer

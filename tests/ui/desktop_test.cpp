@@ -10,8 +10,11 @@
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QColorSpace>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -24,9 +27,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWindow>
 
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "calc/input_words.hpp"
@@ -440,6 +445,56 @@ TEST_F(Desktop, QtsOwnTextsAreRussian) {
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
     EXPECT_EQ(Plain(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Отмена"));
     EXPECT_EQ(Plain(buttons.button(QDialogButtonBox::Close)->text()), QStringLiteral("Закрыть"));
+}
+
+// The file dialog as a person sees it, list in detail: a folder is "Папка",
+// a file's size is in Russian units and its time in the Russian way, in
+// every locale (Qt's own list takes them from the system locale: "KiB" and
+// "17 Dec 2026" in the C locale, which no catalogue translates).
+TEST_F(Desktop, TheFileDialogsListSpeaksRussian) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("задачи")));
+    const std::pair<const char*, qint64> files[] = {{"треугольник.geomer", 2048},
+                                                    {"большой.geomer", 3'000'000}};
+    const QDateTime changed(QDate(2026, 12, 17), QTime(9, 5));
+    for (const auto& [name, size] : files) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(size));
+        ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+
+    QStringList header;
+    std::map<QString, QStringList> rows;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("detailModeButton")),
+                          Qt::LeftButton);
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QAbstractItemModel* model = list->model();
+        // The list fills as the folder is read.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) == 3; }));
+        for (int column = 0; column < model->columnCount(list->rootIndex()); ++column)
+            header << model->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < 3; ++row) {
+            QStringList texts;
+            for (int column = 0; column < 4; ++column)
+                texts << model->index(row, column, list->rootIndex()).data().toString();
+            rows[texts.front()] = texts;
+        }
+        dialog->reject();
+    });
+    form->ResultActions().findChild<QAction*>(QStringLiteral("actOpenTask"))->trigger();
+    EXPECT_EQ(header.mid(0, 3),
+              (QStringList{QStringLiteral("Имя"), QStringLiteral("Размер"), QStringLiteral("Тип")}));
+    EXPECT_EQ(rows[QStringLiteral("задачи")].mid(1, 2), (QStringList{QString(), QStringLiteral("Папка")}));
+    EXPECT_EQ(rows[QStringLiteral("треугольник.geomer")].value(1), QStringLiteral("2,00 кБ"));
+    EXPECT_EQ(rows[QStringLiteral("треугольник.geomer")].value(3), QStringLiteral("17.12.2026 09:05"));
+    EXPECT_EQ(rows[QStringLiteral("большой.geomer")].value(1), QStringLiteral("2,86 МБ"));
 }
 
 // ---------------------------------------------------------------------------

@@ -299,6 +299,34 @@ TEST_F(FigureViewTest, EveryDragStepShowsWhatAFullRepaintShows) {
     }
 }
 
+// A step that puts A on B makes no triangle: the warning says so, and the
+// figure, its selection and the report stay as the step before left them.
+TEST_F(FigureViewTest, AStepOntoAnotherVertexWarnsAndKeepsTheFigure) {
+    CalculateRightTriangle();
+    Type(Find<QLineEdit>("edX1"), QStringLiteral("4,01"));  // A just right of B
+    Click("btRun");
+    Box()->setFocus();
+    QTest::keyClick(Box(), Qt::Key_1);
+    ASSERT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
+    // A step away and back: the figure now holds still as a drag keeps it.
+    QTest::keyClick(Box(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(Box(), Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("4,01"));
+    ASSERT_TRUE(boxes.Boxes().empty());
+    const QStringList report = Lines(Find<QPlainTextEdit>("mmResult"));
+    const QImage before = Picture();
+
+    QTest::keyClick(Box(), Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(Find<QLineEdit>("edX1")->text(), QStringLiteral("4"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes().front().text, QString::fromUtf8(kWarnNotTriangle));
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
+    EXPECT_EQ(Picture(), before);
+    Box()->Invalidate();
+    EXPECT_EQ(Picture(), before);
+}
+
 TEST_F(FigureViewTest, KeyboardGoesThroughTheElementsAndAnnouncesThem) {
     CalculateRightTriangle();
     Box()->setFocus();

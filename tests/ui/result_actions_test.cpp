@@ -20,12 +20,15 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -425,6 +428,33 @@ TEST_F(ResultActions, PrintingTakesAsManyPagesAsTheReportNeeds) {
     ASSERT_TRUE(boxes.Boxes().empty());
     Choose("actPrint");
     EXPECT_GE(PdfPages(ReadAll(dialogs->printFile)), 3);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// The print preview shows the pages that go to the printer: as many as the
+// report needs, from the same drawing.
+TEST_F(ResultActions, PrintPreviewShowsThePagesThatArePrinted) {
+    Fill("tbsCoord",
+         {{"edX1", "-3"}, {"edY1", "-2"}, {"edX2", "7"}, {"edY2", "-1"}, {"edX3", "2"}, {"edY3", "6"}});
+    for (const char* list : {"clbCircle", "clbMedian", "clbHeight", "clbExtra"})
+        Find<TCheckListBox>(list)->CheckAll(true);
+    Run();
+    Choose("actPrint");
+    const int printed = PdfPages(ReadAll(dialogs->printFile));
+    ASSERT_GE(printed, 3);
+
+    form->ResultActions().SetDialogs(nullptr);  // the real preview
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pages, nullptr);
+        shown = pages->pageCount();
+        preview->reject();
+    });
+    Choose("actPrint");
+    EXPECT_EQ(shown, printed);
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
