@@ -25,6 +25,7 @@
 #include "numeric/random.hpp"
 #include "ui/application.hpp"
 #include "ui/main_window.hpp"
+#include "ui/user_settings.hpp"
 #include "widgets/guard.hpp"
 
 namespace geomer::test {
@@ -94,11 +95,15 @@ T* Control(const QObject& window, const char* name) {
 }
 
 // A shown main window under a comma separator, with a fresh demo sequence
-// and the message boxes recorded.
+// and the message boxes recorded.  Each test starts as a first run: what an
+// earlier test of the process left in the user's settings is forgotten.
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         App();
+        QSettings settings = UserSettings();
+        settings.clear();
+        settings.sync();
         form = std::make_unique<TMainWindow>();
         form->SetNumberFormat({","});
         form->show();
