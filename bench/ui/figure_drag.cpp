@@ -22,6 +22,7 @@
 
 #include "scene/view.hpp"
 #include "ticked_window.hpp"
+#include "ui/figure_view.hpp"
 #include "widgets/paint_box.hpp"
 
 namespace {
@@ -69,6 +70,7 @@ struct TStepTimes {
     std::vector<double> cpu;
 };
 TStepTimes DragTimes;
+TStepTimes DragSelectedTimes;
 TStepTimes ZoomTimes;
 
 double ThreadMilliseconds() {
@@ -95,13 +97,27 @@ private:
     double FCpuStart = ThreadMilliseconds();
 };
 
-void BM_DragStep(benchmark::State& state) {
+// Drags vertex A back and forth, with nothing selected or with A selected
+// (as after a first drag, which ends with A selected: its highlight is
+// drawn over the figure, by a full repaint after the calculation).
+void Drag(benchmark::State& state, TStepTimes& times, bool selected) {
     if (!Window->Calculate()) {
         state.SkipWithError("the calculation painted nothing");
         for (auto _ : state) {}
         return;
     }
     const QPoint a = Window->VertexA();
+    TFigureView& view = Window->window.Form().FigureView();
+    if (selected) {
+        QTest::mouseClick(Window->box, Qt::LeftButton, {}, a);
+    } else {
+        view.ClearSelection();
+    }
+    if (view.Selection().empty() == selected) {
+        state.SkipWithError("the selection is not as it should be");
+        for (auto _ : state) {}
+        return;
+    }
     QTest::mousePress(Window->box, Qt::LeftButton, {}, a);
     int step = 0;
     for (auto _ : state) {
@@ -111,7 +127,7 @@ void BM_DragStep(benchmark::State& state) {
                                    : kStepsPerSweep - step % kStepsPerSweep;
         ++step;
         Window->watch.painted = false;
-        TStepTimer timer(DragTimes);
+        TStepTimer timer(times);
         QTest::mouseMove(Window->box, a + QPoint(offset, offset / 2));
         if (!Window->WaitForPaint()) {
             state.SkipWithError("the drag painted nothing");
@@ -122,7 +138,16 @@ void BM_DragStep(benchmark::State& state) {
     QTest::mouseRelease(Window->box, Qt::LeftButton, {}, a);
     if (Window->window.MessageBoxCount() != 0) state.SkipWithError("the drag raised a message box");
 }
+
+void BM_DragStep(benchmark::State& state) {
+    Drag(state, DragTimes, false);
+}
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
+
+void BM_DragSelectedStep(benchmark::State& state) {
+    Drag(state, DragSelectedTimes, true);
+}
+BENCHMARK(BM_DragSelectedStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(400);
 
 void BM_ZoomStep(benchmark::State& state) {
     const QPointF at(120, 200);
@@ -175,6 +200,7 @@ int main(int argc, char** argv) {
             },
             [] {
                 Report("drag step of vertex A to repainted figure", DragTimes);
+                Report("drag step of vertex A, selected, to repainted figure", DragSelectedTimes);
                 Report("wheel zoom step to repainted figure", ZoomTimes);
             });
 }

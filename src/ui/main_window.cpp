@@ -284,12 +284,20 @@ void TMainWindow::Calculate() {
     const TCalcInput input = ReadInput();
     TReportMemo report(*FReport);
     FScene->SetHighlight({});
-    const TCalcOutcome outcome = RunCalcCommand(input, report, *FScene, FCanvas.get(), nullptr, &FElements);
+    // With a selection the figure is drawn once, by a repaint that draws the
+    // selection over it, instead of by the calculation and then again.
+    const bool repaint = !FFigureView->Selection().empty();
+    const TCalcOutcome outcome =
+            RunCalcCommand(input, report, *FScene, repaint ? nullptr : FCanvas.get(), nullptr, &FElements);
+    FScene->SetPicture(FCanvas.get());
     report.Flush();
     if (outcome.stage == TCalcStage::Completed) {
         FFigureView->Reselect();
-        if (!FScene->Highlight().empty()) FFigure->Invalidate();
-    } else if (outcome.stage != TCalcStage::FaultAfterClearing) {
+        if (repaint || !FScene->Highlight().empty()) FFigure->Invalidate();
+    } else if (outcome.stage == TCalcStage::FaultAfterClearing) {
+        // The area blank, as the calculation leaves it after a fault.
+        if (repaint) FFigure->Invalidate();
+    } else {
         // Nothing was drawn: the figure stays, and so does its selection.
         FFigureView->Reselect();
     }
