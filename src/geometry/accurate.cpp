@@ -7,9 +7,11 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -128,6 +130,10 @@ struct TBound {
     long double e = 0;
 };
 
+// The operations on bounded values below are forced inline: called, each
+// one passes its 80-bit operands and result through memory, and a store and
+// reload of that format costs more than the operation.
+
 // Two units in the last place of each rounded result, plus the smallest
 // subnormal for results that underflow.
 constexpr long double kBoundRounding = 4 * (LDBL_EPSILON / 2);
@@ -135,13 +141,13 @@ constexpr long double kBoundRounding = 4 * (LDBL_EPSILON / 2);
 // A zero from operands without error is exact: with doubles for data no
 // product of the formulas comes near the 80-bit format's underflow, so only
 // an exact zero operand or an exact cancellation gives it.
-TBound Rounded(long double v, long double propagated) {
+[[gnu::always_inline]] inline TBound Rounded(long double v, long double propagated) {
     if (v == 0 && propagated == 0) return TBound{0, 0};
     return TBound{
             v, propagated + std::fabs(v) * kBoundRounding + std::numeric_limits<long double>::denorm_min()};
 }
 // (a + b) - fl(a + b), exactly (Knuth's two-sum in round to nearest).
-long double RoundingOfSum(long double a, long double b) {
+[[gnu::always_inline]] inline long double RoundingOfSum(long double a, long double b) {
     const long double s = a + b;
     const long double bb = s - a;
     return (a - (s - bb)) + (b - bb);
@@ -165,26 +171,26 @@ TBound CompensatedSum(const long double* terms, std::size_t count) {
     const long double last = std::fabs(RoundingOfSum(s, compensation));
     return TBound{v, last + 2 * static_cast<long double>(count) * kBoundRounding * roundings};
 }
-TBound Unbounded() {
+[[gnu::always_inline]] inline TBound Unbounded() {
     return TBound{0, std::numeric_limits<long double>::infinity()};
 }
 
-TBound operator-(const TBound& a) {
+[[gnu::always_inline]] inline TBound operator-(const TBound& a) {
     return TBound{-a.v, a.e};
 }
-TBound operator*(const TBound& a, const TBound& b) {
+[[gnu::always_inline]] inline TBound operator*(const TBound& a, const TBound& b) {
     return Rounded(a.v * b.v, std::fabs(a.v) * b.e + std::fabs(b.v) * a.e + a.e * b.e);
 }
-TBound operator/(const TBound& a, const TBound& b) {
+[[gnu::always_inline]] inline TBound operator/(const TBound& a, const TBound& b) {
     const long double least = std::fabs(b.v) - b.e;
     if (!(least > 0)) return Unbounded();
     const long double q = a.v / b.v;
     return Rounded(q, (a.e + std::fabs(q) * b.e) / least);
 }
-TBound operator*(const TBound& a, int b) {
+[[gnu::always_inline]] inline TBound operator*(const TBound& a, int b) {
     return Rounded(a.v * b, a.e * std::abs(b));
 }
-TBound operator/(const TBound& a, int b) {
+[[gnu::always_inline]] inline TBound operator/(const TBound& a, int b) {
     return Rounded(a.v / b, a.e / std::abs(b));
 }
 
@@ -196,11 +202,11 @@ TMpAt<P> FromDouble(double v, const TMpAt<P>& /*type*/) {
     return TMpAt<P>(v);
 }
 
-TBound FromDouble(double v, const TBound& /*type*/) {
+[[gnu::always_inline]] inline TBound FromDouble(double v, const TBound& /*type*/) {
     return TBound{v, 0};
 }
 
-TBound Difference(double a, double b, const TBound& /*type*/) {
+[[gnu::always_inline]] inline TBound Difference(double a, double b, const TBound& /*type*/) {
     const long double x = a;
     const long double y = -static_cast<long double>(b);
     return TBound{x + y, std::fabs(RoundingOfSum(x, y))};
@@ -223,7 +229,7 @@ TMpAt<P> Product(const TMpAt<P>& a, const TMpAt<P>& b) {
     return r;
 }
 
-TBound Product(const TBound& a, const TBound& b) {
+[[gnu::always_inline]] inline TBound Product(const TBound& a, const TBound& b) {
     return a * b;
 }
 
@@ -240,7 +246,7 @@ TMpAt<P> Sum(std::initializer_list<TMpAt<P>> terms) {
 // Summed in order; the rounding error of each partial sum is worked out
 // exactly (Knuth's two-sum), so that a sum of exact terms that comes out
 // exact has no error at all, and a zero from it is a true zero.
-TBound Sum(std::initializer_list<TBound> terms) {
+[[gnu::always_inline]] inline TBound Sum(std::initializer_list<TBound> terms) {
     long double s = 0;
     long double e = 0;
     for (const TBound& t : terms) {
@@ -260,13 +266,13 @@ TMpAt<P> ExactSum(std::initializer_list<TMpAt<P>> terms) {
     return r;
 }
 
-TBound ExactSum(std::initializer_list<TBound> terms) {
+[[gnu::always_inline]] inline TBound ExactSum(std::initializer_list<TBound> terms) {
     return Sum(terms);
 }
 
 // The square root of every value within the bound lies between those of its
 // ends.
-TBound Sqrt(const TBound& x) {
+[[gnu::always_inline]] inline TBound Sqrt(const TBound& x) {
     const long double low = std::sqrt(std::max(x.v - x.e, 0.0L));
     const long double high = std::sqrt(x.v + x.e);
     const long double r = std::sqrt(std::max(x.v, 0.0L));
@@ -286,14 +292,14 @@ TMpAt<P> Atan2(const TMpAt<P>& y, const TMpAt<P>& x) {
 }
 // The arc tangent moves by at most the distance moved over the least radius,
 // and the radius is at least the larger coordinate.
-TBound Atan2(const TBound& y, const TBound& x) {
+[[gnu::always_inline]] inline TBound Atan2(const TBound& y, const TBound& x) {
     const long double moved = y.e + x.e;
     const long double least = std::max(std::fabs(y.v), std::fabs(x.v)) - moved;
     if (!(least > 0)) return Unbounded();
     const long double v = std::atan2(y.v, x.v);
     return Rounded(v, moved / least + 2 * kBoundRounding * std::fabs(v));
 }
-TBound Abs(const TBound& x) {
+[[gnu::always_inline]] inline TBound Abs(const TBound& x) {
     return TBound{std::fabs(x.v), x.e};
 }
 template <mpfr_prec_t P>
@@ -302,10 +308,10 @@ TMpAt<P> Abs(const TMpAt<P>& x) {
     mpfr_abs(r.Get(), r.Get(), MPFR_RNDN);
     return r;
 }
-long double ToDegrees(long double radians) {
+[[gnu::always_inline]] inline long double ToDegrees(long double radians) {
     return radians * 180 / 3.14159265358979323846264338327950288L;
 }
-TBound ToDegrees(const TBound& radians) {
+[[gnu::always_inline]] inline TBound ToDegrees(const TBound& radians) {
     const TBound d = Rounded(ToDegrees(radians.v), radians.e * 180 / 3.14159265358979323846264338327950288L);
     return Rounded(d.v, d.e);
 }
@@ -320,7 +326,7 @@ TMpAt<P> ToDegrees(const TMpAt<P>& radians) {
 
 // The larger of two values within their bounds lies within the larger bound
 // of the larger value.
-TBound Max(const TBound& a, const TBound& b) {
+[[gnu::always_inline]] inline TBound Max(const TBound& a, const TBound& b) {
     return TBound{std::max(a.v, b.v), std::max(a.e, b.e)};
 }
 template <mpfr_prec_t P>
@@ -331,7 +337,7 @@ TMpAt<P> Max(const TMpAt<P>& a, const TMpAt<P>& b) {
 }
 
 // Which of two equivalent forms to take: the sign of the computed value.
-bool Negative(const TBound& x) {
+[[gnu::always_inline]] inline bool Negative(const TBound& x) {
     return x.v < 0;
 }
 template <mpfr_prec_t P>
@@ -341,7 +347,7 @@ bool Negative(const TMpAt<P>& x) {
 
 // The sign of the value itself, or kUnknownSign when the bound straddles 0.
 constexpr int kUnknownSign = 2;
-int Sign(const TBound& x) {
+[[gnu::always_inline]] inline int Sign(const TBound& x) {
     if (x.v - x.e > 0) return 1;
     if (x.v + x.e < 0) return -1;
     return x.v == 0 && x.e == 0 ? 0 : kUnknownSign;
@@ -353,7 +359,7 @@ int Sign(const TMpAt<P>& x) {
 }
 
 // The value of a formula that this arithmetic cannot decide.
-TBound Undecided(const TBound& /*type*/) {
+[[gnu::always_inline]] inline TBound Undecided(const TBound& /*type*/) {
     return Unbounded();
 }
 template <mpfr_prec_t P>
@@ -384,7 +390,7 @@ TMpAt<P> SquaresExcess(double /*x*/, double /*y*/, double /*z*/, const TMpAt<P>&
 // small as its true error rather than one the size of its terms.
 constexpr long double kSplitter = 4294967297.0L;  // 2^32 + 1
 
-std::array<long double, 2> Split(long double x) {
+[[gnu::always_inline]] inline std::array<long double, 2> Split(long double x) {
     const long double c = kSplitter * x;
     const long double high = c - (c - x);
     return {high, x - high};
@@ -397,14 +403,15 @@ struct TExactProduct {
     long double carried;
 };
 
-TExactProduct ExactProduct(const TBound& p, const TBound& q) {
+[[gnu::always_inline]] inline TExactProduct ExactProduct(const TBound& p, const TBound& q) {
     const std::array<long double, 2> a = Split(p.v);
     const std::array<long double, 2> b = Split(q.v);
     return {{a[0] * b[0], a[0] * b[1], a[1] * b[0], a[1] * b[1]},
             std::fabs(p.v) * q.e + std::fabs(q.v) * p.e + p.e * q.e};
 }
 
-TBound TwoProducts(const TBound& p, const TBound& q, const TBound& r, const TBound& t) {
+[[gnu::always_inline]] inline TBound TwoProducts(const TBound& p, const TBound& q, const TBound& r,
+                                                 const TBound& t) {
     const TExactProduct pq = ExactProduct(p, q);
     const TExactProduct rt = ExactProduct(r, t);
     const std::array<long double, 8> terms = {pq.parts[0], rt.parts[0], pq.parts[1], rt.parts[1],
@@ -632,13 +639,23 @@ N CornerElement(const TCore<N>& k, std::size_t vertex, TCornerPart part) {
 // the vertex of the largest angle, which it lies nearest: from another, the
 // sum would cancel to the few digits of its distance from that vertex.
 template <class N>
-N Incenter(const TCore<N>& k, bool xCoordinate) {
+std::array<N, 2> Incenter(const TCore<N>& k) {
     std::size_t vertex = 0;
     if (Negative(Sum({k.a2, -k.b2}))) vertex = 1;
     if (Negative(Sum({vertex == 0 ? k.a2 : k.b2, -k.c2}))) vertex = 2;
     const TCorner<N> c = Corner(k, vertex);
     const std::array<N, 2> w = BisectorVector(k, c);
-    return Sum({xCoordinate ? c.x : c.y, (xCoordinate ? w[0] : w[1]) / Sum({k.a, k.b, k.c})});
+    const N perimeter = Sum({k.a, k.b, k.c});
+    return {Sum({c.x, w[0] / perimeter}), Sum({c.y, w[1] / perimeter})};
+}
+
+// The circumcentre weighs vertex A with a^2 (b^2 + c^2 - a^2), and so on.
+template <class N>
+std::array<N, 2> Circumcenter(const TCore<N>& k) {
+    const N wa = Product(k.a2, k.dA), wb = Product(k.b2, k.dB), wc = Product(k.c2, k.dC);
+    const N total = Sum({wa, wb, wc});
+    return {Weighted(wa, k.x[0], wb, k.x[1], wc, k.x[2]) / total,
+            Weighted(wa, k.y[0], wb, k.y[1], wc, k.y[2]) / total};
 }
 
 // The point with the weights w1 : w2 : w3 on A, B, C.
@@ -715,15 +732,10 @@ N Value(const TCore<N>& k, TMeasure m) {
         case TMeasure::DegreesC: return ToDegrees(Atan2(k.twoS, k.dC));
         case TMeasure::RadiusIn: return k.twoS / Sum({k.a, k.b, k.c});
         case TMeasure::RadiusOut: return ((k.a * k.b) * k.c) / (k.twoS * 2);
-        case TMeasure::CenterInX: return Incenter(k, true);
-        case TMeasure::CenterInY: return Incenter(k, false);
-        // The circumcentre weighs vertex A with a^2 (b^2 + c^2 - a^2), and so on.
-        case TMeasure::CenterOutX:
-        case TMeasure::CenterOutY: {
-            const N wa = Product(k.a2, k.dA), wb = Product(k.b2, k.dB), wc = Product(k.c2, k.dC);
-            const auto& v = m == TMeasure::CenterOutX ? x : y;
-            return Weighted(wa, v[0], wb, v[1], wc, v[2]) / Sum({wa, wb, wc});
-        }
+        case TMeasure::CenterInX: return Incenter(k)[0];
+        case TMeasure::CenterInY: return Incenter(k)[1];
+        case TMeasure::CenterOutX: return Circumcenter(k)[0];
+        case TMeasure::CenterOutY: return Circumcenter(k)[1];
         case TMeasure::CentroidX: return Sum({x[0], x[1], x[2]}) / 3;
         case TMeasure::CentroidY: return Sum({y[0], y[1], y[2]}) / 3;
         case TMeasure::MedianAX: return Sum({x[1], x[2]}) / 2;
@@ -771,8 +783,8 @@ N Value(const TCore<N>& k, TMeasure m) {
         case TMeasure::NinePointY: return NinePoint(k, y);
         // R / 2 = a b c / (4 |D|).
         case TMeasure::NinePointRadius: return ((k.a * k.b) * k.c) / (k.twoS * 4);
-        case TMeasure::EulerPointX: return EulerPoint(k, Value(k, TMeasure::CenterOutX), true);
-        case TMeasure::EulerPointY: return EulerPoint(k, Value(k, TMeasure::CenterOutY), false);
+        case TMeasure::EulerPointX: return EulerPoint(k, std::get<0>(Circumcenter(k)), true);
+        case TMeasure::EulerPointY: return EulerPoint(k, std::get<1>(Circumcenter(k)), false);
         case TMeasure::SymmedianX: return Barycentric(k, true, k.a2, k.b2, k.c2);
         case TMeasure::SymmedianY: return Barycentric(k, false, k.a2, k.b2, k.c2);
         case TMeasure::GergonneX: return Gergonne(k, true);
@@ -813,13 +825,32 @@ long double PowerOfTen(int k) {
     return kPowersOfTen[static_cast<std::size_t>(k + kTableSpan)];
 }
 
+// The power of two of x > 0: 2^r <= x < 2^(r + 1), read from the exponent
+// field of the 80-bit format (its two bytes after the 64-bit significand),
+// or by frexp for a subnormal value.
+//   1 -> 0;  0.75 -> -1;  1e300 -> 996
+int BinaryExponent(long double x) {
+    static_assert(LDBL_MANT_DIG == 64, "the 80-bit extended format");
+    constexpr int kExponentBias = 16383;
+    constexpr unsigned kExponentMask = 0x7fff;
+    std::array<unsigned char, sizeof(long double)> bytes{};
+    std::memcpy(bytes.data(), &x, bytes.size());
+    const unsigned field = ((static_cast<unsigned>(bytes[9]) << 8) | bytes[8]) & kExponentMask;
+    if (field == 0) {
+        int binary = 0;
+        static_cast<void>(std::frexp(x, &binary));
+        return binary - 1;
+    }
+    return static_cast<int>(field) - kExponentBias;
+}
+
 // The decade of x > 0: 10^e <= x < 10^(e + 1), from the binary exponent
-// (log10(2) = 0.30103 within its rounding) checked against the powers.
+// (log10(2) within 1e-6, as 78913 / 2^18) checked against the powers.
+//   1 -> 0;  9.99 -> 0;  10 -> 1;  0.05 -> -2
 int Decade(long double x) {
-    int binary = 0;
-    static_cast<void>(std::frexp(x, &binary));
-    constexpr long double kLog10Of2 = 0.301029995663981195214L;
-    int e = static_cast<int>(std::floor(static_cast<long double>(binary - 1) * kLog10Of2));
+    constexpr int kLog10Of2Scaled = 78913;
+    constexpr int kLog10Of2Shift = 18;
+    int e = (BinaryExponent(x) * kLog10Of2Scaled) >> kLog10Of2Shift;
     while (PowerOfTen(e) > x) --e;
     while (PowerOfTen(e + 1) <= x) ++e;
     return e;
@@ -830,9 +861,41 @@ long double DigitUnit(long double x) {
     return PowerOfTen(Decade(x) - (kDigits - 1));
 }
 
-// The value that the 15-digit text of `value` stands for, in 80 bits.
+// Powers of ten that the 80-bit format holds exactly (5^27 < 2^64).
+constexpr int kExactPowers = 27;
+
+// The value that the 15-digit text of `value` stands for, in 80 bits: the
+// text's digits D and exponent k read as D x 10^k, correctly rounded.
+//
+// The digits come from one product or quotient with an exact power of ten,
+// which puts the value at y in [1e14, 1e15) within 1e-4: D is y rounded,
+// unless y lies within kTieMargin of a half, where the text's rounding (to
+// 18 digits, then half up to 15) decides, or unless the scale needs a power
+// beyond the exact ones; there, and at the edges of the decade, the text is
+// written and read back.  D x 10^k is then one correctly rounded operation
+// with an exact power, as the reading of the text gives it.
+//   0.1 -> 0.1 (the 80-bit value nearest 1/10);  1/3 -> 0.333333333333333
 long double TextQuickly(long double value) {
-    return std::strtold(FloatToStr(value, TFormatSettings{"."}).c_str(), nullptr);
+    const auto written = [value] {
+        return std::strtold(FloatToStr(value, TFormatSettings{"."}).c_str(), nullptr);
+    };
+    if (value == 0) return 0;
+    if (!std::isfinite(value)) return written();
+    const long double magnitude = std::fabs(value);
+    const int scale = kDigits - 1 - Decade(magnitude);
+    if (scale > kExactPowers || scale < -kExactPowers) return written();
+    const long double power = PowerOfTen(std::abs(scale));
+    const long double y = scale >= 0 ? magnitude * power : magnitude / power;
+    constexpr long double kLeastDigits = 1e14L;
+    constexpr long double kDigitsEnd = 1e15L - 1;
+    if (!(y >= kLeastDigits && y < kDigitsEnd)) return written();
+    const auto whole = static_cast<long double>(static_cast<std::int64_t>(y));
+    constexpr long double kTieMargin = 0.01L;
+    const long double fraction = y - whole;
+    if (std::fabs(fraction - 0.5L) < kTieMargin) return written();
+    const long double digits = fraction > 0.5L ? whole + 1 : whole;
+    const long double text = scale >= 0 ? digits / power : digits * power;
+    return value < 0 ? -text : text;
 }
 
 // The value that the text of `value` stands for: its 15 digits.
@@ -865,10 +928,46 @@ bool TextRight(long double value, const TMp& exact) {
 
 }  // namespace
 
+// The quick route's values, each worked out once: the report and the figure
+// read points twice, and the values that share their steps (an angle in
+// radians and in degrees, a point's two coordinates) are worked out together.
 struct TAccurateValues::TBoundedCore {
+    explicit TBoundedCore(const TTriangleDefinition& definition) : core(MakeCore<TBound>(definition)) {}
+
+    const TBound& Get(TMeasure measure) {
+        if (!known[Index(measure)]) Compute(measure);
+        return values[Index(measure)];
+    }
+
+private:
+    static std::size_t Index(TMeasure measure) { return static_cast<std::size_t>(measure); }
+
+    void Keep(TMeasure measure, const TBound& value) {
+        values[Index(measure)] = value;
+        known.set(Index(measure));
+    }
+    void KeepAngle(TMeasure radians, TMeasure degrees, const TBound& dot) {
+        const TBound angle = Atan2(core.twoS, dot);
+        Keep(radians, angle);
+        Keep(degrees, ToDegrees(angle));
+    }
+    void KeepPoint(TMeasure x, TMeasure y, const std::array<TBound, 2>& point) {
+        Keep(x, point[0]);
+        Keep(y, point[1]);
+    }
+    void Compute(TMeasure m) {
+        using enum TMeasure;
+        if (m == AngleA || m == DegreesA) return KeepAngle(AngleA, DegreesA, core.dA);
+        if (m == AngleB || m == DegreesB) return KeepAngle(AngleB, DegreesB, core.dB);
+        if (m == AngleC || m == DegreesC) return KeepAngle(AngleC, DegreesC, core.dC);
+        if (m == CenterInX || m == CenterInY) return KeepPoint(CenterInX, CenterInY, Incenter(core));
+        if (m == CenterOutX || m == CenterOutY) return KeepPoint(CenterOutX, CenterOutY, Circumcenter(core));
+        Keep(m, Value(core, m));
+    }
+
     TCore<TBound> core;
-    // Each value once worked out: the report and the figure read points twice.
-    std::array<std::optional<TBound>, kMeasureCount> values;
+    std::array<TBound, kMeasureCount> values{};
+    std::bitset<kMeasureCount> known;
 };
 
 // Precisions that tell a value from the rounding noise of a cancellation:
@@ -979,12 +1078,11 @@ bool TAccurateValues::Flat() {
 }
 
 bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& bound) {
-    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(TBoundedCore{MakeCore<TBound>(FDefinition), {}});
-    std::optional<TBound>& kept = FBounded->values[static_cast<std::size_t>(measure)];
-    if (!kept) kept = Value(FBounded->core, measure);
-    if (!std::isfinite(kept->v) || !std::isfinite(kept->e)) return false;
-    value = kept->v;
-    bound = kept->e;
+    if (!FBounded) FBounded = std::make_unique<TBoundedCore>(FDefinition);
+    const TBound& kept = FBounded->Get(measure);
+    if (!std::isfinite(kept.v) || !std::isfinite(kept.e)) return false;
+    value = kept.v;
+    bound = kept.e;
     return true;
 }
 namespace {
@@ -1052,6 +1150,10 @@ std::optional<Real> QuickChoice(Real classic, long double quick, long double bou
 // rounding can leave a true zero as noise (a bisector's foot on an axis):
 // such a value, unless the bounded quick route holds it clear of zero, is
 // confirmed at higher precisions.
+bool TAccurateValues::ClassicStands(long double classic, long double bound) {
+    return std::isfinite(bound) && QuickSettles(classic, classic, bound);
+}
+
 double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) {
     long double quick = 0;
     long double bound = 0;

@@ -163,6 +163,14 @@ public:
     // the angles in degrees); the replacement is rounded to extended.
     long double SettleExtended(TMeasure measure, std::optional<long double> classic);
 
+    // True when the 15-digit text of `classic` is within one unit of its
+    // last digit of every value within `bound` of it: a classic formula that
+    // bounds its own error that closely settles its value without a true
+    // value worked out (an infinite bound settles nothing).
+    //   ClassicStands(5, 1e-15) -> true;  ClassicStands(5, 1e-14) -> false
+    //   ClassicStands(0, 0) -> true;  ClassicStands(1e-17, 1e-16) -> false
+    static bool ClassicStands(long double classic, long double bound);
+
 private:
     // The 80-bit value and its error bound, carried through every operation,
     // when the quick route can give it.

@@ -13,9 +13,16 @@
 
 #include "geometry/triangle.hpp"
 
+#include <limits>
+
+#include "geometry/classic_bounds.hpp"
+
 namespace geomer {
 
 namespace {
+
+// No bound: the classic value is settled against the true one.
+constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
 // The cosine of the angle at V between the rays to P and to Q: the dot product
 // is formed and rounded first, then the two side lengths are read, in the
@@ -81,8 +88,8 @@ TAccurateValues& TTriangle::Accurate() const {
 // The classic value, or none when its formula faults: a fault that only the
 // classic formula makes is no fault of the triangle's.  Three points on one
 // line have no true values; the classic formula answers for them.
-template <class Classic>
-double TTriangle::Settled(TMeasure measure, Classic classic) const {
+template <class Classic, class Bound>
+double TTriangle::Settled(TMeasure measure, Classic classic, Bound bound) const {
     std::optional<double>& kept = FSettled[static_cast<std::size_t>(measure)];
     if (kept) return *kept;
     if (Accurate().Flat()) return classic();
@@ -90,19 +97,43 @@ double TTriangle::Settled(TMeasure measure, Classic classic) const {
     try {
         value = classic();
     } catch (const EMathError&) {}
-    kept = Accurate().Settle(measure, value);
+    if (value && !FBySides && TAccurateValues::ClassicStands(*value, bound(*value))) {
+        kept = *value;
+    } else {
+        kept = Accurate().Settle(measure, value);
+    }
     FClassicKept[static_cast<std::size_t>(measure)] = value && *value == *kept;
     return *kept;
 }
 
 template <class Classic>
-long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const {
+double TTriangle::Settled(TMeasure measure, Classic classic) const {
+    return Settled(measure, classic, [](double) { return kNoBound; });
+}
+
+template <class Classic, class Bound>
+long double TTriangle::SettledExtended(TMeasure measure, Classic classic, Bound bound) const {
     if (Accurate().Flat()) return classic();
     std::optional<long double> value;
     try {
         value = classic();
     } catch (const EMathError&) {}
+    if (value && !FBySides && TAccurateValues::ClassicStands(*value, bound(*value))) return *value;
     return Accurate().SettleExtended(measure, value);
+}
+
+template <class Classic>
+long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const {
+    return SettledExtended(measure, classic, [](long double) { return kNoBound; });
+}
+
+// The distance from the vertex to the classic foot, which lies within the
+// foot's own bounds of the true midpoint.
+long double TTriangle::MedianLengthBound(double length, TFPoint foot, double xFrom, double xTo, double yFrom,
+                                         double yTo) const {
+    return (ClassicDistanceBound(length) + ClassicMidpointBound(xFrom, xTo, foot.x) +
+            ClassicMidpointBound(yFrom, yTo, foot.y)) *
+           kBoundPadding;
 }
 
 double TTriangle::SettledValue(TMeasure measure, std::optional<double> classic) const {
@@ -123,17 +154,6 @@ double TTriangle::Det(double ax1, double ay1, double ax2, double ay2, double ax3
     return ToDouble((Extended(ax2) - ax1) * (Extended(ay3) - ay1) -
                     (Extended(ax3) - ax1) * (Extended(ay2) - ay1));
 }
-
-namespace {
-
-// The kept value, or `compute()` kept when it returns (a fault keeps nothing).
-template <class Compute>
-double Kept(std::optional<double>& slot, Compute compute) {
-    if (!slot) slot = compute();
-    return *slot;
-}
-
-}  // namespace
 
 double TTriangle::ClassicAB() const {
     return Kept(FKept.ab, [this] { return Dist(FX1, FY1, FX2, FY2); });
@@ -250,16 +270,23 @@ long double TTriangle::DegreesC() const {
 
 // The settled measures, each kept once settled.
 double TTriangle::DistAB() const {
-    return Settled(TMeasure::SideC, [this] { return ClassicAB(); });
+    return Settled(
+            TMeasure::SideC, [this] { return ClassicAB(); }, &ClassicDistanceBound);
 }
 double TTriangle::DistBC() const {
-    return Settled(TMeasure::SideA, [this] { return ClassicBC(); });
+    return Settled(
+            TMeasure::SideA, [this] { return ClassicBC(); }, &ClassicDistanceBound);
 }
 double TTriangle::DistAC() const {
-    return Settled(TMeasure::SideB, [this] { return ClassicAC(); });
+    return Settled(
+            TMeasure::SideB, [this] { return ClassicAC(); }, &ClassicDistanceBound);
 }
 double TTriangle::Perimeter() const {
-    return Settled(TMeasure::Perimeter, [this] { return ClassicPerimeter(); });
+    return Settled(
+            TMeasure::Perimeter, [this] { return ClassicPerimeter(); },
+            [this](double perimeter) {
+                return ClassicPerimeterBound(ClassicAB(), ClassicBC(), ClassicAC(), perimeter);
+            });
 }
 double TTriangle::Area() const {
     return Settled(TMeasure::Area, [this] { return ClassicArea(); });
@@ -276,40 +303,54 @@ double TTriangle::AngleC() const {
 
 // The mean of the vertices, summed in the order A, B, C.
 long double TTriangle::CentroidX() const {
-    return SettledExtended(TMeasure::CentroidX,
-                           [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); });
+    return SettledExtended(
+            TMeasure::CentroidX, [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); },
+            [this](long double x) { return ClassicCentroidBound(FX1, FX2, FCX3, x); });
 }
 long double TTriangle::CentroidY() const {
-    return SettledExtended(TMeasure::CentroidY,
-                           [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); });
+    return SettledExtended(
+            TMeasure::CentroidY, [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); },
+            [this](long double y) { return ClassicCentroidBound(FY1, FY2, FCY3, y); });
 }
 
 // A median's or altitude's length: the distance from its vertex to its foot,
 // both as the classic formulas have them.
-template <class Foot>
-double TTriangle::Length(TMeasure measure, Foot foot, double x, double y) const {
-    return Settled(measure, [&] {
-        const TFPoint f = (this->*foot)();
-        return Dist(f.x, f.y, x, y);
-    });
+template <class Foot, class Bound>
+double TTriangle::Length(TMeasure measure, Foot foot, double x, double y, Bound bound) const {
+    return Settled(
+            measure,
+            [&] {
+                const TFPoint f = (this->*foot)();
+                return Dist(f.x, f.y, x, y);
+            },
+            bound);
 }
 double TTriangle::MedianLengthA() const {
-    return Length(TMeasure::MedianLengthA, &TTriangle::ClassicMedianeA, FX1, FY1);
+    return Length(TMeasure::MedianLengthA, &TTriangle::ClassicMedianeA, FX1, FY1, [this](double length) {
+        return MedianLengthBound(length, ClassicMedianeA(), FX2, FCX3, FY2, FCY3);
+    });
 }
 double TTriangle::MedianLengthB() const {
-    return Length(TMeasure::MedianLengthB, &TTriangle::ClassicMedianeB, FX2, FY2);
+    return Length(TMeasure::MedianLengthB, &TTriangle::ClassicMedianeB, FX2, FY2, [this](double length) {
+        return MedianLengthBound(length, ClassicMedianeB(), FX1, FCX3, FY1, FCY3);
+    });
 }
 double TTriangle::MedianLengthC() const {
-    return Length(TMeasure::MedianLengthC, &TTriangle::ClassicMedianeC, FCX3, FCY3);
+    return Length(TMeasure::MedianLengthC, &TTriangle::ClassicMedianeC, FCX3, FCY3, [this](double length) {
+        return MedianLengthBound(length, ClassicMedianeC(), FX1, FX2, FY1, FY2);
+    });
 }
 double TTriangle::HeightLengthA() const {
-    return Length(TMeasure::HeightLengthA, &TTriangle::ClassicHeightA, FX1, FY1);
+    return Length(TMeasure::HeightLengthA, &TTriangle::ClassicHeightA, FX1, FY1,
+                  [](double) { return kNoBound; });
 }
 double TTriangle::HeightLengthB() const {
-    return Length(TMeasure::HeightLengthB, &TTriangle::ClassicHeightB, FX2, FY2);
+    return Length(TMeasure::HeightLengthB, &TTriangle::ClassicHeightB, FX2, FY2,
+                  [](double) { return kNoBound; });
 }
 double TTriangle::HeightLengthC() const {
-    return Length(TMeasure::HeightLengthC, &TTriangle::ClassicHeightC, FCX3, FCY3);
+    return Length(TMeasure::HeightLengthC, &TTriangle::ClassicHeightC, FCX3, FCY3,
+                  [](double) { return kNoBound; });
 }
 
 // D is twice the signed area, accumulated term by term in this order.  The

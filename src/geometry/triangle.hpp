@@ -168,6 +168,21 @@ private:
     long double SettledExtended(TMeasure measure, Classic classic) const;
     template <class Classic>
     TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic) const;
+    // The same for a classic formula short enough to bound its own distance
+    // from the true value: `bound(value)` gives that bound for the value it
+    // returned, and where ClassicStands holds for it no true value is worked
+    // out.  Only a triangle given by its vertices reads the bounds: the
+    // classic vertex C of one given by its sides is not the true one.
+    template <class Classic, class Bound>
+    double Settled(TMeasure measure, Classic classic, Bound bound) const;
+    template <class Classic, class Bound>
+    long double SettledExtended(TMeasure measure, Classic classic, Bound bound) const;
+    template <class Classic, class Bounds>
+    TFPoint SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const;
+    // A median's length from its classic foot: the distance's own bound and
+    // the foot's (see classic_bounds.hpp).
+    long double MedianLengthBound(double length, TFPoint foot, double xFrom, double xTo, double yFrom,
+                                  double yTo) const;
     // The classic formulas, faults and all, each reading the others' classic
     // values: where they are right, the report prints their very digits.
     double ClassicAB() const;
@@ -188,8 +203,8 @@ private:
     TFPoint ClassicHeightC() const;
     TAccurateValues& Accurate() const;
     long double Degrees(TMeasure measure, double (TTriangle::*radians)() const) const;
-    template <class Foot>
-    double Length(TMeasure measure, Foot foot, double x, double y) const;
+    template <class Foot, class Bound>
+    double Length(TMeasure measure, Foot foot, double x, double y, Bound bound) const;
     double HeronArea() const;
     // sin(AngleA()) and sin(AngleB()), unrounded: the altitudes read them.
     Extended SineA() const;
@@ -210,7 +225,16 @@ private:
         std::optional<double> ab, bc, ac, perimeter, area, angleA, angleB, angleC;
         std::optional<bool> degenerate;
         std::optional<long double> sineA, sineB;
+        // The classic points: the report and the figure read each of them
+        // more than once, and a median's or altitude's length reads its foot.
+        std::optional<TFPoint> centerIn, centerOut, medianeA, medianeB, medianeC, heightA, heightB, heightC;
     };
+    // The kept value, or `compute()` kept when it returns (a fault keeps nothing).
+    template <class T, class Compute>
+    static T Kept(std::optional<T>& slot, Compute compute) {
+        if (!slot) slot = compute();
+        return *slot;
+    }
     mutable TKeptMeasures FKept;
     mutable std::array<std::optional<double>, kMeasureCount> FSettled;
     mutable std::array<std::optional<bool>, kMeasureCount> FClassicKept;
