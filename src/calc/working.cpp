@@ -656,7 +656,7 @@ void TWorking::Incentre(int indent) {
         End();
         if (!x) {
             FClassicC.reset();
-            IncentreFromVertex(0, centre.x, indent);
+            IncentreFromVertex(0, centre.x, indent, true);
             ClassicVertexC(route.c, -1);
         }
         if (classic[1]) {
@@ -684,11 +684,11 @@ void TWorking::Incentre(int indent) {
             return;
         }
         FClassicC.reset();
-        IncentreFromVertex(1, centre.y, indent);
+        IncentreFromVertex(1, centre.y, indent, true);
         return;
     }
-    IncentreFromVertex(0, centre.x, indent);
-    IncentreFromVertex(1, centre.y, indent);
+    IncentreFromVertex(0, centre.x, indent, true);
+    IncentreFromVertex(1, centre.y, indent, false);
 }
 
 // The classic constructions read C where the classic formulas placed it;
@@ -741,28 +741,98 @@ void TWorking::Slope(int indent, std::string_view name, std::string_view foot, c
     End();
 }
 
-// The true incentre from the vertex of the largest angle, the one it lies
-// nearest: xV + (wp·(xp − xV) + wq·(xq − xV)) / (a + b + c).
-void TWorking::IncentreFromVertex(int coordinate, double value, int indent) {
+// The true incentre from the vertex V of the largest angle, the one it lies
+// nearest, along V's bisector w: xV + w / (a + b + c).  With u and v the
+// sides from V (lu, lv their lengths; from A: u to B, v to C), w is
+// lv·u + lu·v:
+//      xCi = x1 + (b·(x2 − x1) + c·(x3 − x1)) / (a + b + c)
+// and where the angle at V is obtuse, where that sum cancels, the external
+// bisector lv·u − lu·v turned a quarter times D / (lu·lv − dV), D twice
+// the signed area from V and dV the dot product of u and v:
+//      xCi = x1 + (c·(y3 − y1) − b·(y2 − y1))·D / (c·b − dA) / (a + b + c)
+//      yCi = y1 + (b·(x2 − x1) − c·(x3 − x1))·D / (c·b − dA) / (a + b + c)
+// (`withSteps`: the lines of dV and D go first, for the first coordinate
+// written this way).
+void TWorking::IncentreFromVertex(int coordinate, double value, int indent, bool withSteps) {
+    // Where u and v lead from each vertex: B and C from A, C and A from B,
+    // A and B from C.
+    constexpr int kCorner[3][2] = {{1, 2}, {2, 0}, {0, 1}};
     const double a = FTriangle.DistBC();
     const double b = FTriangle.DistAC();
     const double c = FTriangle.DistAB();
     int vertex = a < b ? 1 : 0;
     if ((vertex == 0 ? a : b) < c) vertex = 2;
-    const int p = kOpposite[vertex][0];
-    const int q = kOpposite[vertex][1];
+    const int u = kCorner[vertex][0];
+    const int v = kCorner[vertex][1];
+    // lu is the side facing v's end, lv the side facing u's.
+    const int lu = v;
+    const int lv = u;
+    const bool obtuse = DotValue(vertex) < 0;
+    const long double d = (CoordinateValue(0, u) - CoordinateValue(0, vertex)) *
+                                  (CoordinateValue(1, v) - CoordinateValue(1, vertex)) -
+                          (CoordinateValue(1, u) - CoordinateValue(1, vertex)) *
+                                  (CoordinateValue(0, v) - CoordinateValue(0, vertex));
+    if (obtuse && withSteps) {
+        DotAtVertex(vertex, indent);
+        Begin(indent, "D");
+        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+            Joint();
+            Difference(form, 0, vertex, u);
+            Put(kTimes);
+            Difference(form, 1, vertex, v);
+            Put(kMinus);
+            Difference(form, 1, vertex, u);
+            Put(kTimes);
+            Difference(form, 0, vertex, v);
+        }
+        Joint();
+        Value(d);
+        End();
+    }
     Begin(indent, kCoordinate[coordinate], "Ci");
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
         Coordinate(form, coordinate, vertex);
         Put(" + (");
-        SideOperand(form, p);
-        Put(kTimes);
-        Difference(form, coordinate, vertex, p);
-        Put(" + ");
-        SideOperand(form, q);
-        Put(kTimes);
-        Difference(form, coordinate, vertex, q);
+        if (!obtuse) {
+            SideOperand(form, lv);
+            Put(kTimes);
+            Difference(form, coordinate, vertex, u);
+            Put(" + ");
+            SideOperand(form, lu);
+            Put(kTimes);
+            Difference(form, coordinate, vertex, v);
+        } else {
+            // x: lu·(yv − yV) − lv·(yu − yV); y: lv·(xu − xV) − lu·(xv − xV).
+            const int other = 1 - coordinate;
+            const int first = coordinate == 0 ? lu : lv;
+            const int second = coordinate == 0 ? lv : lu;
+            Put("(");
+            SideOperand(form, first);
+            Put(kTimes);
+            Difference(form, other, vertex, coordinate == 0 ? v : u);
+            Put(kMinus);
+            SideOperand(form, second);
+            Put(kTimes);
+            Difference(form, other, vertex, coordinate == 0 ? u : v);
+            Put(")", kTimes);
+            if (form == TForm::Letters) {
+                Put("D");
+            } else {
+                Number(d);
+            }
+            Put(" / (");
+            SideOperand(form, lu);
+            Put(kTimes);
+            SideOperand(form, lv);
+            Put(kMinus);
+            if (form == TForm::Letters) {
+                Put("d", kVertexName[vertex]);
+            } else {
+                Number(DotValue(vertex));
+            }
+            Put(")");
+        }
         Put(") / (");
         for (int side = 0; side < 3; ++side) {
             if (side > 0) Put(" + ");

@@ -109,7 +109,7 @@ private:
     void ClassicVertexC(const TFPoint& c, int indent);
     void Slope(int indent, std::string_view name, std::string_view foot, const TFPoint& point, int vertex,
                bool vertical, double slope);
-    void IncentreFromVertex(int coordinate, double value, int indent);
+    void IncentreFromVertex(int coordinate, double value, int indent, bool withSteps);
     void SideSlope(int indent, std::string_view name, int from, int to, bool vertical, double slope);
     long double DotValue(int vertex) const;
     void DotAtVertex(int vertex, int indent);

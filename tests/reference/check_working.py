@@ -45,10 +45,10 @@ NUMBER = re.compile(r"-?\d+(?:,\d+)?(?:E-?\d+)?")
 FUNCTIONS = ("arcsin", "arccos", "arctg", "sin", "cos", "tg")
 # Lines written under these names are steps towards the next line's value:
 # the half-perimeter, a height, a cosine; the incentre's ratios, bisector
-# feet and slopes, the circumcentre's side slopes and the dot products at
-# the vertices, and the point where the classic lines meet when only its
-# other coordinate kept the classic digits.
-INTERMEDIATE = re.compile(r"^(p|h|cos [ABC]|k[12]|[xy][PQ]|m[12ab]|d[ABC]|xI)$")
+# feet and slopes, the circumcentre's side slopes, the dot products at the
+# vertices and twice the signed area from one, and the point where the
+# classic lines meet when only its other coordinate kept the classic digits.
+INTERMEDIATE = re.compile(r"^(p|h|cos [ABC]|k[12]|[xy][PQ]|m[12ab]|d[ABC]|D|xI)$")
 
 
 class Interval:
