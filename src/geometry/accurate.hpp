@@ -32,6 +32,11 @@
 // zero is confirmed at 1024 and 4096 bits, since the rounding of square
 // roots can leave a true zero as noise near 2^-256.
 //
+// The parts: the 80-bit arithmetic with error bounds (bounded.hpp), the MPFR
+// numbers (mp_number.hpp), the formulas written once for both
+// (true_formulas.hpp), the quick route's values and its verdict on a text
+// (quick_values, quick_settle) and the MPFR route (exact_values).
+//
 // Examples (x the classic value, the text that the report prints):
 //   coordinates 0 0 1E6 0 5E5 1, area: Heron 500001.903619969 -> 500000
 //   sides 100000 99999.99979 0.00029, angle C: 0 -> 2.00000000000000e-9 rad
@@ -39,6 +44,7 @@
 //   sides 3 4 5, x of the foot of the bisector from C: 6.09321620936853e-17 -> 0
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -123,6 +129,14 @@ enum class TMeasure : std::uint8_t {
 };
 inline constexpr std::size_t kMeasureCount = static_cast<std::size_t>(TMeasure::FermatY) + 1;
 
+// The further elements: the measures from the orthocentre on.
+constexpr bool IsFurther(TMeasure m) {
+    return static_cast<std::size_t>(m) >= static_cast<std::size_t>(TMeasure::OrthocenterX);
+}
+
+// Significant digits of a report number.
+inline constexpr int kReportDigits = 15;
+
 // What the triangle is: three vertices, or three sides placed with
 // A = (0, 0), B = (0, c) and C to the right of AB.
 struct TTriangleDefinition {
@@ -131,6 +145,7 @@ struct TTriangleDefinition {
     std::array<double, 3> sides{};     // a = BC, b = AC, c = AB
 };
 
+class TQuickValues;
 class TExactValues;
 
 class TAccurateValues {
@@ -178,8 +193,7 @@ private:
     TExactValues& Exact();
 
     TTriangleDefinition FDefinition;
-    struct TBoundedCore;
-    std::unique_ptr<TBoundedCore> FBounded;
+    std::unique_ptr<TQuickValues> FBounded;
     std::unique_ptr<TExactValues> FExact;
     std::optional<bool> FFlat;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// The settling's exact route: the true value of a measure in MPFR at 256
+// bits, its every polynomial part exact (`mp_number.hpp`), and the choice
+// between it and the classic value by the classic value's 15-digit text.  A
+// further element that may be a true zero left as rounding noise is worked
+// out again at 1024 and 4096 bits to tell which it is.
+//
+// Examples (Settle(measure, classic, mayVanish)):
+//   coordinates 0 0 1E6 0 5E5 1, Settle(Area, 500001.903619969, false) -> 500000
+//   coordinates 0 0 4 0 0 3,     Settle(Area, 6.0, false)              -> 6.0 (kept)
+//   sides 3 4 5, Settle(BisectorCX, 6.09321620936853e-17, true)       -> 0
+
+#include <memory>
+#include <optional>
+
+#include "geometry/accurate.hpp"
+#include "geometry/mp_number.hpp"
+#include "geometry/true_formulas.hpp"
+
+namespace geomer {
+
+namespace settling {
+
+// Precisions that tell a value from the rounding noise of a cancellation:
+// a value that is truly zero comes out of the working precision as noise
+// near 2^-256 of its terms, and shrinks with every rise in precision; a true
+// value stays.  Two results agree when they differ by less than
+// 2^-kAgreementBits of the second.
+constexpr mpfr_prec_t kHighPrecision = 1024;
+constexpr mpfr_prec_t kHigherPrecision = 4096;
+
+}  // namespace settling
+
+class TExactValues {
+public:
+    explicit TExactValues(const TTriangleDefinition& definition);
+    ~TExactValues();
+    TExactValues(const TExactValues&) = delete;
+    TExactValues& operator=(const TExactValues&) = delete;
+
+    // The classic value if its text is right, else the true value rounded to
+    // the classic value's type, which must print right too (EOverflow,
+    // EUnderflow where it cannot; EInvalidOp where the triangle leaves the
+    // value undefined and no classic value stands).  `mayVanish`: the value
+    // may be a zero that the working precision leaves as noise, so it is
+    // checked at higher precisions first.
+    double Settle(TMeasure measure, std::optional<double> classic, bool mayVanish);
+    long double Settle(TMeasure measure, std::optional<long double> classic, bool mayVanish);
+
+    bool Flat() const;
+    long double TrueValue(TMeasure measure, bool mayVanish);
+
+private:
+    template <class Real, class Round>
+    Real SettleAs(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish);
+    settling::TMp Verified(TMeasure measure);
+
+    TTriangleDefinition FDefinition;
+    settling::TCore<settling::TMp> FCore;
+    std::unique_ptr<settling::TCore<settling::TMpAt<settling::kHighPrecision>>> FHigh;
+    std::unique_ptr<settling::TCore<settling::TMpAt<settling::kHigherPrecision>>> FHigher;
+};
+
+}  // namespace geomer
