@@ -927,11 +927,11 @@ TEST_F(MainWindow, AboutOpensTheSameWindowModallyEachTime) {
     form->SetAboutWindow(about.get());
     int opened = 0;
     for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(50, form.get(), [&] {
-            if (QApplication::activeModalWidget() == about.get()) ++opened;
-            about->reject();
-        });
-        Find<QAction>("N3")->trigger();
+        WhenModal([&] { Find<QAction>("N3")->trigger(); },
+                  [&](QWidget& modal) {
+                      if (&modal == about.get()) ++opened;
+                      modal.close();
+                  });
     }
     form->SetAboutWindow(nullptr);
     EXPECT_EQ(opened, 2);
@@ -944,12 +944,11 @@ TEST_F(MainWindow, AboutWithoutAGivenWindowOpensItsOwnMadeOnFirstUse) {
     EXPECT_EQ(form->findChild<TAboutWindow*>(), nullptr) << "made with the main window";
     std::vector<TAboutWindow*> opened;
     for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(50, form.get(), [&] {
-            auto* about = qobject_cast<TAboutWindow*>(QApplication::activeModalWidget());
-            opened.push_back(about);
-            if (about != nullptr) about->reject();
-        });
-        Find<QAction>("N3")->trigger();
+        WhenModal([&] { Find<QAction>("N3")->trigger(); },
+                  [&](QWidget& modal) {
+                      opened.push_back(qobject_cast<TAboutWindow*>(&modal));
+                      modal.close();
+                  });
     }
     ASSERT_EQ(opened.size(), 2U);
     ASSERT_NE(opened[0], nullptr);
