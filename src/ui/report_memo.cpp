@@ -82,27 +82,25 @@ void TReportMemo::Flush() {
     bar.setValue(bar.maximum());
 }
 
-// Writes only the lines that differ from the memo's: a run of changed
-// lines is one edit, so the lines around it keep their layout, and the
-// memo's size, scroll bar and unchanged lines stay as they are when a drag
-// changes the numbers but not the shape of the report.
+// Writes only the lines that differ from the memo's, in one edit, so that
+// the lines around them keep their layout, and the memo's size, scroll bar
+// and unchanged lines stay as they are when a drag changes the numbers but
+// not the shape of the report.
 void TReportMemo::Replace(QTextDocument& document) {
     const auto blocks = static_cast<std::size_t>(document.isEmpty() ? 0 : document.blockCount());
     const std::size_t common = std::min(blocks, FLines.size());
+    // All of it one edit: the document is laid out once, when it ends, and
+    // placing the cursor inside it lays nothing out.
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     QTextBlock block = document.begin();
     for (std::size_t i = 0; i < common; ++i, block = block.next()) {
         if (block.text() == QString::fromStdString(FLines[i])) continue;
-        // In an edit, placing the cursor lays nothing out.
-        QTextCursor cursor(&document);
-        cursor.beginEditBlock();
         cursor.setPosition(block.position());
         cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         Write(cursor, i, i + 1, false);
-        cursor.endEditBlock();
     }
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
     if (blocks > common) {
         // Fewer lines than before: the rest goes, with the line end before it.
         cursor.movePosition(QTextCursor::End);

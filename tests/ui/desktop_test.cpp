@@ -236,16 +236,14 @@ TEST_F(Desktop, AboutIsAFixedDialogWithOnlyACloseButtonOverTheMainWindow) {
         QSize minimum, maximum;
         bool transient = false;
     } seen;
-    QTimer::singleShot(50, form.get(), [&] {
-        QWidget* about = QApplication::activeModalWidget();
-        if (about == nullptr) return;
-        seen = {true, about->windowFlags(), about->minimumSize(), about->maximumSize(),
-                about->windowHandle() != nullptr &&
-                        about->windowHandle()->transientParent() == form->windowHandle()};
-        about->close();
-    });
     Edit("edX1")->setFocus();
-    Press(Qt::Key_F1);
+    WhenModal([&] { Press(Qt::Key_F1); },
+              [&](QWidget& about) {
+                  seen = {true, about.windowFlags(), about.minimumSize(), about.maximumSize(),
+                          about.windowHandle() != nullptr &&
+                                  about.windowHandle()->transientParent() == form->windowHandle()};
+                  about.close();
+              });
     ASSERT_TRUE(seen.modal);
     EXPECT_EQ(seen.flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_TRUE(seen.flags & Qt::WindowCloseButtonHint);
@@ -260,12 +258,12 @@ TEST_F(Desktop, F1OpensAboutAndCtrlQQuits) {
     EXPECT_EQ(Find<QAction>("N3")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(Find<QAction>("N1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     bool opened = false;
-    QTimer::singleShot(50, form.get(), [&] {
-        opened = QApplication::activeModalWidget() == about.get();
-        about->reject();
-    });
     Edit("edX1")->setFocus();
-    Press(Qt::Key_F1);
+    WhenModal([&] { Press(Qt::Key_F1); },
+              [&](QWidget& modal) {
+                  opened = &modal == about.get();
+                  modal.close();
+              });
     EXPECT_TRUE(opened);
     form->SetAboutWindow(nullptr);
     form->activateWindow();

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,11 @@ protected:
         return texts;
     }
 
-    void TypeAll(std::initializer_list<std::pair<const char*, const char*>> typed) {
+    void TypeAll(std::span<const std::pair<const char*, const char*>> typed) {
         for (const auto& [name, text] : typed) Type(Edit(name), QString::fromUtf8(text));
+    }
+    void TypeAll(std::initializer_list<std::pair<const char*, const char*>> typed) {
+        TypeAll(std::span(typed.begin(), typed.end()));
     }
 
     void TypeCoords(const char* x1, const char* y1, const char* x2, const char* y2, const char* x3,
@@ -688,6 +692,36 @@ TEST_F(MainWindow, RightAngleStaysRightOverAUnitSwitch) {
             Report().contains(QStringLiteral(" По углам: прямоугольный (прямой угол при вершине \u0041)")));
 }
 
+// The kind names the vertex of an obtuse angle as it names that of a right
+// one, on every page.
+TEST_F(MainWindow, ObtuseKindNamesTheVertexOfTheObtuseAngle) {
+    struct TRow {
+        const char* page;
+        std::vector<std::pair<const char*, const char*>> texts;
+        const char* kind;
+    };
+    const TRow rows[] = {
+            {"tbsCoord",
+             {{"edX1", "0"}, {"edY1", "0"}, {"edX2", "4"}, {"edY2", "0"}, {"edX3", "-1"}, {"edY3", "1"}},
+             " По углам: тупоугольный (тупой угол при вершине A)"},
+            {"tbsDist",
+             {{"edA", "2"}, {"edB", "3"}, {"edC", "4"}},
+             " По углам: тупоугольный (тупой угол при вершине C)"},
+            {"tbsAngle",
+             {{"edBAC", "120"}, {"edAC", "3"}, {"edAB", "4"}},
+             " По углам: тупоугольный (тупой угол при вершине A)"},
+    };
+    Find<TCheckListBox>("clbExtra")->SetChecked(6, true);
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.page);
+        ShowPage(row.page);
+        TypeAll(row.texts);
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        EXPECT_TRUE(Report().contains(QString::fromUtf8(row.kind)));
+    }
+}
+
 TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {
     ShowPage("tbsAngle");
     QRadioButton* grd = Find<QRadioButton>("rbtGrd");
@@ -893,11 +927,11 @@ TEST_F(MainWindow, AboutOpensTheSameWindowModallyEachTime) {
     form->SetAboutWindow(about.get());
     int opened = 0;
     for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(50, form.get(), [&] {
-            if (QApplication::activeModalWidget() == about.get()) ++opened;
-            about->reject();
-        });
-        Find<QAction>("N3")->trigger();
+        WhenModal([&] { Find<QAction>("N3")->trigger(); },
+                  [&](QWidget& modal) {
+                      if (&modal == about.get()) ++opened;
+                      modal.close();
+                  });
     }
     form->SetAboutWindow(nullptr);
     EXPECT_EQ(opened, 2);
@@ -910,12 +944,11 @@ TEST_F(MainWindow, AboutWithoutAGivenWindowOpensItsOwnMadeOnFirstUse) {
     EXPECT_EQ(form->findChild<TAboutWindow*>(), nullptr) << "made with the main window";
     std::vector<TAboutWindow*> opened;
     for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(50, form.get(), [&] {
-            auto* about = qobject_cast<TAboutWindow*>(QApplication::activeModalWidget());
-            opened.push_back(about);
-            if (about != nullptr) about->reject();
-        });
-        Find<QAction>("N3")->trigger();
+        WhenModal([&] { Find<QAction>("N3")->trigger(); },
+                  [&](QWidget& modal) {
+                      opened.push_back(qobject_cast<TAboutWindow*>(&modal));
+                      modal.close();
+                  });
     }
     ASSERT_EQ(opened.size(), 2U);
     ASSERT_NE(opened[0], nullptr);

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
 #include <functional>
@@ -83,6 +84,25 @@ inline bool AllWhite(const QImage& image) {
         for (int x = 0; x < rgb.width(); ++x)
             if (!IsWhite(rgb.pixel(x, y))) return false;
     return true;
+}
+
+// Runs `open`, which brings up a modal window and waits in it; as soon as
+// one is up (looked for every few milliseconds, however long it takes to
+// come), calls `inside` with it once, which is to close it.  No modal
+// window: `inside` is never called and `open` returns as it does.
+inline void WhenModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inside) {
+    constexpr int kLookEveryMs = 5;
+    bool done = false;
+    QTimer look;
+    look.setInterval(kLookEveryMs);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (done || modal == nullptr) return;
+        done = true;
+        inside(*modal);
+    });
+    look.start();
+    open();
 }
 
 // The control of `window` with the object name `name` (as the window's
