@@ -45,62 +45,44 @@ constexpr int kRaySides[3][2] = {{2, 1}, {2, 0}, {0, 1}};
 // The ends of the side opposite each vertex: B and C, A and C, A and B.
 constexpr int kOpposite[3][2] = {{1, 2}, {0, 2}, {0, 1}};
 
+// The member of the triangle for a vertex (or the side facing it): `OfA`
+// for A (0), `OfB` for B (1), `OfC` for C (2).
+template <auto OfA, auto OfB, auto OfC>
+auto ForVertex(const TTriangle& t, int vertex) {
+    switch (vertex) {
+        case 0: return (t.*OfA)();
+        case 1: return (t.*OfB)();
+        default: return (t.*OfC)();
+    }
+}
+
 double SideValue(const TTriangle& t, int side) {
-    switch (side) {
-        case 0: return t.DistBC();
-        case 1: return t.DistAC();
-        default: return t.DistAB();
-    }
+    return ForVertex<&TTriangle::DistBC, &TTriangle::DistAC, &TTriangle::DistAB>(t, side);
 }
-
 double Radians(const TTriangle& t, int vertex) {
-    switch (vertex) {
-        case 0: return t.AngleA();
-        case 1: return t.AngleB();
-        default: return t.AngleC();
-    }
+    return ForVertex<&TTriangle::AngleA, &TTriangle::AngleB, &TTriangle::AngleC>(t, vertex);
 }
-
 long double DegreesOf(const TTriangle& t, int vertex) {
-    switch (vertex) {
-        case 0: return t.DegreesA();
-        case 1: return t.DegreesB();
-        default: return t.DegreesC();
-    }
+    return ForVertex<&TTriangle::DegreesA, &TTriangle::DegreesB, &TTriangle::DegreesC>(t, vertex);
+}
+TFPoint MedianFootOf(const TTriangle& t, int vertex) {
+    return ForVertex<&TTriangle::MedianeA, &TTriangle::MedianeB, &TTriangle::MedianeC>(t, vertex);
+}
+double MedianLengthOf(const TTriangle& t, int vertex) {
+    return ForVertex<&TTriangle::MedianLengthA, &TTriangle::MedianLengthB, &TTriangle::MedianLengthC>(t,
+                                                                                                      vertex);
+}
+TFPoint AltitudeFootOf(const TTriangle& t, int vertex) {
+    return ForVertex<&TTriangle::HeightA, &TTriangle::HeightB, &TTriangle::HeightC>(t, vertex);
+}
+double AltitudeLengthOf(const TTriangle& t, int vertex) {
+    return ForVertex<&TTriangle::HeightLengthA, &TTriangle::HeightLengthB, &TTriangle::HeightLengthC>(t,
+                                                                                                      vertex);
 }
 
 TMeasure AngleMeasure(int vertex) {
     constexpr TMeasure kAngles[3] = {TMeasure::AngleA, TMeasure::AngleB, TMeasure::AngleC};
     return kAngles[vertex];
-}
-
-TFPoint MedianFootOf(const TTriangle& t, int vertex) {
-    switch (vertex) {
-        case 0: return t.MedianeA();
-        case 1: return t.MedianeB();
-        default: return t.MedianeC();
-    }
-}
-double MedianLengthOf(const TTriangle& t, int vertex) {
-    switch (vertex) {
-        case 0: return t.MedianLengthA();
-        case 1: return t.MedianLengthB();
-        default: return t.MedianLengthC();
-    }
-}
-TFPoint AltitudeFootOf(const TTriangle& t, int vertex) {
-    switch (vertex) {
-        case 0: return t.HeightA();
-        case 1: return t.HeightB();
-        default: return t.HeightC();
-    }
-}
-double AltitudeLengthOf(const TTriangle& t, int vertex) {
-    switch (vertex) {
-        case 0: return t.HeightLengthA();
-        case 1: return t.HeightLengthB();
-        default: return t.HeightLengthC();
-    }
 }
 TMeasure AltitudeMeasure(int vertex) {
     constexpr TMeasure kLengths[3] = {TMeasure::HeightLengthA, TMeasure::HeightLengthB,
@@ -135,21 +117,11 @@ TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWo
     FScratch.reserve(kNumberReserve);
 }
 
-TWorking::TWrittenKey TWorking::KeyOf(long double value) {
-    // The 80 bits of the value as its key: integer compares, and -0 apart from 0.
-    std::array<unsigned char, sizeof value> bytes{};
-    std::memcpy(bytes.data(), &value, sizeof value);
-    TWrittenKey key{};
-    std::memcpy(&key.significand, bytes.data(), sizeof key.significand);
-    std::memcpy(&key.exponent, bytes.data() + sizeof key.significand, sizeof key.exponent);
-    return key;
-}
-
 std::size_t TWorking::SlotOf(const TWrittenKey& key) const {
-    std::size_t slot = WrittenSlot(key.significand, key.exponent, kWrittenSlots);
+    std::size_t slot = WrittenSlot(key.significand, key.biasedExponent, kWrittenSlots);
     while (FWrittenUsed[slot]) {
         const TWritten& written = FWritten[slot];
-        if (written.significand == key.significand && written.exponent == key.exponent) return slot;
+        if (written.significand == key.significand && written.exponent == key.biasedExponent) return slot;
         slot = (slot + 1) % kWrittenSlots;
     }
     return slot;
@@ -159,7 +131,7 @@ void TWorking::Keep(std::size_t slot, const TWrittenKey& key, std::string_view t
     TWritten& written = FWritten[slot];
     if (FWrittenUsed[slot] || FWrittenCount >= kWrittenKept || text.size() > written.text.size()) return;
     written.significand = key.significand;
-    written.exponent = key.exponent;
+    written.exponent = key.biasedExponent;
     written.length = static_cast<std::uint8_t>(text.size());
     std::memcpy(written.text.data(), text.data(), text.size());
     FWrittenUsed[slot] = true;
@@ -167,14 +139,14 @@ void TWorking::Keep(std::size_t slot, const TWrittenKey& key, std::string_view t
 }
 
 void TWorking::NumberWritten(long double value, std::string_view text) {
-    const TWrittenKey key = KeyOf(value);
+    const TWrittenKey key = ExtendedLayout(value);
     Keep(SlotOf(key), key, text);
 }
 
 // The same few numbers (the vertices, the sides, the area) come back in
 // chain after chain: each is written once.
 std::string_view TWorking::Written(long double value) {
-    const TWrittenKey key = KeyOf(value);
+    const TWrittenKey key = ExtendedLayout(value);
     const std::size_t slot = SlotOf(key);
     if (FWrittenUsed[slot]) return {FWritten[slot].text.data(), FWritten[slot].length};
     FScratch.clear();
@@ -205,6 +177,12 @@ void TWorking::Begin(int indent, std::string_view prefix, std::string_view name)
 
 void TWorking::Joint() {
     Append(kWorkingJoint);
+}
+
+void TWorking::Close(long double value) {
+    Joint();
+    Value(value);
+    End();
 }
 
 void TWorking::End() {
@@ -276,6 +254,21 @@ void TWorking::Difference(TForm form, int coordinate, int from, int to) {
     Put(")");
 }
 
+void TWorking::TwoProducts(TForm form, TDifference a, TDifference b, std::string_view joint, TDifference c,
+                           TDifference d) {
+    Difference(form, a.coordinate, a.from, a.to);
+    Put(kTimes);
+    Difference(form, b.coordinate, b.from, b.to);
+    Put(joint);
+    Difference(form, c.coordinate, c.from, c.to);
+    Put(kTimes);
+    Difference(form, d.coordinate, d.from, d.to);
+}
+
+void TWorking::DotProduct(TForm form, int p, int q, int r, int s) {
+    TwoProducts(form, {0, p, q}, {0, r, s}, " + ", {1, p, q}, {1, r, s});
+}
+
 inline void TWorking::SideOperand(TForm form, int side) {
     if (form == TForm::Letters) {
         Put(kSideName[side]);
@@ -313,9 +306,7 @@ void TWorking::Side(int side, int indent) {
     Joint();
     Put(kRoot);
     Number(dx * dx + dy * dy);
-    Joint();
-    Value(SideValue(FTriangle, side));
-    End();
+    Close(SideValue(FTriangle, side));
 }
 
 void TWorking::Perimeter(int indent) {
@@ -327,9 +318,7 @@ void TWorking::Perimeter(int indent) {
         if (side > 0) Put(" + ");
         SideOperand(TForm::Numbers, side);
     }
-    Joint();
-    Value(FTriangle.Perimeter());
-    End();
+    Close(FTriangle.Perimeter());
 }
 
 void TWorking::Area(int indent) {
@@ -367,9 +356,7 @@ void TWorking::Area(int indent) {
         const long double b = FTriangle.DistAC();
         const long double c = FTriangle.DistAB();
         Number(p * (p - a) * (p - b) * (p - c));
-        Joint();
-        Value(s);
-        End();
+        Close(s);
         return;
     }
     if (FTriangle.BySides()) {
@@ -384,11 +371,7 @@ void TWorking::Area(int indent) {
         Begin(indent, "S");
         for (const TForm form : {TForm::Letters, TForm::Numbers}) {
             const auto put = [&](std::size_t i) {
-                if (form == TForm::Letters) {
-                    Put(kSideName[order[i]]);
-                } else {
-                    Number(given[static_cast<std::size_t>(order[i])]);
-                }
+                Operand(form, given[static_cast<std::size_t>(order[i])], kSideName[order[i]]);
             };
             Joint();
             Put(kRoot, "((");
@@ -417,35 +400,22 @@ void TWorking::Area(int indent) {
             put(2);
             Put("))) / 4");
         }
-        Joint();
-        Value(s);
-        End();
+        Close(s);
         return;
     }
     // Half the cross product of two sides from A, in the order that makes it
     // positive.
-    const long double cross =
-            (CoordinateValue(0, 1) - CoordinateValue(0, 0)) *
-                    (CoordinateValue(1, 2) - CoordinateValue(1, 0)) -
-            (CoordinateValue(0, 2) - CoordinateValue(0, 0)) * (CoordinateValue(1, 1) - CoordinateValue(1, 0));
+    const long double cross = CrossValue(0, 1, 2);
     const int first = cross >= 0 ? 1 : 2;
     const int second = cross >= 0 ? 2 : 1;
     Begin(indent, "S");
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
         Put("(");
-        Difference(form, 0, 0, first);
-        Put(kTimes);
-        Difference(form, 1, 0, second);
-        Put(kMinus);
-        Difference(form, 0, 0, second);
-        Put(kTimes);
-        Difference(form, 1, 0, first);
+        TwoProducts(form, {0, 0, first}, {1, 0, second}, kMinus, {0, 0, second}, {1, 0, first});
         Put(") / 2");
     }
-    Joint();
-    Value(s);
-    End();
+    Close(s);
 }
 
 void TWorking::AngleRadians(int vertex, int indent) {
@@ -455,19 +425,10 @@ void TWorking::AngleRadians(int vertex, int indent) {
     // (xp − xv)·(xq − xv) + (yp − yv)·(yq − yv), with p as `to` from `from`.
     const auto dot = [&](TForm form, int from, int to) {
         Put("(");
-        Difference(form, 0, from, to);
-        Put(kTimes);
-        Difference(form, 0, vertex, q);
-        Put(" + ");
-        Difference(form, 1, from, to);
-        Put(kTimes);
-        Difference(form, 1, vertex, q);
+        DotProduct(form, from, to, vertex, q);
         Put(")");
     };
-    const long double dotValue = (CoordinateValue(0, p) - CoordinateValue(0, vertex)) *
-                                         (CoordinateValue(0, q) - CoordinateValue(0, vertex)) +
-                                 (CoordinateValue(1, p) - CoordinateValue(1, vertex)) *
-                                         (CoordinateValue(1, q) - CoordinateValue(1, vertex));
+    const long double dotValue = DotValue(vertex);
     const std::string_view name = kVertexName[vertex];
     if (FTriangle.ClassicKept(AngleMeasure(vertex))) {
         const int s1 = kRaySides[vertex][0];
@@ -485,9 +446,7 @@ void TWorking::AngleRadians(int vertex, int indent) {
             SideOperand(form, s2);
             Put(")");
         }
-        Joint();
-        Value(cosine);
-        End();
+        Close(cosine);
         Begin(indent, name);
         Joint();
         Put("arccos(cos ", name, ")");
@@ -495,9 +454,7 @@ void TWorking::AngleRadians(int vertex, int indent) {
         Put("arccos(");
         Value(cosine);
         Put(")");
-        Joint();
-        Value(angle);
-        End();
+        Close(angle);
         return;
     }
     // The arc tangent of twice the area over the dot product; past a right
@@ -507,9 +464,7 @@ void TWorking::AngleRadians(int vertex, int indent) {
     if (dotValue == 0) {
         Joint();
         Put(kPiSign, " / 2");
-        Joint();
-        Value(angle);
-        End();
+        Close(angle);
         return;
     }
     const bool obtuse = dotValue < 0;
@@ -517,11 +472,7 @@ void TWorking::AngleRadians(int vertex, int indent) {
         Joint();
         if (obtuse) Put(kPiSign, kMinus);
         Put("arctg(2", kTimes);
-        if (form == TForm::Letters) {
-            Put("S");
-        } else {
-            Number(area);
-        }
+        Operand(form, area, "S");
         Put(" / ");
         if (obtuse) {
             dot(form, p, vertex);
@@ -530,9 +481,7 @@ void TWorking::AngleRadians(int vertex, int indent) {
         }
         Put(")");
     }
-    Joint();
-    Value(angle);
-    End();
+    Close(angle);
 }
 
 void TWorking::AngleDegrees(int vertex, int indent) {
@@ -543,9 +492,7 @@ void TWorking::AngleDegrees(int vertex, int indent) {
     Joint();
     Number(Radians(FTriangle, vertex));
     Put(kTimes, "180 / ", kPiSign);
-    Joint();
-    Value(DegreesOf(FTriangle, vertex));
-    End();
+    Close(DegreesOf(FTriangle, vertex));
 }
 
 void TWorking::Centroid(long double x, long double y, int indent) {
@@ -561,10 +508,24 @@ void TWorking::Centroid(long double x, long double y, int indent) {
             Coordinate(TForm::Numbers, k, v);
         }
         Put(") / 3");
-        Joint();
-        Value(k == 0 ? x : y);
-        End();
+        Close(k == 0 ? x : y);
     }
+}
+
+// The rest of a centre after its classic x chain: where x did not keep its
+// classic digits, x by its true route (with the printed C, then the classic
+// C again); y by `classicY` where it kept them, else by its true route.
+template <class TClassicY, class TTrueRoute>
+void TWorking::FinishClassicCentre(const std::array<bool, 2>& classic, const TFPoint& classicC,
+                                   const TClassicY& classicY, const TTrueRoute& trueRoute) {
+    if (!classic[0]) {
+        FClassicC.reset();
+        trueRoute(0);
+        ClassicVertexC(classicC, -1);
+    }
+    if (classic[1]) classicY();
+    FClassicC.reset();
+    if (!classic[1]) trueRoute(1);
 }
 
 // The incentre by the route its printed digits took.  The classic route
@@ -594,9 +555,7 @@ void TWorking::Incentre(int indent) {
                 Put(" / ");
                 SideOperand(form, side);
             }
-            Joint();
-            Value(ratio);
-            End();
+            Close(ratio);
         }
         // P = (k2·A + B) / (k2 + 1) on AB, Q = (k1·A + C) / (k1 + 1) on AC.
         for (const bool onAB : {true, false}) {
@@ -621,9 +580,7 @@ void TWorking::Incentre(int indent) {
                 Put(") / (");
                 Number(ratio);
                 Put(" + 1)");
-                Joint();
-                Value(Of(foot, k));
-                End();
+                Close(Of(foot, k));
             }
         }
         // The slopes of CP and BQ.
@@ -651,44 +608,36 @@ void TWorking::Incentre(int indent) {
         Put(kMinus);
         Number(route.m2);
         Put(")");
-        Joint();
-        Value(route.centre.x);
-        End();
-        if (!x) {
-            FClassicC.reset();
-            IncentreFromVertex(0, centre.x, indent, true);
-            ClassicVertexC(route.c, -1);
-        }
-        if (classic[1]) {
-            const int through = route.yOnBQ ? 1 : 2;
-            const std::string_view slope = route.yOnBQ ? "m2" : "m1";
-            Begin(indent, "yCi");
-            Joint();
-            Put("(", xName, kMinus);
-            Letter(0, through);
-            Put(")", kTimes, slope, " + ");
-            Letter(1, through);
-            Joint();
-            Put("(");
-            Number(route.centre.x);
-            Put(kMinus);
-            Coordinate(TForm::Numbers, 0, through);
-            Put(")", kTimes);
-            Number(route.yOnBQ ? route.m2 : route.m1);
-            Put(" + ");
-            Coordinate(TForm::Numbers, 1, through);
-            Joint();
-            Value(route.centre.y);
-            End();
-            FClassicC.reset();
-            return;
-        }
-        FClassicC.reset();
-        IncentreFromVertex(1, centre.y, indent, true);
+        Close(route.centre.x);
+        const auto classicY = [&] { ClassicIncentreY(route, xName, indent); };
+        FinishClassicCentre(classic, route.c, classicY,
+                            [&](int k) { IncentreFromVertex(k, Of(centre, k), indent, true); });
         return;
     }
     IncentreFromVertex(0, centre.x, indent, true);
     IncentreFromVertex(1, centre.y, indent, false);
+}
+
+// yCi = (xCi − x3)·m1 + y3: on CP (on BQ where x is C's own).
+void TWorking::ClassicIncentreY(const TTriangle::TIncentreRoute& route, std::string_view xName, int indent) {
+    const int through = route.yOnBQ ? 1 : 2;
+    const std::string_view slope = route.yOnBQ ? "m2" : "m1";
+    Begin(indent, "yCi");
+    Joint();
+    Put("(", xName, kMinus);
+    Letter(0, through);
+    Put(")", kTimes, slope, " + ");
+    Letter(1, through);
+    Joint();
+    Put("(");
+    Number(route.centre.x);
+    Put(kMinus);
+    Coordinate(TForm::Numbers, 0, through);
+    Put(")", kTimes);
+    Number(route.yOnBQ ? route.m2 : route.m1);
+    Put(" + ");
+    Coordinate(TForm::Numbers, 1, through);
+    Close(route.centre.y);
 }
 
 // The classic constructions read C where the classic formulas placed it;
@@ -736,9 +685,7 @@ void TWorking::Slope(int indent, std::string_view name, std::string_view foot, c
     Put(kMinus);
     Coordinate(TForm::Numbers, 0, vertex);
     Put(")");
-    Joint();
-    Value(slope);
-    End();
+    Close(slope);
 }
 
 // The true incentre from the vertex V of the largest angle, the one it lies
@@ -753,7 +700,7 @@ void TWorking::Slope(int indent, std::string_view name, std::string_view foot, c
 //      yCi = y1 + (b·(x2 − x1) − c·(x3 − x1))·D / (c·b − dA) / (a + b + c)
 // (`withSteps`: the lines of dV and D go first, for the first coordinate
 // written this way).
-void TWorking::IncentreFromVertex(int coordinate, double value, int indent, bool withSteps) {
+void TWorking::IncentreFromVertex(int coordinate, long double value, int indent, bool withSteps) {
     // Where u and v lead from each vertex: B and C from A, C and A from B,
     // A and B from C.
     constexpr int kCorner[3][2] = {{1, 2}, {2, 0}, {0, 1}};
@@ -768,26 +715,15 @@ void TWorking::IncentreFromVertex(int coordinate, double value, int indent, bool
     const int lu = v;
     const int lv = u;
     const bool obtuse = DotValue(vertex) < 0;
-    const long double d = (CoordinateValue(0, u) - CoordinateValue(0, vertex)) *
-                                  (CoordinateValue(1, v) - CoordinateValue(1, vertex)) -
-                          (CoordinateValue(1, u) - CoordinateValue(1, vertex)) *
-                                  (CoordinateValue(0, v) - CoordinateValue(0, vertex));
+    const long double d = CrossValue(vertex, u, v);
     if (obtuse && withSteps) {
         DotAtVertex(vertex, indent);
         Begin(indent, "D");
         for (const TForm form : {TForm::Letters, TForm::Numbers}) {
             Joint();
-            Difference(form, 0, vertex, u);
-            Put(kTimes);
-            Difference(form, 1, vertex, v);
-            Put(kMinus);
-            Difference(form, 1, vertex, u);
-            Put(kTimes);
-            Difference(form, 0, vertex, v);
+            TwoProducts(form, {0, vertex, u}, {1, vertex, v}, kMinus, {1, vertex, u}, {0, vertex, v});
         }
-        Joint();
-        Value(d);
-        End();
+        Close(d);
     }
     Begin(indent, kCoordinate[coordinate], "Ci");
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
@@ -816,21 +752,13 @@ void TWorking::IncentreFromVertex(int coordinate, double value, int indent, bool
             Put(kTimes);
             Difference(form, other, vertex, coordinate == 0 ? u : v);
             Put(")", kTimes);
-            if (form == TForm::Letters) {
-                Put("D");
-            } else {
-                Number(d);
-            }
+            Operand(form, d, "D");
             Put(" / (");
             SideOperand(form, lu);
             Put(kTimes);
             SideOperand(form, lv);
             Put(kMinus);
-            if (form == TForm::Letters) {
-                Put("d", kVertexName[vertex]);
-            } else {
-                Number(DotValue(vertex));
-            }
+            Operand(form, DotValue(vertex), "d", kVertexName[vertex]);
             Put(")");
         }
         Put(") / (");
@@ -840,9 +768,7 @@ void TWorking::IncentreFromVertex(int coordinate, double value, int indent, bool
         }
         Put(")");
     }
-    Joint();
-    Value(value);
-    End();
+    Close(value);
 }
 
 void TWorking::Inradius(int indent) {
@@ -854,9 +780,7 @@ void TWorking::Inradius(int indent) {
     Number(FTriangle.Area());
     Put(" / ");
     Number(FTriangle.Perimeter());
-    Joint();
-    Value(FTriangle.RadiusIn());
-    End();
+    Close(FTriangle.RadiusIn());
 }
 
 // The circumcentre by the route its printed digits took.  The classic
@@ -910,56 +834,49 @@ void TWorking::Circumcentre(int indent) {
         Put(kMinus);
         Number(route.ma);
         Put(")", kTimes, "2)");
-        Joint();
-        Value(route.centre.x);
-        End();
-        if (!x) {
-            FClassicC.reset();
-            CircumcentreFromWeights(0, centre.x, indent);
-            ClassicVertexC(route.c, -1);
-        }
-        if (classic[1]) {
-            // On the bisector of AB (of BC when AB is horizontal).
-            const int from = route.yOnBC ? 1 : 0;
-            const std::string_view slope = route.yOnBC ? "mb" : "ma";
-            Begin(indent, "yCo");
-            Joint();
-            Put("(-1) / ", slope, kTimes, "(", xName, kMinus, "(");
-            Letter(0, from);
-            Put(" + ");
-            Letter(0, from + 1);
-            Put(") / 2) + (");
-            Letter(1, from);
-            Put(" + ");
-            Letter(1, from + 1);
-            Put(") / 2");
-            Joint();
-            Number(-1);
-            Put(" / ");
-            Number(route.yOnBC ? route.mb : route.ma);
-            Put(kTimes, "(");
-            Number(route.centre.x);
-            Put(kMinus, "(");
-            Coordinate(TForm::Numbers, 0, from);
-            Put(" + ");
-            Coordinate(TForm::Numbers, 0, from + 1);
-            Put(") / 2) + (");
-            Coordinate(TForm::Numbers, 1, from);
-            Put(" + ");
-            Coordinate(TForm::Numbers, 1, from + 1);
-            Put(") / 2");
-            Joint();
-            Value(route.centre.y);
-            End();
-            FClassicC.reset();
-            return;
-        }
-        FClassicC.reset();
-        CircumcentreFromWeights(1, centre.y, indent);
+        Close(route.centre.x);
+        const auto classicY = [&] { ClassicCircumcentreY(route, xName, indent); };
+        FinishClassicCentre(classic, route.c, classicY,
+                            [&](int k) { CircumcentreFromWeights(k, Of(centre, k), indent); });
         return;
     }
     CircumcentreFromWeights(0, centre.x, indent);
     CircumcentreFromWeights(1, centre.y, indent);
+}
+
+// yCo = (-1) / ma·(xCo − (x1 + x2) / 2) + (y1 + y2) / 2: on the
+// bisector of AB (of BC when AB is horizontal).
+void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, std::string_view xName,
+                                    int indent) {
+    const int from = route.yOnBC ? 1 : 0;
+    const std::string_view slope = route.yOnBC ? "mb" : "ma";
+    Begin(indent, "yCo");
+    Joint();
+    Put("(-1) / ", slope, kTimes, "(", xName, kMinus, "(");
+    Letter(0, from);
+    Put(" + ");
+    Letter(0, from + 1);
+    Put(") / 2) + (");
+    Letter(1, from);
+    Put(" + ");
+    Letter(1, from + 1);
+    Put(") / 2");
+    Joint();
+    Number(-1);
+    Put(" / ");
+    Number(route.yOnBC ? route.mb : route.ma);
+    Put(kTimes, "(");
+    Number(route.centre.x);
+    Put(kMinus, "(");
+    Coordinate(TForm::Numbers, 0, from);
+    Put(" + ");
+    Coordinate(TForm::Numbers, 0, from + 1);
+    Put(") / 2) + (");
+    Coordinate(TForm::Numbers, 1, from);
+    Put(" + ");
+    Coordinate(TForm::Numbers, 1, from + 1);
+    Put(") / 2");
+    Close(route.centre.y);
 }
 
 // ma = (y2 − y1) / (x2 − x1): the slope of the side from `from` to `to`,
@@ -983,9 +900,7 @@ void TWorking::SideSlope(int indent, std::string_view name, int from, int to, bo
         Put(" / ");
         Difference(form, 0, from, to);
     }
-    Joint();
-    Value(slope);
-    End();
+    Close(slope);
 }
 
 // dA = (x2 − x1)·(x3 − x1) + (y2 − y1)·(y3 − y1): the dot product of the
@@ -999,66 +914,33 @@ long double TWorking::DotValue(int vertex) const {
                    (CoordinateValue(1, q) - CoordinateValue(1, vertex));
 }
 
+// (xu − xV)·(yv − yV) − (yu − yV)·(xv − xV): twice the signed area of the
+// triangle V, u, v.
+long double TWorking::CrossValue(int vertex, int u, int v) const {
+    return (CoordinateValue(0, u) - CoordinateValue(0, vertex)) *
+                   (CoordinateValue(1, v) - CoordinateValue(1, vertex)) -
+           (CoordinateValue(1, u) - CoordinateValue(1, vertex)) *
+                   (CoordinateValue(0, v) - CoordinateValue(0, vertex));
+}
+
 void TWorking::DotAtVertex(int vertex, int indent) {
     const int p = kRays[vertex][0];
     const int q = kRays[vertex][1];
     Begin(indent, "d", kVertexName[vertex]);
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
-        for (int k = 0; k < 2; ++k) {
-            if (k > 0) Put(" + ");
-            Difference(form, k, vertex, p);
-            Put(kTimes);
-            Difference(form, k, vertex, q);
-        }
+        DotProduct(form, vertex, p, vertex, q);
     }
-    Joint();
-    Value(DotValue(vertex));
-    End();
+    Close(DotValue(vertex));
 }
 
 // The true circumcentre: (a²·dA·x1 + b²·dB·x2 + c²·dC·x3) / (a²·dA + b²·dB + c²·dC),
 // and on a triangle given by its sides, where the dot products come from
 // the sides, with (b² + c² − a²) for 2·dA and so on.
-void TWorking::CircumcentreFromWeights(int coordinate, double value, int indent) {
-    const bool bySides = FTriangle.BySides();
-    Begin(indent, kCoordinate[coordinate], "Co");
-    for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-        const auto weight = [&](int v) {
-            SideOperand(form, v);
-            Put(kSquare, kTimes);
-            if (bySides) {
-                Put("(");
-                SideOperand(form, kOpposite[v][0]);
-                Put(kSquare, " + ");
-                SideOperand(form, kOpposite[v][1]);
-                Put(kSquare, kMinus);
-                SideOperand(form, v);
-                Put(kSquare, ")");
-            } else if (form == TForm::Letters) {
-                Put("d", kVertexName[v]);
-            } else {
-                Number(DotValue(v));
-            }
-        };
-        Joint();
-        Put("(");
-        for (int v = 0; v < 3; ++v) {
-            if (v > 0) Put(" + ");
-            weight(v);
-            Put(kTimes);
-            Coordinate(form, coordinate, v);
-        }
-        Put(") / (");
-        for (int v = 0; v < 3; ++v) {
-            if (v > 0) Put(" + ");
-            weight(v);
-        }
-        Put(")");
-    }
-    Joint();
-    Value(value);
-    End();
+void TWorking::CircumcentreFromWeights(int coordinate, long double value, int indent) {
+    const TWeightRule rule =
+            FTriangle.BySides() ? TWeightRule::SideSquaredCosineSides : TWeightRule::SideSquaredDot;
+    MeanChain("Co", coordinate, kAllVertices, rule, nullptr, value, indent);
 }
 
 void TWorking::Circumradius(int indent) {
@@ -1073,41 +955,36 @@ void TWorking::Circumradius(int indent) {
     Put(" / (4", kTimes);
     Number(FTriangle.Area());
     Put(")");
-    Joint();
-    Value(FTriangle.RadiusOut());
-    End();
+    Close(FTriangle.RadiusOut());
 }
 
 void TWorking::MedianFoot(int vertex, int indent) {
-    const TFPoint foot = MedianFootOf(FTriangle, vertex);
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
-    for (int k = 0; k < 2; ++k) {
-        Begin(indent, kCoordinate[k], kMedianFoot[vertex]);
-        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-            Joint();
-            Put("(");
-            Coordinate(form, k, p);
-            Put(" + ");
-            Coordinate(form, k, q);
-            Put(") / 2");
-        }
-        Joint();
-        Value(Of(foot, k));
-        End();
-    }
+    PointChains(kMedianFoot[vertex], MedianFootOf(FTriangle, vertex), indent, [&](TForm form, int k) {
+        Put("(");
+        Coordinate(form, k, p);
+        Put(" + ");
+        Coordinate(form, k, q);
+        Put(") / 2");
+    });
 }
 
 void TWorking::MedianLength(int vertex, int indent) {
-    const TFPoint foot = MedianFootOf(FTriangle, vertex);
+    FootDistance(kMedianName[vertex], kMedianFoot[vertex], vertex, MedianFootOf(FTriangle, vertex),
+                 MedianLengthOf(FTriangle, vertex), indent);
+}
+
+// √((xM1 − x1)² + (yM1 − y1)²) = √((2 − 0)² + (1,5 − 0)²) = √6,25 = 2,5
+void TWorking::FootDistance(std::string_view name, std::string_view footLabel, int vertex,
+                            const TFPoint& foot, long double value, int indent) {
     const long double dx = foot.x - CoordinateValue(0, vertex);
     const long double dy = foot.y - CoordinateValue(1, vertex);
-    const std::string_view m = kMedianFoot[vertex];
-    Begin(indent, kMedianName[vertex]);
+    Begin(indent, name);
     Joint();
-    Put(kRoot, "((x", m, kMinus);
+    Put(kRoot, "((x", footLabel, kMinus);
     Letter(0, vertex);
-    Put(")", kSquare, " + (y", m, kMinus);
+    Put(")", kSquare, " + (y", footLabel, kMinus);
     Letter(1, vertex);
     Put(")", kSquare, ")");
     Joint();
@@ -1123,40 +1000,24 @@ void TWorking::MedianLength(int vertex, int indent) {
     Joint();
     Put(kRoot);
     Number(dx * dx + dy * dy);
-    Joint();
-    Value(MedianLengthOf(FTriangle, vertex));
-    End();
+    Close(value);
 }
 
 // The foot from P, the first end of the opposite side, towards Q, the other:
 // xH = xp + ((xv − xp)·(xq − xp) + (yv − yp)·(yq − yp))·(xq − xp) / side².
 void TWorking::AltitudeFoot(int vertex, int indent) {
-    const TFPoint foot = AltitudeFootOf(FTriangle, vertex);
     const int p = kOpposite[vertex][0];
     const int q = kOpposite[vertex][1];
-    for (int k = 0; k < 2; ++k) {
-        Begin(indent, kCoordinate[k], kAltitudeFoot[vertex]);
-        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-            Joint();
-            Coordinate(form, k, p);
-            Put(" + (");
-            Difference(form, 0, p, vertex);
-            Put(kTimes);
-            Difference(form, 0, p, q);
-            Put(" + ");
-            Difference(form, 1, p, vertex);
-            Put(kTimes);
-            Difference(form, 1, p, q);
-            Put(")", kTimes);
-            Difference(form, k, p, q);
-            Put(" / ");
-            SideOperand(form, vertex);
-            Put(kSquare);
-        }
-        Joint();
-        Value(Of(foot, k));
-        End();
-    }
+    PointChains(kAltitudeFoot[vertex], AltitudeFootOf(FTriangle, vertex), indent, [&](TForm form, int k) {
+        Coordinate(form, k, p);
+        Put(" + (");
+        DotProduct(form, p, vertex, p, q);
+        Put(")", kTimes);
+        Difference(form, k, p, q);
+        Put(" / ");
+        SideOperand(form, vertex);
+        Put(kSquare);
+    });
 }
 
 // A side times the sine of an angle (c·sin B from A, c·sin A from B, a·sin B
@@ -1183,9 +1044,7 @@ void TWorking::AltitudeLength(int vertex, int indent) {
         Put(" / ");
         SideOperand(TForm::Numbers, vertex);
     }
-    Joint();
-    Value(length);
-    End();
+    Close(length);
 }
 
 // H = A + B + C − 2·Co: the orthocentre from the circumcentre.
@@ -1203,18 +1062,19 @@ void TWorking::Orthocentre(const TFPoint& h, int indent) {
         }
         Put(kMinus, "2", kTimes);
         Number(Of(o, k));
-        Joint();
-        Value(Of(h, k));
-        End();
+        Close(Of(h, k));
     }
 }
 
 // The weight of vertex v under a rule, in letters or with the sides (and
-// the angle) put in:
-//   SideSquared, A:       a²                  5²
-//   TangentSum, A:        (b + c − a)         (3 + 4 − 5)
-//   InverseTangentSum, A: (1 / (b + c − a))   (1 / (3 + 4 − 5))
-//   SideOverSine, A:      (a / sin(A + 60°))  (5 / sin(1,5707963267949 + 60°))
+// the angle or the dot product) put in:
+//   Side, A:                   a                   5
+//   SideSquared, A:            a²                  5²
+//   TangentSum, A:             (b + c − a)         (3 + 4 − 5)
+//   InverseTangentSum, A:      (1 / (b + c − a))   (1 / (3 + 4 − 5))
+//   SideOverSine, A:           (a / sin(A + 60°))  (5 / sin(1,5707963267949 + 60°))
+//   SideSquaredDot, A:         a²·dA               5²·0
+//   SideSquaredCosineSides, A: a²·(b² + c² − a²)   5²·(3² + 4² − 5²)
 void TWorking::Weight(TWeightRule rule, TForm form, int v) {
     const int p = kOpposite[v][0];
     const int q = kOpposite[v][1];
@@ -1228,6 +1088,7 @@ void TWorking::Weight(TWeightRule rule, TForm form, int v) {
         Put(")");
     };
     switch (rule) {
+        case TWeightRule::Side: SideOperand(form, v); return;
         case TWeightRule::SideSquared:
             SideOperand(form, v);
             Put(kSquare);
@@ -1242,150 +1103,91 @@ void TWorking::Weight(TWeightRule rule, TForm form, int v) {
             Put("(");
             SideOperand(form, v);
             Put(" / sin(");
-            if (form == TForm::Letters) {
-                Put(kVertexName[v]);
-            } else {
-                Number(Radians(FTriangle, v));
-            }
+            Operand(form, Radians(FTriangle, v), kVertexName[v]);
             Put(" + 60°))");
+            return;
+        case TWeightRule::SideSquaredDot:
+            SideOperand(form, v);
+            Put(kSquare, kTimes);
+            Operand(form, DotValue(v), "d", kVertexName[v]);
+            return;
+        case TWeightRule::SideSquaredCosineSides:
+            SideOperand(form, v);
+            Put(kSquare, kTimes, "(");
+            SideOperand(form, p);
+            Put(kSquare, " + ");
+            SideOperand(form, q);
+            Put(kSquare, kMinus);
+            SideOperand(form, v);
+            Put(kSquare, ")");
             return;
     }
 }
 
-// (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3): the weights by their rule in
-// letters, with the sides put in, then as numbers.
-void TWorking::WeightedMean(std::string_view label, TWeightRule rule,
-                            const std::array<long double, 3>& weights, const TFPoint& point, int indent) {
-    enum class TPart : std::uint8_t { Letters, SidesPutIn, Weights };
-    for (int k = 0; k < 2; ++k) {
-        Begin(indent, kCoordinate[k], label);
-        for (const TPart part : {TPart::Letters, TPart::SidesPutIn, TPart::Weights}) {
-            const TForm form = part == TPart::Letters ? TForm::Letters : TForm::Numbers;
-            const auto weight = [&](int v) {
-                if (part == TPart::Weights) {
-                    Number(weights[static_cast<std::size_t>(v)]);
-                } else {
-                    Weight(rule, form, v);
-                }
-            };
-            // Each weight is written once, in the numerator, and its text
-            // repeated in the denominator.
-            std::array<std::pair<std::size_t, std::size_t>, 3> written{};
-            Joint();
-            Put("(");
-            for (int v = 0; v < 3; ++v) {
-                if (v > 0) Put(" + ");
-                const std::size_t start = FLength;
-                weight(v);
-                written[static_cast<std::size_t>(v)] = {start, FLength - start};
-                Put(kTimes);
-                Coordinate(form, k, v);
-            }
-            Put(") / (");
-            for (std::size_t v = 0; v < 3; ++v) {
-                if (v > 0) Put(" + ");
-                Repeat(written[v].first, written[v].second);
-            }
-            Put(")");
+// Each weight is written once, in the numerator, and its text repeated in
+// the denominator.
+void TWorking::MeanOfVertices(TForm form, int coordinate, std::span<const TMeanTerm> terms, TWeightRule rule,
+                              const std::array<long double, 3>* given) {
+    std::array<std::pair<std::size_t, std::size_t>, kAllVertices.size()> written{};
+    Put("(");
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const TMeanTerm& term = terms[i];
+        if (i > 0) Put(term.subtracted ? kMinus : std::string_view(" + "));
+        const std::size_t start = FLength;
+        if (given != nullptr) {
+            Number((*given)[static_cast<std::size_t>(term.vertex)]);
+        } else {
+            Weight(rule, form, term.vertex);
         }
-        Joint();
-        Value(Of(point, k));
-        End();
+        written[i] = {start, FLength - start};
+        Put(kTimes);
+        Coordinate(form, coordinate, term.vertex);
     }
+    Put(") / (");
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        if (i > 0) Put(terms[i].subtracted ? kMinus : std::string_view(" + "));
+        Repeat(written[i].first, written[i].second);
+    }
+    Put(")");
+}
+
+void TWorking::MeanChain(std::string_view label, int coordinate, std::span<const TMeanTerm> terms,
+                         TWeightRule rule, const std::array<long double, 3>* given, long double value,
+                         int indent) {
+    Begin(indent, kCoordinate[coordinate], label);
+    Joint();
+    MeanOfVertices(TForm::Letters, coordinate, terms, rule, nullptr);
+    Joint();
+    MeanOfVertices(TForm::Numbers, coordinate, terms, rule, nullptr);
+    if (given != nullptr) {
+        Joint();
+        MeanOfVertices(TForm::Numbers, coordinate, terms, rule, given);
+    }
+    Close(value);
+}
+
+void TWorking::MeanChains(std::string_view label, std::span<const TMeanTerm> terms, TWeightRule rule,
+                          const std::array<long double, 3>* given, const TFPoint& point, int indent) {
+    for (int k = 0; k < 2; ++k) MeanChain(label, k, terms, rule, given, Of(point, k), indent);
 }
 
 // The foot divides the opposite side in the ratio of the two sides at the
-// vertex: L1 = (b·B + c·C) / (b + c).
+// vertex, each end weighted by the side opposite it: L1 = (b·B + c·C) / (b + c).
 void TWorking::BisectorFoot(int vertex, const TFPoint& foot, int indent) {
-    const int p = kOpposite[vertex][0];
-    const int q = kOpposite[vertex][1];
-    // Each end is weighted by the side opposite it.
-    for (int k = 0; k < 2; ++k) {
-        Begin(indent, kCoordinate[k], kBisectorFoot[vertex]);
-        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-            Joint();
-            Put("(");
-            SideOperand(form, p);
-            Put(kTimes);
-            Coordinate(form, k, p);
-            Put(" + ");
-            SideOperand(form, q);
-            Put(kTimes);
-            Coordinate(form, k, q);
-            Put(") / (");
-            SideOperand(form, p);
-            Put(" + ");
-            SideOperand(form, q);
-            Put(")");
-        }
-        Joint();
-        Value(Of(foot, k));
-        End();
-    }
+    const std::array<TMeanTerm, 2> ends{{{kOpposite[vertex][0], false}, {kOpposite[vertex][1], false}}};
+    MeanChains(kBisectorFoot[vertex], ends, TWeightRule::Side, nullptr, foot, indent);
 }
 
 void TWorking::BisectorLength(int vertex, const TFPoint& foot, double length, int indent) {
-    const std::string_view m = kBisectorFoot[vertex];
-    const long double dx = foot.x - CoordinateValue(0, vertex);
-    const long double dy = foot.y - CoordinateValue(1, vertex);
-    Begin(indent, kBisectorName[vertex]);
-    Joint();
-    Put(kRoot, "((x", m, kMinus);
-    Letter(0, vertex);
-    Put(")", kSquare, " + (y", m, kMinus);
-    Letter(1, vertex);
-    Put(")", kSquare, ")");
-    Joint();
-    Put(kRoot, "((");
-    Number(foot.x);
-    Put(kMinus);
-    Coordinate(TForm::Numbers, 0, vertex);
-    Put(")", kSquare, " + (");
-    Number(foot.y);
-    Put(kMinus);
-    Coordinate(TForm::Numbers, 1, vertex);
-    Put(")", kSquare, ")");
-    Joint();
-    Put(kRoot);
-    Number(dx * dx + dy * dy);
-    Joint();
-    Value(length);
-    End();
+    FootDistance(kBisectorName[vertex], kBisectorFoot[vertex], vertex, foot, length, indent);
 }
 
 // The excentre opposite a vertex: its side weighted negatively,
 // Ea = (b·B + c·C − a·A) / (b + c − a).
 void TWorking::Excentre(int vertex, const TFPoint& centre, int indent) {
-    const int p = kOpposite[vertex][0];
-    const int q = kOpposite[vertex][1];
-    for (int k = 0; k < 2; ++k) {
-        Begin(indent, kCoordinate[k], kExcentre[vertex]);
-        for (const TForm form : {TForm::Letters, TForm::Numbers}) {
-            Joint();
-            Put("(");
-            SideOperand(form, p);
-            Put(kTimes);
-            Coordinate(form, k, p);
-            Put(" + ");
-            SideOperand(form, q);
-            Put(kTimes);
-            Coordinate(form, k, q);
-            Put(kMinus);
-            SideOperand(form, vertex);
-            Put(kTimes);
-            Coordinate(form, k, vertex);
-            Put(") / (");
-            SideOperand(form, p);
-            Put(" + ");
-            SideOperand(form, q);
-            Put(kMinus);
-            SideOperand(form, vertex);
-            Put(")");
-        }
-        Joint();
-        Value(Of(centre, k));
-        End();
-    }
+    const std::array<TMeanTerm, 3> terms{
+            {{kOpposite[vertex][0], false}, {kOpposite[vertex][1], false}, {vertex, true}}};
+    MeanChains(kExcentre[vertex], terms, TWeightRule::Side, nullptr, centre, indent);
 }
 
 // r = 2·S / (b + c − a) for the circle opposite A.
@@ -1396,11 +1198,7 @@ void TWorking::Exradius(int vertex, double radius, int indent) {
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
         Put("2", kTimes);
-        if (form == TForm::Letters) {
-            Put("S");
-        } else {
-            Number(FTriangle.Area());
-        }
+        Operand(form, FTriangle.Area(), "S");
         Put(" / (");
         SideOperand(form, p);
         Put(" + ");
@@ -1409,9 +1207,7 @@ void TWorking::Exradius(int vertex, double radius, int indent) {
         SideOperand(form, vertex);
         Put(")");
     }
-    Joint();
-    Value(radius);
-    End();
+    Close(radius);
 }
 
 // N halfway between the circumcentre and the orthocentre, radius R / 2.
@@ -1428,9 +1224,7 @@ void TWorking::NinePointCentre(const TFPoint& h, const TFPoint& centre, int inde
         Put(" + ");
         Number(Of(h, k));
         Put(") / 2");
-        Joint();
-        Value(Of(centre, k));
-        End();
+        Close(Of(centre, k));
     }
 }
 
@@ -1441,9 +1235,7 @@ void TWorking::NinePointRadius(double radius, int indent) {
     Joint();
     Number(FTriangle.RadiusOut());
     Put(" / 2");
-    Joint();
-    Value(radius);
-    End();
+    Close(radius);
 }
 
 void TWorking::EulerLinePoints(int indent) {
@@ -1459,7 +1251,7 @@ void TWorking::SymmedianPoint(const TFPoint& k, int indent) {
         const long double side = SideValue(FTriangle, static_cast<int>(v));
         w[v] = side * side;
     }
-    WeightedMean("K", TWeightRule::SideSquared, w, k, indent);
+    MeanChains("K", kAllVertices, TWeightRule::SideSquared, &w, k, indent);
 }
 
 // b + c − a for the vertex A (and so on), without the cancellation of a
@@ -1467,12 +1259,7 @@ void TWorking::SymmedianPoint(const TFPoint& k, int indent) {
 // sides at the vertex, it is 2·(b·c + d) / P while the angle is not obtuse,
 // and 8·S² / ((b·c − d)·P) past a right angle (1 + cos A = sin²A / (1 − cos A)).
 long double TWorking::TangentSum(int vertex) const {
-    const int p = kRays[vertex][0];
-    const int q = kRays[vertex][1];
-    const long double d = (CoordinateValue(0, p) - CoordinateValue(0, vertex)) *
-                                  (CoordinateValue(0, q) - CoordinateValue(0, vertex)) +
-                          (CoordinateValue(1, p) - CoordinateValue(1, vertex)) *
-                                  (CoordinateValue(1, q) - CoordinateValue(1, vertex));
+    const long double d = DotValue(vertex);
     const long double product = static_cast<long double>(SideValue(FTriangle, kRaySides[vertex][0])) *
                                 SideValue(FTriangle, kRaySides[vertex][1]);
     const long double perimeter =
@@ -1484,13 +1271,14 @@ long double TWorking::TangentSum(int vertex) const {
 
 // The Gergonne point: the weights 1 / (b + c − a), 1 / (a + c − b), 1 / (a + b − c).
 void TWorking::GergonnePoint(const TFPoint& g, int indent) {
-    WeightedMean("Ge", TWeightRule::InverseTangentSum,
-                 {1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)}, g, indent);
+    const std::array<long double, 3> w{1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)};
+    MeanChains("Ge", kAllVertices, TWeightRule::InverseTangentSum, &w, g, indent);
 }
 
 // The Nagel point: the weights b + c − a, a + c − b, a + b − c.
 void TWorking::NagelPoint(const TFPoint& n, int indent) {
-    WeightedMean("Na", TWeightRule::TangentSum, {TangentSum(0), TangentSum(1), TangentSum(2)}, n, indent);
+    const std::array<long double, 3> w{TangentSum(0), TangentSum(1), TangentSum(2)};
+    MeanChains("Na", kAllVertices, TWeightRule::TangentSum, &w, n, indent);
 }
 
 // The first Fermat point: a vertex whose angle is 120° or more, else the
@@ -1506,9 +1294,7 @@ void TWorking::FermatPoint(const TFPoint& f, int indent) {
             Begin(indent, kCoordinate[k], "F");
             Joint();
             Letter(k, v);
-            Joint();
-            Value(Of(f, k));
-            End();
+            Close(Of(f, k));
         }
         return;
     }
@@ -1517,7 +1303,7 @@ void TWorking::FermatPoint(const TFPoint& f, int indent) {
     for (std::size_t v = 0; v < 3; ++v)
         w[v] = SideValue(FTriangle, static_cast<int>(v)) /
                std::sin(static_cast<long double>(Radians(FTriangle, static_cast<int>(v))) + kThird);
-    WeightedMean("F", TWeightRule::SideOverSine, w, f, indent);
+    MeanChains("F", kAllVertices, TWeightRule::SideOverSine, &w, f, indent);
 }
 
 // The square of the longest side against the sum of the other two squares:

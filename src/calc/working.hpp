@@ -29,12 +29,14 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
+#include "numeric/extended_layout.hpp"
 #include "numeric/line_text.hpp"
 #include "numeric/numtext.hpp"
 
@@ -107,23 +109,69 @@ private:
     // The steps of the incentre and the circumcentre (see Incentre and
     // Circumcentre).
     void ClassicVertexC(const TFPoint& c, int indent);
+    void ClassicIncentreY(const TTriangle::TIncentreRoute& route, std::string_view xName, int indent);
+    void ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, std::string_view xName, int indent);
+    template <class TClassicY, class TTrueRoute>
+    void FinishClassicCentre(const std::array<bool, 2>& classic, const TFPoint& classicC,
+                             const TClassicY& classicY, const TTrueRoute& trueRoute);
     void Slope(int indent, std::string_view name, std::string_view foot, const TFPoint& point, int vertex,
                bool vertical, double slope);
-    void IncentreFromVertex(int coordinate, double value, int indent, bool withSteps);
+    void IncentreFromVertex(int coordinate, long double value, int indent, bool withSteps);
     void SideSlope(int indent, std::string_view name, int from, int to, bool vertical, double slope);
     long double DotValue(int vertex) const;
     void DotAtVertex(int vertex, int indent);
-    void CircumcentreFromWeights(int coordinate, double value, int indent);
+    void CircumcentreFromWeights(int coordinate, long double value, int indent);
 
-    // How the weights of a weighted mean come from the sides: a², b², c²
-    // (the symmedian point), b + c − a, … (Nagel), their reciprocals
-    // (Gergonne), a / sin(A + 60°), … (Fermat).
-    enum class TWeightRule : std::uint8_t { SideSquared, TangentSum, InverseTangentSum, SideOverSine };
+    // How the weights of a weighted mean come from the sides: the side
+    // itself (a bisector's foot, an excentre), a² (the symmedian point),
+    // b + c − a, … (Nagel), their reciprocals (Gergonne), a / sin(A + 60°),
+    // … (Fermat), a²·dA, … (the circumcentre from the dot products) or
+    // a²·(b² + c² − a²), … (the circumcentre from the sides alone).
+    enum class TWeightRule : std::uint8_t {
+        Side,
+        SideSquared,
+        TangentSum,
+        InverseTangentSum,
+        SideOverSine,
+        SideSquaredDot,
+        SideSquaredCosineSides
+    };
     void Weight(TWeightRule rule, TForm form, int vertex);
-    // A weighted mean of the vertices: "x" + label = (w1·x1 + w2·x2 + w3·x3) / (w1 + w2 + w3),
-    // the weights in letters, with the sides put in, and as `weights`.
-    void WeightedMean(std::string_view label, TWeightRule rule, const std::array<long double, 3>& weights,
-                      const TFPoint& point, int indent);
+    // One vertex of a weighted mean, its weight added or taken away.
+    struct TMeanTerm {
+        int vertex;
+        bool subtracted;
+    };
+    static constexpr std::array<TMeanTerm, 3> kAllVertices{{{0, false}, {1, false}, {2, false}}};
+    // (w1·x1 + w2·x2 − w3·x3) / (w1 + w2 − w3) for the coordinate x (0) or
+    // y (1): the weights by their rule in `form`, or, where `given` is set,
+    // its numbers.
+    void MeanOfVertices(TForm form, int coordinate, std::span<const TMeanTerm> terms, TWeightRule rule,
+                        const std::array<long double, 3>* given);
+    // "xE = " and the mean in letters and in numbers: with `given`, the
+    // letters, the sides put in, then the weights as numbers.
+    void MeanChain(std::string_view label, int coordinate, std::span<const TMeanTerm> terms, TWeightRule rule,
+                   const std::array<long double, 3>* given, long double value, int indent);
+    void MeanChains(std::string_view label, std::span<const TMeanTerm> terms, TWeightRule rule,
+                    const std::array<long double, 3>* given, const TFPoint& point, int indent);
+    // For x (0) and y (1): "xF" + label, `formula(form, coordinate)` in
+    // letters and in numbers, then the point's coordinate as printed.
+    template <class TFormula>
+    void PointChains(std::string_view label, const TFPoint& point, int indent, const TFormula& formula) {
+        for (int k = 0; k < 2; ++k) {
+            Begin(indent, k == 0 ? "x" : "y", label);
+            for (const TForm form : {TForm::Letters, TForm::Numbers}) {
+                Joint();
+                formula(form, k);
+            }
+            Close(k == 0 ? point.x : point.y);
+        }
+    }
+    // √((xF − x1)² + (yF − y1)²): the distance from a vertex to a foot.
+    void FootDistance(std::string_view name, std::string_view footLabel, int vertex, const TFPoint& foot,
+                      long double value, int indent);
+    // The cross product of the sides from `vertex` to `u` and to `v`.
+    long double CrossValue(int vertex, int u, int v) const;
 
     // The line: `indent` spaces and the quantity's name; then " = " before
     // each further part; then the line to the output.
@@ -131,6 +179,8 @@ private:
     void Begin(int indent, std::string_view prefix, std::string_view name);
     void Joint();
     void End();
+    // The last part, the value as printed, and the line to the output.
+    void Close(long double value);
     // Pieces appended as they are: views, and literals measured when compiled.
     template <class... TPieces>
     void Put(const TPieces&... pieces) {
@@ -158,6 +208,28 @@ private:
     // "(x3 − x2)" in letters or in numbers, for the coordinate x (0) or y (1)
     // of two vertices.
     void Difference(TForm form, int coordinate, int from, int to);
+    // Two products of differences joined by `joint`:
+    //   "(x2 − x1)·(y3 − y1) − (x3 − x1)·(y2 − y1)" from
+    //   {0, 0, 1}, {1, 0, 2}, kMinus, {0, 0, 2}, {1, 0, 1}.
+    struct TDifference {
+        int coordinate;
+        int from;
+        int to;
+    };
+    void TwoProducts(TForm form, TDifference a, TDifference b, std::string_view joint, TDifference c,
+                     TDifference d);
+    // (xq − xp)·(xs − xr) + (yq − yp)·(ys − yr): the dot product of the
+    // vectors p → q and r → s.
+    void DotProduct(TForm form, int p, int q, int r, int s);
+    // A quantity by its letters ("S", "d", "A") or its number.
+    template <class... TLetters>
+    void Operand(TForm form, long double value, const TLetters&... letters) {
+        if (form == TForm::Letters) {
+            Put(letters...);
+        } else {
+            Number(value);
+        }
+    }
     // The side's letter or its number.
     [[gnu::always_inline]] void SideOperand(TForm form, int side);
     long double CoordinateValue(int coordinate, int vertex) const;
@@ -166,11 +238,9 @@ private:
     std::string_view Written(long double value);
     // The slot of a value's text in FWritten: its own, or the empty one
     // where it would go; nullopt when the table holds as much as it keeps.
-    struct TWrittenKey {
-        std::uint64_t significand;
-        std::uint16_t exponent;  // with the sign
-    };
-    static TWrittenKey KeyOf(long double value);
+    // The key is the value's 80 bits, sign and all, so that -0 and 0 keep
+    // texts of their own.
+    using TWrittenKey = TExtendedLayout;
     std::size_t SlotOf(const TWrittenKey& key) const;
     void Keep(std::size_t slot, const TWrittenKey& key, std::string_view text);
 
