@@ -262,7 +262,7 @@ TEST_F(Desktop, F1OpensAboutAndCtrlQQuits) {
     WhenModal([&] { Press(Qt::Key_F1); },
               [&](QWidget& modal) {
                   opened = &modal == about.get();
-                  modal.close();
+                  about->reject();
               });
     EXPECT_TRUE(opened);
     form->SetAboutWindow(nullptr);

@@ -930,7 +930,7 @@ TEST_F(MainWindow, AboutOpensTheSameWindowModallyEachTime) {
         WhenModal([&] { Find<QAction>("N3")->trigger(); },
                   [&](QWidget& modal) {
                       if (&modal == about.get()) ++opened;
-                      modal.close();
+                      about->reject();
                   });
     }
     form->SetAboutWindow(nullptr);
@@ -946,8 +946,9 @@ TEST_F(MainWindow, AboutWithoutAGivenWindowOpensItsOwnMadeOnFirstUse) {
     for (int i = 0; i < 2; ++i) {
         WhenModal([&] { Find<QAction>("N3")->trigger(); },
                   [&](QWidget& modal) {
-                      opened.push_back(qobject_cast<TAboutWindow*>(&modal));
-                      modal.close();
+                      auto* about = qobject_cast<TAboutWindow*>(&modal);
+                      opened.push_back(about);
+                      if (about != nullptr) about->reject();
                   });
     }
     ASSERT_EQ(opened.size(), 2U);

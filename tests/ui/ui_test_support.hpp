@@ -87,8 +87,8 @@ inline bool AllWhite(const QImage& image) {
 }
 
 // Runs `open`, which brings up a modal window and waits in it; as soon as
-// one is up (looked for every few milliseconds, however long it takes to
-// come), calls `inside` with it once, which is to close it.  No modal
+// one is up and active (looked for every few milliseconds, however long it
+// takes to come), calls `inside` with it once, which is to close it.  No modal
 // window: `inside` is never called and `open` returns as it does.
 inline void WhenModal(const std::function<void()>& open, const std::function<void(QWidget&)>& inside) {
     constexpr int kLookEveryMs = 5;
@@ -96,8 +96,9 @@ inline void WhenModal(const std::function<void()>& open, const std::function<voi
     QTimer look;
     look.setInterval(kLookEveryMs);
     QObject::connect(&look, &QTimer::timeout, [&] {
+        // Up: shown and given the keyboard, as a person would find it.
         QWidget* modal = QApplication::activeModalWidget();
-        if (done || modal == nullptr) return;
+        if (done || modal == nullptr || !modal->isActiveWindow()) return;
         done = true;
         inside(*modal);
     });
