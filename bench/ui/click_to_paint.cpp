@@ -64,19 +64,12 @@ BENCHMARK(BM_RunClickToPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWindowBenchmarks(
-            argc, argv,
-            [] {
-                auto window = std::make_unique<TWindow>();
-                Window = window.get();
-                return window;
-            },
-            [] {
-                if (Times.empty()) return;
-                const bench::TTimeSummary t = bench::Summarize(Times);
-                std::printf(
-                        "click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
-                        "over %zu clicks (target < %.0f ms) %s\n",
-                        t.median, t.p90, t.max, Times.size(), kTargetMs, t.p90 < kTargetMs ? "ok" : "MISSED");
-            });
+    return bench::RunOn(argc, argv, Window, [] {
+        if (Times.empty()) return;
+        const bench::TTimeSummary t = bench::Summarize(Times);
+        std::printf(
+                "click on \"Расчет\" to painted figure: median %.2f ms, p90 %.2f ms, max %.2f ms "
+                "over %zu clicks (target < %.0f ms) %s\n",
+                t.median, t.p90, t.max, Times.size(), kTargetMs, t.p90 < kTargetMs ? "ok" : "MISSED");
+    });
 }

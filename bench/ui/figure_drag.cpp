@@ -191,16 +191,9 @@ void Report(const char* what, const TStepTimes& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunWindowBenchmarks(
-            argc, argv,
-            [] {
-                auto window = std::make_unique<TWindow>();
-                Window = window.get();
-                return window;
-            },
-            [] {
-                Report("drag step of vertex A to repainted figure", DragTimes);
-                Report("drag step of vertex A, selected, to repainted figure", DragSelectedTimes);
-                Report("wheel zoom step to repainted figure", ZoomTimes);
-            });
+    return bench::RunOn(argc, argv, Window, [] {
+        Report("drag step of vertex A to repainted figure", DragTimes);
+        Report("drag step of vertex A, selected, to repainted figure", DragSelectedTimes);
+        Report("wheel zoom step to repainted figure", ZoomTimes);
+    });
 }

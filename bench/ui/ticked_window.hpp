@@ -128,4 +128,18 @@ int RunWindowBenchmarks(int argc, char** argv, TPrepare prepare, TReport report)
     return 0;
 }
 
+// The same for benchmarks that work on one object of type `TWorkedOn`
+// (a window), made before they run and reachable through `workedOn`.
+template <class TWorkedOn, class TReport>
+int RunOn(int argc, char** argv, TWorkedOn*& workedOn, TReport report) {
+    return RunWindowBenchmarks(
+            argc, argv,
+            [&workedOn] {
+                auto made = std::make_unique<TWorkedOn>();
+                workedOn = made.get();
+                return made;
+            },
+            report);
+}
+
 }  // namespace geomer::bench

@@ -20,6 +20,25 @@ constexpr TAngleLabel kAngles[3] = {
         {" Угол BCA при вершине C:", TQuantity::AngleC, TQuantity::DegreesC},
 };
 
+// A result line: its words before the number, and the quantity.
+struct TResultLabel {
+    const char* prefix;
+    TQuantity quantity;
+};
+
+constexpr TResultLabel kSides[3] = {
+        {" Длина BC (a) = ", TQuantity::SideA},
+        {" Длина AC (b) = ", TQuantity::SideB},
+        {" Длина AB (c) = ", TQuantity::SideC},
+};
+
+constexpr TResultLabel kMeasures[4] = {
+        {" Периметр = ", TQuantity::Perimeter},
+        {" Площадь = ", TQuantity::Area},
+        {" Радиус вписанной окружности = ", TQuantity::Inradius},
+        {" Радиус описанной окружности = ", TQuantity::Circumradius},
+};
+
 struct TJsonKey {
     const char* key;
     TQuantity quantity;
@@ -75,12 +94,11 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
         const TSolution& s = outcome.solutions[n];
         lines.emplace_back(" ");
         lines.push_back("РЕШЕНИЕ " + std::to_string(n + 1));
-        lines.push_back(" Длина BC (a) = " + number(s, TQuantity::SideA));
-        working(s, TQuantity::SideA);
-        lines.push_back(" Длина AC (b) = " + number(s, TQuantity::SideB));
-        working(s, TQuantity::SideB);
-        lines.push_back(" Длина AB (c) = " + number(s, TQuantity::SideC));
-        working(s, TQuantity::SideC);
+        const auto result = [&](const TResultLabel& label) {
+            lines.push_back(label.prefix + number(s, label.quantity));
+            working(s, label.quantity);
+        };
+        for (const TResultLabel& side : kSides) result(side);
         for (const TAngleLabel& angle : kAngles) {
             lines.emplace_back(angle.heading);
             lines.push_back("   в радианах = " + number(s, angle.radians));
@@ -93,14 +111,7 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
             }
             working(s, angle.degrees);
         }
-        lines.push_back(" Периметр = " + number(s, TQuantity::Perimeter));
-        working(s, TQuantity::Perimeter);
-        lines.push_back(" Площадь = " + number(s, TQuantity::Area));
-        working(s, TQuantity::Area);
-        lines.push_back(" Радиус вписанной окружности = " + number(s, TQuantity::Inradius));
-        working(s, TQuantity::Inradius);
-        lines.push_back(" Радиус описанной окружности = " + number(s, TQuantity::Circumradius));
-        working(s, TQuantity::Circumradius);
+        for (const TResultLabel& measure : kMeasures) result(measure);
     }
     return lines;
 }
