@@ -11,6 +11,7 @@
 #include "geometry/extra_elements.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "numeric/errors.hpp"
 
@@ -115,6 +116,19 @@ TAdjacent AtC(const TSides& s) {
     return {s.b, s.a};
 }
 
+// A corner with the two sides that meet there and the semiperimeter.
+//   View(t, CornerB, AtB) -> the corner at B, sides a and c, s
+struct TCornerView {
+    TCorner corner;
+    TAdjacent sides;
+    Extended s;
+};
+
+TCornerView View(const TTriangle& t, TCorner (*corner)(const TTriangle&), TAdjacent (*at)(const TSides&)) {
+    const TSides sides = ReadSides(t);
+    return TCornerView{corner(t), at(sides), sides.s};
+}
+
 // The two sides at a corner less the opposite one: b + c - a = 2 (s - a) at
 // A.  Subtracting the lengths loses every digit that the sides share when the
 // angle is near 180 degrees; instead, with P = b c,
@@ -149,7 +163,10 @@ TVec BisectorDirection(const TCorner& k, const TAdjacent& sides) {
 // foot but taken as |lv u + lu v| / (lu + lv), whose square is
 // 2 lu lv (lu lv + S) = 2 lu lv s Excess: exact to rounding however thin the
 // triangle.
-TBisector Bisector(const TCorner& k, const TAdjacent& sides, Extended s) {
+TBisector Bisector(const TCornerView& view) {
+    const TCorner& k = view.corner;
+    const TAdjacent& sides = view.sides;
+    const Extended s = view.s;
     const Extended sum = sides.lu + sides.lv;
     const TFPoint foot = Moved(k.x, k.y, Divided(BisectorDirection(k, sides), sum));
     const Extended q = Excess(k, sides, s, Abs(Cross(k.u, k.v)));
@@ -159,13 +176,24 @@ TBisector Bisector(const TCorner& k, const TAdjacent& sides, Extended s) {
 
 // The excentre lies on the internal bisector, at V + (lv u + lu v) / Excess
 // (barycentrics -a : b : c at A); the exradius is |D| / Excess (area / (s - a)).
-std::optional<TCircle> Excircle(const TCorner& k, const TAdjacent& sides, Extended s) {
+std::optional<TCircle> Excircle(const TCornerView& view) {
+    const TCorner& k = view.corner;
+    const TAdjacent& sides = view.sides;
+    const Extended s = view.s;
     const Extended twiceArea = Abs(Cross(k.u, k.v));
     const Extended q = Excess(k, sides, s, twiceArea);
     if (q == Extended(0)) return std::nullopt;
     const TFPoint center = Moved(k.x, k.y, Divided(BisectorDirection(k, sides), q));
     const double radius = ToDouble(twiceArea / q);
     return TCircle{center, radius};
+}
+
+// The Excess at A, B and C, atA being the corner at A.
+std::array<Extended, 3> Excesses(const TTriangle& t, const TCorner& atA) {
+    const TSides sides = ReadSides(t);
+    const Extended twiceArea = Abs(Cross(atA.u, atA.v));
+    return {Excess(atA, AtA(sides), sides.s, twiceArea), Excess(CornerB(t), AtB(sides), sides.s, twiceArea),
+            Excess(CornerC(t), AtC(sides), sides.s, twiceArea)};
 }
 
 // The point with barycentric weights wa : wb : wc: A + (wb u + wc v) / (wa + wb + wc)
@@ -200,29 +228,23 @@ std::optional<TFPoint> ClassicOrthocenter(const TTriangle& t) {
 }
 
 TBisector ClassicBisectorA(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
-    return Bisector(CornerA(t), AtA(sides), sides.s);
+    return Bisector(View(t, CornerA, AtA));
 }
 TBisector ClassicBisectorB(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
-    return Bisector(CornerB(t), AtB(sides), sides.s);
+    return Bisector(View(t, CornerB, AtB));
 }
 TBisector ClassicBisectorC(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
-    return Bisector(CornerC(t), AtC(sides), sides.s);
+    return Bisector(View(t, CornerC, AtC));
 }
 
 std::optional<TCircle> ClassicExcircleA(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
-    return Excircle(CornerA(t), AtA(sides), sides.s);
+    return Excircle(View(t, CornerA, AtA));
 }
 std::optional<TCircle> ClassicExcircleB(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
-    return Excircle(CornerB(t), AtB(sides), sides.s);
+    return Excircle(View(t, CornerB, AtB));
 }
 std::optional<TCircle> ClassicExcircleC(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
-    return Excircle(CornerC(t), AtC(sides), sides.s);
+    return Excircle(View(t, CornerC, AtC));
 }
 
 // N = (O + H) / 2, and the radius R / 2 = a b c / (4 |D|).
@@ -263,12 +285,8 @@ TFPoint ClassicSymmedianPoint(const TTriangle& t) {
 // three Excess values so that no weight is infinite.  The weights are then
 // all zero only when two Excess values are.
 std::optional<TFPoint> ClassicGergonnePoint(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
-    const Extended twiceArea = Abs(Cross(atA.u, atA.v));
-    const Extended qa = Excess(atA, AtA(sides), sides.s, twiceArea);
-    const Extended qb = Excess(CornerB(t), AtB(sides), sides.s, twiceArea);
-    const Extended qc = Excess(CornerC(t), AtC(sides), sides.s, twiceArea);
+    const auto [qa, qb, qc] = Excesses(t, atA);
     const Extended wa = qb * qc;
     const Extended wb = qa * qc;
     const Extended wc = qa * qb;
@@ -277,12 +295,8 @@ std::optional<TFPoint> ClassicGergonnePoint(const TTriangle& t) {
 }
 
 TFPoint ClassicNagelPoint(const TTriangle& t) {
-    const TSides sides = ReadSides(t);
     const TCorner atA = CornerA(t);
-    const Extended twiceArea = Abs(Cross(atA.u, atA.v));
-    const Extended qa = Excess(atA, AtA(sides), sides.s, twiceArea);
-    const Extended qb = Excess(CornerB(t), AtB(sides), sides.s, twiceArea);
-    const Extended qc = Excess(CornerC(t), AtC(sides), sides.s, twiceArea);
+    const auto [qa, qb, qc] = Excesses(t, atA);
     return FromBarycentrics(atA, qa, qb, qc);
 }
 
