@@ -58,8 +58,10 @@ inline bool QuickSettles(long double classic, long double quick, long double bou
 // `Real` where the classic text is surely wrong and that value's text surely
 // right.  A value that leaves the normal range goes to the exact route, which
 // says the fault.
+// Forced inline: called, it would pass its 80-bit arguments through memory.
 template <class Real>
-std::optional<Real> QuickChoice(Real classic, long double quick, long double bound) {
+[[gnu::always_inline]] inline std::optional<Real> QuickChoice(Real classic, long double quick,
+                                                              long double bound) {
     if (QuickSettles(classic, quick, bound)) return classic;
     const TTextVerdict verdict = QuickText(classic, quick, bound);
     if (verdict == TTextVerdict::Right) return classic;
