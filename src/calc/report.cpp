@@ -68,7 +68,9 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
 }
 
 void TReportWriter::AddLine(const std::string& line) {
-    Put(line);
+    if (!FKeepsLines) return;
+    FReport.Add(line);
+    ++FLineCount;
 }
 
 TLineText& TReportWriter::Line(std::string_view start) {
@@ -76,15 +78,7 @@ TLineText& TReportWriter::Line(std::string_view start) {
 }
 
 void TReportWriter::Put() {
-    if (!FKeepsLines) return;
-    FReport.Add(FLine.Str());
-    ++FLineCount;
-}
-
-void TReportWriter::Put(const std::string& line) {
-    if (!FKeepsLines) return;
-    FReport.Add(line);
-    ++FLineCount;
+    AddLine(FLine.Str());
 }
 
 void TReportWriter::Add(std::string_view text) {

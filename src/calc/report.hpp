@@ -73,8 +73,6 @@ private:
     // that keeps no lines gets a silent FLine, which makes no texts.
     TLineText& Line(std::string_view start);
     void Put();
-    // A line made elsewhere (the working's).
-    void Put(const std::string& line);
     // The usual shapes: fixed text; "prefix" + number; "prefix" + "(x; y)".
     void Add(std::string_view text);
     void NumberLine(std::string_view prefix, long double value);

@@ -1,6 +1,5 @@
 #include "numeric/fixed_places.hpp"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

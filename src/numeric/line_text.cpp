@@ -23,17 +23,7 @@ TLineText& TLineText::Number(long double value) {
 }
 
 TLineText& TLineText::Point(long double x, long double y) {
-    if (!FWrites) return *this;
-    FText += '(';
-    const std::size_t startX = FText.size();
-    AppendFloat(FText, x, FFormat);
-    if (FTexts != nullptr) Tell(x, startX);
-    FText += "; ";
-    const std::size_t startY = FText.size();
-    AppendFloat(FText, y, FFormat);
-    if (FTexts != nullptr) Tell(y, startY);
-    FText += ')';
-    return *this;
+    return Text("(").Number(x).Text("; ").Number(y).Text(")");
 }
 
 void TLineText::Tell(long double value, std::size_t start) const {

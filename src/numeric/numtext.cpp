@@ -2,16 +2,12 @@
 
 #include "numeric/numtext.hpp"
 
-#include <algorithm>
-#include <array>
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <optional>
 
 #include "numeric/digits.hpp"
