@@ -84,9 +84,11 @@ TFPoint AltitudeFoot(double h, const TAltitude& a) {
 }  // namespace
 
 TFPoint TTriangle::ClassicMedianeA() const {
-    const double x = Halfway(FX2, FCX3);
-    const double y = Halfway(FY2, FCY3);
-    return TFPoint{x, y};
+    return Kept(FKept.medianeA, [this] {
+        const double x = Halfway(FX2, FCX3);
+        const double y = Halfway(FY2, FCY3);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeA() const {
@@ -94,9 +96,11 @@ TFPoint TTriangle::MedianeA() const {
 }
 
 TFPoint TTriangle::ClassicMedianeB() const {
-    const double x = Halfway(FX1, FCX3);
-    const double y = Halfway(FY1, FCY3);
-    return TFPoint{x, y};
+    return Kept(FKept.medianeB, [this] {
+        const double x = Halfway(FX1, FCX3);
+        const double y = Halfway(FY1, FCY3);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeB() const {
@@ -104,9 +108,11 @@ TFPoint TTriangle::MedianeB() const {
 }
 
 TFPoint TTriangle::ClassicMedianeC() const {
-    const double x = Halfway(FX1, FX2);
-    const double y = Halfway(FY1, FY2);
-    return TFPoint{x, y};
+    return Kept(FKept.medianeC, [this] {
+        const double x = Halfway(FX1, FX2);
+        const double y = Halfway(FY1, FY2);
+        return TFPoint{x, y};
+    });
 }
 
 TFPoint TTriangle::MedianeC() const {
@@ -150,7 +156,7 @@ TTriangle::TIncentreRoute TTriangle::ClassicIncentreRoute() const {
 }
 
 TFPoint TTriangle::ClassicCenterIn() const {
-    return ClassicIncentreRoute().centre;
+    return Kept(FKept.centerIn, [this] { return ClassicIncentreRoute().centre; });
 }
 
 // The circumcentre, where the perpendicular bisectors of AB and BC meet.  A
@@ -185,24 +191,26 @@ TTriangle::TCircumcentreRoute TTriangle::ClassicCircumcentreRoute() const {
 }
 
 TFPoint TTriangle::ClassicCenterOut() const {
-    return ClassicCircumcentreRoute().centre;
+    return Kept(FKept.centerOut, [this] { return ClassicCircumcentreRoute().centre; });
 }
 
 // The altitude lengths are AB sin B from A, AB sin A from B and BC sin B from
 // C.  The angle is read before the side, and its double goes into the sine.
 
 TFPoint TTriangle::ClassicHeightA() const {
-    const Extended sine = SineB();
-    const double h = ToDouble(Extended(ClassicAB()) * sine);
-    return AltitudeFoot(h,
-                        {.xv = FX1,
-                         .yv = FY1,
-                         .xp = FX2,
-                         .yp = FY2,
-                         .xq = FCX3,
-                         .yq = FCY3,
-                         .horizontal_y = FCY3,
-                         .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
+    return Kept(FKept.heightA, [this] {
+        const Extended sine = SineB();
+        const double h = ToDouble(Extended(ClassicAB()) * sine);
+        return AltitudeFoot(
+                h, {.xv = FX1,
+                    .yv = FY1,
+                    .xp = FX2,
+                    .yp = FY2,
+                    .xq = FCX3,
+                    .yq = FCY3,
+                    .horizontal_y = FCY3,
+                    .line = {.xs = FX2, .ys = FY2, .xd1 = FX2, .xd2 = FCX3, .yd1 = FY2, .yd2 = FCY3}});
+    });
 }
 
 TFPoint TTriangle::HeightA() const {
@@ -210,17 +218,19 @@ TFPoint TTriangle::HeightA() const {
 }
 
 TFPoint TTriangle::ClassicHeightB() const {
-    const Extended sine = SineA();
-    const double h = ToDouble(Extended(ClassicAB()) * sine);
-    return AltitudeFoot(h,
-                        {.xv = FX2,
-                         .yv = FY2,
-                         .xp = FX1,
-                         .yp = FY1,
-                         .xq = FCX3,
-                         .yq = FCY3,
-                         .horizontal_y = FY1,
-                         .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
+    return Kept(FKept.heightB, [this] {
+        const Extended sine = SineA();
+        const double h = ToDouble(Extended(ClassicAB()) * sine);
+        return AltitudeFoot(
+                h, {.xv = FX2,
+                    .yv = FY2,
+                    .xp = FX1,
+                    .yp = FY1,
+                    .xq = FCX3,
+                    .yq = FCY3,
+                    .horizontal_y = FY1,
+                    .line = {.xs = FX1, .ys = FY1, .xd1 = FCX3, .xd2 = FX1, .yd1 = FCY3, .yd2 = FY1}});
+    });
 }
 
 TFPoint TTriangle::HeightB() const {
@@ -228,16 +238,19 @@ TFPoint TTriangle::HeightB() const {
 }
 
 TFPoint TTriangle::ClassicHeightC() const {
-    const Extended sine = SineB();
-    const double h = ToDouble(Extended(ClassicBC()) * sine);
-    return AltitudeFoot(h, {.xv = FCX3,
-                            .yv = FCY3,
-                            .xp = FX1,
-                            .yp = FY1,
-                            .xq = FX2,
-                            .yq = FY2,
-                            .horizontal_y = FY2,
-                            .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+    return Kept(FKept.heightC, [this] {
+        const Extended sine = SineB();
+        const double h = ToDouble(Extended(ClassicBC()) * sine);
+        return AltitudeFoot(h,
+                            {.xv = FCX3,
+                             .yv = FCY3,
+                             .xp = FX1,
+                             .yp = FY1,
+                             .xq = FX2,
+                             .yq = FY2,
+                             .horizontal_y = FY2,
+                             .line = {.xs = FX1, .ys = FY1, .xd1 = FX2, .xd2 = FX1, .yd1 = FY2, .yd2 = FY1}});
+    });
 }
 
 TFPoint TTriangle::HeightC() const {
@@ -248,6 +261,9 @@ TFPoint TTriangle::HeightC() const {
 // construction leaves both to the true point.
 template <class Classic>
 TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+    std::optional<double>& keptX = FSettled[static_cast<std::size_t>(x)];
+    std::optional<double>& keptY = FSettled[static_cast<std::size_t>(y)];
+    if (keptX && keptY) return TFPoint{*keptX, *keptY};
     if (Accurate().Flat()) return classic();
     std::optional<TFPoint> point;
     try {
@@ -257,6 +273,8 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
     FClassicKept[static_cast<std::size_t>(x)] = point && point->x == px;
     FClassicKept[static_cast<std::size_t>(y)] = point && point->y == py;
+    keptX = px;
+    keptY = py;
     return TFPoint{px, py};
 }
 
