@@ -27,27 +27,22 @@ long double TAccurateValues::TrueValue(TMeasure measure) {
 
 bool TAccurateValues::Flat() {
     if (!FFlat) {
-        long double area = 0;
-        long double bound = 0;
         // Twice the area stands clear of zero in the quick route, or the exact
         // cross product decides.
-        const bool clear = Quick(TMeasure::Area, area, bound) && area > bound;
+        const settling::TBound* area = Quick(TMeasure::Area);
+        const bool clear = area != nullptr && area->v > area->e;
         FFlat = !FDefinition.bySides && !clear && Exact().Flat();
     }
     return *FFlat;
 }
 
-bool TAccurateValues::Quick(TMeasure measure, long double& value, long double& bound) {
+// The kept value is read where it is used, never copied out: an 80-bit value
+// passed through a temporary costs more than the verdict on it.
+const settling::TBound* TAccurateValues::Quick(TMeasure measure) {
     if (!FBounded) FBounded = std::make_unique<TQuickValues>(FDefinition);
     const settling::TBound& kept = FBounded->Get(measure);
-    if (!std::isfinite(kept.v) || !std::isfinite(kept.e)) return false;
-    value = kept.v;
-    bound = kept.e;
-    return true;
-}
-
-bool TAccurateValues::ClassicStands(long double classic, long double bound) {
-    return std::isfinite(bound) && settling::QuickSettles(classic, classic, bound);
+    if (!std::isfinite(kept.v) || !std::isfinite(kept.e)) return nullptr;
+    return &kept;
 }
 
 // The further elements are formed from square roots and quotients whose
@@ -55,23 +50,19 @@ bool TAccurateValues::ClassicStands(long double classic, long double bound) {
 // such a value, unless the bounded quick route holds it clear of zero, is
 // confirmed at higher precisions.
 double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) {
-    long double quick = 0;
-    long double bound = 0;
-    const bool further = IsFurther(measure);
-    const bool known = classic && Quick(measure, quick, bound);
-    if (known) {
-        if (const std::optional<double> chosen = settling::QuickChoice(*classic, quick, bound))
+    const settling::TBound* quick = classic ? Quick(measure) : nullptr;
+    if (quick != nullptr) {
+        if (const std::optional<double> chosen = settling::QuickChoice(*classic, quick->v, quick->e))
             return *chosen;
     }
-    const bool mayVanish = further && !(known && std::fabs(quick) > bound);
+    const bool mayVanish = IsFurther(measure) && !(quick != nullptr && std::fabs(quick->v) > quick->e);
     return Exact().Settle(measure, classic, mayVanish);
 }
 
 long double TAccurateValues::SettleExtended(TMeasure measure, std::optional<long double> classic) {
-    long double quick = 0;
-    long double bound = 0;
-    if (classic && Quick(measure, quick, bound)) {
-        if (const std::optional<long double> chosen = settling::QuickChoice(*classic, quick, bound)) {
+    const settling::TBound* quick = classic ? Quick(measure) : nullptr;
+    if (quick != nullptr) {
+        if (const std::optional<long double> chosen = settling::QuickChoice(*classic, quick->v, quick->e)) {
             return *chosen;
         }
     }

@@ -44,10 +44,13 @@
 //   sides 3 4 5, x of the foot of the bisector from C: 6.09321620936853e-17 -> 0
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include "geometry/quick_settle.hpp"
 
 namespace geomer {
 
@@ -145,6 +148,9 @@ struct TTriangleDefinition {
     std::array<double, 3> sides{};     // a = BC, b = AC, c = AB
 };
 
+namespace settling {
+struct TBound;
+}
 class TQuickValues;
 class TExactValues;
 
@@ -184,12 +190,15 @@ public:
     // value worked out (an infinite bound settles nothing).
     //   ClassicStands(5, 1e-15) -> true;  ClassicStands(5, 1e-14) -> false
     //   ClassicStands(0, 0) -> true;  ClassicStands(1e-17, 1e-16) -> false
-    static bool ClassicStands(long double classic, long double bound);
+    // Inline: called, it would pass its 80-bit arguments through memory.
+    static bool ClassicStands(long double classic, long double bound) {
+        return std::isfinite(bound) && settling::QuickSettles(classic, classic, bound);
+    }
 
 private:
     // The 80-bit value and its error bound, carried through every operation,
-    // when the quick route can give it.
-    bool Quick(TMeasure measure, long double& value, long double& bound);
+    // when the quick route can give it (nullptr where it cannot).
+    const settling::TBound* Quick(TMeasure measure);
     TExactValues& Exact();
 
     TTriangleDefinition FDefinition;

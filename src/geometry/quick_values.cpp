@@ -3,9 +3,50 @@
 
 #include "geometry/quick_values.hpp"
 
+#include <cstdint>
+#include <span>
+
 namespace geomer {
 
 using settling::TBound;
+
+namespace {
+
+using enum TMeasure;
+
+// Values that a report reads one after the other are worked out together,
+// on the first request for one of them: each is then read from memory that
+// was written well before, not straight after its 80-bit store, and the
+// formulas run back to back.  Every other value is worked out on its own.
+constexpr TMeasure kSides[] = {SideA, SideB, SideC, Perimeter};
+constexpr TMeasure kMeasures[] = {Area, RadiusIn, RadiusOut, HeightLengthA, HeightLengthB, HeightLengthC};
+constexpr TMeasure kAngles[] = {AngleA, AngleB, AngleC};
+constexpr TMeasure kCentres[] = {CenterInX, CenterOutX};
+constexpr TMeasure kAltitudeFeet[] = {HeightAX, HeightAY, HeightBX, HeightBY, HeightCX, HeightCY};
+constexpr TMeasure kMedians[] = {MedianAX, MedianAY,      MedianBX,      MedianBY,     MedianCX,
+                                 MedianCY, MedianLengthA, MedianLengthB, MedianLengthC};
+constexpr TMeasure kCorners[] = {VertexCX, VertexCY, CentroidX, CentroidY};
+constexpr std::span<const TMeasure> kGroups[] = {kSides,        kMeasures, kAngles, kCentres,
+                                                 kAltitudeFeet, kMedians,  kCorners};
+
+// The group of each measure, or kAlone.
+constexpr std::uint8_t kAlone = 0xff;
+constexpr auto kGroupOf = [] {
+    std::array<std::uint8_t, kMeasureCount> group{};
+    group.fill(kAlone);
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+        for (const TMeasure m : kGroups[g]) group[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(g);
+    }
+    // An angle's degrees, and the y of a centre, come with their partner.
+    for (const auto& [partner, m] :
+         {std::pair{AngleA, DegreesA}, std::pair{AngleB, DegreesB}, std::pair{AngleC, DegreesC},
+          std::pair{CenterInX, CenterInY}, std::pair{CenterOutX, CenterOutY}}) {
+        group[static_cast<std::size_t>(m)] = group[static_cast<std::size_t>(partner)];
+    }
+    return group;
+}();
+
+}  // namespace
 
 TQuickValues::TQuickValues(const TTriangleDefinition& definition)
     : FCore(settling::MakeCore<TBound>(definition)) {}
@@ -22,7 +63,14 @@ void TQuickValues::KeepPoint(TMeasure x, TMeasure y, const std::array<TBound, 2>
 }
 
 void TQuickValues::Compute(TMeasure m) {
-    using enum TMeasure;
+    const std::uint8_t group = kGroupOf[Index(m)];
+    if (group == kAlone) return ComputeOne(m);
+    for (const TMeasure member : kGroups[group]) {
+        if (!FKnown[Index(member)]) ComputeOne(member);
+    }
+}
+
+void TQuickValues::ComputeOne(TMeasure m) {
     if (m == AngleA || m == DegreesA) return KeepAngle(AngleA, DegreesA, FCore.dA);
     if (m == AngleB || m == DegreesB) return KeepAngle(AngleB, DegreesB, FCore.dB);
     if (m == AngleC || m == DegreesC) return KeepAngle(AngleC, DegreesC, FCore.dC);

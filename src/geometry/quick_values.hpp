@@ -35,7 +35,9 @@ private:
     }
     void KeepAngle(TMeasure radians, TMeasure degrees, const settling::TBound& dot);
     void KeepPoint(TMeasure x, TMeasure y, const std::array<settling::TBound, 2>& point);
+    // `m` and the values worked out with it.
     void Compute(TMeasure m);
+    void ComputeOne(TMeasure m);
 
     settling::TCore<settling::TBound> FCore;
     std::array<settling::TBound, kMeasureCount> FValues{};
