@@ -5,6 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,6 +164,45 @@ BENCHMARK_CAPTURE(FloatToStrBench, integer, 12.0L)->Repetitions(5)->ReportAggreg
 BENCHMARK_CAPTURE(FloatToStrBench, third, 1.0L / 3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FloatToStrBench, half_pi, 1.5707963267948966L)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FloatToStrBench, tiny, 6.123233995736766e-17L)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The number writer as a report calls it, one number after another into a
+// reused line: the mix of the report of coord_obtuse (whole and half
+// coordinates, sides and angles of 15 digits, negative fractions), so that
+// its branches are taken as they are there.
+void AppendFloatReportMix(benchmark::State& state) {
+    const long double values[] = {-10.0L,
+                                  6.0L,
+                                  -7.0L,
+                                  std::sqrt(202.0L),
+                                  13.0L,
+                                  std::sqrt(265.0L),
+                                  std::sqrt(202.0L) + 13 + std::sqrt(265.0L),
+                                  88.5L,
+                                  std::acos(0.5477225575051661L),
+                                  std::acos(0.5477225575051661L) * 180 / 3.14159265358979323846L,
+                                  -3.0L,
+                                  0.5L,
+                                  -2.5L,
+                                  -7.5L,
+                                  -8.5L,
+                                  -213.0L / 101,
+                                  -36.5L / 101,
+                                  -1110.0L / 169,
+                                  std::sqrt(166.5L),
+                                  -2.44915254237288135L,
+                                  177.0L / 13,
+                                  -2298.0L / 265};
+    std::string line;
+    for (auto _ : state) {
+        for (const long double value : values) {
+            line.clear();
+            AppendFloat(line, value, kComma);
+            benchmark::DoNotOptimize(line.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(values)));
+}
+BENCHMARK(AppendFloatReportMix)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void StrToFloatBench(benchmark::State& state, const char* text) {
     const std::string input = text;

@@ -34,10 +34,13 @@ void AppendDecimal(std::string& out, long long value) {
 // The 18 significant digits of a positive finite value, correctly rounded
 // (an exact tie to the even digit), and its decimal exponent E with the value
 // = 0.d1d2...d18 x 10^E.  Example: 2.0L / 3 -> 666666666666666667, E = 0.
+// A fast route that cannot work a value out gives kNoDigits, with digits 0:
+// a plain value rather than an optional keeps the result in registers.
 struct TDigits18 {
-    std::uint64_t digits;  // 10^17 <= digits < 10^18
+    std::uint64_t digits;  // 10^17 <= digits < 10^18, or 0 for none
     int e;
 };
+constexpr TDigits18 kNoDigits{0, 0};
 
 constexpr std::uint64_t kPow10Digits = 100000000000000000ULL;  // 10^17
 constexpr int kMaxScale = 19;                                  // 10^19 < 2^64: m * 10^k stays within 128 bits
@@ -46,9 +49,6 @@ constexpr int kMaxScale = 19;                                  // 10^19 < 2^64: 
 __extension__ typedef unsigned __int128 TUint128;
 
 using digits::kPow10;
-using digits::WriteEightDigits;
-using digits::WriteFourDigits;
-using digits::WriteTwoDigits;
 static_assert(kPow10.size() > kMaxScale);
 
 int BitWidth(TUint128 v) {
@@ -94,11 +94,49 @@ std::optional<TUint128> ScaledRound(std::uint64_t m, int p2, int k) {
     return q;
 }
 
+// The 18 digits of m x 2^-shift (1 <= shift <= 127) for an estimate e of
+// its exponent with 0 <= 18 - e <= kMaxScale, by one multiplication and a
+// shift: m x 10^(18 - e) fits 128 bits, and the bits shifted out are the
+// fraction that decides the rounding.  An estimate one short gives 19 digits,
+// of which the last is rounded off too; kNoDigits when it is one too many.
+//   (3 x 2^62, 63, 1)  -> 1.5  = 0.15 x 10^1: 150000000000000000, E = 1
+//   (3 x 2^62, 63, 0)  -> the same, from the 19 digits 1500000000000000000
+//   (3 x 2^62, 63, 2)  -> kNoDigits (the scaled value has 17 digits)
+TDigits18 Digits18ByShift(std::uint64_t m, int shift, int e) {
+    constexpr std::uint64_t kHalfDigit = 5;
+    constexpr int kWordBits = 64;
+    constexpr std::uint64_t kHalfWord = 1ULL << (kWordBits - 1);
+    const TUint128 scaledExact =
+            static_cast<TUint128>(m) * kPow10[static_cast<std::size_t>(kExactDigits - e)];
+    const TUint128 whole = scaledExact >> shift;
+    // The fraction from its top bit down: 1/2 is the top bit alone.
+    const TUint128 fraction = scaledExact << (2 * kWordBits - shift);
+    const auto fractionHigh = static_cast<std::uint64_t>(fraction >> kWordBits);
+    const auto fractionLow = static_cast<std::uint64_t>(fraction);
+    auto digits = static_cast<std::uint64_t>(whole);
+    if ((whole >> kWordBits) != 0 || digits < kPow10Digits || digits >= kPow10Digits * 100) return kNoDigits;
+    if (digits < kPow10Digits * 10) {
+        const bool aboveHalf = fractionHigh > kHalfWord || (fractionHigh == kHalfWord && fractionLow != 0);
+        if (aboveHalf || (fractionHigh == kHalfWord && (digits & 1) != 0)) ++digits;
+    } else {
+        const std::uint64_t last = digits % 10;
+        digits /= 10;
+        ++e;
+        const bool fractionLeft = (fractionHigh | fractionLow) != 0;
+        if (last > kHalfDigit || (last == kHalfDigit && (fractionLeft || (digits & 1) != 0))) ++digits;
+    }
+    // 10^18 after the rounding is a carry into a new digit.
+    if (digits == kPow10Digits * 10) return TDigits18{kPow10Digits, e + 1};
+    return TDigits18{digits, e};
+}
+
 // The digits by 128-bit integer arithmetic when the value lies in about
-// [1e-2, 1e38]: exact, and far cheaper than the C library's route.
-std::optional<TDigits18> Digits18Fast(long double magnitude) {
-    const auto [m, biased] = ExtendedLayout(magnitude);
-    if (biased == 0) return std::nullopt;  // a denormal
+// [1e-2, 1e38]: exact, and far cheaper than the C library's route.  Below
+// 2^63 and from about 1e-2 one multiplication and a shift do (see
+// Digits18ByShift), the rest goes by ScaledRound; kNoDigits outside the
+// range.
+TDigits18 Digits18Fast(std::uint64_t m, std::uint16_t biased) {
+    if (biased == 0) return kNoDigits;  // a denormal
     // magnitude = m x 2^p2, and magnitude lies in [2^(exp2 - 1), 2^exp2).
     constexpr int kSignificandBits = 64;
     const int p2 = static_cast<int>(biased) - kExtendedBias - (kSignificandBits - 1);
@@ -106,12 +144,16 @@ std::optional<TDigits18> Digits18Fast(long double magnitude) {
     // E - 1 = floor(log10(magnitude)), first estimated from the binary
     // exponent (78913 / 2^18 is just below log10 2), then corrected.
     int e = (((exp2 - 1) * 78913) >> 18) + 1;
+    if (p2 < 0 && e <= kExactDigits && kExactDigits - e <= kMaxScale) {
+        const TDigits18 digits = Digits18ByShift(m, -p2, e);
+        if (digits.digits != 0) return digits;
+    }
     // The estimate may fall one short; start within the scales that fit, the
     // loop below corrects it (about [0.01, 0.1)).
     if (18 - e > kMaxScale) e = 18 - kMaxScale;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::optional<TUint128> rounded = ScaledRound(m, p2, 18 - e);
-        if (!rounded) return std::nullopt;
+        if (!rounded) return kNoDigits;
         const TUint128 q = *rounded;
         if (q < kPow10Digits) {
             --e;
@@ -125,7 +167,7 @@ std::optional<TDigits18> Digits18Fast(long double magnitude) {
         }
         return TDigits18{static_cast<std::uint64_t>(q), e};
     }
-    return std::nullopt;
+    return kNoDigits;
 }
 
 // The same digits by the C library's exact conversion, for any value.
@@ -166,26 +208,89 @@ std::string FloatToStr(long double value, const TFormatSettings& format) {
 
 namespace {
 
-// The kShownDigits digits of 10^14 <= v < 10^15 into digits[0..14], in
-// groups that do not wait for one another: 1 + 2 + 4 | 4 + 4.
-//   314159265358979 -> "314159265358979"
-void WriteShownDigits(std::uint64_t v, char* digits) {
-    constexpr std::uint64_t kLast8 = 100000000;
-    constexpr std::uint32_t kLast6 = 1000000;
-    constexpr std::uint32_t kLast4 = 10000;
-    const auto high = static_cast<std::uint32_t>(v / kLast8);  // seven digits
-    const auto low = static_cast<std::uint32_t>(v % kLast8);   // eight digits
-    const std::uint32_t highRest = high % kLast6;
-    digits[0] = static_cast<char>('0' + high / kLast6);
-    WriteTwoDigits(highRest / kLast4, digits + 1);
-    WriteFourDigits(highRest % kLast4, digits + 3);
-    WriteEightDigits(low, digits + 7);
+static_assert(std::endian::native == std::endian::little, "digit bytes are stored lowest first");
+
+// The eight decimal digits of v < 10^8, leading zeros included, as the bytes
+// 0..9 of a word, the first digit in the lowest byte: stored, the word holds
+// them in reading order.  Each step splits every lane of the word at once:
+// x / 100 as x * 10486 >> 20 for x < 10^4, x / 10 as x * 103 >> 10 for
+// x < 100, both exact in these ranges.
+//   12345678 -> 0x0807060504030201;  4200 -> 0x0000020400000000
+std::uint64_t EightDigitBytes(std::uint32_t v) {
+    constexpr std::uint32_t kHalf = 10000;
+    constexpr std::uint64_t kHundred = 100;
+    constexpr std::uint64_t kHundredMultiplier = 10486;
+    constexpr int kHundredShift = 20;
+    constexpr std::uint64_t kHundredsMask = 0x0000007F0000007FULL;
+    constexpr std::uint64_t kTen = 10;
+    constexpr std::uint64_t kTenMultiplier = 103;
+    constexpr int kTenShift = 10;
+    constexpr std::uint64_t kTensMask = 0x000F000F000F000FULL;
+    constexpr int kHalfBits = 32;
+    constexpr int kQuarterBits = 16;
+    constexpr int kDigitBits = 8;
+    // Four-digit halves in 32-bit lanes, the two-digit quarters in 16-bit
+    // lanes, the digits in bytes.
+    const std::uint64_t halves = (v / kHalf) | (static_cast<std::uint64_t>(v % kHalf) << kHalfBits);
+    const std::uint64_t hundreds = ((halves * kHundredMultiplier) >> kHundredShift) & kHundredsMask;
+    const std::uint64_t quarters = hundreds | ((halves - hundreds * kHundred) << kQuarterBits);
+    const std::uint64_t tens = ((quarters * kTenMultiplier) >> kTenShift) & kTensMask;
+    return tens | ((quarters - tens * kTen) << kDigitBits);
 }
 
-// Longest text: sign, "0", the separator, three zeros and 15 digits; or a
-// sign, a digit, the separator, 14 digits, "E-" and five exponent digits.
+// The digit text of 10^14 <= v < 10^15: its kShownDigits digits, and how
+// many of them are left once the trailing zeros are dropped.  The digits are
+// kept as one 16-byte block in a register, the first digit in the lowest
+// byte, so that the text takes them by one fixed-size store; what a block
+// holds past the digits is left out of the text or overwritten.
+//   314159265358979 -> "314159265358979", 15;  120000000000000 -> "12", 2
+class TShownDigits {
+public:
+    explicit TShownDigits(std::uint64_t v) {
+        constexpr std::uint64_t kLast8 = 100000000;
+        constexpr std::uint64_t kAsciiZeros = 0x3030303030303030ULL;  // '0' in every byte
+        constexpr int kWordDigits = 8;
+        // Seven digits with a leading zero, then eight.
+        const std::uint64_t high = EightDigitBytes(static_cast<std::uint32_t>(v / kLast8));
+        const std::uint64_t low = EightDigitBytes(static_cast<std::uint32_t>(v % kLast8));
+        // The zero digits at the end are the zero bytes at the top of the words.
+        const int trailingZeros = low != 0 ? std::countl_zero(low) / kWordDigits
+                                           : kWordDigits + std::countl_zero(high) / kWordDigits;
+        FCount = kShownDigits - trailingZeros;
+        const std::uint64_t first = (high >> kByteBits) | (low << (kWordBits - kByteBits));
+        const std::uint64_t second = low >> kByteBits;
+        FBlock = (static_cast<TUint128>(second | kAsciiZeros) << kWordBits) | (first | kAsciiZeros);
+    }
+    char First() const { return static_cast<char>(FBlock); }
+    int Count() const { return FCount; }
+    // The digits from the given one (below kShownDigits) on, stored at `out`
+    // as kBlockBytes bytes.
+    void PutFrom(std::size_t from, char* out) const {
+        const TUint128 block = FBlock >> (kByteBits * from);
+        std::memcpy(out, &block, kBlockBytes);
+    }
+
+    static constexpr std::size_t kBlockBytes = sizeof(TUint128);
+
+private:
+    static constexpr int kByteBits = 8;
+    static constexpr int kWordBits = 64;
+    TUint128 FBlock;
+    int FCount;
+};
+
+// Longest text: sign, "0", the separator, three zeros and a block of digits;
+// or a sign, whole digits, the separator and a block; or a sign, a digit, the
+// separator, a block, "E-" and five exponent digits.
 constexpr std::size_t kMaxSeparator = 8;
 constexpr std::size_t kTextRoom = 48 + kMaxSeparator;
+static_assert(kTextRoom >= 1 + kShownDigits + kMaxSeparator + TShownDigits::kBlockBytes);
+
+// The x87 layout's top exponent bit (the sign) and the biased exponent of the
+// infinities and NaNs.
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint16_t kSpecialExponent = 0x7FFF;
+constexpr std::uint64_t kLeadingBit = 1ULL << 63;
 
 }  // namespace
 
@@ -194,38 +299,38 @@ void AppendFloat(std::string& out, long double value, const TFormatSettings& for
         out += FixedPlacesText(value, format.places, format.decimalSeparator);
         return;
     }
-    if (std::isnan(value)) {
-        out += "NAN";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
-        return;
-    }
-    if (value == 0.0L) {
-        out += '0';
-        return;
+    const auto [significand, signAndExponent] = ExtendedLayout(value);
+    const auto biased = static_cast<std::uint16_t>(signAndExponent & ~kSignBit);
+    const bool normal = biased != 0 && biased != kSpecialExponent && (significand & kLeadingBit) != 0;
+    if (!normal) {
+        if (std::isnan(value)) {
+            out += "NAN";
+            return;
+        }
+        if (std::isinf(value)) {
+            out += value < 0 ? "-INF" : "INF";
+            return;
+        }
+        if (value == 0.0L) {
+            out += '0';
+            return;
+        }
     }
 
-    const long double magnitude = std::fabs(value);
-    const std::optional<TDigits18> fast = Digits18Fast(magnitude);
-    const TDigits18 exact = fast ? *fast : Digits18Slow(magnitude);
+    const TDigits18 fast = Digits18Fast(significand, biased);
+    const TDigits18 exact = fast.digits != 0 ? fast : Digits18Slow(std::fabs(value));
 
     // Half-up to 15 digits; a carry out of the first digit turns 9.99... into
     // 1 and moves the exponent by one.
     constexpr std::uint64_t kDropped = 1000;                   // 10^(18 - 15)
     constexpr std::uint64_t kShownLimit = kPow10Digits / 100;  // 10^15
-    std::uint64_t shownDigits = exact.digits / kDropped;
+    std::uint64_t shownDigits = (exact.digits + kDropped / 2) / kDropped;
     int e = exact.e;
-    if (exact.digits % kDropped >= kDropped / 2) ++shownDigits;
     if (shownDigits == kShownLimit) {
         shownDigits /= 10;
         ++e;
     }
-    char digits[kShownDigits];
-    WriteShownDigits(shownDigits, digits);
-    int n = kShownDigits;
-    while (n > 1 && digits[n - 1] == '0') --n;
+    const TShownDigits shownText(shownDigits);
 
     const std::string& sep = format.decimalSeparator;
     if (sep.size() > kMaxSeparator) {
@@ -238,42 +343,50 @@ void AppendFloat(std::string& out, long double value, const TFormatSettings& for
     }
 
     // The text is put together in a buffer on the stack and appended once.
+    // Digits go in blocks of a fixed count, cheaper than copies of the exact
+    // length; what a block writes past the digits is overwritten or left out.
     char text[kTextRoom];
     char* p = text;
-    if (value < 0) *p++ = '-';
-    auto put = [&p](const char* from, std::size_t count) {
-        std::memcpy(p, from, count);
-        p += count;
+    if ((signAndExponent & kSignBit) != 0) *p++ = '-';
+    auto putSeparator = [&p, &sep]() {
+        if (sep.size() == 1) {
+            *p = sep[0];
+        } else {
+            std::memcpy(p, sep.data(), sep.size());
+        }
+        p += sep.size();
     };
-    auto putZeros = [&p](std::size_t count) {
-        std::memset(p, '0', count);
-        p += count;
-    };
+    auto putDigitsFrom = [&p, &shownText](std::size_t from) { shownText.PutFrom(from, p); };
 
-    // Counts of digits: n >= 1, and e > 0 where it is taken as one.
-    const auto shown = static_cast<std::size_t>(n);
+    // Counts of digits: shown >= 1, and e > 0 where it is taken as one.
+    const auto shown = static_cast<std::size_t>(shownText.Count());
     if (e >= kFixedMinE && e <= kFixedMaxE) {
         if (e > 0) {
+            // The digits past the shown ones are zeros, so that a whole
+            // number is its first e digits.
             const auto whole = static_cast<std::size_t>(e);
-            if (shown <= whole) {
-                put(digits, shown);
-                putZeros(whole - shown);
-            } else {
-                put(digits, whole);
-                put(sep.data(), sep.size());
-                put(digits + whole, shown - whole);
+            putDigitsFrom(0);
+            p += whole;
+            if (shown > whole) {
+                putSeparator();
+                putDigitsFrom(whole);
+                p += shown - whole;
             }
         } else {
+            constexpr char kLeadingZeros[] = "0000";
             *p++ = '0';
-            put(sep.data(), sep.size());
-            putZeros(static_cast<std::size_t>(-e));
-            put(digits, shown);
+            putSeparator();
+            std::memcpy(p, kLeadingZeros, sizeof kLeadingZeros - 1);
+            p += -e;
+            putDigitsFrom(0);
+            p += shown;
         }
     } else {
-        *p++ = digits[0];
+        *p++ = shownText.First();
         if (shown > 1) {
-            put(sep.data(), sep.size());
-            put(digits + 1, shown - 1);
+            putSeparator();
+            putDigitsFrom(1);
+            p += shown - 1;
         }
         *p++ = 'E';
         p = std::to_chars(p, text + kTextRoom, e - 1).ptr;

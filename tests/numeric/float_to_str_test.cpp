@@ -76,6 +76,18 @@ const TOutputCase kOutputCases[] = {
         {1.00000000000000499L, "1"},
         {0.1234567890123454998L, "0,123456789012346"},
         {0.123456789012345499L, "0,123456789012345"},
+        // Exact ties at the 18th digit go to the even digit, which then decides
+        // the 15th: ...499.5 becomes ...500 and rounds up, ...498.5 stays down.
+        // Near 1e17 the digits come from 19 and the last is rounded off.
+        {500000000000000499.5L, "5,00000000000001E17"},
+        {500000000000000498.5L, "5E17"},
+        {100000000000000499.5L, "1,00000000000001E17"},
+        {100000000000000498.5L, "1E17"},
+        {999999999999999999.5L, "1E18"},
+        // Trailing zeros dropped on either side of the eighth digit.
+        {1234567.0L, "1234567"},
+        {12345678.0L, "12345678"},
+        {-0.0625L, "-0,0625"},
         // The far ends of the extended range.
         {1e400L, "1E400"},
         {1e-400L, "1E-400"},
