@@ -137,9 +137,6 @@ constexpr bool IsFurther(TMeasure m) {
     return static_cast<std::size_t>(m) >= static_cast<std::size_t>(TMeasure::OrthocenterX);
 }
 
-// Significant digits of a report number.
-inline constexpr int kReportDigits = 15;
-
 // What the triangle is: three vertices, or three sides placed with
 // A = (0, 0), B = (0, c) and C to the right of AB.
 struct TTriangleDefinition {

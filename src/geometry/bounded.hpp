@@ -26,8 +26,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
-#include <initializer_list>
 #include <limits>
 
 namespace geomer::settling {
@@ -127,18 +127,23 @@ inline TBound CompensatedSum(const long double* terms, std::size_t count) {
 
 // Summed in order; the rounding error of each partial sum is worked out
 // exactly (Knuth's two-sum), so that a sum of exact terms that comes out
-// exact has no error at all, and a zero from it is a true zero.
-[[gnu::always_inline]] inline TBound Sum(std::initializer_list<TBound> terms) {
+// exact has no error at all, and a zero from it is a true zero.  The terms
+// come as a plain array, which the compiler keeps in registers once the sum
+// is inlined; a list object would hold them in memory, and each 80-bit term
+// would be stored and read straight back.
+template <std::size_t N>
+[[gnu::always_inline]] inline TBound Sum(const TBound (&terms)[N]) {
     long double s = 0;
     long double e = 0;
     for (const TBound& t : terms) {
         e += t.e + std::fabs(RoundingOfSum(s, t.v));
         s += t.v;
     }
-    return TBound{s, e * (1 + static_cast<long double>(terms.size()) * kBoundRounding)};
+    return TBound{s, e * (1 + static_cast<long double>(N) * kBoundRounding)};
 }
 
-[[gnu::always_inline]] inline TBound ExactSum(std::initializer_list<TBound> terms) {
+template <std::size_t N>
+[[gnu::always_inline]] inline TBound ExactSum(const TBound (&terms)[N]) {
     return Sum(terms);
 }
 

@@ -21,59 +21,6 @@ namespace geomer::settling {
 
 namespace {
 
-// Powers of ten from 10^-kTableSpan to 10^kTableSpan, within a few units of
-// the last place of the 80-bit significand: the quick route asks for one
-// for nearly every value, and the library's powl costs more than the rest
-// of the route.
-constexpr int kTableSpan = 400;
-constexpr std::array<long double, 2 * kTableSpan + 1> kPowersOfTen = [] {
-    std::array<long double, 2 * kTableSpan + 1> table{};
-    table[kTableSpan] = 1;
-    for (int k = 1; k <= kTableSpan; ++k) {
-        table[static_cast<std::size_t>(kTableSpan + k)] =
-                table[static_cast<std::size_t>(kTableSpan + k - 1)] * 10;
-        table[static_cast<std::size_t>(kTableSpan - k)] =
-                table[static_cast<std::size_t>(kTableSpan - k + 1)] / 10;
-    }
-    return table;
-}();
-
-long double PowerOfTen(int k) {
-    if (k < -kTableSpan || k > kTableSpan) return std::pow(10.0L, k);
-    return kPowersOfTen[static_cast<std::size_t>(k + kTableSpan)];
-}
-
-// The power of two of x > 0: 2^r <= x < 2^(r + 1), read from the exponent
-// field of the 80-bit format (its two bytes after the 64-bit significand),
-// or by frexp for a subnormal value.
-//   1 -> 0;  0.75 -> -1;  1e300 -> 996
-int BinaryExponent(long double x) {
-    static_assert(LDBL_MANT_DIG == 64, "the 80-bit extended format");
-    constexpr int kExponentBias = 16383;
-    constexpr unsigned kExponentMask = 0x7fff;
-    std::array<unsigned char, sizeof(long double)> bytes{};
-    std::memcpy(bytes.data(), &x, bytes.size());
-    const unsigned field = ((static_cast<unsigned>(bytes[9]) << 8) | bytes[8]) & kExponentMask;
-    if (field == 0) {
-        int binary = 0;
-        static_cast<void>(std::frexp(x, &binary));
-        return binary - 1;
-    }
-    return static_cast<int>(field) - kExponentBias;
-}
-
-// The decade of x > 0: 10^e <= x < 10^(e + 1), from the binary exponent
-// (log10(2) within 1e-6, as 78913 / 2^18) checked against the powers.
-//   1 -> 0;  9.99 -> 0;  10 -> 1;  0.05 -> -2
-int Decade(long double x) {
-    constexpr int kLog10Of2Scaled = 78913;
-    constexpr int kLog10Of2Shift = 18;
-    int e = (BinaryExponent(x) * kLog10Of2Scaled) >> kLog10Of2Shift;
-    while (PowerOfTen(e) > x) --e;
-    while (PowerOfTen(e + 1) <= x) ++e;
-    return e;
-}
-
 // Powers of ten that the 80-bit format holds exactly (5^27 < 2^64).
 constexpr int kExactPowers = 27;
 
@@ -112,11 +59,6 @@ long double TextQuickly(long double value) {
 }
 
 }  // namespace
-
-// One unit of the 15th significant digit of x > 0, or a little less.
-long double DigitUnit(long double x) {
-    return PowerOfTen(Decade(x) - (kReportDigits - 1));
-}
 
 // The 15-digit text of `value` against the true value, known to lie within
 // `bound` of `quick`: within one unit of its 15th digit, or beyond it.  The

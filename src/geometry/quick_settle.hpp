@@ -13,10 +13,20 @@
 //   QuickChoice(500001.903619969, 500000, 1e-10) -> 500000
 //   QuickChoice(0.1, 0.1, 1e-3)                  -> nullopt (the bound is too wide)
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
+
+namespace geomer {
+
+// Significant digits of a report number.
+inline constexpr int kReportDigits = 15;
+
+}  // namespace geomer
 
 namespace geomer::settling {
 
@@ -29,9 +39,66 @@ constexpr long double kQuickShare = 0.45L;
 // open (the exact route decides).
 enum class TTextVerdict : std::uint8_t { Right, Wrong, Open };
 
+// Powers of ten from 10^-kTableSpan to 10^kTableSpan, within a few units of
+// the last place of the 80-bit significand: the quick route asks for one
+// for nearly every value, and the library's powl costs more than the rest
+// of the route.
+constexpr int kTableSpan = 400;
+inline constexpr std::array<long double, 2 * kTableSpan + 1> kPowersOfTen = [] {
+    std::array<long double, 2 * kTableSpan + 1> table{};
+    table[kTableSpan] = 1;
+    for (int k = 1; k <= kTableSpan; ++k) {
+        table[static_cast<std::size_t>(kTableSpan + k)] =
+                table[static_cast<std::size_t>(kTableSpan + k - 1)] * 10;
+        table[static_cast<std::size_t>(kTableSpan - k)] =
+                table[static_cast<std::size_t>(kTableSpan - k + 1)] / 10;
+    }
+    return table;
+}();
+
+//   PowerOfTen(3) -> 1000;  PowerOfTen(-2) -> 0.01 (within a few units of its last place)
+inline long double PowerOfTen(int k) {
+    if (k < -kTableSpan || k > kTableSpan) return std::pow(10.0L, k);
+    return kPowersOfTen[static_cast<std::size_t>(k + kTableSpan)];
+}
+
+// The power of two of x > 0 or one more: 2^r <= x < 2^(r + 2), read from x
+// rounded to a double (which may round up to the next power of two), or
+// from frexp where x lies outside the normal doubles.  The double is read
+// from a register: the 80-bit value is not stored and read back in pieces.
+//   1 -> 0;  0.75 -> -1;  1e300 -> 996;  1e-4000 -> -13288
+inline int BinaryExponentNear(long double x) {
+    constexpr int kFractionBits = 52;
+    constexpr std::uint64_t kExponentMask = 0x7ff;
+    constexpr int kExponentBias = 1023;
+    const auto field =
+            (std::bit_cast<std::uint64_t>(static_cast<double>(x)) >> kFractionBits) & kExponentMask;
+    if (field == 0 || field == kExponentMask) {
+        int binary = 0;
+        static_cast<void>(std::frexp(x, &binary));
+        return binary - 1;
+    }
+    return static_cast<int>(field) - kExponentBias;
+}
+
+// The decade of x > 0: 10^e <= x < 10^(e + 1), from the binary exponent
+// (log10(2) within 1e-6, as 78913 / 2^18) checked against the powers.
+//   1 -> 0;  9.99 -> 0;  10 -> 1;  0.05 -> -2
+inline int Decade(long double x) {
+    constexpr int kLog10Of2Scaled = 78913;
+    constexpr int kLog10Of2Shift = 18;
+    int e = (BinaryExponentNear(x) * kLog10Of2Scaled) >> kLog10Of2Shift;
+    while (PowerOfTen(e) > x) --e;
+    while (PowerOfTen(e + 1) <= x) ++e;
+    return e;
+}
+
 // One unit of the 15th significant digit of x > 0, or a little less.
+// Inline, as QuickSettles is: its argument stays in a register.
 //   DigitUnit(5) -> 1e-14;  DigitUnit(123456) -> 1e-9
-long double DigitUnit(long double x);
+inline long double DigitUnit(long double x) {
+    return PowerOfTen(Decade(x) - (kReportDigits - 1));
+}
 
 // The 15-digit text of `value` against the true value, known to lie within
 // `bound` of `quick`: within one unit of its 15th digit, or beyond it.  The
