@@ -6,9 +6,17 @@
 
 #include "geometry/triangle.hpp"
 
+#include <array>
+#include <limits>
+
+#include "geometry/classic_bounds.hpp"
+
 namespace geomer {
 
 namespace {
+
+// No bound on a classic coordinate: it is settled against the true one.
+constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
 // Slopes that stand in for a vertical line, so that the line intersections
 // need no special case.  The two constructions use different values on
@@ -92,7 +100,12 @@ TFPoint TTriangle::ClassicMedianeA() const {
 }
 
 TFPoint TTriangle::MedianeA() const {
-    return SettledPoint(TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); });
+    return SettledPoint(
+            TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); },
+            [this](TFPoint p) {
+                return std::array<long double, 2>{ClassicMidpointBound(FX2, FCX3, p.x),
+                                                  ClassicMidpointBound(FY2, FCY3, p.y)};
+            });
 }
 
 TFPoint TTriangle::ClassicMedianeB() const {
@@ -104,7 +117,12 @@ TFPoint TTriangle::ClassicMedianeB() const {
 }
 
 TFPoint TTriangle::MedianeB() const {
-    return SettledPoint(TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); });
+    return SettledPoint(
+            TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); },
+            [this](TFPoint p) {
+                return std::array<long double, 2>{ClassicMidpointBound(FX1, FCX3, p.x),
+                                                  ClassicMidpointBound(FY1, FCY3, p.y)};
+            });
 }
 
 TFPoint TTriangle::ClassicMedianeC() const {
@@ -116,7 +134,12 @@ TFPoint TTriangle::ClassicMedianeC() const {
 }
 
 TFPoint TTriangle::MedianeC() const {
-    return SettledPoint(TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); });
+    return SettledPoint(
+            TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); },
+            [this](TFPoint p) {
+                return std::array<long double, 2>{ClassicMidpointBound(FX1, FX2, p.x),
+                                                  ClassicMidpointBound(FY1, FY2, p.y)};
+            });
 }
 
 // The incentre, where the bisector from C (through its foot P on AB) meets
@@ -258,9 +281,11 @@ TFPoint TTriangle::HeightC() const {
 }
 
 // A point's two coordinates, each settled on its own; a fault of the classic
-// construction leaves both to the true point.
-template <class Classic>
-TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+// construction leaves both to the true point.  A coordinate whose classic
+// formula bounds its own error (`bounds`, read only for a triangle given by
+// its vertices) is settled without a true value where that bound decides.
+template <class Classic, class Bounds>
+TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const {
     std::optional<double>& keptX = FSettled[static_cast<std::size_t>(x)];
     std::optional<double>& keptY = FSettled[static_cast<std::size_t>(y)];
     if (keptX && keptY) return TFPoint{*keptX, *keptY};
@@ -269,13 +294,26 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     try {
         point = classic();
     } catch (const EMathError&) {}
-    const double px = Accurate().Settle(x, point ? std::optional<double>(point->x) : std::nullopt);
-    const double py = Accurate().Settle(y, point ? std::optional<double>(point->y) : std::nullopt);
+    const std::array<long double, 2> bound =
+            point && !FBySides ? bounds(*point) : std::array<long double, 2>{kNoBound, kNoBound};
+    const auto settle = [&](TMeasure m, std::optional<double> value, long double b) {
+        if (value && TAccurateValues::ClassicStands(*value, b)) return *value;
+        return Accurate().Settle(m, value);
+    };
+    const double px = settle(x, point ? std::optional<double>(point->x) : std::nullopt, bound[0]);
+    const double py = settle(y, point ? std::optional<double>(point->y) : std::nullopt, bound[1]);
     FClassicKept[static_cast<std::size_t>(x)] = point && point->x == px;
     FClassicKept[static_cast<std::size_t>(y)] = point && point->y == py;
     keptX = px;
     keptY = py;
     return TFPoint{px, py};
+}
+
+template <class Classic>
+TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
+    return SettledPoint(x, y, classic, [](TFPoint) {
+        return std::array<long double, 2>{kNoBound, kNoBound};
+    });
 }
 
 TFPoint TTriangle::CenterIn() const {
