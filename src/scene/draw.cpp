@@ -114,13 +114,13 @@ bool ClipSegment(TPixelPoint& a, TPixelPoint& b, const TPixelRect& r) {
 class TNodePlacer {
 public:
     TNodePlacer(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window, TCanvas& canvas)
-        : FCanvas(canvas) {
+        : FCanvas(canvas), FWidth(canvas.Width()), FHeight(canvas.Height()) {
         if (window) {
-            FViewport.emplace(nodes, window, canvas.Width(), canvas.Height());
+            FViewport.emplace(nodes, window, FWidth, FHeight);
         } else if (const std::optional<TBox> box = BoundingBox(nodes)) {
-            FFit.emplace(*box, canvas.Width(), canvas.Height());
+            FFit.emplace(*box, FWidth, FHeight);
         }
-        FArea = {-kClipMargin, -kClipMargin, canvas.Width() + kClipMargin, canvas.Height() + kClipMargin};
+        FArea = {-kClipMargin, -kClipMargin, FWidth + kClipMargin, FHeight + kClipMargin};
     }
 
     void Segment(double sx, double sy, double x, double y) {
@@ -177,9 +177,10 @@ public:
     }
 
 private:
-    // The area's size is read anew at every use, as everywhere on a canvas.
-    int MapX(double x) const { return FFit->Column(x, FCanvas.Width()); }
-    int MapY(double y) const { return FFit->Row(y, FCanvas.Height()); }
+    // The area's size is read once, when the drawing starts: the fitting is
+    // made for that size, and a canvas keeps its size while it is drawn on.
+    int MapX(double x) const { return FFit->Column(x, FWidth); }
+    int MapY(double y) const { return FFit->Row(y, FHeight); }
 
     static bool Finite(const TPixelPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
     // Two model points through the window; nothing when either lands on no
@@ -252,6 +253,8 @@ private:
     }
 
     TCanvas& FCanvas;
+    int FWidth;
+    int FHeight;
     std::optional<TViewport> FViewport;
     std::optional<TFit> FFit;
     TPixelRect FArea{};

@@ -13,6 +13,11 @@
 //     the centre of its axis, and any other value is held to +-2^30 pixels so
 //     that the arithmetic on pixel positions stays inside int.
 
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -52,8 +57,8 @@ public:
     // multiplication for the downward row, then rounded to the nearest
     // integer with halves to even.
     //   box 0..4 x 0..3, 353 x 450: x 0 -> column 29, x 4 -> 324; y 0 -> row 335, y 3 -> 115
-    int Column(double x, int width) const;
-    int Row(double y, int height) const;
+    int Column(double x, int width) const { return Map(FX, x, width, FScale, false); }
+    int Row(double y, int height) const { return Map(FY, y, height, FFlippedScale, true); }
 
 private:
     struct TAxis {
@@ -62,11 +67,48 @@ private:
         double hi;
         long double halfExtent;  // (hi - lo) / 2
     };
-    int Map(const TAxis& axis, double v, int size, bool flip) const;
+    // Pixels are held to +-2^30.
+    static constexpr long double kPixelLimit = 1 << 30;
+
+    // The mapping of one axis, inline, as every node goes through it
+    // twice.  `scale` is FScale, negated for the row (`flip`).  The sums
+    // are those of the checked route with the parts that do not depend on
+    // the point worked out once (they are exact or rounded alike).  An
+    // infinity or a NaN, given or made by a step, carries through every
+    // later step and fails the comparison with the limit, so a value inside
+    // it means that no step overflowed or became invalid: it is the checked
+    // result.  Anything else takes the checked route, faults included.
+    int Map(const TAxis& axis, double v, int size, long double scale, bool flip) const {
+        const long double offset = (static_cast<long double>(v) - axis.lo) - axis.halfExtent;
+        const long double value = offset * scale + static_cast<long double>(size) / 2;
+        if (std::fabs(value) <= kPixelLimit) [[likely]] {
+            return RoundHalfEven(value);
+        }
+        return MapChecked(axis, v, size, flip);
+    }
+    int MapChecked(const TAxis& axis, double v, int size, bool flip) const;
+
+    // The nearest integer to |value| <= 2^30, halves to even, as lrintl
+    // gives in the default rounding mode, without a call: adding 1.5 x 2^63
+    // leaves no fraction bits in the 64-bit significand, so the sum is
+    // rounded to a whole number in that mode, and the low 32 bits of its
+    // significand are that number, 1.5 x 2^63 + value, in two's complement.
+    //   2.5 -> 2;  3.5 -> 4;  -0.5 -> 0;  -1.5 -> -2;  1.4999 -> 1
+    static_assert(LDBL_MANT_DIG == 64 && std::endian::native == std::endian::little,
+                  "the significand of the 80-bit format comes first");
+    static int RoundHalfEven(long double value) {
+        constexpr long double kShift = 0x1.8p63L;
+        const long double sum = value + kShift;
+        std::uint32_t low = 0;
+        std::memcpy(&low, &sum, sizeof low);
+        return static_cast<int>(low);
+    }
 
     TAxis FX;
     TAxis FY;
     double FScale = 1;
+    // -FScale: the rows grow downwards.  (-a) b and a (-b) round alike.
+    long double FFlippedScale = -1;
 };
 
 }  // namespace geomer
