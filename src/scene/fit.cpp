@@ -49,11 +49,16 @@ TFit::TFit(const TBox& box, int width, int height) : FX(box.xmin, box.xmax), FY(
     } else if (scaleY) {
         FScale = *scaleY;
     }
-    FFlippedScale = -static_cast<long double>(FScale);
+    FFlippedScale = -FScale;
 }
 
 TFit::TAxis::TAxis(double low, double high)
     : lo(low), hi(high), halfExtent((static_cast<long double>(high) - low) / 2) {}
+
+void TFit::Place(std::span<const TPointScene> nodes, int width, int height, std::span<TPixel> pixels) const {
+    for (std::size_t i = 0; i < nodes.size(); ++i) pixels[i].column = Column(nodes[i].x, width);
+    for (std::size_t i = 0; i < nodes.size(); ++i) pixels[i].row = Row(nodes[i].y, height);
+}
 
 // A mapped value outside the pixel range, or a fault on the way: the same
 // sums through Extended, NaN to the centre and the rest held to the limit.

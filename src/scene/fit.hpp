@@ -13,11 +13,7 @@
 //     the centre of its axis, and any other value is held to +-2^30 pixels so
 //     that the arithmetic on pixel positions stays inside int.
 
-#include <bit>
-#include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -44,6 +40,12 @@ std::optional<TBox> BoundingBox(std::span<const TPointScene> nodes);
 //   353, 0..4 -> 353 / 4.8 = 73.5416...;  450, 0..3 -> 125;  353, 2..2 -> nullopt
 std::optional<double> FitScale(int size, double lo, double hi);
 
+// Where a node lands on the area.
+struct TPixel {
+    int column = 0;
+    int row = 0;
+};
+
 class TFit {
 public:
     // One scale for both axes: the smaller of the two fits (the vertical one
@@ -59,6 +61,12 @@ public:
     //   box 0..4 x 0..3, 353 x 450: x 0 -> column 29, x 4 -> 324; y 0 -> row 335, y 3 -> 115
     int Column(double x, int width) const { return Map(FX, x, width, FScale, false); }
     int Row(double y, int height) const { return Map(FY, y, height, FFlippedScale, true); }
+
+    // The column and row of every node, as Column and Row give them, into
+    // `pixels` (as many as there are nodes).  One pass over the columns and
+    // one over the rows: the nodes do not wait for one another.
+    //   box 0..4 x 0..3, 353 x 450: (0, 0), (4, 3) -> {29, 335}, {324, 115}
+    void Place(std::span<const TPointScene> nodes, int width, int height, std::span<TPixel> pixels) const;
 
 private:
     struct TAxis {
@@ -78,9 +86,10 @@ private:
     // later step and fails the comparison with the limit, so a value inside
     // it means that no step overflowed or became invalid: it is the checked
     // result.  Anything else takes the checked route, faults included.
-    int Map(const TAxis& axis, double v, int size, long double scale, bool flip) const {
+    int Map(const TAxis& axis, double v, int size, double scale, bool flip) const {
         const long double offset = (static_cast<long double>(v) - axis.lo) - axis.halfExtent;
-        const long double value = offset * scale + static_cast<long double>(size) / 2;
+        const long double value =
+                offset * static_cast<long double>(scale) + static_cast<long double>(size) / 2;
         if (std::fabs(value) <= kPixelLimit) [[likely]] {
             return RoundHalfEven(value);
         }
@@ -91,24 +100,20 @@ private:
     // The nearest integer to |value| <= 2^30, halves to even, as lrintl
     // gives in the default rounding mode, without a call: adding 1.5 x 2^63
     // leaves no fraction bits in the 64-bit significand, so the sum is
-    // rounded to a whole number in that mode, and the low 32 bits of its
-    // significand are that number, 1.5 x 2^63 + value, in two's complement.
+    // rounded to a whole number in that mode, and subtracting it again is
+    // exact.
     //   2.5 -> 2;  3.5 -> 4;  -0.5 -> 0;  -1.5 -> -2;  1.4999 -> 1
-    static_assert(LDBL_MANT_DIG == 64 && std::endian::native == std::endian::little,
-                  "the significand of the 80-bit format comes first");
     static int RoundHalfEven(long double value) {
         constexpr long double kShift = 0x1.8p63L;
-        const long double sum = value + kShift;
-        std::uint32_t low = 0;
-        std::memcpy(&low, &sum, sizeof low);
-        return static_cast<int>(low);
+        const long double whole = (value + kShift) - kShift;
+        return static_cast<int>(static_cast<double>(whole));
     }
 
     TAxis FX;
     TAxis FY;
     double FScale = 1;
     // -FScale: the rows grow downwards.  (-a) b and a (-b) round alike.
-    long double FFlippedScale = -1;
+    double FFlippedScale = -1;
 };
 
 }  // namespace geomer
