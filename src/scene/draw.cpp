@@ -111,25 +111,33 @@ bool ClipSegment(TPixelPoint& a, TPixelPoint& b, const TPixelRect& r) {
 
 // Places the nodes on the canvas: fitted exactly as the fitting maps them,
 // or through a window with everything outside the area cut away first.
+// The nodes are named by their index; Origin() names the model origin,
+// where a segment starts that no node has begun.
 class TNodePlacer {
 public:
     TNodePlacer(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window, TCanvas& canvas)
-        : FCanvas(canvas) {
+        : FNodes(nodes), FCanvas(canvas), FWidth(canvas.Width()), FHeight(canvas.Height()) {
         if (window) {
-            FViewport.emplace(nodes, window, canvas.Width(), canvas.Height());
+            FViewport.emplace(nodes, window, FWidth, FHeight);
         } else if (const std::optional<TBox> box = BoundingBox(nodes)) {
-            FFit.emplace(*box, canvas.Width(), canvas.Height());
+            // Every node is mapped at once, before anything is drawn.
+            const TFit fit(*box, FWidth, FHeight);
+            FPixels.resize(nodes.size() + 1);
+            fit.Place(nodes, FWidth, FHeight, FPixels);
+            FPixels.back() = {fit.Column(0, FWidth), fit.Row(0, FHeight)};
         }
-        FArea = {-kClipMargin, -kClipMargin, canvas.Width() + kClipMargin, canvas.Height() + kClipMargin};
+        FArea = {-kClipMargin, -kClipMargin, FWidth + kClipMargin, FHeight + kClipMargin};
     }
 
-    void Segment(double sx, double sy, double x, double y) {
-        if (FFit) {
-            FCanvas.MoveTo(MapX(sx), MapY(sy));
-            FCanvas.LineTo(MapX(x), MapY(y));
+    std::size_t Origin() const { return FNodes.size(); }
+
+    void Segment(std::size_t from, std::size_t to) {
+        if (Fitted()) {
+            FCanvas.MoveTo(FPixels[from].column, FPixels[from].row);
+            FCanvas.LineTo(FPixels[to].column, FPixels[to].row);
             return;
         }
-        std::optional<TPixelPair> ends = Through(sx, sy, x, y);
+        std::optional<TPixelPair> ends = Through(from, to);
         if (!ends) return;
         auto& [a, b] = *ends;
         if (!ClipSegment(a, b, FArea)) return;
@@ -137,12 +145,12 @@ public:
         FCanvas.LineTo(Pixel(b.x), Pixel(b.y));
     }
 
-    void Ellipse(double sx, double sy, double x, double y) {
-        if (FFit) {
-            FCanvas.Ellipse(MapX(sx), MapY(sy), MapX(x), MapY(y));
+    void Ellipse(std::size_t from, std::size_t to) {
+        if (Fitted()) {
+            FCanvas.Ellipse(FPixels[from].column, FPixels[from].row, FPixels[to].column, FPixels[to].row);
             return;
         }
-        const std::optional<TPixelPair> box = Through(sx, sy, x, y);
+        const std::optional<TPixelPair> box = Through(from, to);
         if (!box) return;
         const auto& [a, b] = *box;
         if (Near(a) && Near(b)) {
@@ -152,12 +160,12 @@ public:
         Arcs(a, b);
     }
 
-    void Rectangle(double sx, double sy, double x, double y) {
-        if (FFit) {
-            FCanvas.Rectangle(MapX(sx), MapY(sy), MapX(x), MapY(y));
+    void Rectangle(std::size_t from, std::size_t to) {
+        if (Fitted()) {
+            FCanvas.Rectangle(FPixels[from].column, FPixels[from].row, FPixels[to].column, FPixels[to].row);
             return;
         }
-        const std::optional<TPixelPair> corners = Through(sx, sy, x, y);
+        const std::optional<TPixelPair> corners = Through(from, to);
         if (!corners) return;
         const auto& [a, b] = *corners;
         // Corners held just outside the area: the cut edges do not show.
@@ -167,8 +175,10 @@ public:
     }
 
     // Where a labelled point goes; nothing for one far outside the area.
-    std::optional<std::pair<int, int>> Point(double x, double y) const {
-        if (FFit) return std::make_pair(MapX(x), MapY(y));
+    std::optional<std::pair<int, int>> Point(std::size_t node) const {
+        if (Fitted()) return std::make_pair(FPixels[node].column, FPixels[node].row);
+        if (!FViewport) return std::nullopt;
+        const auto [x, y] = Model(node);
         const TPixelPoint p{FViewport->Column(x), FViewport->Row(y)};
         const TPixelRect near{-kPointMargin, -kPointMargin, FViewport->Width() + kPointMargin,
                               FViewport->Height() + kPointMargin};
@@ -177,15 +187,20 @@ public:
     }
 
 private:
-    // The area's size is read anew at every use, as everywhere on a canvas.
-    int MapX(double x) const { return FFit->Column(x, FCanvas.Width()); }
-    int MapY(double y) const { return FFit->Row(y, FCanvas.Height()); }
+    bool Fitted() const { return !FPixels.empty(); }
+    std::pair<double, double> Model(std::size_t node) const {
+        if (node < FNodes.size()) return {FNodes[node].x, FNodes[node].y};
+        return {0, 0};
+    }
 
     static bool Finite(const TPixelPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
     // Two model points through the window; nothing when either lands on no
     // finite pixel.
     using TPixelPair = std::pair<TPixelPoint, TPixelPoint>;
-    std::optional<TPixelPair> Through(double sx, double sy, double x, double y) const {
+    std::optional<TPixelPair> Through(std::size_t from, std::size_t to) const {
+        if (!FViewport) return std::nullopt;
+        const auto [sx, sy] = Model(from);
+        const auto [x, y] = Model(to);
         const TPixelPoint a{FViewport->Column(sx), FViewport->Row(sy)};
         const TPixelPoint b{FViewport->Column(x), FViewport->Row(y)};
         if (!Finite(a) || !Finite(b)) return std::nullopt;
@@ -251,9 +266,15 @@ private:
         }
     }
 
+    std::span<const TPointScene> FNodes;
     TCanvas& FCanvas;
+    // The area's size is read once, when the drawing starts: the fitting is
+    // made for that size, and a canvas keeps its size while it is drawn on.
+    int FWidth;
+    int FHeight;
     std::optional<TViewport> FViewport;
-    std::optional<TFit> FFit;
+    // Fitted: the pixel of every node, then that of the origin.
+    std::vector<TPixel> FPixels;
     TPixelRect FArea{};
 };
 
@@ -271,17 +292,15 @@ void DrawHighlight(std::span<const TPointScene> nodes, const std::vector<std::si
     for (const std::size_t index : highlight) {
         if (index >= nodes.size()) continue;
         const TPointScene& p = nodes[index];
-        const bool paired = index > 0 && (p.node == TTypeNode::el || p.node == TTypeNode::ec);
-        const TPointScene* start = paired ? &nodes[index - 1] : nullptr;
         switch (p.node) {
             case TTypeNode::el:
-                if (start != nullptr) place.Segment(start->x, start->y, p.x, p.y);
+                if (index > 0) place.Segment(index - 1, index);
                 break;
             case TTypeNode::ec:
-                if (start != nullptr) place.Ellipse(start->x, start->y, p.x, p.y);
+                if (index > 0) place.Ellipse(index - 1, index);
                 break;
             case TTypeNode::tx:
-                if (const std::optional<std::pair<int, int>> at = place.Point(p.x, p.y)) {
+                if (const std::optional<std::pair<int, int>> at = place.Point(index)) {
                     const auto [X, Y] = *at;
                     canvas.Ellipse(X - kSelectedDotRadius, Y - kSelectedDotRadius, X + kSelectedDotRadius,
                                    Y + kSelectedDotRadius);
@@ -371,30 +390,28 @@ void TDrawScene::Draw() const {
     if (FList.empty()) return;
     TNodePlacer place(FList, FView, canvas);
 
-    double sx = 0;
-    double sy = 0;
-    for (const TPointScene& p : FList) {
+    // The node that began the current segment, circle or rectangle.
+    std::size_t start = place.Origin();
+    for (std::size_t i = 0; i < FList.size(); ++i) {
+        const TPointScene& p = FList[i];
         switch (p.node) {
             case TTypeNode::bl:
             case TTypeNode::bc:
-            case TTypeNode::br:
-                sx = p.x;
-                sy = p.y;
-                break;
+            case TTypeNode::br: start = i; break;
             case TTypeNode::el:
                 canvas.SetPenColor(p.color);
-                place.Segment(sx, sy, p.x, p.y);
+                place.Segment(start, i);
                 break;
             case TTypeNode::ec:
                 canvas.SetPenColor(p.color);
-                place.Ellipse(sx, sy, p.x, p.y);
+                place.Ellipse(start, i);
                 break;
             case TTypeNode::er:
                 canvas.SetPenColor(p.color);
-                place.Rectangle(sx, sy, p.x, p.y);
+                place.Rectangle(start, i);
                 break;
             case TTypeNode::tx: {
-                const std::optional<std::pair<int, int>> at = place.Point(p.x, p.y);
+                const std::optional<std::pair<int, int>> at = place.Point(i);
                 if (!at) break;
                 const auto [X, Y] = *at;
                 canvas.SetPenColor(p.color);

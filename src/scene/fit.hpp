@@ -13,6 +13,7 @@
 //     the centre of its axis, and any other value is held to +-2^30 pixels so
 //     that the arithmetic on pixel positions stays inside int.
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +40,12 @@ std::optional<TBox> BoundingBox(std::span<const TPointScene> nodes);
 //   353, 0..4 -> 353 / 4.8 = 73.5416...;  450, 0..3 -> 125;  353, 2..2 -> nullopt
 std::optional<double> FitScale(int size, double lo, double hi);
 
+// Where a node lands on the area.
+struct TPixel {
+    int column = 0;
+    int row = 0;
+};
+
 class TFit {
 public:
     // One scale for both axes: the smaller of the two fits (the vertical one
@@ -52,8 +59,14 @@ public:
     // multiplication for the downward row, then rounded to the nearest
     // integer with halves to even.
     //   box 0..4 x 0..3, 353 x 450: x 0 -> column 29, x 4 -> 324; y 0 -> row 335, y 3 -> 115
-    int Column(double x, int width) const;
-    int Row(double y, int height) const;
+    int Column(double x, int width) const { return Map(FX, x, width, FScale, false); }
+    int Row(double y, int height) const { return Map(FY, y, height, FFlippedScale, true); }
+
+    // The column and row of every node, as Column and Row give them, into
+    // `pixels` (as many as there are nodes).  One pass over the columns and
+    // one over the rows: the nodes do not wait for one another.
+    //   box 0..4 x 0..3, 353 x 450: (0, 0), (4, 3) -> {29, 335}, {324, 115}
+    void Place(std::span<const TPointScene> nodes, int width, int height, std::span<TPixel> pixels) const;
 
 private:
     struct TAxis {
@@ -62,11 +75,45 @@ private:
         double hi;
         long double halfExtent;  // (hi - lo) / 2
     };
-    int Map(const TAxis& axis, double v, int size, bool flip) const;
+    // Pixels are held to +-2^30.
+    static constexpr long double kPixelLimit = 1 << 30;
+
+    // The mapping of one axis, inline, as every node goes through it
+    // twice.  `scale` is FScale, negated for the row (`flip`).  The sums
+    // are those of the checked route with the parts that do not depend on
+    // the point worked out once (they are exact or rounded alike).  An
+    // infinity or a NaN, given or made by a step, carries through every
+    // later step and fails the comparison with the limit, so a value inside
+    // it means that no step overflowed or became invalid: it is the checked
+    // result.  Anything else takes the checked route, faults included.
+    int Map(const TAxis& axis, double v, int size, double scale, bool flip) const {
+        const long double offset = (static_cast<long double>(v) - axis.lo) - axis.halfExtent;
+        const long double value =
+                offset * static_cast<long double>(scale) + static_cast<long double>(size) / 2;
+        if (std::fabs(value) <= kPixelLimit) [[likely]] {
+            return RoundHalfEven(value);
+        }
+        return MapChecked(axis, v, size, flip);
+    }
+    int MapChecked(const TAxis& axis, double v, int size, bool flip) const;
+
+    // The nearest integer to |value| <= 2^30, halves to even, as lrintl
+    // gives in the default rounding mode, without a call: adding 1.5 x 2^63
+    // leaves no fraction bits in the 64-bit significand, so the sum is
+    // rounded to a whole number in that mode, and subtracting it again is
+    // exact.
+    //   2.5 -> 2;  3.5 -> 4;  -0.5 -> 0;  -1.5 -> -2;  1.4999 -> 1
+    static int RoundHalfEven(long double value) {
+        constexpr long double kShift = 0x1.8p63L;
+        const long double whole = (value + kShift) - kShift;
+        return static_cast<int>(static_cast<double>(whole));
+    }
 
     TAxis FX;
     TAxis FY;
     double FScale = 1;
+    // -FScale: the rows grow downwards.  (-a) b and a (-b) round alike.
+    double FFlippedScale = -1;
 };
 
 }  // namespace geomer

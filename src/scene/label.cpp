@@ -1,6 +1,7 @@
 // Labels are held in Windows-1251, the single-byte Cyrillic code page: ASCII
 // in the low half and the table below in the high half.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -46,21 +47,35 @@ char ToCodePage(char32_t cp) {
 
 TShortLabel TShortLabel::FromUtf8(std::string_view text) {
     TShortLabel label;
-    std::size_t pos = 0;
-    while (pos < text.size() && label.length < kCapacity) {
-        if (static_cast<unsigned char>(text[pos]) < 0x80) {  // ASCII is itself
-            label.bytes[label.length++] = text[pos++];
-            continue;
-        }
-        const char32_t cp = utf8::Next(text, pos);
-        label.bytes[label.length++] = cp == utf8::kInvalid ? kDefaultChar : ToCodePage(cp);
-    }
+    label.AssignUtf8(text);
     return label;
 }
 
+// Written byte by byte where the label is kept: a label put together aside
+// and copied in was read back before its bytes had reached memory.
+void TShortLabel::AssignUtf8(std::string_view text) {
+    bytes = {};
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (pos < text.size() && count < kCapacity) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {  // ASCII is itself
+            bytes[count++] = text[pos++];
+            continue;
+        }
+        const char32_t cp = utf8::Next(text, pos);
+        bytes[count++] = cp == utf8::kInvalid ? kDefaultChar : ToCodePage(cp);
+    }
+    length = static_cast<std::uint8_t>(count);
+}
+
 std::string TShortLabel::ToUtf8() const {
-    std::string out;
     const std::size_t n = length < kCapacity ? length : kCapacity;
+    const auto* const end = bytes.begin() + n;
+    // ASCII is itself: the text is the bytes.
+    if (std::all_of(bytes.begin(), end, [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+        return std::string(bytes.begin(), end);
+    }
+    std::string out;
     for (std::size_t i = 0; i < n; ++i) {
         const auto byte = static_cast<std::uint8_t>(bytes[i]);
         if (byte < 0x80) {

@@ -27,55 +27,67 @@ constexpr std::size_t kBoxArgs = 4;
 
 }  // namespace
 
+// The record is written where it is kept, field by field: one put together
+// aside and copied in was read back before its parts had reached memory.
+void TRecordingCanvas::Record(TCallKind kind, int a, int b, int c, int d) {
+    TCall& call = FCalls.emplace_back();
+    call.kind = kind;
+    call.args = {a, b, c, d};
+    call.textStart = 0;
+    call.textLength = 0;
+}
+
 void TRecordingCanvas::SetPenColor(TColor color) {
     FState.penColor = color;
-    FCalls.push_back({TCallKind::PenColor, {static_cast<int>(color), 0, 0, 0}, {}});
+    Record(TCallKind::PenColor, static_cast<int>(color), 0, 0, 0);
 }
 
 void TRecordingCanvas::SetPenStyle(TPenStyle style) {
     FState.penStyle = style;
-    FCalls.push_back(
-            {style == TPenStyle::psClear ? TCallKind::PenStyleClear : TCallKind::PenStyleSolid, {}, {}});
+    Record(style == TPenStyle::psClear ? TCallKind::PenStyleClear : TCallKind::PenStyleSolid, 0, 0, 0, 0);
 }
 
 void TRecordingCanvas::SetBrushColor(TColor color) {
     FState.SetBrushColor(color);
-    FCalls.push_back({TCallKind::BrushColor, {static_cast<int>(color), 0, 0, 0}, {}});
+    Record(TCallKind::BrushColor, static_cast<int>(color), 0, 0, 0);
 }
 
 void TRecordingCanvas::SetBrushStyle(TBrushStyle style) {
     FState.brushStyle = style;
     // The scene only ever clears the brush; a solid brush comes with a colour.
-    FCalls.push_back({style == TBrushStyle::bsClear ? TCallKind::BrushStyleClear : TCallKind::BrushStyleSolid,
-                      {},
-                      {}});
+    Record(style == TBrushStyle::bsClear ? TCallKind::BrushStyleClear : TCallKind::BrushStyleSolid, 0, 0, 0,
+           0);
 }
 
 void TRecordingCanvas::MoveTo(int x, int y) {
     FState.penX = x;
     FState.penY = y;
-    FCalls.push_back({TCallKind::MoveTo, {x, y, 0, 0}, {}});
+    Record(TCallKind::MoveTo, x, y, 0, 0);
 }
 
 void TRecordingCanvas::LineTo(int x, int y) {
     FState.penX = x;
     FState.penY = y;
-    FCalls.push_back({TCallKind::LineTo, {x, y, 0, 0}, {}});
+    Record(TCallKind::LineTo, x, y, 0, 0);
 }
 
 void TRecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    FCalls.push_back({TCallKind::Ellipse, {x1, y1, x2, y2}, {}});
+    Record(TCallKind::Ellipse, x1, y1, x2, y2);
 }
 
 void TRecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    FCalls.push_back({TCallKind::Rectangle, {x1, y1, x2, y2}, {}});
+    Record(TCallKind::Rectangle, x1, y1, x2, y2);
 }
 
 void TRecordingCanvas::TextOut(int x, int y, const std::string& text) {
-    FCalls.push_back({TCallKind::TextOut, {x, y, 0, 0}, text});
+    Record(TCallKind::TextOut, x, y, 0, 0);
+    TCall& call = FCalls.back();
+    call.textStart = FTexts.size();
+    call.textLength = text.size();
+    FTexts += text;
 }
 
-std::string TRecordingCanvas::CallText(const TCall& call) {
+std::string TRecordingCanvas::CallText(const TCall& call) const {
     const auto color = [&call] { return static_cast<TColor>(call.args[0]); };
     switch (call.kind) {
         case TCallKind::PenColor: return "PenColor " + ColorToHex(color());
@@ -88,7 +100,9 @@ std::string TRecordingCanvas::CallText(const TCall& call) {
         case TCallKind::LineTo: return Join("LineTo", call.args, kPointArgs);
         case TCallKind::Ellipse: return Join("Ellipse", call.args, kBoxArgs);
         case TCallKind::Rectangle: return Join("Rectangle", call.args, kBoxArgs);
-        case TCallKind::TextOut: return Join("TextOut", call.args, kPointArgs) + ' ' + call.text;
+        case TCallKind::TextOut:
+            return (Join("TextOut", call.args, kPointArgs) + ' ')
+                    .append(FTexts, call.textStart, call.textLength);
     }
     return {};
 }

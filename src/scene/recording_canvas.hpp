@@ -5,9 +5,14 @@
 //   BrushStyle clear | MoveTo 29 335 | LineTo 324 335 | Ellipse 27 333 31 337
 //   Rectangle 0 0 353 450 | TextOut 19 337 A
 // The calls are kept as plain records and written only when asked for, so
-// that recording costs next to nothing on the path of a calculation.
+// that recording costs next to nothing on the path of a calculation: a
+// record is a few integers written in place, and the texts of TextOut go
+// one after another into one buffer that keeps its room from one figure
+// to the next.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,11 +43,14 @@ public:
 
     // The calls so far, one text line each, in order.
     std::vector<std::string> Calls() const;
-    void ClearCalls() { FCalls.clear(); }
+    void ClearCalls() {
+        FCalls.clear();
+        FTexts.clear();
+    }
     const TCanvasState& State() const { return FState; }
 
 private:
-    enum class TCallKind {
+    enum class TCallKind : std::uint8_t {
         PenColor,
         PenStyleSolid,
         PenStyleClear,
@@ -59,14 +67,18 @@ private:
         TCallKind kind;
         // The integers of the call: a colour, or coordinates.
         std::array<int, 4> args;
-        std::string text;  // TextOut only
+        // TextOut only: where its text stands in FTexts.
+        std::size_t textStart;
+        std::size_t textLength;
     };
-    static std::string CallText(const TCall& call);
+    void Record(TCallKind kind, int a, int b, int c, int d);
+    std::string CallText(const TCall& call) const;
 
     int FWidth;
     int FHeight;
     TCanvasState FState;
     std::vector<TCall> FCalls;
+    std::string FTexts;
 };
 
 }  // namespace geomer

@@ -2,9 +2,17 @@
 
 namespace geomer {
 
+// The node is written in place, field by field: a node put together aside
+// and copied in was read back before its parts had reached memory, which
+// stalled every node.
 void TDrawScene::AddNode(TTypeNode kind, TColor color, double x, double y, std::string_view label) {
     if (!FKeepsNodes) return;
-    FList.push_back({x, y, kind, color, label.empty() ? TShortLabel{} : TShortLabel::FromUtf8(label)});
+    TPointScene& node = FList.emplace_back();
+    node.x = x;
+    node.y = y;
+    node.node = kind;
+    node.color = color;
+    if (!label.empty()) node.label.AssignUtf8(label);
 }
 
 void TDrawScene::Triangle(double x1, double y1, double x2, double y2, double x3, double y3, TColor color) {

@@ -39,6 +39,8 @@ struct TShortLabel {
     //   "Om" -> "Om";  "ABCDEFG" -> "ABCDE";  "\u041E\u043C" (Cyrillic) -> bytes CE EC;
     //   "€" -> 88;  "中" -> "?"
     static TShortLabel FromUtf8(std::string_view text);
+    // The same conversion into this label, in place: "Om" -> "Om".
+    void AssignUtf8(std::string_view text);
     // Back to UTF-8: bytes CE EC -> "\u041E\u043C".
     std::string ToUtf8() const;
 };

@@ -153,6 +153,15 @@ TEST(FitMapping, ModelPointsToPixels) {
         const TFit fit(c.box, c.width, c.height);
         EXPECT_EQ(fit.Column(c.x, c.width), c.column);
         EXPECT_EQ(fit.Row(c.y, c.height), c.row);
+        // Every node at once, the point between the box's corners: the
+        // same pixels as one at a time.
+        const std::vector<TPointScene> nodes =
+                Nodes({{c.box.xmin, c.box.ymin}, {c.x, c.y}, {c.box.xmax, c.box.ymax}});
+        std::vector<TPixel> pixels(nodes.size());
+        fit.Place(nodes, c.width, c.height, pixels);
+        EXPECT_EQ((std::array{pixels[1].column, pixels[1].row}), (std::array{c.column, c.row}));
+        EXPECT_EQ((std::array{pixels[0].column, pixels[0].row}),
+                  (std::array{fit.Column(c.box.xmin, c.width), fit.Row(c.box.ymin, c.height)}));
     }
 }
 
