@@ -5,6 +5,7 @@
 #include "calc/calc_command.hpp"
 
 #include <optional>
+#include <utility>
 
 #include "numeric/numtext.hpp"
 
@@ -40,26 +41,29 @@ std::optional<std::array<double, N>> ReadNumbers(const std::array<const std::str
     return values;
 }
 
-}  // namespace
-
-TBuiltTriangle BuildTriangle(const TCalcInput& input) {
+// BuildTriangle with the triangle made in `triangle`, in place: returns the
+// warning of a rejected input, or nullptr when `triangle` holds the one built.
+//   vertices "0" "0" "4" "0" "0" "3"  -> nullptr, triangle A(0; 0) B(4; 0) C(0; 3)
+//   sides "1" "x" "1"                 -> kWarnSidesText, triangle left empty
+const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& triangle) {
     switch (input.page) {
         case TInputPage::Vertices: {
             const auto& t = input.vertices;
             const auto read = ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format);
-            if (!read) return TRejection{kWarnCoordText};
+            if (!read) return kWarnCoordText;
             const std::array<double, 6>& v = *read;
-            auto triangle = std::make_unique<TTriangle>(v[0], v[1], v[2], v[3], v[4], v[5]);
+            triangle.emplace(v[0], v[1], v[2], v[3], v[4], v[5]);
             if (triangle->IsDegenerate()) {
-                return TRejection{kWarnNotTriangle};
+                triangle.reset();
+                return kWarnNotTriangle;
             }
-            return triangle;
+            return nullptr;
         }
 
         case TInputPage::Sides: {
             const auto& t = input.sides;
             const auto read = ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format);
-            if (!read) return TRejection{kWarnSidesText};
+            if (!read) return kWarnSidesText;
             const std::array<double, 3>& v = *read;
             const double a = v[0];
             const double b = v[1];
@@ -68,40 +72,50 @@ TBuiltTriangle BuildTriangle(const TCalcInput& input) {
             // turn a valid triangle (1, 0.5, the double just above 0.5) into a
             // flat one.  The three strict tests also force every side above 0.
             if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) {
-                return TRejection{kWarnSideLengths};
+                return kWarnSideLengths;
             }
-            return std::make_unique<TTriangle>(a, b, c);
+            triangle.emplace(a, b, c);
+            return nullptr;
         }
 
         case TInputPage::AngleAndSides: {
             // AB is side c, AC side b; every text is read before any check.
             const auto read =
                     ReadNumbers<3>({&input.angleSideAB, &input.angleSideAC, &input.angle}, input.format);
-            if (!read) return TRejection{kWarnAngleParams};
+            if (!read) return kWarnAngleParams;
             const std::array<double, 3>& v = *read;
             const double c = v[0];
             const double b = v[1];
             double alpha = v[2];
             if (!(c > 0) || !(b > 0)) {
-                return TRejection{kWarnSideLengths};
+                return kWarnSideLengths;
             }
             // Tested as typed, before any change of unit.
             if (alpha == 0) {
-                return TRejection{kWarnAngleZero};
+                return kWarnAngleZero;
             }
             if (input.unit == TAngleUnit::Degrees) alpha = ToDouble((kPi * alpha) / 180);
 
             const Extended eb(b);
             const double cx = ToDouble(eb * Cos(alpha));
             const double cy = ToDouble(eb * Sin(alpha));
-            auto triangle = std::make_unique<TTriangle>(0.0, 0.0, c, 0.0, cx, cy);
+            triangle.emplace(0.0, 0.0, c, 0.0, cx, cy);
             if (triangle->IsDegenerate()) {
-                return TRejection{kWarnNotTriangle};
+                triangle.reset();
+                return kWarnNotTriangle;
             }
-            return triangle;
+            return nullptr;
         }
     }
-    return TRejection{};
+    return "";
+}
+
+}  // namespace
+
+TBuiltTriangle BuildTriangle(const TCalcInput& input) {
+    std::optional<TTriangle> triangle;
+    if (const char* warning = BuildTriangleIn(input, triangle)) return TRejection{warning};
+    return std::make_unique<TTriangle>(std::move(*triangle));
 }
 
 std::optional<TClassification> ExactKind(const TCalcInput& input) {
@@ -139,16 +153,15 @@ TCalcOutcome CurrentFault(TCalcStage stage) {
 TCalcOutcome RunCalcCommand(const TCalcInput& input, TReportSink& report, TDrawScene& scene, TCanvas* picture,
                             TValueSink* values, TFigureElements* elements) {
     TCalcOutcome outcome;
-    std::unique_ptr<TTriangle> triangle;
+    // Made in place: one calculation's triangle needs no allocation.
+    std::optional<TTriangle> triangle;
     std::optional<TClassification> kind;
     try {
-        TBuiltTriangle built = BuildTriangle(input);
-        if (auto* rejection = std::get_if<TRejection>(&built)) {
+        if (const char* warning = BuildTriangleIn(input, triangle)) {
             outcome.stage = TCalcStage::Rejected;
-            outcome.message = std::move(rejection->warning);
+            outcome.message = warning;
             return outcome;
         }
-        triangle = std::move(std::get<std::unique_ptr<TTriangle>>(built));
         kind = ExactKind(input);
     } catch (...) {
         return CurrentFault(TCalcStage::FaultBeforeClearing);

@@ -12,11 +12,11 @@ struct TFootBlock {
     TFPoint (TTriangle::*foot)() const;
     double (TTriangle::*length)() const;
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
-    const char* label;
-    const char* vertexKey;
-    const char* heading;
-    const char* coordPrefix;
-    const char* lengthPrefix;
+    std::string_view label;
+    std::string_view vertexKey;
+    std::string_view heading;
+    std::string_view coordPrefix;
+    std::string_view lengthPrefix;
 };
 
 namespace {
@@ -71,33 +71,6 @@ void TReportWriter::AddLine(const std::string& line) {
     if (!FKeepsLines) return;
     FReport.Add(line);
     ++FLineCount;
-}
-
-TLineText& TReportWriter::Line(std::string_view start) {
-    return FLine.Start(start);
-}
-
-void TReportWriter::Put() {
-    AddLine(FLine.Str());
-}
-
-void TReportWriter::Add(std::string_view text) {
-    Line(text);
-    Put();
-}
-
-void TReportWriter::NumberLine(std::string_view prefix, long double value) {
-    Line(prefix).Number(value);
-    Put();
-}
-
-void TReportWriter::PointLine(std::string_view prefix, long double x, long double y) {
-    Line(prefix).Point(x, y);
-    Put();
-}
-
-TLineText& TReportWriter::Tip(std::string_view start) {
-    return FTip.Start(start);
 }
 
 void TReportWriter::Header() {
@@ -158,11 +131,11 @@ void TReportWriter::Angles() {
     Section("УГЛЫ ТРЕУГОЛЬНИКА");
     BeginValues("angles");
     Add(" Угол BAC при 1 вершине A:");
-    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, "A");
+    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, 0, "A");
     Add(" Угол ABC при 2 вершине B:");
-    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, "B");
+    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, 1, "B");
     Add(" Угол BCA при 3 вершине C:");
-    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, "C");
+    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, 2, "C");
     EndValues();
 }
 
@@ -256,19 +229,18 @@ void TReportWriter::Figure() {
         // The sides' end nodes: A to B, B to C, C to A.
         const struct {
             std::size_t fromEnd;
-            const char* name;
+            std::string_view name;
             double (TTriangle::*length)() const;
         } sides[] = {{5, "Сторона AB (c)", &TTriangle::DistAB},
                      {3, "Сторона B\u0421 (a)", &TTriangle::DistBC},
                      {1, "Сторона A\u0421 (b)", &TTriangle::DistAC}};
         for (const auto& side : sides) {
-            const std::string name = side.name;
-            MarkNode(end - side.fromEnd, TElementKind::Segment, name,
-                     Tip(name).Text(": длина ").Number((FTriangle.*side.length)()).Str(), FSidesFirst,
+            MarkNode(end - side.fromEnd, TElementKind::Segment, side.name,
+                     Tip(side.name).Text(": длина ").Number((FTriangle.*side.length)()).Str(), FSidesFirst,
                      FSidesLast);
         }
     }
-    const char* const labels[] = {"A", "B", "C"};
+    constexpr std::string_view labels[] = {"A", "B", "C"};
     for (std::size_t i = 0; i < v.size(); ++i) {
         FScene.Point(v[i].x, v[i].y, labels[i]);
         if (FElements == nullptr || FScene.Nodes().empty()) continue;
@@ -278,39 +250,16 @@ void TReportWriter::Figure() {
     }
 }
 
-void TReportWriter::BeginValues(const char* key) {
-    if (FValues != nullptr) FValues->Begin(key);
-}
-void TReportWriter::EndValues() {
-    if (FValues != nullptr) FValues->End();
-}
-void TReportWriter::NumberValue(const char* key, double value) {
-    if (FValues != nullptr) FValues->Number(key, value);
-}
-void TReportWriter::PointValue(const char* key, const TFPoint& point) {
-    if (FValues != nullptr) FValues->Point(key, point);
-}
-void TReportWriter::PointsValue(const char* key, std::span<const TFPoint> points) {
-    if (FValues != nullptr) FValues->Points(key, points);
-}
-void TReportWriter::TextValue(const char* key, const char* text) {
-    if (FValues != nullptr) FValues->Text(key, text);
-}
-void TReportWriter::NullValue(const char* key) {
-    if (FValues != nullptr) FValues->Null(key);
-}
-
-void TReportWriter::Section(const char* heading) {
+void TReportWriter::Section(std::string_view heading) {
     Add(" ");
     FBlockStart = FLineCount;
     Add(heading);
 }
 
 void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
-                          const char* key) {
+                          int vertex, std::string_view key) {
     const double radians = (FTriangle.*angle)();
     NumberLine("   в радианах = ", radians);
-    const int vertex = key[0] - 'A';
     if (FWorking) FWorking->AngleRadians(vertex, kBlockStepsIndent);
     NumberValue(key, radians);
     const long double inDegrees = (FTriangle.*degrees)();
@@ -355,7 +304,8 @@ TReportWriter::TFoot TReportWriter::FootLines(const TFootBlock& block) {
 }
 
 // The circle inscribed in the square around the centre, then its label.
-void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char* label, const char* name) {
+void TReportWriter::Circle(const TFPoint& c, double r, TColor color, std::string_view label,
+                           std::string_view name) {
     const double x1 = ToDouble(Extended(c.x) - r);
     const double y1 = ToDouble(Extended(c.y) - r);
     const double x2 = ToDouble(Extended(c.x) + r);
@@ -368,28 +318,29 @@ void TReportWriter::Circle(const TFPoint& c, double r, TColor color, const char*
     LabelledPoint(c.x, c.y, label);
 }
 
-void TReportWriter::LabelledPoint(double x, double y, const char* label) {
+void TReportWriter::LabelledPoint(double x, double y, std::string_view label) {
     FScene.Point(x, y, label);
     if (FElements != nullptr) Mark(TElementKind::Point, label, Tip(label).Point(x, y).Str());
 }
 
-void TReportWriter::Mark(TElementKind kind, const std::string& name, const std::string& tip) {
+void TReportWriter::Mark(TElementKind kind, std::string_view name, std::string_view tip) {
     if (FElements == nullptr || FScene.Nodes().empty()) return;
     MarkNode(FScene.Nodes().size() - 1, kind, name, tip, FBlockStart, FLineCount - 1);
 }
 
-void TReportWriter::MarkNode(std::size_t node, TElementKind kind, const std::string& name,
-                             const std::string& tip, int firstLine, int lastLine, int vertex) {
+void TReportWriter::MarkNode(std::size_t node, TElementKind kind, std::string_view name, std::string_view tip,
+                             int firstLine, int lastLine, int vertex) {
     if (FElements == nullptr) return;
-    FElements->push_back({node, kind, name, tip, firstLine, lastLine, vertex});
+    FElements->push_back({node, kind, std::string(name), std::string(tip), firstLine, lastLine, vertex});
 }
 
-void TReportWriter::MarkFoot(const char* heading, double length) {
+void TReportWriter::MarkFoot(std::string_view heading, double length) {
     if (FElements == nullptr) return;
-    std::string name = heading;
-    if (const std::size_t from = name.find(" из "); from != std::string::npos) name.resize(from);
-    if (const std::size_t start = name.find_first_not_of(' '); start != std::string::npos)
-        name.erase(0, start);
+    std::string_view name = heading;
+    if (const std::size_t from = name.find(" из "); from != std::string_view::npos)
+        name = name.substr(0, from);
+    if (const std::size_t start = name.find_first_not_of(' '); start != std::string_view::npos)
+        name.remove_prefix(start);
     Mark(TElementKind::Segment, name, Tip(name).Text(": длина ").Number(length).Str());
 }
 

@@ -25,7 +25,7 @@ namespace geomer {
 // One block of the median or altitude section (defined with the texts).
 struct TFootBlock;
 
-class TReportWriter : private TWorkingLines {
+class TReportWriter final : private TWorkingLines {
 public:
     // `values` may be nullptr: no values are handed on; `elements` may be
     // nullptr: the drawn elements are not described.
@@ -70,42 +70,72 @@ private:
         double y;
     };
     // Every line is put together in FLine and handed on by Put(); a report
-    // that keeps no lines gets a silent FLine, which makes no texts.
-    TLineText& Line(std::string_view start);
-    void Put();
+    // that keeps no lines gets a silent FLine, which makes no texts.  These
+    // are written where they are used, so that the length of each fixed
+    // text is known when compiled.
+    TLineText& Line(std::string_view start) { return FLine.Start(start); }
+    void Put() {
+        if (!FKeepsLines) return;
+        FReport.Add(FLine.Str());
+        ++FLineCount;
+    }
     // The usual shapes: fixed text; "prefix" + number; "prefix" + "(x; y)".
-    void Add(std::string_view text);
-    void NumberLine(std::string_view prefix, long double value);
-    void PointLine(std::string_view prefix, long double x, long double y);
+    void Add(std::string_view text) {
+        Line(text);
+        Put();
+    }
+    void NumberLine(std::string_view prefix, long double value) {
+        Line(prefix).Number(value);
+        Put();
+    }
+    void PointLine(std::string_view prefix, long double x, long double y) {
+        Line(prefix).Point(x, y);
+        Put();
+    }
     // The text of an element's tip, put together as lines are.
-    TLineText& Tip(std::string_view start);
-    void Section(const char* heading);
-    void Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
-               const char* key);
-    void BeginValues(const char* key);
-    void EndValues();
-    void NumberValue(const char* key, double value);
-    void PointValue(const char* key, const TFPoint& point);
-    void PointsValue(const char* key, std::span<const TFPoint> points);
-    void TextValue(const char* key, const char* text);
-    void NullValue(const char* key);
+    TLineText& Tip(std::string_view start) { return FTip.Start(start); }
+    void Section(std::string_view heading);
+    void Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const, int vertex,
+               std::string_view key);
+    // The values go on only where there is a value sink.
+    void BeginValues(std::string_view key) {
+        if (FValues != nullptr) FValues->Begin(key);
+    }
+    void EndValues() {
+        if (FValues != nullptr) FValues->End();
+    }
+    void NumberValue(std::string_view key, double value) {
+        if (FValues != nullptr) FValues->Number(key, value);
+    }
+    void PointValue(std::string_view key, const TFPoint& point) {
+        if (FValues != nullptr) FValues->Point(key, point);
+    }
+    void PointsValue(std::string_view key, std::span<const TFPoint> points) {
+        if (FValues != nullptr) FValues->Points(key, points);
+    }
+    void TextValue(std::string_view key, std::string_view text) {
+        if (FValues != nullptr) FValues->Text(key, text);
+    }
+    void NullValue(std::string_view key) {
+        if (FValues != nullptr) FValues->Null(key);
+    }
     // The foot and the length of a median or altitude block.
     struct TFoot {
         TFPoint foot;
         double length;
     };
     TFoot FootLines(const TFootBlock& block);
-    void Circle(const TFPoint& c, double r, TColor color, const char* label, const char* name);
+    void Circle(const TFPoint& c, double r, TColor color, std::string_view label, std::string_view name);
     // A labelled point, described as "label(x; y)".
-    void LabelledPoint(double x, double y, const char* label);
+    void LabelledPoint(double x, double y, std::string_view label);
     // Describes the last node of the scene (or `node`), telling of the
     // lines of the current block.
-    void Mark(TElementKind kind, const std::string& name, const std::string& tip);
-    void MarkNode(std::size_t node, TElementKind kind, const std::string& name, const std::string& tip,
+    void Mark(TElementKind kind, std::string_view name, std::string_view tip);
+    void MarkNode(std::size_t node, TElementKind kind, std::string_view name, std::string_view tip,
                   int firstLine, int lastLine, int vertex = -1);
     // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
-    void MarkFoot(const char* heading, double length);
-    void NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key);
+    void MarkFoot(std::string_view heading, double length);
+    void NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label, std::string_view key);
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;

@@ -14,28 +14,29 @@ namespace geomer {
 namespace {
 
 // Why an element is missing, in words.
-constexpr const char* kFlat = "вершины лежат на одной прямой";
+constexpr std::string_view kFlat = "вершины лежат на одной прямой";
 
 // The bisector from a vertex and the excircle opposite it.
 struct TVertexElements {
     TBisector (*bisector)(const TTriangle&);
     std::optional<TCircle> (*excircle)(const TTriangle&);
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
-    const char* bisectorHeading;
-    const char* footLabel;
-    const char* lengthPrefix;
-    const char* excircleHeading;
-    const char* excentreLabel;
-    const char* key;  // the vertex in the values: "A", "B", "C"
+    std::string_view bisectorHeading;
+    std::string_view footLabel;
+    std::string_view lengthPrefix;
+    std::string_view excircleHeading;
+    std::string_view excentreLabel;
+    std::string_view excircleName;  // as the figure's elements name it
+    std::string_view key;           // the vertex in the values: "A", "B", "C"
 };
 
 constexpr TVertexElements kVertexElements[3] = {
-        {&BisectorA, &ExcircleA, 0, " Биссектриса AL1 из вершины A:", "L1",
-         "   Длина AL1 = ", " Окружность, касающаяся стороны BC (a):", "Ea", "A"},
-        {&BisectorB, &ExcircleB, 1, " Биссектриса BL2 из вершины B:", "L2",
-         "   Длина BL2 = ", " Окружность, касающаяся стороны AC (b):", "Eb", "B"},
-        {&BisectorC, &ExcircleC, 2, " Биссектриса CL3 из вершины C:", "L3",
-         "   Длина CL3 = ", " Окружность, касающаяся стороны AB (c):", "Ec", "C"},
+        {&BisectorA, &ExcircleA, 0, " Биссектриса AL1 из вершины A:", "L1", "   Длина AL1 = ",
+         " Окружность, касающаяся стороны BC (a):", "Ea", "Вневписанная окружность Ea", "A"},
+        {&BisectorB, &ExcircleB, 1, " Биссектриса BL2 из вершины B:", "L2", "   Длина BL2 = ",
+         " Окружность, касающаяся стороны AC (b):", "Eb", "Вневписанная окружность Eb", "B"},
+        {&BisectorC, &ExcircleC, 2, " Биссектриса CL3 из вершины C:", "L3", "   Длина CL3 = ",
+         " Окружность, касающаяся стороны AB (c):", "Ec", "Вневписанная окружность Ec", "C"},
 };
 
 const char* VertexLetter(TVertex vertex) {
@@ -169,8 +170,7 @@ void TReportWriter::Excircles() {
             const double ty = ToDouble(Extended(v.y) + (Extended(p.y) - v.y) * ratio);
             FScene.Line(p.x, p.y, tx, ty, clLightGrey);
         }
-        Circle(circle->center, circle->radius, clTeal, e.excentreLabel,
-               (std::string("Вневписанная окружность ") + e.excentreLabel).c_str());
+        Circle(circle->center, circle->radius, clTeal, e.excentreLabel, e.excircleName);
     }
     EndValues();
 }
@@ -293,7 +293,8 @@ void TReportWriter::Kind(const TClassification& kind) {
 }
 
 // One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
-void TReportWriter::NamedPoint(const char* prefix, const TFPoint& p, const char* label, const char* key) {
+void TReportWriter::NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label,
+                               std::string_view key) {
     Line(prefix).Text(label).Point(p.x, p.y);
     Put();
     PointValue(key, p);

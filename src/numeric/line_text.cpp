@@ -2,16 +2,8 @@
 
 namespace geomer {
 
-TLineText::TLineText(const TFormatSettings& format, bool writes) : FFormat(format), FWrites(writes) {}
-
-TLineText& TLineText::Start(std::string_view text) {
-    FText.clear();
-    return Text(text);
-}
-
-TLineText& TLineText::Text(std::string_view text) {
-    if (FWrites) FText.append(text);
-    return *this;
+TLineText::TLineText(const TFormatSettings& format, bool writes) : FFormat(format), FWrites(writes) {
+    if (FWrites) FText.reserve(kLineRoom);
 }
 
 TLineText& TLineText::Number(long double value) {
@@ -20,10 +12,6 @@ TLineText& TLineText::Number(long double value) {
     AppendFloat(FText, value, FFormat);
     if (FTexts != nullptr) Tell(value, start);
     return *this;
-}
-
-TLineText& TLineText::Point(long double x, long double y) {
-    return Text("(").Number(x).Text("; ").Number(y).Text(")");
 }
 
 void TLineText::Tell(long double value, std::size_t start) const {

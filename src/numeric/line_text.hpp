@@ -10,7 +10,12 @@
 //   Start(" Число решений: ").Text("2")           -> " Число решений: 2"
 // A silent line (made with `writes` false) stays empty whatever is added to
 // it, so that a report which keeps no lines spends nothing on number texts.
+//
+// The fixed pieces are appended where they are written, so that a literal's
+// length is known when compiled; the buffer has room for a report's lines
+// from the start, so that it is made once and not grown line by line.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,12 +41,20 @@ public:
     explicit TLineText(const TFormatSettings& format, bool writes = true);
 
     // Forgets the line so far and begins a new one with `text`.
-    TLineText& Start(std::string_view text);
-    TLineText& Text(std::string_view text);
+    TLineText& Start(std::string_view text) {
+        FText.clear();
+        return Text(text);
+    }
+    TLineText& Text(std::string_view text) {
+        if (FWrites) FText.append(text);
+        return *this;
+    }
     TLineText& Number(long double value);
     TLineText& Number(Extended value) { return Number(value.Raw()); }
     // "(x; y)", the way every point of a report is written.
-    TLineText& Point(long double x, long double y);
+    TLineText& Point(long double x, long double y) {
+        return Text("(").Number(x).Text("; ").Number(y).Text(")");
+    }
 
     const std::string& Str() const { return FText; }
 
@@ -49,6 +62,10 @@ public:
     void Tell(TNumberTexts* texts) { FTexts = texts; }
 
 private:
+    // The bytes a line has room for from the start: more than a report's
+    // lines and tips take (a longer one grows the buffer as it must).
+    static constexpr std::size_t kLineRoom = 256;
+
     // Tells FTexts of the number written from `start` on.
     void Tell(long double value, std::size_t start) const;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "numeric/line_text.hpp"
 
 namespace geomer {
@@ -17,6 +19,10 @@ TEST(LineText, PutsPiecesAndNumbersTogetherUnderTheFormat) {
     EXPECT_EQ(line.Start(" Центр Ci").Point(1.5, -0.5).Str(), " Центр Ci(1,5; -0,5)");
     EXPECT_EQ(line.Start("Ea: радиус ").Number(1.0L / 3).Text(".").Str(), "Ea: радиус 0,333333333333333.");
     EXPECT_EQ(line.Start("x = ").Number(Extended::FromRaw(2.0L / 3)).Str(), "x = 0,666666666666667");
+    // A line longer than the room the buffer starts with keeps every piece.
+    const std::string longStart(1000, 'x');
+    EXPECT_EQ(line.Start(longStart).Point(1, 2).Str(), longStart + "(1; 2)");
+    EXPECT_EQ(line.Start(" Площадь = ").Number(6).Str(), " Площадь = 6");
 
     const TFormatSettings twoPlaces{".", 2};
     TLineText rounded(twoPlaces);
