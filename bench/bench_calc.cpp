@@ -125,6 +125,11 @@ BENCHMARK_CAPTURE(FirstFourLists, coord_right, Coord({"0", "0", "4", "0", "0", "
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(FirstFourLists, sides, Sides())->Repetitions(5)->ReportAggregatesOnly(true);
+// A triangle typed with three decimals, as batch's rows are.
+BENCHMARK_CAPTURE(FirstFourLists, coord_decimals,
+                  Coord({"712,406", "-385,925", "-96,07", "450,113", "-831,52", "-17,388"}))
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 
 // Needles, caps and slivers, where the classic formulas lose digits and the
 // true values are worked out: a parcel of 1e6 x 1, Kahan's needle, a cap of
