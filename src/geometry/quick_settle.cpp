@@ -21,9 +21,6 @@ namespace geomer::settling {
 
 namespace {
 
-// Powers of ten that the 80-bit format holds exactly (5^27 < 2^64).
-constexpr int kExactPowers = 27;
-
 // The value that the 15-digit text of `value` stands for, in 80 bits: the
 // text's digits D and exponent k read as D x 10^k, correctly rounded.
 //

@@ -93,6 +93,10 @@ inline int Decade(long double x) {
     return e;
 }
 
+// Powers of ten that the 80-bit format holds exactly (5^27 < 2^64): the
+// table gives them without rounding.
+constexpr int kExactPowers = 27;
+
 // One unit of the 15th significant digit of x > 0, or a little less.
 // Inline, as QuickSettles is: its argument stays in a register.
 //   DigitUnit(5) -> 1e-14;  DigitUnit(123456) -> 1e-9
@@ -120,6 +124,49 @@ inline bool QuickSettles(long double classic, long double quick, long double bou
     return gap <= kQuickShare * DigitUnit(least);
 }
 
+// The classic value's text is surely right, seen from its digits without
+// writing it: where the classic value and the true values allowed all lie in
+// one decade of units u, and the text's digits D are the classic value over u
+// rounded (held clear of a half, where the text's own two roundings decide),
+// the text D x u is within one unit of every true value when
+// |D - quick / u| + bound / u <= 1.  The scale by 1 / u is one operation
+// with an exact power of ten, and a margin covers the rounding of each
+// operation; a value outside those powers, or near a half, is not confirmed.
+// The true values' unit is at least u, as u is taken from the decade of the
+// least of them, narrowed by more than the powers' own rounding.
+//   TextSurelyRight(1.23456789012345, 1.234567890123455, 1e-16) -> true
+//   TextSurelyRight(1.234567890123455, 1.23456789012344, 1e-16) -> false (a half)
+//   TextSurelyRight(1.23456789012346, 1.23456789012344, 1e-16) -> false (2 units)
+// Inline: called, it would pass its 80-bit arguments through memory.
+inline bool TextSurelyRight(long double classic, long double quick, long double bound) {
+    const long double least = std::fabs(quick) - bound;
+    if (!(least > 0) || (classic > 0) != (quick > 0)) return false;
+    constexpr long double kMargin = 1e-15L;
+    const int scale = kReportDigits - 1 - Decade(least * (1 - kMargin));
+    if (scale > kExactPowers || scale < -kExactPowers) return false;
+    const long double power = PowerOfTen(scale >= 0 ? scale : -scale);
+    const auto inUnits = [scale, power](long double x) { return scale >= 0 ? x * power : x / power; };
+    const long double digitsExact = inUnits(std::fabs(classic));
+    // Past 10^14 + 1 and below 10^15 - 1 after the rounding of the scale: the
+    // classic value lies in the decade of u, and its text has 15 digits.
+    constexpr long double kLeastDigits = 1e14L + 1;
+    constexpr long double kDigitsEnd = 1e15L - 1;
+    if (!(digitsExact >= kLeastDigits && digitsExact < kDigitsEnd)) return false;
+    // Adding and taking away 2^63 rounds a value below it to a whole number.
+    constexpr long double kWholeShift = 0x1p63L;
+    const long double digits = (digitsExact + kWholeShift) - kWholeShift;
+    constexpr long double kTieMargin = 0.01L;
+    if (std::fabs(digitsExact - digits) > 0.5L - kTieMargin) return false;
+    const long double quickInUnits = inUnits(std::fabs(quick));
+    // The scale's rounding of the quick value and of the bound, and that of
+    // the sum itself.
+    constexpr long double kScaleRounding = 0x1p-62L;
+    constexpr long double kSumMargin = 1 + 0x1p-40L;
+    const long double reach =
+            (std::fabs(digits - quickInUnits) + inUnits(bound) + quickInUnits * kScaleRounding) * kSumMargin;
+    return reach <= 1;
+}
+
 // The value to print settled by the quick route alone, if it can be: the
 // classic value where its text is surely right, else the quick value as a
 // `Real` where the classic text is surely wrong and that value's text surely
@@ -129,7 +176,7 @@ inline bool QuickSettles(long double classic, long double quick, long double bou
 template <class Real>
 [[gnu::always_inline]] inline std::optional<Real> QuickChoice(Real classic, long double quick,
                                                               long double bound) {
-    if (QuickSettles(classic, quick, bound)) return classic;
+    if (QuickSettles(classic, quick, bound) || TextSurelyRight(classic, quick, bound)) return classic;
     const TTextVerdict verdict = QuickText(classic, quick, bound);
     if (verdict == TTextVerdict::Right) return classic;
     if (verdict == TTextVerdict::Open) return std::nullopt;
