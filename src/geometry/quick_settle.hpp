@@ -18,8 +18,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+
+#include "geometry/bounded.hpp"
 
 namespace geomer {
 
@@ -93,6 +96,10 @@ inline int Decade(long double x) {
     return e;
 }
 
+// Powers of ten that the 80-bit format holds exactly (5^27 < 2^64): the
+// table gives them without rounding.
+constexpr int kExactPowers = 27;
+
 // One unit of the 15th significant digit of x > 0, or a little less.
 // Inline, as QuickSettles is: its argument stays in a register.
 //   DigitUnit(5) -> 1e-14;  DigitUnit(123456) -> 1e-9
@@ -100,11 +107,82 @@ inline long double DigitUnit(long double x) {
     return PowerOfTen(Decade(x) - (kReportDigits - 1));
 }
 
+// The value that the 15-digit text of `value` stands for, written out and
+// read back in 80 bits: the route of TextQuickly for the values it cannot
+// work out exactly.  Not inline: it is rarely taken.
+//   WrittenText(0.1) -> 0.1 (the 80-bit value nearest 1/10)
+long double WrittenText(long double value);
+
+// The decade of x > 0 where it is `decade` or else worked out: one pair of
+// comparisons for the value that a caller expects in a known decade.
+//   DecadeNear(5, 0) -> 0;  DecadeNear(50, 0) -> 1
+inline int DecadeNear(long double x, int decade) {
+    // Within the table the powers rise strictly, so that a value between two
+    // neighbours lies in the decade of the lower one.
+    const bool tabled = decade >= -kTableSpan && decade < kTableSpan;
+    if (tabled && PowerOfTen(decade) <= x && x < PowerOfTen(decade + 1)) return decade;
+    return Decade(x);
+}
+
+// The value that the 15-digit text of `value` stands for, in 80 bits: the
+// text's digits D and exponent k read as D x 10^k, correctly rounded;
+// `decade` is where the value most likely lies.
+//
+// The digits come from one product or quotient with an exact power of ten,
+// which puts the value at y in [1e14, 1e15) within 1e-4: D is y rounded,
+// unless y lies within kTieMargin of a half, where the text's rounding (to
+// 18 digits, then half up to 15) decides, or unless the scale needs a power
+// beyond the exact ones; there, and at the edges of the decade, the text is
+// written and read back.  D x 10^k is then one correctly rounded operation
+// with an exact power, as the reading of the text gives it.
+//   TextQuickly(0.1, -1) -> 0.1 (the 80-bit value nearest 1/10)
+//   TextQuickly(1.0L / 3, -1) -> 0.333333333333333
+// Inline, as QuickText is: its arguments stay in registers.
+inline long double TextQuickly(long double value, int decade) {
+    if (value == 0) return 0;
+    if (!std::isfinite(value)) return WrittenText(value);
+    const long double magnitude = std::fabs(value);
+    const int scale = kReportDigits - 1 - DecadeNear(magnitude, decade);
+    if (scale > kExactPowers || scale < -kExactPowers) return WrittenText(value);
+    const long double power = PowerOfTen(std::abs(scale));
+    const long double y = scale >= 0 ? magnitude * power : magnitude / power;
+    constexpr long double kLeastDigits = 1e14L;
+    constexpr long double kReportDigitsEnd = 1e15L - 1;
+    if (!(y >= kLeastDigits && y < kReportDigitsEnd)) return WrittenText(value);
+    // The whole part of y: adding and taking away 2^63 rounds y to the
+    // nearest whole number, one less where that lies above y.
+    constexpr long double kWholeShift = 0x1p63L;
+    const long double nearest = (y + kWholeShift) - kWholeShift;
+    const long double whole = nearest > y ? nearest - 1 : nearest;
+    constexpr long double kTieMargin = 0.01L;
+    const long double fraction = y - whole;
+    if (std::fabs(fraction - 0.5L) < kTieMargin) return WrittenText(value);
+    const long double digits = fraction > 0.5L ? whole + 1 : whole;
+    const long double text = scale >= 0 ? digits / power : digits * power;
+    return value < 0 ? -text : text;
+}
+
 // The 15-digit text of `value` against the true value, known to lie within
 // `bound` of `quick`: within one unit of its 15th digit, or beyond it.  The
 // text is read back in 80 bits, so its reading adds a unit of their last
 // place to the bound.
-TTextVerdict QuickText(long double value, long double quick, long double bound);
+// Forced inline: called, it would pass its 80-bit arguments through memory.
+[[gnu::always_inline]] inline TTextVerdict QuickText(long double value, long double quick,
+                                                     long double bound) {
+    const long double least = std::fabs(quick) - bound;
+    if (!(least > 0)) return TTextVerdict::Open;
+    // Clear of a power of ten by more than the powers' own rounding.
+    constexpr long double kMargin = 1e-15L;
+    const int decade = Decade(least * (1 - kMargin));
+    if (DecadeNear((std::fabs(quick) + bound) * (1 + kMargin), decade) != decade) return TTextVerdict::Open;
+    const long double unit = PowerOfTen(decade - (kReportDigits - 1));
+    const long double text = TextQuickly(value, decade);
+    const long double reading = std::fabs(text) * kBoundRounding;
+    const long double distance = std::fabs(text - quick);
+    if (distance + bound + reading < unit) return TTextVerdict::Right;
+    if (distance - bound - reading > unit) return TTextVerdict::Wrong;
+    return TTextVerdict::Open;
+}
 
 // The classic value settles by the quick route when it lies so close to the
 // quick value that, whatever the quick value's error, its text is right.
@@ -120,6 +198,49 @@ inline bool QuickSettles(long double classic, long double quick, long double bou
     return gap <= kQuickShare * DigitUnit(least);
 }
 
+// The classic value's text is surely right, seen from its digits without
+// writing it: where the classic value and the true values allowed all lie in
+// one decade of units u, and the text's digits D are the classic value over u
+// rounded (held clear of a half, where the text's own two roundings decide),
+// the text D x u is within one unit of every true value when
+// |D - quick / u| + bound / u <= 1.  The scale by 1 / u is one operation
+// with an exact power of ten, and a margin covers the rounding of each
+// operation; a value outside those powers, or near a half, is not confirmed.
+// The true values' unit is at least u, as u is taken from the decade of the
+// least of them, narrowed by more than the powers' own rounding.
+//   TextSurelyRight(1.23456789012345, 1.234567890123455, 1e-16) -> true
+//   TextSurelyRight(1.234567890123455, 1.23456789012344, 1e-16) -> false (a half)
+//   TextSurelyRight(1.23456789012346, 1.23456789012344, 1e-16) -> false (2 units)
+// Inline: called, it would pass its 80-bit arguments through memory.
+inline bool TextSurelyRight(long double classic, long double quick, long double bound) {
+    const long double least = std::fabs(quick) - bound;
+    if (!(least > 0) || (classic > 0) != (quick > 0)) return false;
+    constexpr long double kMargin = 1e-15L;
+    const int scale = kReportDigits - 1 - Decade(least * (1 - kMargin));
+    if (scale > kExactPowers || scale < -kExactPowers) return false;
+    const long double power = PowerOfTen(scale >= 0 ? scale : -scale);
+    const auto inUnits = [scale, power](long double x) { return scale >= 0 ? x * power : x / power; };
+    const long double digitsExact = inUnits(std::fabs(classic));
+    // Past 10^14 + 1 and below 10^15 - 1 after the rounding of the scale: the
+    // classic value lies in the decade of u, and its text has 15 digits.
+    constexpr long double kLeastDigits = 1e14L + 1;
+    constexpr long double kDigitsEnd = 1e15L - 1;
+    if (!(digitsExact >= kLeastDigits && digitsExact < kDigitsEnd)) return false;
+    // Adding and taking away 2^63 rounds a value below it to a whole number.
+    constexpr long double kWholeShift = 0x1p63L;
+    const long double digits = (digitsExact + kWholeShift) - kWholeShift;
+    constexpr long double kTieMargin = 0.01L;
+    if (std::fabs(digitsExact - digits) > 0.5L - kTieMargin) return false;
+    const long double quickInUnits = inUnits(std::fabs(quick));
+    // The scale's rounding of the quick value and of the bound, and that of
+    // the sum itself.
+    constexpr long double kScaleRounding = 0x1p-62L;
+    constexpr long double kSumMargin = 1 + 0x1p-40L;
+    const long double reach =
+            (std::fabs(digits - quickInUnits) + inUnits(bound) + quickInUnits * kScaleRounding) * kSumMargin;
+    return reach <= 1;
+}
+
 // The value to print settled by the quick route alone, if it can be: the
 // classic value where its text is surely right, else the quick value as a
 // `Real` where the classic text is surely wrong and that value's text surely
@@ -129,7 +250,7 @@ inline bool QuickSettles(long double classic, long double quick, long double bou
 template <class Real>
 [[gnu::always_inline]] inline std::optional<Real> QuickChoice(Real classic, long double quick,
                                                               long double bound) {
-    if (QuickSettles(classic, quick, bound)) return classic;
+    if (QuickSettles(classic, quick, bound) || TextSurelyRight(classic, quick, bound)) return classic;
     const TTextVerdict verdict = QuickText(classic, quick, bound);
     if (verdict == TTextVerdict::Right) return classic;
     if (verdict == TTextVerdict::Open) return std::nullopt;
