@@ -44,13 +44,10 @@
 //   sides 3 4 5, x of the foot of the bisector from C: 6.09321620936853e-17 -> 0
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-#include "geometry/quick_settle.hpp"
 
 namespace geomer {
 
@@ -137,6 +134,9 @@ constexpr bool IsFurther(TMeasure m) {
     return static_cast<std::size_t>(m) >= static_cast<std::size_t>(TMeasure::OrthocenterX);
 }
 
+// Significant digits of a report number.
+inline constexpr int kReportDigits = 15;
+
 // What the triangle is: three vertices, or three sides placed with
 // A = (0, 0), B = (0, c) and C to the right of AB.
 struct TTriangleDefinition {
@@ -180,17 +180,6 @@ public:
     // The same for a value printed from extended precision (the centroid and
     // the angles in degrees); the replacement is rounded to extended.
     long double SettleExtended(TMeasure measure, std::optional<long double> classic);
-
-    // True when the 15-digit text of `classic` is within one unit of its
-    // last digit of every value within `bound` of it: a classic formula that
-    // bounds its own error that closely settles its value without a true
-    // value worked out (an infinite bound settles nothing).
-    //   ClassicStands(5, 1e-15) -> true;  ClassicStands(5, 1e-14) -> false
-    //   ClassicStands(0, 0) -> true;  ClassicStands(1e-17, 1e-16) -> false
-    // Inline: called, it would pass its 80-bit arguments through memory.
-    static bool ClassicStands(long double classic, long double bound) {
-        return std::isfinite(bound) && settling::QuickSettles(classic, classic, bound);
-    }
 
 private:
     // The 80-bit value and its error bound, carried through every operation,

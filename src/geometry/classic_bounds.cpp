@@ -7,7 +7,7 @@
 namespace geomer {
 
 long double ClassicDistanceBound(double distance) {
-    if (!(distance >= DBL_MIN)) return std::numeric_limits<long double>::infinity();
+    if (!(distance >= DBL_MIN)) return kNoClassicBound;
     // Four 80-bit roundings of the sum of squares, halved by the root, the
     // root's own, and the double's.
     return distance * (kDoubleUnit + 8 * kExtendedUnit);

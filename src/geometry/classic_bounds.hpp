@@ -1,7 +1,7 @@
 #pragma once
 // Bounds on the distance of a classic formula's value from the true value,
 // for the formulas short enough to be bounded once, so that their value
-// settles without the true value being worked out (TAccurateValues::
+// settles without the true value being worked out (settling::
 // ClassicStands).
 //
 // Every 80-bit operation rounds by at most kExtendedUnit (2^-64) of its
@@ -13,11 +13,16 @@
 // triangle given by its vertices, not for the classic vertex C of one given
 // by its sides.
 
+#include <limits>
+
 namespace geomer {
 
 inline constexpr long double kExtendedUnit = 0x1p-64L;
 inline constexpr long double kDoubleUnit = 0x1p-53L;
 inline constexpr long double kBoundPadding = 1 + 0x1p-50L;
+
+// No bound: the classic value is settled against the true one.
+inline constexpr long double kNoClassicBound = std::numeric_limits<long double>::infinity();
 
 // The classic distance between two given points (the two differences, their
 // squares, the sum and the square root in 80 bits, then the rounding to a

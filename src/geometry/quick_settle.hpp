@@ -22,14 +22,8 @@
 #include <limits>
 #include <optional>
 
+#include "geometry/accurate.hpp"
 #include "geometry/bounded.hpp"
-
-namespace geomer {
-
-// Significant digits of a report number.
-inline constexpr int kReportDigits = 15;
-
-}  // namespace geomer
 
 namespace geomer::settling {
 
@@ -196,6 +190,17 @@ inline bool QuickSettles(long double classic, long double quick, long double bou
     constexpr long double kLeastUnit = 1e-15L;
     if (gap <= kQuickShare * kLeastUnit * least) return true;
     return gap <= kQuickShare * DigitUnit(least);
+}
+
+// True when the 15-digit text of `classic` is within one unit of its last
+// digit of every value within `bound` of it: a classic formula that bounds
+// its own error that closely settles its value without a true value worked
+// out (an infinite bound settles nothing).
+//   ClassicStands(5, 1e-15) -> true;  ClassicStands(5, 1e-14) -> false
+//   ClassicStands(0, 0) -> true;  ClassicStands(1e-17, 1e-16) -> false
+// Inline: called, it would pass its 80-bit arguments through memory.
+inline bool ClassicStands(long double classic, long double bound) {
+    return std::isfinite(bound) && QuickSettles(classic, classic, bound);
 }
 
 // The classic value's text is surely right, seen from its digits without

@@ -7,16 +7,13 @@
 #include "geometry/triangle.hpp"
 
 #include <array>
-#include <limits>
 
 #include "geometry/classic_bounds.hpp"
+#include "geometry/quick_settle.hpp"
 
 namespace geomer {
 
 namespace {
-
-// No bound on a classic coordinate: it is settled against the true one.
-constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
 // Slopes that stand in for a vertical line, so that the line intersections
 // need no special case.  The two constructions use different values on
@@ -295,9 +292,10 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds 
         point = classic();
     } catch (const EMathError&) {}
     const std::array<long double, 2> bound =
-            point && !FBySides ? bounds(*point) : std::array<long double, 2>{kNoBound, kNoBound};
+            point && !FBySides ? bounds(*point)
+                               : std::array<long double, 2>{kNoClassicBound, kNoClassicBound};
     const auto settle = [&](TMeasure m, std::optional<double> value, long double b) {
-        if (value && TAccurateValues::ClassicStands(*value, b)) return *value;
+        if (value && settling::ClassicStands(*value, b)) return *value;
         return Accurate().Settle(m, value);
     };
     const double px = settle(x, point ? std::optional<double>(point->x) : std::nullopt, bound[0]);
@@ -312,7 +310,7 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds 
 template <class Classic>
 TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic) const {
     return SettledPoint(x, y, classic, [](TFPoint) {
-        return std::array<long double, 2>{kNoBound, kNoBound};
+        return std::array<long double, 2>{kNoClassicBound, kNoClassicBound};
     });
 }
 

@@ -13,16 +13,12 @@
 
 #include "geometry/triangle.hpp"
 
-#include <limits>
-
 #include "geometry/classic_bounds.hpp"
+#include "geometry/quick_settle.hpp"
 
 namespace geomer {
 
 namespace {
-
-// No bound: the classic value is settled against the true one.
-constexpr long double kNoBound = std::numeric_limits<long double>::infinity();
 
 // The cosine of the angle at V between the rays to P and to Q: the dot product
 // is formed and rounded first, then the two side lengths are read, in the
@@ -97,7 +93,7 @@ double TTriangle::Settled(TMeasure measure, Classic classic, Bound bound) const 
     try {
         value = classic();
     } catch (const EMathError&) {}
-    if (value && !FBySides && TAccurateValues::ClassicStands(*value, bound(*value))) {
+    if (value && !FBySides && settling::ClassicStands(*value, bound(*value))) {
         kept = *value;
     } else {
         kept = Accurate().Settle(measure, value);
@@ -108,7 +104,7 @@ double TTriangle::Settled(TMeasure measure, Classic classic, Bound bound) const 
 
 template <class Classic>
 double TTriangle::Settled(TMeasure measure, Classic classic) const {
-    return Settled(measure, classic, [](double) { return kNoBound; });
+    return Settled(measure, classic, [](double) { return kNoClassicBound; });
 }
 
 template <class Classic, class Bound>
@@ -118,13 +114,13 @@ long double TTriangle::SettledExtended(TMeasure measure, Classic classic, Bound 
     try {
         value = classic();
     } catch (const EMathError&) {}
-    if (value && !FBySides && TAccurateValues::ClassicStands(*value, bound(*value))) return *value;
+    if (value && !FBySides && settling::ClassicStands(*value, bound(*value))) return *value;
     return Accurate().SettleExtended(measure, value);
 }
 
 template <class Classic>
 long double TTriangle::SettledExtended(TMeasure measure, Classic classic) const {
-    return SettledExtended(measure, classic, [](long double) { return kNoBound; });
+    return SettledExtended(measure, classic, [](long double) { return kNoClassicBound; });
 }
 
 // The distance from the vertex to the classic foot, which lies within the
@@ -342,15 +338,15 @@ double TTriangle::MedianLengthC() const {
 }
 double TTriangle::HeightLengthA() const {
     return Length(TMeasure::HeightLengthA, &TTriangle::ClassicHeightA, FX1, FY1,
-                  [](double) { return kNoBound; });
+                  [](double) { return kNoClassicBound; });
 }
 double TTriangle::HeightLengthB() const {
     return Length(TMeasure::HeightLengthB, &TTriangle::ClassicHeightB, FX2, FY2,
-                  [](double) { return kNoBound; });
+                  [](double) { return kNoClassicBound; });
 }
 double TTriangle::HeightLengthC() const {
     return Length(TMeasure::HeightLengthC, &TTriangle::ClassicHeightC, FCX3, FCY3,
-                  [](double) { return kNoBound; });
+                  [](double) { return kNoClassicBound; });
 }
 
 // D is twice the signed area, accumulated term by term in this order.  The

@@ -17,6 +17,7 @@
 #include "classic_route.hpp"
 #include "geometry/accurate.hpp"
 #include "geometry/classic_bounds.hpp"
+#include "geometry/quick_settle.hpp"
 #include "numeric/extended.hpp"
 
 namespace geomer {
@@ -44,7 +45,7 @@ int CheckTriangle(const TVertices& v) {
     int settled = 0;
     const auto check = [&](long double classic, long double bound, TMeasure measure, const char* what) {
         ExpectHeld(classic, bound, truth.TrueValue(measure), where + ", " + what);
-        settled += TAccurateValues::ClassicStands(classic, bound) ? 1 : 0;
+        settled += settling::ClassicStands(classic, bound) ? 1 : 0;
     };
     using M = TMeasure;
     const double ab = r.DistAB(), bc = r.DistBC(), ac = r.DistAC();
@@ -132,7 +133,7 @@ TEST(ClassicBounds, Stands) {
             {-2.5L, 1e-16L, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TAccurateValues::ClassicStands(c.classic, c.bound), c.stands)
+        EXPECT_EQ(settling::ClassicStands(c.classic, c.bound), c.stands)
                 << static_cast<double>(c.classic) << " within " << static_cast<double>(c.bound);
     }
 }
