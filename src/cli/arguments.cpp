@@ -58,7 +58,14 @@ const char* const kUsage =
         "  --html FILE      write the report with the figure as an HTML page\n"
         "  --size WxH       drawing area of --svg and --html (default: 353x450)\n"
         "  --view X0 Y0 X1 Y1  show the model rectangle (X0; Y0)-(X1; Y1), whole\n"
-        "                   and centred, instead of the fitted figure (--canvas, --svg)\n"
+        "                   and centred, instead of the fitted figure (--canvas, --svg,\n"
+        "                   --html)\n"
+        "  --steps          under each section's results, the working that gave them\n"
+        "  --dms            after each angle in degrees, the same angle in degrees,\n"
+        "                   minutes and seconds\n"
+        "  --digits N       write the report's numbers with N digits after the\n"
+        "                   separator, N from 0 to 10 (--steps, --dms and --digits\n"
+        "                   change the report lines only, never the JSON numbers)\n"
         "  --json           write one JSON object instead of the report\n"
         "  --report         batch: each row's object holds the report lines\n"
         "  --csv            batch: write CSV (row, status, message, values)\n"
@@ -183,6 +190,13 @@ public:
         });
     }
 
+    // The names of the options, in the order they were declared.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const CLI::Option* option : FApp.get_options()) names.push_back(option->get_name());
+        return names;
+    }
+
     // The option called `name`, or nullptr when there is none.
     CLI::Option* Find(const std::string& name) { return FApp.get_option_no_throw(name); }
 
@@ -206,7 +220,9 @@ private:
     CLI::App FApp;
 };
 
-// The values of --view.
+// --view and its values: read by the walk itself, as the only option with
+// more than one value.
+constexpr const char* kViewOption = "--view";
 constexpr std::size_t kViewValues = 4;
 
 // Reads the options from args[i] up to the page word or "--", leaving `i` at
@@ -229,7 +245,7 @@ std::optional<std::string> ParseOptions(const std::vector<std::string>& args, st
             name = arg.substr(0, eq);
             value = arg.substr(eq + 1);
         }
-        if (name == "--view") {
+        if (name == kViewOption) {
             // Four values, unlike every other option.
             if (value) return std::string("option --view takes four values: --view X0 Y0 X1 Y1");
             if (args.size() - i <= kViewValues)
@@ -304,6 +320,13 @@ std::optional<std::string> CheckCombination(const TCliOptions& options) {
 }
 
 }  // namespace
+
+std::vector<std::string> KnownOptions() {
+    TCliOptions options;
+    std::vector<std::string> names = TOptionTable(options).Names();
+    names.emplace_back(kViewOption);
+    return names;
+}
 
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options) {
     std::size_t i = 0;

@@ -47,6 +47,11 @@ struct TCliOptions {
 
 extern const char* const kUsage;
 
+// Every option geomer-calc knows, by its name, in the order of its table:
+// "--help", "--version", "--radians", ..., "--view".  The help text, the
+// manual page and the shell completion name each of them.
+std::vector<std::string> KnownOptions();
+
 // Reads the arguments (without the program name) into `options`.  Returns
 // the description of the first malformed argument, in argument order; the
 // options before it are applied, --help and --version only noted.

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "cli/arguments.hpp"
+#include "cli_run.hpp"
 
 namespace geomer {
 namespace {
@@ -134,6 +139,75 @@ TEST(Arguments, SeparatorIsOneCharacterThatIsNoControl) {
          {"", ",,", "\n", "\x7F", "\u0085", "\xD0", "\xC0\xAC", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_FALSE(IsOneCharacter(bad)) << bad;
     }
+}
+
+// --- the options as the help, the manual page and the completion name them --
+
+using TNames = std::set<std::string>;
+
+std::string FileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The option names on the entry lines of --help: "  --tick TICKS  ..." ->
+// "--tick"; the lines that go on under an entry are indented deeper.
+TNames HelpEntries(const std::string& help) {
+    TNames names;
+    for (const std::string& line : test::SplitLines(help)) {
+        if (!line.starts_with("  --")) continue;
+        names.insert(line.substr(2, line.find(' ', 2) - 2));
+    }
+    return names;
+}
+
+// The options on the tag lines (the line after ".TP") of the manual page's
+// section OPTIONS: ".BR \-\-help \", \" \-\-version" -> "--help", "--version".
+TNames ManualEntries(const std::string& page) {
+    TNames names;
+    bool inOptions = false;
+    bool tag = false;
+    for (const std::string& line : test::SplitLines(page)) {
+        if (line.starts_with(".SH")) inOptions = line == ".SH OPTIONS";
+        if (inOptions && tag) {
+            const std::string dashes = "\\-\\-";
+            for (auto at = line.find(dashes); at != std::string::npos; at = line.find(dashes, at + 1)) {
+                const auto end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + dashes.size());
+                names.insert("--" + line.substr(at + dashes.size(), end - at - dashes.size()));
+            }
+        }
+        tag = line == ".TP";
+    }
+    return names;
+}
+
+// The words of the completion's list: local options="--radians --tick ...".
+TNames CompletionWords(const std::string& script) {
+    const std::string start = "local options=\"";
+    const auto from = script.find(start);
+    if (from == std::string::npos) return {};
+    std::istringstream words(
+            script.substr(from + start.size(), script.find('"', from + start.size()) - from - start.size()));
+    TNames names;
+    for (std::string word; words >> word;) names.insert(word);
+    return names;
+}
+
+// Every option the argument table knows has its entry in the help, in the
+// manual page and in the shell completion, and none of them names an option
+// the program does not know.
+TEST(Arguments, EveryOptionIsDocumented) {
+    const std::vector<std::string> known = KnownOptions();
+    const TNames table(known.begin(), known.end());
+    ASSERT_TRUE(table.contains("--tick") && table.contains("--view")) << "the table lists its options";
+
+    const test::TOutcome help = test::Cli({"--help"});
+    ASSERT_EQ(help.status, 0);
+    EXPECT_EQ(HelpEntries(help.out), table) << help.out;
+    EXPECT_EQ(ManualEntries(FileText(GEOMER_CALC_MANUAL)), table);
+    EXPECT_EQ(CompletionWords(FileText(GEOMER_CALC_COMPLETION)), table);
 }
 
 }  // namespace
