@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -40,6 +41,7 @@
 #include "ui/result_actions.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui/task_history.hpp"
+#include "widgets/align_layout.hpp"
 #include "widgets/category_panels.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/line_edits.hpp"
@@ -109,7 +111,10 @@ void TMainWindow::BuildHistory() {
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
     for (QLineEdit* e : edits) connect(e, &QLineEdit::textChanged, this, changed);
-    for (TCheckListBox* list : CheckLists()) connect(list, &QListWidget::itemChanged, this, changed);
+    for (TCheckListBox* list : CheckLists()) {
+        connect(list, &QListWidget::itemChanged, this, changed);
+        connect(list, &QListWidget::itemChanged, this, [this] { Guard([&] { ShowStaleness(); }); });
+    }
     connect(FPages, &QTabWidget::currentChanged, this, changed);
     connect(FAnglePage->RadiansButton(), &QRadioButton::toggled, this, changed);
 }
@@ -302,6 +307,11 @@ void TMainWindow::Calculate() {
         FFigureView->Reselect();
     }
     FResultActions->FollowOutcome(outcome.stage);
+    if (outcome.stage == TCalcStage::Rejected || outcome.stage == TCalcStage::FaultBeforeClearing)
+        FShown.outrun = FShown.input.has_value();
+    else
+        FShown = {input, false};
+    ShowStaleness();
     DescribeFigure();
     if (outcome.stage == TCalcStage::Rejected) {
         ShowWarning(outcome.message);
@@ -309,6 +319,14 @@ void TMainWindow::Calculate() {
     }
     // A fault goes on to the error box, as any exception out of a handler.
     if (outcome.fault) std::rethrow_exception(outcome.fault);
+}
+
+void TMainWindow::ShowStaleness() {
+    const bool stale = FShown.input && (FShown.outrun || FShown.input->sections != ReadInput().sections);
+    if (!FStaleNote->isHidden() == stale && FFigure->Faded() == stale) return;
+    FStaleNote->setVisible(stale);
+    FColumnLayout->SetExtent(FStaleNote, stale ? FStaleNote->sizeHint().height() : 0);
+    FFigure->SetFaded(stale);
 }
 
 std::array<TCheckListBox*, kTickLists.size()> TMainWindow::CheckLists() const {

@@ -23,8 +23,10 @@
 #include "scene/scene.hpp"
 #include "ui/figure_view.hpp"
 #include "ui/result_host.hpp"
+#include "ui/task_history.hpp"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -142,6 +144,10 @@ private:
 
     // The calculation, keeping the view on the figure as it is.
     void Calculate();
+    // The note above the report and the faded figure, while what they show
+    // is not the calculation of the edits: a later "Расчет" was turned down
+    // or faulted, or the ticks have changed since.
+    void ShowStaleness();
 
     // What the result actions ask of the window.
     TCalcInput CurrentTask() const override { return ReadInput(); }
@@ -204,6 +210,7 @@ private:
     TCheckListBox* FExtraItems = nullptr;
     QPushButton* FRunButton = nullptr;
     QPlainTextEdit* FReport = nullptr;  // mmResult
+    QLabel* FStaleNote = nullptr;       // above the report while it is stale
     QWidget* FFigurePanel = nullptr;    // Panel1
     TPaintBox* FFigure = nullptr;       // PaintBox1
     TFigureView* FFigureView = nullptr;
@@ -223,6 +230,7 @@ private:
     std::unique_ptr<TPainterCanvas> FCanvas;
     std::unique_ptr<TDrawScene> FScene;  // draws on FCanvas, hence after it
     TFigureElements FElements;
+    TShownResult FShown;
     bool FShownOnce = false;
     TFormatSettings FNumberFormat;
     TRandom FDemoRandom;

@@ -3,6 +3,7 @@
 // drawing area, the Tab order, and the band's height as the window grows.
 
 #include <QFrame>
+#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -36,6 +37,8 @@ constexpr int kSplitterWidth = 10;
 constexpr int kFigureMinWidth = 100;
 constexpr int kPagesHeight = 115;
 constexpr int kSectionBandHeight = 105;
+// The stale note's text starts where the report's lines do.
+constexpr int kNoteIndent = 4;
 // The report's height at the start size: what it keeps while the band of
 // check lists grows with the window.
 constexpr int kStartReportHeight = 220;
@@ -114,6 +117,16 @@ void TMainWindow::BuildLeftColumn() {
     FRememberedBandHeight = std::max(0, UserSettings().value(kListsHeightSetting, 0).toInt());
     layout->AddWidget(reportSplitter, TAlign::alTop, kSplitterWidth, kSplitterWidth);
     FColumnLayout = layout;
+
+    // A quiet line over a report that no longer matches the edits.
+    FStaleNote = new QLabel(QStringLiteral("Отчёт относится к предыдущему расчёту"), FLeftColumn);
+    FStaleNote->setObjectName(QStringLiteral("lbStale"));
+    FStaleNote->setIndent(kNoteIndent);
+    QPalette quiet = FStaleNote->palette();
+    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
+    FStaleNote->setPalette(quiet);
+    FStaleNote->hide();
+    layout->AddWidget(FStaleNote, TAlign::alTop, 0, 0);
 
     FReport = new QPlainTextEdit(FLeftColumn);
     FReport->setObjectName(QStringLiteral("mmResult"));

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 #include "calc/calc_input.hpp"
 
@@ -19,6 +20,15 @@ class QTimer;
 class QUndoStack;
 
 namespace geomer {
+
+// What the report and the figure show: the input of the calculation that
+// wrote them (none before the first), and whether a later "Расчет" was
+// turned down or faulted before it touched them, so that they stay from
+// before it.
+struct TShownResult {
+    std::optional<TCalcInput> input;
+    bool outrun = false;
+};
 
 // What the history reaches of the window it serves: the task its controls
 // hold, a way to put one into them (no calculation), and the calculation

@@ -7,6 +7,14 @@
 
 namespace geomer {
 
+namespace {
+
+// How much white lies over a faded picture (of 255): black lines show as a
+// light grey, colours as their pastel.
+constexpr int kFadeAlpha = 170;
+
+}  // namespace
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -26,6 +34,12 @@ void TPaintBox::Draw(const std::function<void(QPainter&)>& draw) {
 
 void TPaintBox::Invalidate() {
     FNeedsRepaint = true;
+    update();
+}
+
+void TPaintBox::SetFaded(bool faded) {
+    if (FFaded == faded) return;
+    FFaded = faded;
     update();
 }
 
@@ -73,6 +87,11 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     screen.drawImage(event->rect(), FBacking,
                      QRectF(QPointF(event->rect().topLeft()) * FBacking.devicePixelRatio(),
                             QSizeF(event->rect().size()) * FBacking.devicePixelRatio()));
+    if (FFaded) {
+        QColor veil(Qt::white);
+        veil.setAlpha(kFadeAlpha);
+        screen.fillRect(event->rect(), veil);
+    }
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event) {

@@ -7,7 +7,8 @@
 // the screen at once by an update of the widget, and a paint event then only
 // copies the image.  A paint event that needs the picture anew (the first
 // one, or one after a resize or Invalidate()) first makes the picture white and
-// calls OnPaint, whose drawing goes into the image as well.
+// calls OnPaint, whose drawing goes into the image as well.  A faded box
+// shows its picture paled, without changing it.
 
 #include <QImage>
 #include <QWidget>
@@ -33,6 +34,11 @@ public:
 
     // Asks for a full repaint: white, then OnPaint.
     void Invalidate();
+
+    // While faded the picture is shown under a veil of white, as something
+    // that no longer holds; the picture itself (Backing) stays as drawn.
+    void SetFaded(bool faded);
+    bool Faded() const { return FFaded; }
 
     // The picture as drawn so far (device pixels; null before the first use).
     const QImage& Backing() const {
@@ -61,6 +67,7 @@ private:
     mutable bool FBlank = false;
     bool FNeedsRepaint = true;
     bool FInPaint = false;
+    bool FFaded = false;
 };
 
 }  // namespace geomer

@@ -213,7 +213,7 @@ TEST_F(FaultPaths, OverflowingTextKeepsReportAndFigure) {
         EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
         EXPECT_EQ(NodesOf(*form->Scene()), nodes);
         EXPECT_TRUE(form->Scene()->Visible());
-        EXPECT_EQ(Picture(), picture);
+        EXPECT_TRUE(Paled(Picture(), picture)) << "the figure before, paled";
     }
 
     // A text before it that is not a number gives the page's warning instead:

@@ -322,9 +322,10 @@ TEST_F(FigureViewTest, AStepOntoAnotherVertexWarnsAndKeepsTheFigure) {
     EXPECT_EQ(boxes.Boxes().front().text, QString::fromUtf8(kWarnNotTriangle));
     EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
     EXPECT_EQ(Lines(Find<QPlainTextEdit>("mmResult")), report);
-    EXPECT_EQ(Picture(), before);
+    // The figure before, paled as one the edits no longer match.
+    EXPECT_TRUE(Paled(Picture(), before));
     Box()->Invalidate();
-    EXPECT_EQ(Picture(), before);
+    EXPECT_TRUE(Paled(Picture(), before));
 }
 
 TEST_F(FigureViewTest, KeyboardGoesThroughTheElementsAndAnnouncesThem) {

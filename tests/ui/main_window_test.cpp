@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -430,7 +431,8 @@ TEST_F(MainWindow, RejectedInputShowsThePagesWarningAndChangesNothing) {
         ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), c.message);
         EXPECT_EQ(Report(), report);
     }
-    EXPECT_EQ(Picture(), picture);
+    // The same figure, paled as one that no longer matches the edits.
+    EXPECT_TRUE(Paled(Picture(), picture));
 }
 
 TEST_F(MainWindow, FaultInTheMiddleLeavesThePartialReportAndABlankArea) {
@@ -471,7 +473,68 @@ TEST_F(MainWindow, OverflowingInputShowsTheFaultAndKeepsReportAndFigure) {
     Run();
     ExpectOneBox(TMessageKind::Error, QStringLiteral("Геомер"), QStringLiteral("Floating point overflow"));
     EXPECT_EQ(Report(), kRightTriangleReport);
-    EXPECT_EQ(Picture(), picture);
+    EXPECT_TRUE(Paled(Picture(), picture));
+}
+
+// What report and figure show stays after a turned-down input, a fault
+// before them, or changed ticks; a quiet note above the report and the
+// figure paled say that they are of the calculation before, until the next
+// "Расчет" (or the ticks back as they were).
+TEST_F(MainWindow, StaleReportIsNotedAndItsFigurePaledUntilTheNextRun) {
+    const auto* note = Find<QLabel>("lbStale");
+    const auto* memo = Find<QPlainTextEdit>("mmResult");
+    // Nothing shown yet: nothing to be stale.
+    TypeCoords("abc", "0", "4", "0", "0", "3");
+    Run();
+    boxes.Forget();
+    EXPECT_FALSE(note->isVisible());
+
+    struct Case {
+        const char* what;
+        std::function<void()> outrun;  // makes the report stale
+        std::function<void()> undo;    // puts the edits back without a run
+        bool undoEndsIt;               // the undo alone takes the note away
+    };
+    TCheckListBox* ticks = Find<TCheckListBox>("clbTriangle");
+    const std::vector<Case> cases = {
+            {"turned down",
+             [&] {
+                 Type(Edit("edX1"), "abc");
+                 Run();
+             },
+             [&] { Type(Edit("edX1"), "0"); }, false},
+            {"fault before the report",
+             [&] {
+                 Type(Edit("edX1"), "1E400");
+                 Run();
+             },
+             [&] { Type(Edit("edX1"), "0"); }, false},
+            {"ticks changed", [&] { Toggle(ticks, 1); }, [&] { Toggle(ticks, 1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeCoords("0", "0", "4", "0", "0", "3");
+        Run();
+        ASSERT_TRUE(boxes.Boxes().empty());
+        const QImage picture = Picture();
+        EXPECT_FALSE(note->isVisible());
+
+        c.outrun();
+        boxes.Forget();
+        EXPECT_EQ(Report(), kRightTriangleReport);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("Отчёт относится к предыдущему расчёту"));
+        EXPECT_GT(note->height(), 0);
+        EXPECT_LE(note->geometry().bottom(), memo->geometry().top()) << "above the report";
+        EXPECT_TRUE(Paled(Picture(), picture));
+
+        c.undo();
+        EXPECT_EQ(note->isVisible(), !c.undoEndsIt);
+        Run();
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_EQ(Picture(), picture);
+    }
 }
 
 TEST_F(MainWindow, ResizingRedrawsTheFigureFittedToTheNewArea) {

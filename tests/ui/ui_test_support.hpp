@@ -86,6 +86,29 @@ inline bool AllWhite(const QImage& image) {
     return true;
 }
 
+// `now` shows the figure of `before` paled under a veil of white, as a
+// figure that no longer matches the edits is shown: white stays white, every
+// other pixel is lighter (no channel darker, their sum higher), and the
+// figure is still there to be seen.
+inline bool Paled(const QImage& now, const QImage& before) {
+    const QImage a = now.convertToFormat(QImage::Format_RGB32);
+    const QImage b = before.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size() || AllWhite(b) || AllWhite(a)) return false;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb was = b.pixel(x, y);
+            const QRgb is = a.pixel(x, y);
+            if (IsWhite(was)) {
+                if (!IsWhite(is)) return false;
+                continue;
+            }
+            if (qRed(is) < qRed(was) || qGreen(is) < qGreen(was) || qBlue(is) < qBlue(was)) return false;
+            if (qRed(is) + qGreen(is) + qBlue(is) <= qRed(was) + qGreen(was) + qBlue(was)) return false;
+        }
+    }
+    return true;
+}
+
 // Runs `open`, which brings up a modal window and waits in it; as soon as
 // one is up and active (looked for every few milliseconds, however long it
 // takes to come), calls `inside` with it once, which is to close it.  No modal
