@@ -20,6 +20,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -97,11 +98,17 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 // Undo and redo: every control of the task reports its changes; the items
 // go first in "Правка".
 void TMainWindow::BuildHistory() {
-    FHistory = new TTaskHistory(
-            this, {[this] { return ReadInput(); }, [this](const TCalcInput& task) { ApplyTask(task); },
-                   [this] {
-                       if (FScene && FScene->Visible()) Calculate();
-                   }});
+    TTaskAccess access;
+    access.read = [this] { return ReadInput(); };
+    access.apply = [this](const TCalcInput& task) { ApplyTask(task); };
+    access.shown = [this] { return FShown; };
+    access.show = [this](const TShownResult& shown) { ShowResult(shown); };
+    access.taskEdit = [this](QWidget* focus) -> QLineEdit* {
+        const std::vector<QLineEdit*> edits = TaskEdits();
+        auto* edit = qobject_cast<QLineEdit*>(focus);
+        return std::find(edits.begin(), edits.end(), edit) != edits.end() ? edit : nullptr;
+    };
+    FHistory = new TTaskHistory(this, std::move(access));
     QMenu* edit = menuBar()->findChild<QMenu*>(QStringLiteral("Edit1"));
     QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().front();
     edit->insertActions(first, {FHistory->UndoAction(), FHistory->RedoAction()});
@@ -286,6 +293,8 @@ void TMainWindow::RecalculateShown() {
 
 void TMainWindow::Calculate() {
     if (!FScene) return;
+    // Edits not yet taken as a step belong to the state before this result.
+    if (FHistory != nullptr) FHistory->Settle();
     const TCalcInput input = ReadInput();
     TReportMemo report(*FReport);
     FScene->SetHighlight({});
@@ -311,6 +320,7 @@ void TMainWindow::Calculate() {
         FShown.outrun = FShown.input.has_value();
     else
         FShown = {input, false};
+    if (FHistory != nullptr) FHistory->Shown();
     ShowStaleness();
     DescribeFigure();
     if (outcome.stage == TCalcStage::Rejected) {
@@ -319,6 +329,35 @@ void TMainWindow::Calculate() {
     }
     // A fault goes on to the error box, as any exception out of a handler.
     if (outcome.fault) std::rethrow_exception(outcome.fault);
+}
+
+void TMainWindow::ShowResult(const TShownResult& shown) {
+    if (!FScene) return;
+    FShown = shown;
+    TReportMemo report(*FReport);
+    FScene->SetHighlight({});
+    if (shown.input) {
+        TCalcInput input = *shown.input;
+        input.aids = FReadingMenu->Aids();
+        // Drawn by the repaint, over which the selection goes.
+        const TCalcOutcome outcome = RunCalcCommand(input, report, *FScene, nullptr, nullptr, &FElements);
+        FScene->SetPicture(FCanvas.get());
+        FResultActions->FollowOutcome(outcome.stage);
+        FFigureView->Reselect();
+    } else {
+        // The window as it was before its first calculation.
+        report.Clear();
+        FScene->SetPicture(nullptr);
+        FScene->Clear();
+        FScene->SetVisible(false);
+        FScene->SetPicture(FCanvas.get());
+        FElements = {};
+        FResultActions->FollowOutcome(TCalcStage::FaultAfterClearing);
+    }
+    report.Flush();
+    FFigure->Invalidate();
+    ShowStaleness();
+    DescribeFigure();
 }
 
 void TMainWindow::ShowStaleness() {

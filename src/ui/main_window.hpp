@@ -144,6 +144,9 @@ private:
 
     // The calculation, keeping the view on the figure as it is.
     void Calculate();
+    // Shows again what `shown` tells of, as its calculation wrote it, with no
+    // box (undo and redo).
+    void ShowResult(const TShownResult& shown);
     // The note above the report and the faded figure, while what they show
     // is not the calculation of the edits: a later "Расчет" was turned down
     // or faulted, or the ticks have changed since.
