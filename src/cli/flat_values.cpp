@@ -88,6 +88,14 @@ void TFlatValues::Text(std::string_view key, std::string_view text) {
     Add(key).assign(text);
 }
 
+void TFlatValues::Texts(std::string_view key, std::span<const std::string_view> texts) {
+    std::string& joined = Add(key);
+    for (const std::string_view text : texts) {
+        if (!joined.empty()) joined += ' ';
+        joined.append(text);
+    }
+}
+
 void TFlatValues::Null(std::string_view key) {
     Add(key);
 }

@@ -39,6 +39,8 @@ public:
     void Point(std::string_view key, const TFPoint& point) override;
     void Points(std::string_view key, std::span<const TFPoint> points) override;
     void Text(std::string_view key, std::string_view text) override;
+    // The texts joined by blanks: "hb R".
+    void Texts(std::string_view key, std::span<const std::string_view> texts) override;
     void Null(std::string_view key) override;
 
     // The values given since the last Reset, in the order they came.

@@ -64,6 +64,12 @@ void TJsonValues::Text(std::string_view key, std::string_view text) {
     FWriter.Key(key).String(text);
 }
 
+void TJsonValues::Texts(std::string_view key, std::span<const std::string_view> texts) {
+    FWriter.Key(key).BeginArray();
+    for (const std::string_view text : texts) FWriter.String(text);
+    FWriter.EndArray();
+}
+
 void TJsonValues::Null(std::string_view key) {
     FWriter.Key(key).Null();
 }

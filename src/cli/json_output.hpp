@@ -34,6 +34,7 @@ public:
     void Point(std::string_view key, const TFPoint& point) override;
     void Points(std::string_view key, std::span<const TFPoint> points) override;
     void Text(std::string_view key, std::string_view text) override;
+    void Texts(std::string_view key, std::span<const std::string_view> texts) override;
     void Null(std::string_view key) override;
 
     // The object of the values given so far, every group left open by a

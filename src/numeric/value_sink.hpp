@@ -40,6 +40,8 @@ public:
     // Several points as [[x, y], ...].
     virtual void Points(std::string_view key, std::span<const TFPoint> points) = 0;
     virtual void Text(std::string_view key, std::string_view text) = 0;
+    // Several texts as ["hb", "R"].
+    virtual void Texts(std::string_view key, std::span<const std::string_view> texts) = 0;
     // A value that is absent by nature (JSON null).
     virtual void Null(std::string_view key) = 0;
 };

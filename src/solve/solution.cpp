@@ -39,11 +39,34 @@ std::array<std::optional<mpq_class>, kQuantityCount> ExactQuantities(const TExac
         at(TQuantity::Circumradius) = RationalSqrt(*e.sideSquared[0] * *e.sideSquared[1] * *e.sideSquared[2] /
                                                    (16 * Square(*e.area)));
     }
+    const auto index = [](TQuantity first, std::size_t k) { return static_cast<std::size_t>(first) + k; };
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (e.area && e.side[k]) q[index(TQuantity::AltitudeA, k)] = 2 * *e.area / *e.side[k];
+        const std::optional<mpq_class>& nn = e.sideSquared[Next(k)];
+        const std::optional<mpq_class>& ff = e.sideSquared[Last(k)];
+        if (nn && ff && e.sideSquared[k]) {
+            q[index(TQuantity::MedianA, k)] = RationalSqrt((2 * *nn + 2 * *ff - *e.sideSquared[k]) / 4);
+        }
+        const std::optional<mpq_class>& near = e.side[Next(k)];
+        const std::optional<mpq_class>& far = e.side[Last(k)];
+        if (near && far && e.side[k]) {
+            const mpq_class sum = *near + *far;
+            q[index(TQuantity::BisectorA, k)] =
+                    RationalSqrt(*near * *far * (sum * sum - Square(*e.side[k])) / (sum * sum));
+        }
+        // At a right angle the median is half the hypotenuse and each leg is
+        // the other's altitude: values that may end in a tie, so exactly.
+        if (unit == TAngleUnit::Degrees && e.angle[k] && *e.angle[k] == kRightDegrees) {
+            if (e.side[k]) q[index(TQuantity::MedianA, k)] = *e.side[k] / 2;
+            if (near) q[index(TQuantity::AltitudeA, Last(k))] = *near;
+            if (far) q[index(TQuantity::AltitudeA, Next(k))] = *far;
+        }
+    }
     return q;
 }
 
-// Perimeter, radii and the angles in the other unit, from the enclosures of
-// the sides, the angles and the area.
+// Perimeter, radii, altitudes, medians, bisectors and the angles in the
+// other unit, from the enclosures of the sides, the angles and the area.
 void DeriveEnclosures(TEnclosures& x, TAngleUnit unit) {
     const mpfr_prec_t p = x.area.Precision();
     for (std::size_t k = 0; k < 3; ++k) ConvertAngle(x.otherUnit[k], x.angle[k], unit);
@@ -57,6 +80,31 @@ void DeriveEnclosures(TEnclosures& x, TAngleUnit unit) {
     Mul(product, t, x.side[2]);
     MulPow2(t, x.area, 2);
     Div(x.circumradius, product, t);
+    TInterval half(p), cosHalf(p), u(p), v(p);
+    for (std::size_t k = 0; k < 3; ++k) {
+        const TInterval& near = x.side[Next(k)];
+        const TInterval& far = x.side[Last(k)];
+        // h = 2S / a.
+        MulPow2(t, x.area, 1);
+        Div(x.altitude[k], t, x.side[k]);
+        // 4m^2 = (b - c)^2 + 4bc cos^2(A/2) and l = 2bc cos(A/2) / (b + c):
+        // sums of terms that are not negative.
+        MulPow2(half, x.angle[k], -1);
+        Cos(cosHalf, half, unit);
+        Mul(product, near, far);
+        Sub(t, near, far);
+        Sqr(u, t);
+        Sqr(t, cosHalf);
+        Mul(v, product, t);
+        MulPow2(v, v, 2);
+        Add(t, u, v);
+        Sqrt(u, t);
+        MulPow2(x.median[k], u, -1);
+        Mul(t, product, cosHalf);
+        MulPow2(t, t, 1);
+        Add(u, near, far);
+        Div(x.bisector[k], t, u);
+    }
 }
 
 const TInterval& EnclosureOf(const TEnclosures& x, std::size_t q, TAngleUnit unit) {
@@ -69,6 +117,15 @@ const TInterval& EnclosureOf(const TEnclosures& x, std::size_t q, TAngleUnit uni
         case TQuantity::Area: return x.area;
         case TQuantity::Inradius: return x.inradius;
         case TQuantity::Circumradius: return x.circumradius;
+        case TQuantity::AltitudeA:
+        case TQuantity::AltitudeB:
+        case TQuantity::AltitudeC: return x.altitude[q - static_cast<std::size_t>(TQuantity::AltitudeA)];
+        case TQuantity::MedianA:
+        case TQuantity::MedianB:
+        case TQuantity::MedianC: return x.median[q - static_cast<std::size_t>(TQuantity::MedianA)];
+        case TQuantity::BisectorA:
+        case TQuantity::BisectorB:
+        case TQuantity::BisectorC: return x.bisector[q - static_cast<std::size_t>(TQuantity::BisectorA)];
         case TQuantity::SideA:
         case TQuantity::SideB:
         case TQuantity::SideC:

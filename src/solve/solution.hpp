@@ -44,7 +44,10 @@ struct TEnclosures {
           perimeter(precision),
           area(precision),
           inradius(precision),
-          circumradius(precision) {}
+          circumradius(precision),
+          altitude{TInterval(precision), TInterval(precision), TInterval(precision)},
+          median{TInterval(precision), TInterval(precision), TInterval(precision)},
+          bisector{TInterval(precision), TInterval(precision), TInterval(precision)} {}
     std::array<TInterval, 3> side;
     std::array<TInterval, 3> angle;  // in the input's unit
     std::array<TInterval, 3> otherUnit;
@@ -52,6 +55,9 @@ struct TEnclosures {
     TInterval area;
     TInterval inradius;
     TInterval circumradius;
+    std::array<TInterval, 3> altitude;
+    std::array<TInterval, 3> median;
+    std::array<TInterval, 3> bisector;
 };
 
 // A solution: its exact knowledge and the enclosure of its sides, angles

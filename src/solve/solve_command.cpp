@@ -28,6 +28,8 @@ TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options
     }
     if (options.withLines) run.lines = SolveReportLines(outcome, options.separator, options.aids, &input);
     run.solutions = std::move(outcome.solutions);
+    run.common = std::move(outcome.common);
+    run.allElements = outcome.allElements;
     return run;
 }
 

@@ -17,9 +17,9 @@ namespace geomer {
 
 // How far a run came.
 enum class TSolveStage {
-    NoTriangle,  // the parts make no triangle; the message says why
+    NoTriangle,  // the elements make no triangle, or infinitely many; the message says why
     Fault,       // the solver failed; the message is the fault's
-    Solved,      // one or two solutions
+    Solved,      // one or more solutions
 };
 
 struct TSolveRun {
@@ -29,8 +29,13 @@ struct TSolveRun {
     std::string message;
     // The fault itself, for a caller that hands it on to its own handler.
     std::exception_ptr fault;
-    // One or two; none unless Solved.
+    // Every solution, in the solver's order; none unless Solved.
     std::vector<TSolution> solutions;
+    // With two or more solutions, the quantities not given that are the same
+    // in each (TSolveOutcome::common); whether the solutions give every
+    // element (TSolveOutcome::allElements: every kind but the classic ones).
+    std::vector<TQuantity> common;
+    bool allElements = false;
     // The text report (SolveReportLines) when it was asked for; none unless
     // Solved.
     std::vector<std::string> lines;
@@ -48,7 +53,7 @@ struct TSolveOptions {
     TReadingAids aids;
 };
 
-// Solves the triangle of `input`: three parts, at least one of them a side.
+// Solves the triangle of `input`: any three elements.
 //   a = 3, b = 4, c = 5  -> Solved, one solution; values:
 //                           BeginList("solutions"); BeginItem(); NumberText("a", "3"); ... End(); EndList()
 //   a = 1, b = 2, c = 4  -> NoTriangle, "Треугольник не существует: a + b < c";

@@ -1,5 +1,7 @@
 #include "solve/solve_input.hpp"
 
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "exact/exact_decimal.hpp"
@@ -101,11 +103,110 @@ mpq_class ReadAngle(std::string_view text, TAngleUnit unit, std::string_view sep
     return ReadDms(text, symbols ? SymbolMarks() : LetterMarks(), separator);
 }
 
+std::string_view ElementName(TElement element) {
+    static constexpr std::array<std::string_view, kElementCount> kNames = {
+            "a",  "b",  "c",  "A",  "B",  "C", "ha", "hb", "hc", "ma",
+            "mb", "mc", "la", "lb", "lc", "R", "r",  "S",  "P"};
+    return kNames[static_cast<std::size_t>(element)];
+}
+
+std::string GivenName(TElement element, TAngleForm form) {
+    const std::string name(ElementName(element));
+    if (!IsAngle(element)) return name;
+    switch (form) {
+        case TAngleForm::Angle: return name;
+        case TAngleForm::Sine: return "sin" + name;
+        case TAngleForm::Cosine: return "cos" + name;
+        case TAngleForm::Tangent: return "tg" + name;
+        case TAngleForm::Cotangent: return "ctg" + name;
+    }
+    throw std::logic_error("no such angle form");
+}
+
+bool IsAngle(TElement element) {
+    return element == TElement::AngleA || element == TElement::AngleB || element == TElement::AngleC;
+}
+
+std::optional<mpq_class>& TSolveInput::Slot(TElement element) {
+    const auto index = static_cast<std::size_t>(element);
+    constexpr std::size_t kGroup = 3;
+    switch (element) {
+        case TElement::SideA:
+        case TElement::SideB:
+        case TElement::SideC: return sides[index];
+        case TElement::AngleA:
+        case TElement::AngleB:
+        case TElement::AngleC: return angles[index - kGroup];
+        case TElement::AltitudeA:
+        case TElement::AltitudeB:
+        case TElement::AltitudeC: return altitudes[index - 2 * kGroup];
+        case TElement::MedianA:
+        case TElement::MedianB:
+        case TElement::MedianC: return medians[index - 3 * kGroup];
+        case TElement::BisectorA:
+        case TElement::BisectorB:
+        case TElement::BisectorC: return bisectors[index - 4 * kGroup];
+        case TElement::Circumradius: return circumradius;
+        case TElement::Inradius: return inradius;
+        case TElement::Area: return area;
+        case TElement::Perimeter: return perimeter;
+    }
+    throw std::logic_error("no such element");
+}
+
+const std::optional<mpq_class>& TSolveInput::Slot(TElement element) const {
+    return const_cast<TSolveInput*>(this)->Slot(element);
+}
+
+std::vector<TGivenElement> TSolveInput::Given() const {
+    std::vector<TGivenElement> given;
+    for (std::size_t e = 0; e < kElementCount; ++e) {
+        const auto element = static_cast<TElement>(e);
+        const std::optional<mpq_class>& value = Slot(element);
+        if (!value) continue;
+        const TAngleForm form = IsAngle(element) ? angleForms[e - static_cast<std::size_t>(TElement::AngleA)]
+                                                 : TAngleForm::Angle;
+        given.push_back({element, form, *value});
+    }
+    return given;
+}
+
+bool TSolveInput::IsClassicKind() const {
+    bool anySide = false;
+    for (const TGivenElement& g : Given()) {
+        const auto e = static_cast<std::size_t>(g.element);
+        if (e > static_cast<std::size_t>(TElement::AngleC)) return false;
+        if (IsAngle(g.element) && g.form != TAngleForm::Angle) return false;
+        if (!IsAngle(g.element)) anySide = true;
+    }
+    return anySide;
+}
+
+namespace {
+
+// The element and form a NAME stands for; nullopt for no element.
+std::optional<std::pair<TElement, TAngleForm>> ElementOfName(std::string_view name) {
+    for (std::size_t e = 0; e < kElementCount; ++e) {
+        const auto element = static_cast<TElement>(e);
+        if (name == ElementName(element)) return std::pair{element, TAngleForm::Angle};
+        if (!IsAngle(element)) continue;
+        for (const TAngleForm form :
+             {TAngleForm::Sine, TAngleForm::Cosine, TAngleForm::Tangent, TAngleForm::Cotangent}) {
+            if (name == GivenName(element, form)) return std::pair{element, form};
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr std::string_view kNameList =
+        "NAME=VALUE expected, NAME one of a b c A B C ha hb hc ma mb mc la lb lc R r S P "
+        "sinA cosA tgA ctgA (and for B, C)";
+
+}  // namespace
+
 TSolveInput ReadSolveArguments(std::span<const std::string> arguments, TAngleUnit unit,
                                std::string_view separator) {
     constexpr std::size_t kPartCount = 3;
-    constexpr std::string_view kSideNames = "abc";
-    constexpr std::string_view kAngleNames = "ABC";
     if (arguments.size() != kPartCount) {
         throw ESolveArguments("solve needs exactly three NAME=VALUE arguments, got " +
                               std::to_string(arguments.size()));
@@ -114,29 +215,28 @@ TSolveInput ReadSolveArguments(std::span<const std::string> arguments, TAngleUni
     input.unit = unit;
     for (const std::string& argument : arguments) {
         const std::size_t equals = argument.find('=');
-        if (equals != 1) ThrowBadArgument(argument, "NAME=VALUE expected, NAME one of a b c A B C");
-        const char name = argument[0];
+        if (equals == std::string::npos) ThrowBadArgument(argument, std::string(kNameList));
+        const std::string_view name = std::string_view(argument).substr(0, equals);
         const std::string_view value = std::string_view(argument).substr(equals + 1);
-        std::optional<mpq_class>* slot = nullptr;
-        const std::size_t side = kSideNames.find(name);
-        const std::size_t angle = kAngleNames.find(name);
-        if (side != std::string_view::npos) {
-            slot = &input.sides[side];
-        } else if (angle != std::string_view::npos) {
-            slot = &input.angles[angle];
-        } else {
-            ThrowBadArgument(argument, "NAME=VALUE expected, NAME one of a b c A B C");
+        const auto named = ElementOfName(name);
+        if (!named) ThrowBadArgument(argument, std::string(kNameList));
+        const auto [element, form] = *named;
+        std::optional<mpq_class>& slot = input.Slot(element);
+        if (slot.has_value()) {
+            const std::string what = IsAngle(element) ? "the angle " + std::string(ElementName(element))
+                                                      : std::string(ElementName(element));
+            ThrowBadArgument(argument, what + " is given twice");
         }
-        if (slot->has_value()) ThrowBadArgument(argument, std::string(1, name) + " is given twice");
         try {
-            *slot = angle != std::string_view::npos ? ReadAngle(value, unit, separator)
-                                                    : ReadBoundedDecimal(value, separator);
+            slot = IsAngle(element) && form == TAngleForm::Angle ? ReadAngle(value, unit, separator)
+                                                                 : ReadBoundedDecimal(value, separator);
         } catch (const EConvertError& e) {
             ThrowBadArgument(argument, e.Message());
         }
-    }
-    if (!input.sides[0] && !input.sides[1] && !input.sides[2]) {
-        throw ESolveArguments("solve needs at least one side (a, b or c)");
+        if (IsAngle(element)) {
+            input.angleForms[static_cast<std::size_t>(element) - static_cast<std::size_t>(TElement::AngleA)] =
+                    form;
+        }
     }
     return input;
 }

@@ -44,6 +44,18 @@ struct TJsonKey {
     TQuantity quantity;
 };
 
+constexpr TResultLabel kElements[9] = {
+        {" Высота из A (ha) = ", TQuantity::AltitudeA},
+        {" Высота из B (hb) = ", TQuantity::AltitudeB},
+        {" Высота из C (hc) = ", TQuantity::AltitudeC},
+        {" Медиана из A (ma) = ", TQuantity::MedianA},
+        {" Медиана из B (mb) = ", TQuantity::MedianB},
+        {" Медиана из C (mc) = ", TQuantity::MedianC},
+        {" Биссектриса из A (la) = ", TQuantity::BisectorA},
+        {" Биссектриса из B (lb) = ", TQuantity::BisectorB},
+        {" Биссектриса из C (lc) = ", TQuantity::BisectorC},
+};
+
 constexpr TJsonKey kJsonKeys[kQuantityCount] = {
         {"a", TQuantity::SideA},
         {"b", TQuantity::SideB},
@@ -58,6 +70,15 @@ constexpr TJsonKey kJsonKeys[kQuantityCount] = {
         {"area", TQuantity::Area},
         {"inradius", TQuantity::Inradius},
         {"circumradius", TQuantity::Circumradius},
+        {"ha", TQuantity::AltitudeA},
+        {"hb", TQuantity::AltitudeB},
+        {"hc", TQuantity::AltitudeC},
+        {"ma", TQuantity::MedianA},
+        {"mb", TQuantity::MedianB},
+        {"mc", TQuantity::MedianC},
+        {"la", TQuantity::BisectorA},
+        {"lb", TQuantity::BisectorB},
+        {"lc", TQuantity::BisectorC},
 };
 
 // The double nearest to a value, read from its 17 correctly rounded digits.
@@ -68,7 +89,40 @@ double NearestDouble(const TDecimal& json) {
     return value;
 }
 
+// What the report's list of common elements calls a quantity.
+std::string_view CommonName(TQuantity q) {
+    switch (q) {
+        case TQuantity::Perimeter: return "P";
+        case TQuantity::Area: return "S";
+        case TQuantity::Inradius: return "r";
+        case TQuantity::Circumradius: return "R";
+        case TQuantity::DegreesA: return "A";
+        case TQuantity::DegreesB: return "B";
+        case TQuantity::DegreesC: return "C";
+        case TQuantity::SideA:
+        case TQuantity::SideB:
+        case TQuantity::SideC:
+        case TQuantity::AngleA:
+        case TQuantity::AngleB:
+        case TQuantity::AngleC:
+        case TQuantity::AltitudeA:
+        case TQuantity::AltitudeB:
+        case TQuantity::AltitudeC:
+        case TQuantity::MedianA:
+        case TQuantity::MedianB:
+        case TQuantity::MedianC:
+        case TQuantity::BisectorA:
+        case TQuantity::BisectorB:
+        case TQuantity::BisectorC: break;
+    }
+    return QuantityKey(q);
+}
+
 }  // namespace
+
+std::string_view QuantityKey(TQuantity q) {
+    return kJsonKeys[static_cast<std::size_t>(q)].key;
+}
 
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
                                           const TReadingAids& aids, const TSolveInput* input) {
@@ -80,6 +134,16 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
     };
     lines.emplace_back("РЕШЕНИЕ ТРЕУГОЛЬНИКА");
     lines.push_back(" Число решений: " + std::to_string(outcome.solutions.size()));
+    if (outcome.allElements && outcome.solutions.size() > 1) {
+        std::string common;
+        for (const TQuantity q : outcome.common) {
+            // An angle is one element, given in radians and in degrees.
+            if (q == TQuantity::AngleA || q == TQuantity::AngleB || q == TQuantity::AngleC) continue;
+            if (!common.empty()) common += ", ";
+            common.append(CommonName(q));
+        }
+        lines.push_back(" Общие для всех решений: " + (common.empty() ? std::string("нет") : common));
+    }
     const bool steps = aids.steps && input != nullptr;
     const auto working = [&](const TSolution& s, TQuantity q) {
         if (!steps) return;
@@ -112,6 +176,9 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
             working(s, angle.degrees);
         }
         for (const TResultLabel& measure : kMeasures) result(measure);
+        if (outcome.allElements) {
+            for (const TResultLabel& element : kElements) result(element);
+        }
     }
     return lines;
 }
@@ -138,13 +205,21 @@ std::string ShortestDoubleText(double value, std::string_view separator) {
 }
 
 void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome) {
+    const std::size_t keys = outcome.allElements ? kQuantityCount : kClassicQuantityCount;
     values.BeginList("solutions");
     for (const TSolution& s : outcome.solutions) {
         values.BeginItem();
-        for (const TJsonKey& k : kJsonKeys) values.NumberText(k.key, JsonNumberText(s[k.quantity].json));
+        for (std::size_t k = 0; k < keys; ++k) {
+            values.NumberText(kJsonKeys[k].key, JsonNumberText(s[kJsonKeys[k].quantity].json));
+        }
         values.End();
     }
     values.EndList();
+    if (outcome.allElements && outcome.solutions.size() > 1) {
+        std::vector<std::string_view> common;
+        for (const TQuantity q : outcome.common) common.push_back(QuantityKey(q));
+        values.Texts("common", common);
+    }
 }
 
 }  // namespace geomer

@@ -38,8 +38,22 @@ namespace geomer {
 // With `aids.steps` and the input given, the working too: the case and the
 // law under the count of solutions, and each value's chain under its line
 // (solve/solve_working.hpp).
+// When the outcome gives every element (outcome.allElements), each solution
+// also gives, after the radii,
+//    Высота из A (ha) = ...      (and hb, hc)
+//    Медиана из A (ma) = ...     (and mb, mc)
+//    Биссектриса из A (la) = ... (and lb, lc)
+// and with two or more solutions the line after the count
+//    Общие для всех решений: hc, R
+// names the elements that are the same in each ("нет" when none).
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
                                           const TReadingAids& aids = {}, const TSolveInput* input = nullptr);
+
+// The name of a quantity as the JSON and the report's list of common
+// elements write it: SideA -> "a", AngleB -> "B", DegreesC -> "C_deg",
+// Perimeter -> "perimeter", Inradius -> "inradius", AltitudeA -> "ha",
+// BisectorC -> "lc".
+std::string_view QuantityKey(TQuantity q);
 
 // A double as the fewest digits that read back to the same double, in the
 // separator given, for the window's edits: in fixed notation while that
@@ -55,6 +69,9 @@ std::string ShortestDoubleText(double value, std::string_view separator);
 //    "A_deg":36.869897645844021,...,"perimeter":12,"area":6,"inradius":1,"circumradius":2.5}]}
 //   BeginList("solutions"); BeginItem(); NumberText("a", "3"); ...
 //   NumberText("circumradius", "2.5"); End(); EndList()
+// When the outcome gives every element, each solution also has the keys
+// ha hb hc ma mb mc la lb lc, and with two or more solutions the list
+// Texts("common", {"hc", "circumradius"}) follows the solutions.
 void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome);
 
 }  // namespace geomer

@@ -91,6 +91,7 @@ std::string CosineLaw(std::size_t k, const std::array<std::string, 3>& s) {
 
 std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOutcome& outcome,
                                         std::string_view separator, const TReadingAids& aids) {
+    if (!input.IsClassicKind()) return {};
     const TSolution& first = outcome.solutions.front();
     const TCase c = CaseOf(input);
     switch (c.kind) {
@@ -137,6 +138,7 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
 
 std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolution& s, TQuantity quantity,
                                            std::string_view separator, const TReadingAids& aids) {
+    if (!input.IsClassicKind()) return {};
     const TWriter w(s, separator, aids);
     const TCase c = CaseOf(input);
     const std::array<std::string, 3> sideNumbers{w.Side(0), w.Side(1), w.Side(2)};
@@ -248,7 +250,16 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
         case TQuantity::AngleC:
         case TQuantity::DegreesA:
         case TQuantity::DegreesB:
-        case TQuantity::DegreesC: break;
+        case TQuantity::DegreesC:
+        case TQuantity::AltitudeA:
+        case TQuantity::AltitudeB:
+        case TQuantity::AltitudeC:
+        case TQuantity::MedianA:
+        case TQuantity::MedianB:
+        case TQuantity::MedianC:
+        case TQuantity::BisectorA:
+        case TQuantity::BisectorB:
+        case TQuantity::BisectorC: break;
     }
     return {};
 }

@@ -30,6 +30,7 @@
 #include "exact/exact_trig.hpp"
 #include "exact/interval.hpp"
 #include "numeric/errors.hpp"
+#include "solve/any_three.hpp"
 #include "solve/solution.hpp"
 
 namespace geomer {
@@ -412,11 +413,13 @@ TSolveOutcome SolveInRange(const TSolveInput& input) {
 }  // namespace
 
 TSolveOutcome SolveTriangle(const TSolveInput& input) {
-    // A side beyond the doubles is refused as the other pages refuse it.
-    for (const std::optional<mpq_class>& side : input.sides) {
-        if (side && BeyondDoubles(*side)) throw EOverflow();
+    // A length, an area or a sine beyond the doubles is refused as the other
+    // pages refuse a side beyond them.
+    for (const TGivenElement& g : input.Given()) {
+        if ((!IsAngle(g.element) || g.form != TAngleForm::Angle) && BeyondDoubles(g.value)) throw EOverflow();
     }
-    TSolveOutcome outcome = SolveInRange(input);
+    if (input.Given().size() != 3) throw std::invalid_argument("a triangle is solved from three elements");
+    TSolveOutcome outcome = input.IsClassicKind() ? SolveInRange(input) : SolveAnyThree(input);
     // A result beyond them would be written as a number no reader takes.
     for (const TSolution& solution : outcome.solutions) {
         for (const TRoundedValue& value : solution.values) {

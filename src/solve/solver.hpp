@@ -19,7 +19,8 @@
 namespace geomer {
 
 // The values of one solution, in this order.  The angles A, B, C are in
-// radians; DegreesA .. DegreesC are the same angles in degrees.
+// radians; DegreesA .. DegreesC are the same angles in degrees; the
+// altitudes, medians and bisectors are those from A, B, C (ha, hb, hc, ...).
 enum class TQuantity {
     SideA,
     SideB,
@@ -34,8 +35,19 @@ enum class TQuantity {
     Area,
     Inradius,
     Circumradius,
+    AltitudeA,
+    AltitudeB,
+    AltitudeC,
+    MedianA,
+    MedianB,
+    MedianC,
+    BisectorA,
+    BisectorB,
+    BisectorC,
 };
-inline constexpr std::size_t kQuantityCount = 13;
+inline constexpr std::size_t kQuantityCount = 22;
+// The quantities a report of the classic kinds gives: SideA .. Circumradius.
+inline constexpr std::size_t kClassicQuantityCount = 13;
 
 // One exact value, rounded three ways.
 struct TRoundedValue {
@@ -60,16 +72,25 @@ struct TSolution {
 //   "Треугольник не существует: a + b < c"
 //   "Треугольник вырожден: A + B = 180°"
 //   "Треугольник не существует: a < b·sin A"
-// One or two solutions: `warning` is empty.  Of two, the first is the one
-// whose angle facing the given side that does not face the given angle is
-// acute (a = 1,5, b = 2, A = 30: the solution with B acute first).
+//   "Треугольник не определён: A + B + C = 180°" (infinitely many)
+// Solutions: `warning` is empty.  Of two sides and an angle facing one of
+// them, the first is the one whose angle facing the given side that does not
+// face the given angle is acute (a = 1,5, b = 2, A = 30: the solution with B
+// acute first); of every other kind they come by a, then b, then c,
+// ascending.  `common`: with two or more solutions, the quantities not given
+// that are the same in every one (a = 1,5, b = 2, A = 30: hc and R), in the
+// order of TQuantity.
 struct TSolveOutcome {
     std::vector<TSolution> solutions;
     std::string warning;
+    std::vector<TQuantity> common;
+    // The solutions give every element and the common ones (every kind but
+    // the classic ones, whose report and values stay as they were).
+    bool allElements = false;
 };
 
-// Solves the triangle.  The input holds exactly three parts, at least one of
-// them a side (as ReadSolveArguments gives); std::invalid_argument otherwise.
+// Solves the triangle.  The input holds exactly three elements (as
+// ReadSolveArguments gives); std::invalid_argument otherwise.
 // A side, or a value of a solution, beyond the range of doubles raises
 // EOverflow, as a number read beyond it does on the other pages.
 TSolveOutcome SolveTriangle(const TSolveInput& input);

@@ -253,7 +253,8 @@ QString SolutionWorking(const TSolveInput& input, const std::vector<TSolution>& 
                         std::string_view separator) {
     constexpr std::size_t kDroppedIndent = 2;
     const TReadingAids aids{true, false, kPlacesAsIs};
-    const TSolveOutcome outcome{solutions, std::string()};
+    TSolveOutcome outcome;
+    outcome.solutions = solutions;
     std::string text = "\n\nХод решения:";
     const auto add = [&](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {

@@ -158,7 +158,7 @@ TEST(CliSolve, MalformedPartsAreAUsageErrorEvenWithJson) {
             {"solve", "a=1", "b=2"},
             {"solve", "a=1", "b=2", "c=3", "A=30"},
             {"solve", "a=1", "a=2", "b=3"},
-            {"solve", "A=30", "B=60", "C=90"},
+            {"solve", "A=30", "sinA=0,5", "b=3"},
             {"solve", "d=1", "b=2", "c=3"},
             {"solve", "a1", "b=2", "c=3"},
             {"solve", "a=x", "b=2", "c=3"},

@@ -25,6 +25,10 @@ public:
     void Point(std::string_view key, const TFPoint& /*point*/) override { Add(key, "=point"); }
     void Points(std::string_view key, std::span<const TFPoint> /*points*/) override { Add(key, "=points"); }
     void Text(std::string_view key, std::string_view text) override { Add(key, "=text:", text); }
+    void Texts(std::string_view key, std::span<const std::string_view> texts) override {
+        Add(key, "=texts:");
+        for (const std::string_view text : texts) FTrace.append(text).append(";");
+    }
     void Null(std::string_view key) override { Add(key, "=null"); }
 
     const std::string& Trace() const { return FTrace; }
@@ -97,13 +101,13 @@ TEST(RunSolveCommand, GivesEverySolutionItsGroup) {
     EXPECT_NE(values.Trace().find("} {a=1.5 b=2 c=0.61401681881898"), std::string::npos) << values.Trace();
 }
 
-// A solver that fails (three parts without a side are never read so, but the
-// solver refuses them) is a fault, with an empty list of values.
+// A solver that fails (two elements are never read so, but the solver
+// refuses them) is a fault, with an empty list of values.
 TEST(RunSolveCommand, AFailureIsAFault) {
-    TSolveInput noSide;
-    noSide.angles = {mpq_class(30), mpq_class(60), mpq_class(90)};
+    TSolveInput twoElements;
+    twoElements.angles = {mpq_class(30), mpq_class(60), std::nullopt};
     TTraceSink values;
-    const TSolveRun run = RunSolveCommand(noSide, {true, ",", &values, {}});
+    const TSolveRun run = RunSolveCommand(twoElements, {true, ",", &values, {}});
     EXPECT_EQ(run.stage, TSolveStage::Fault);
     EXPECT_FALSE(run.message.empty());
     EXPECT_TRUE(run.fault);

@@ -73,11 +73,72 @@ TEST(ReadSolveArguments, ReadsThreeDistinctParts) {
     EXPECT_EQ(input.unit, kDeg);
 }
 
+// Every element by its name, an angle also by its sine, cosine, tangent or
+// cotangent: each lands in its own slot with the form it was given in.
+TEST(ReadSolveArguments, ReadsEveryElement) {
+    struct TCase {
+        std::vector<std::string> args;
+        std::vector<TGivenElement> given;
+    };
+    const std::vector<TCase> cases = {
+            {{"hb=2", "ma=3", "lc=0,5"},
+             {{TElement::AltitudeB, TAngleForm::Angle, 2},
+              {TElement::MedianA, TAngleForm::Angle, 3},
+              {TElement::BisectorC, TAngleForm::Angle, mpq_class(1, 2)}}},
+            {{"P=12", "S=6", "r=1"},
+             {{TElement::Inradius, TAngleForm::Angle, 1},
+              {TElement::Area, TAngleForm::Angle, 6},
+              {TElement::Perimeter, TAngleForm::Angle, 12}}},
+            {{"R=2,5", "sinA=0,28", "c=5"},
+             {{TElement::SideC, TAngleForm::Angle, 5},
+              {TElement::AngleA, TAngleForm::Sine, mpq_class(7, 25)},
+              {TElement::Circumradius, TAngleForm::Angle, mpq_class(5, 2)}}},
+            {{"cosB=-0,5", "tgC=1", "ctgA=0"},
+             {{TElement::AngleA, TAngleForm::Cotangent, 0},
+              {TElement::AngleB, TAngleForm::Cosine, mpq_class(-1, 2)},
+              {TElement::AngleC, TAngleForm::Tangent, 1}}},
+            {{"A=30\u00B0", "B=60", "C=90"},
+             {{TElement::AngleA, TAngleForm::Angle, 30},
+              {TElement::AngleB, TAngleForm::Angle, 60},
+              {TElement::AngleC, TAngleForm::Angle, 90}}},
+    };
+    for (const TCase& c : cases) {
+        const TSolveInput input = ReadSolveArguments(c.args, kDeg, ",");
+        const std::vector<TGivenElement> given = input.Given();
+        ASSERT_EQ(given.size(), c.given.size()) << c.args[0];
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            EXPECT_EQ(given[i].element, c.given[i].element) << c.args[i];
+            EXPECT_EQ(given[i].form, c.given[i].form) << c.args[i];
+            EXPECT_EQ(given[i].value, c.given[i].value) << c.args[i];
+        }
+        EXPECT_FALSE(input.IsClassicKind()) << c.args[0];
+    }
+    EXPECT_EQ(ReadSolveArguments(std::vector<std::string>{"hb=2", "ma=3", "lc=4"}, kDeg, ",").medians[0],
+              mpq_class(3));
+    EXPECT_TRUE(ReadSolveArguments(std::vector<std::string>{"a=2", "B=3", "c=4"}, kDeg, ",").IsClassicKind());
+}
+
+TEST(ReadSolveArguments, NamesEveryElementAsTyped) {
+    EXPECT_EQ(GivenName(TElement::AngleA, TAngleForm::Sine), "sinA");
+    EXPECT_EQ(GivenName(TElement::AngleC, TAngleForm::Cotangent), "ctgC");
+    EXPECT_EQ(GivenName(TElement::AngleB, TAngleForm::Angle), "B");
+    EXPECT_EQ(GivenName(TElement::Inradius, TAngleForm::Angle), "r");
+    std::string all;
+    for (std::size_t e = 0; e < kElementCount; ++e)
+        all += std::string(ElementName(static_cast<TElement>(e))) + " ";
+    EXPECT_EQ(all, "a b c A B C ha hb hc ma mb mc la lb lc R r S P ");
+}
+
 TEST(ReadSolveArguments, RejectsMalformedArguments) {
     const std::vector<std::vector<std::string>> cases = {
-            {"a=1", "a=2", "b=3"},     // a twice
-            {"A=30", "B=60", "C=90"},  // no side
-            {"a=1", "b=2"},            // two parts
+            {"a=1", "a=2", "b=3"},        // a twice
+            {"A=30", "cosA=0,5", "b=3"},  // the angle A twice
+            {"sinD=1", "b=2", "c=3"},
+            {"sina=1", "b=2", "c=3"},
+            {"ha=1", "hb=2", "hb=3"},
+            {"A=1", "B=2", "sinC=x"},
+            {"a=1", "b=2", "tgC=30\u00B0"},  // a tangent is a number
+            {"a=1", "b=2"},                  // two parts
             {"a=1", "b=2", "c=3", "A=4"},
             {"d=1", "b=2", "c=3"},
             {"a=x", "b=2", "c=3"},
