@@ -35,6 +35,7 @@
 #include "ui/application.hpp"
 #include "ui/figure_view.hpp"
 #include "ui/fonts.hpp"
+#include "ui/help_window.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/painter_canvas.hpp"
 #include "ui/reading_menu.hpp"
@@ -144,9 +145,12 @@ void TMainWindow::BuildMenu() {
     QMenu* help = bar->addMenu(QStringLiteral("По&мощь"));
     help->setObjectName(QStringLiteral("N2"));
     help->setFont(font());
+    FHelpAction = help->addAction(QStringLiteral("&Справка"));
+    FHelpAction->setObjectName(QStringLiteral("actHelp"));
+    FHelpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addSeparator();
     FAboutAction = help->addAction(QStringLiteral("&О программе"));
     FAboutAction->setObjectName(QStringLiteral("N3"));
-    FAboutAction->setShortcut(QKeySequence(Qt::Key_F1));
     FResultActions = new TResultActions(*this);
     FResultActions->AddToMenus(bar, program, FQuitAction, help);
 }
@@ -187,6 +191,7 @@ void TMainWindow::Wire() {
     });
 
     connect(FQuitAction, &QAction::triggered, this, [this] { Guard([&] { Quit(); }); });
+    connect(FHelpAction, &QAction::triggered, this, [this] { Guard([&] { ShowHelp(); }); });
     connect(FAboutAction, &QAction::triggered, this, [this] { Guard([&] { ShowAbout(); }); });
     connect(FSolveAction, &QAction::triggered, this, [this] { Guard([&] { ShowSolveDialog(); }); });
 
@@ -249,6 +254,11 @@ void TMainWindow::ShowAbout() {
     }
     if (FOwnAboutWindow == nullptr) FOwnAboutWindow = new TAboutWindow(this);
     FOwnAboutWindow->ShowModal();
+}
+
+void TMainWindow::ShowHelp() {
+    if (FHelpWindow == nullptr) FHelpWindow = new THelpWindow(this);
+    FHelpWindow->Open();
 }
 
 TCalcInput TMainWindow::ReadInput() const {

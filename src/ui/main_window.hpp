@@ -41,6 +41,7 @@ class TAlignLayout;
 class TCategoryPanelGroup;
 class TCheckListBox;
 class TCoordPage;
+class THelpWindow;
 class TPaintBox;
 class TPainterCanvas;
 class TReadingMenu;
@@ -63,6 +64,10 @@ public:
     // "Треугольник" ticked.
     explicit TMainWindow(QWidget* parent = nullptr);
     ~TMainWindow() override;
+
+    // The window "Справка" (F1) opens, made the first time it is asked for;
+    // null until then.
+    THelpWindow* HelpWindow() const { return FHelpWindow; }
 
     // The window "О программе" opens; not owned.  While none is given (or
     // null), the menu item opens one of the main window's own, made the first
@@ -176,6 +181,7 @@ private:
     void PaintFigure();
     void Quit();
     void ShowAbout();
+    void ShowHelp();
     void ResetVertices();
     void FillDemoVertices();
     void ResetSides();
@@ -221,7 +227,9 @@ private:
     TTaskHistory* FHistory =
             nullptr;                  // a child of this window  // zoom, pan and the rest; a child of FFigure
     QAction* FQuitAction = nullptr;   // N1
+    QAction* FHelpAction = nullptr;   // actHelp: the user's guide, F1
     QAction* FAboutAction = nullptr;  // N3
+    THelpWindow* FHelpWindow = nullptr;  // made on first use; a child of this window
     TResultActions* FResultActions = nullptr;
     QAction* FSolveAction = nullptr;  // actSolve
     TSolveDialog* FSolveDialog = nullptr;

@@ -38,6 +38,7 @@
 #include "file_bytes.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/about_window.hpp"
+#include "ui/help_window.hpp"
 #include "ui/result_actions.hpp"
 #include "ui_test_support.hpp"
 #include "widgets/category_panels.hpp"
@@ -236,8 +237,7 @@ TEST_F(Desktop, AboutIsAFixedDialogWithOnlyACloseButtonOverTheMainWindow) {
         QSize minimum, maximum;
         bool transient = false;
     } seen;
-    Edit("edX1")->setFocus();
-    WhenModal([&] { Press(Qt::Key_F1); },
+    WhenModal([&] { Find<QAction>("N3")->trigger(); },
               [&](QWidget& about) {
                   seen = {true, about.windowFlags(), about.minimumSize(), about.maximumSize(),
                           about.windowHandle() != nullptr &&
@@ -252,19 +252,26 @@ TEST_F(Desktop, AboutIsAFixedDialogWithOnlyACloseButtonOverTheMainWindow) {
     EXPECT_TRUE(seen.transient);
 }
 
-TEST_F(Desktop, F1OpensAboutAndCtrlQQuits) {
+// F1 opens the user's guide beside the window, not the About window, which
+// stays in the menu without a key of its own.
+TEST_F(Desktop, F1OpensTheGuideAboutStaysInTheMenuAndCtrlQQuits) {
     auto about = std::make_unique<TAboutWindow>(form.get());
     form->SetAboutWindow(about.get());
-    EXPECT_EQ(Find<QAction>("N3")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Find<QAction>("actHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(Find<QAction>("N3")->shortcut().isEmpty());
     EXPECT_EQ(Find<QAction>("N1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    bool opened = false;
+    bool modal = false;
     Edit("edX1")->setFocus();
     WhenModal([&] { Press(Qt::Key_F1); },
-              [&](QWidget& modal) {
-                  opened = &modal == about.get();
-                  about->reject();
+              [&](QWidget& window) {
+                  modal = true;
+                  window.close();
               });
-    EXPECT_TRUE(opened);
+    EXPECT_FALSE(modal) << "F1 opened a modal window";
+    EXPECT_FALSE(about->isVisible());
+    ASSERT_NE(form->HelpWindow(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->HelpWindow()->isVisible(); }, 1000));
+    form->HelpWindow()->close();
     form->SetAboutWindow(nullptr);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -188,12 +188,13 @@ TEST_F(MainWindow, StartLayoutPlacesEveryControl) {
     EXPECT_EQ(form->minimumSize() + (form->frameGeometry().size() - form->geometry().size()),
               QSize(480, 370));
 
-    // Menu: "Программа" → "Выход", "Помощь" → "О программе"; "&" marks the
-    // accelerator letter.
+    // Menu: "Программа" → "Выход", "Помощь" → "Справка", "О программе"; "&"
+    // marks the accelerator letter.
     EXPECT_EQ(Find<QMenu>("Program1")->title(), QStringLiteral("&Программа"));
     EXPECT_EQ(form->findChild<QAction*>("N1")->text(), QStringLiteral("&Выход"));
     EXPECT_EQ(Find<QMenu>("N2")->title(), QStringLiteral("По&мощь"));
     EXPECT_EQ(form->findChild<QAction*>("N3")->text(), QStringLiteral("&О программе"));
+    EXPECT_EQ(form->findChild<QAction*>("actHelp")->text(), QStringLiteral("&Справка"));
     EXPECT_EQ(form->menuBar(), Find<QMenuBar>("MainMenu1"));
 }
 
