@@ -114,7 +114,10 @@ void TMainWindow::BuildHistory() {
     QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().front();
     edit->insertActions(first, {FHistory->UndoAction(), FHistory->RedoAction()});
     edit->insertSeparator(first);
-    const auto changed = [this] { FHistory->Changed(); };
+    const auto changed = [this] {
+        FHistory->Changed();
+        Guard([&] { FResultActions->TaskChanged(); });
+    };
     std::vector<QLineEdit*> edits(FCoordPage->VertexEdits().begin(), FCoordPage->VertexEdits().end());
     edits.insert(edits.end(), FSidesPage->SideEdits().begin(), FSidesPage->SideEdits().end());
     edits.insert(edits.end(), {FAnglePage->SideABEdit(), FAnglePage->SideACEdit(), FAnglePage->AngleEdit()});
@@ -207,6 +210,13 @@ void TMainWindow::Wire() {
 // Window events
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved edits of a task file are asked about; "Отмена" keeps the window.
+    bool leave = true;
+    Guard([&] { leave = FResultActions->MayLeaveTask(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     Guard([&] {
         RememberLayout();
         ReleaseScene();

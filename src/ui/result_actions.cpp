@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLocale>
@@ -27,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "calc/html_report.hpp"
@@ -37,6 +39,8 @@
 #include "ui/figure_export.hpp"
 #include "ui/printed_report.hpp"
 #include "ui/result_host.hpp"
+#include "ui/task_history.hpp"
+#include "ui/user_settings.hpp"
 #include "widgets/dialogs.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/paint_box.hpp"
@@ -51,6 +55,12 @@ const QString kTextFilter = QStringLiteral("Текст (*.txt)");
 const QString kHtmlFilter = QStringLiteral("HTML (*.html)");
 const QString kSvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 const QString kPdfFilter = QStringLiteral("Документ PDF (*.pdf)");
+// The task files listed in "Последние задания", and where they are kept.
+constexpr int kRecentTasks = 8;
+const QString kRecentSetting = QStringLiteral("tasks/recent");
+// The widest a path in that list is written, in the menu's average
+// character widths; a longer one loses its middle.
+constexpr int kRecentItemChars = 60;
 // The report on paper, in points, and the least margin of the page.
 constexpr double kPrintReportPoints = 10;
 constexpr double kPrintMarginMm = 15;
@@ -166,7 +176,12 @@ TResultActions::TResultActions(TResultHost& host)
       FHost(host),
       FDialogs(std::make_unique<TQtDialogs>(host.HostWidget(), RussianFileList())) {
     FOpenTask = MakeAction("actOpenTask", QStringLiteral("&Открыть задание…"), &TResultActions::OpenTask);
-    FSaveTask = MakeAction("actSaveTask", QStringLiteral("&Сохранить задание…"), &TResultActions::SaveTask);
+    FSaveTask = new QAction(QStringLiteral("&Сохранить задание"), this);
+    FSaveTask->setObjectName(QStringLiteral("actSaveTask"));
+    connect(FSaveTask, &QAction::triggered, this, [this] { Guard([&] { SaveTask(); }); });
+    FSaveTaskAs = new QAction(QStringLiteral("Сохранить задание &как…"), this);
+    FSaveTaskAs->setObjectName(QStringLiteral("actSaveTaskAs"));
+    connect(FSaveTaskAs, &QAction::triggered, this, [this] { Guard([&] { SaveTaskAs(); }); });
     FSaveReport =
             MakeAction("actSaveReport", QStringLiteral("Сохранить о&тчёт…"), &TResultActions::SaveReport);
     FSaveFigure =
@@ -180,6 +195,7 @@ TResultActions::TResultActions(TResultHost& host)
                               &TResultActions::CopyCommand);
     FOpenTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FSaveTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FSaveTaskAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     FPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     FollowOutcome(TCalcStage::FaultAfterClearing);  // nothing shown yet
 }
@@ -196,7 +212,14 @@ QAction* TResultActions::MakeAction(const char* name, const QString& text,
 
 void TResultActions::AddToMenus(QMenuBar* bar, QMenu* program, QAction* quit, QMenu* help) {
     // "Решить треугольник…" goes first, above FOpenTask.
-    program->insertActions(quit, {FOpenTask, FSaveTask});
+    program->insertAction(quit, FOpenTask);
+    FRecentMenu = new QMenu(QStringLiteral("Пос&ледние задания"), program);
+    FRecentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    FRecentMenu->setFont(program->font());
+    program->insertMenu(quit, FRecentMenu);
+    connect(FRecentMenu, &QMenu::aboutToShow, this, [this] { Guard([&] { FillRecentMenu(); }); });
+    FillRecentMenu();
+    program->insertActions(quit, {FSaveTask, FSaveTaskAs});
     program->insertSeparator(quit);
     program->insertActions(quit, {FSaveReport, FSaveFigure, FPrint});
     program->insertSeparator(quit);
@@ -296,6 +319,7 @@ bool TResultActions::WriteFile(const QString& path, const QByteArray& bytes) {
 // Handlers
 
 void TResultActions::OpenTask() {
+    if (!MayLeaveTask()) return;
     const TFileAnswer answer = FDialogs->AskOpenFile(
             {QStringLiteral("Открыть задание"), StartPath(QString()), {kTaskFilter}, kTaskFilter});
     if (answer.path.isEmpty()) return;
@@ -303,11 +327,17 @@ void TResultActions::OpenTask() {
     OpenTaskFile(answer.path);
 }
 
-void TResultActions::OpenTaskFile(const QString& path) {
-    OpenNativeTaskFile(QFile::encodeName(path));
+void TResultActions::OpenRecent(const QString& path) {
+    if (!MayLeaveTask()) return;
+    // A file that is gone or no longer a task leaves the list.
+    if (!OpenTaskFile(path)) ForgetRecent(path);
 }
 
-void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
+bool TResultActions::OpenTaskFile(const QString& path) {
+    return OpenNativeTaskFile(QFile::encodeName(path));
+}
+
+bool TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
     const QString path = QFile::decodeName(nativePath);
     // One byte more than a task may have tells a file that is too large.  A
     // folder, a FIFO or a device is refused before it is opened.
@@ -315,7 +345,7 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
             ReadRegularFile(nativePath.toStdString(), static_cast<std::size_t>(kTaskMaxBytes) + 1);
     if (file.error) {
         Warn(QStringLiteral("Не удалось открыть файл %1:\r%2").arg(Quoted(path), Reason(*file.error)));
-        return;
+        return false;
     }
     // One byte more than a task may have tells a file that is too large;
     // the message gives the size of the whole file.
@@ -329,22 +359,139 @@ void TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
     if (!reading.task) {
         Warn(QStringLiteral("Файл %1 не является заданием Геомера:\r%2.")
                      .arg(Quoted(QFileInfo(path).fileName()), reading.error));
-        return;
+        return false;
     }
-    // A text longer than its edit holds would be cut: refused, not cut.
-    if (const QString refused = FHost.ApplyAndRun(*reading.task); !refused.isEmpty())
+    // A text longer than its edit holds would be cut: refused, not cut, and
+    // the window keeps the task file it had.  Once the controls hold the
+    // task, the file is the window's, even when its calculation faults.
+    const QString previousPath = std::exchange(FTaskPath, QFileInfo(path).absoluteFilePath());
+    const TCalcInput previousTask = std::exchange(FSavedTask, *reading.task);
+    const auto holdTask = [&] {
+        FSavedTask = FHost.CurrentTask();
+        RememberRecent(FTaskPath);
+        ShowTaskTitle();
+    };
+    QString refused;
+    try {
+        refused = FHost.ApplyAndRun(*reading.task);
+    } catch (...) {
+        holdTask();
+        throw;
+    }
+    if (!refused.isEmpty()) {
+        FTaskPath = previousPath;
+        FSavedTask = previousTask;
         Warn(QStringLiteral("Задание из файла %1 не открыто:\r%2.")
                      .arg(Quoted(QFileInfo(path).fileName()), refused));
+        return false;
+    }
+    holdTask();
+    return true;
 }
 
-void TResultActions::SaveTask() {
-    const TFileAnswer answer = FDialogs->AskSaveFile({QStringLiteral("Сохранить задание"),
-                                                      StartPath(QStringLiteral("задание.geomer")),
-                                                      {kTaskFilter},
-                                                      kTaskFilter});
-    if (answer.path.isEmpty()) return;
+bool TResultActions::SaveTask() {
+    if (FTaskPath.isEmpty()) return SaveTaskAs();
+    return SaveTaskTo(FTaskPath);
+}
+
+bool TResultActions::SaveTaskAs() {
+    const QString suggested = FTaskPath.isEmpty() ? StartPath(QStringLiteral("задание.geomer")) : FTaskPath;
+    const TFileAnswer answer = FDialogs->AskSaveFile(
+            {QStringLiteral("Сохранить задание"), suggested, {kTaskFilter}, kTaskFilter});
+    if (answer.path.isEmpty()) return false;
     RememberFolder(answer.path);
-    WriteFile(answer.path, WriteTask(FHost.CurrentTask()));
+    return SaveTaskTo(answer.path);
+}
+
+bool TResultActions::SaveTaskTo(const QString& path) {
+    const TCalcInput task = FHost.CurrentTask();
+    if (!WriteFile(path, WriteTask(task))) return false;
+    FTaskPath = QFileInfo(path).absoluteFilePath();
+    FSavedTask = task;
+    RememberRecent(FTaskPath);
+    ShowTaskTitle();
+    return true;
+}
+
+bool TResultActions::TaskModified() const {
+    return !FTaskPath.isEmpty() && !SameTask(FHost.CurrentTask(), FSavedTask);
+}
+
+void TResultActions::TaskChanged() {
+    if (!FTaskPath.isEmpty()) FHost.HostWidget()->setWindowModified(TaskModified());
+}
+
+// "задание.geomer — Геомер", the asterisk after the name while edited.
+void TResultActions::ShowTaskTitle() {
+    if (FTaskPath.isEmpty()) return;
+    QWidget* window = FHost.HostWidget();
+    window->setWindowTitle(
+            QStringLiteral("%1[*] \u2014 %2").arg(QFileInfo(FTaskPath).fileName(), ApplicationTitle()));
+    window->setWindowModified(TaskModified());
+}
+
+bool TResultActions::MayLeaveTask() {
+    if (!TaskModified()) return true;
+    switch (FDialogs->AskSaveChanges(ApplicationTitle(), QFileInfo(FTaskPath).fileName())) {
+        case TSaveChoice::Save: return SaveTask();
+        case TSaveChoice::Discard: return true;
+        case TSaveChoice::Cancel: return false;
+    }
+    return false;
+}
+
+QStringList TResultActions::RecentTasks() const {
+    QStringList paths = UserSettings().value(kRecentSetting).toStringList();
+    paths.removeAll(QString());
+    while (paths.size() > kRecentTasks) paths.removeLast();
+    return paths;
+}
+
+void TResultActions::RememberRecent(const QString& path) {
+    QStringList paths = RecentTasks();
+    paths.removeAll(path);
+    paths.prepend(path);
+    while (paths.size() > kRecentTasks) paths.removeLast();
+    UserSettings().setValue(kRecentSetting, paths);
+    FillRecentMenu();
+}
+
+void TResultActions::ForgetRecent(const QString& path) {
+    QStringList paths = RecentTasks();
+    paths.removeAll(path);
+    UserSettings().setValue(kRecentSetting, paths);
+    FillRecentMenu();
+}
+
+void TResultActions::ClearRecent() {
+    UserSettings().remove(kRecentSetting);
+    FillRecentMenu();
+}
+
+// "&1 /home/ученик/задания/прямоугольный.geomer", ... and "Очистить список".
+void TResultActions::FillRecentMenu() {
+    if (FRecentMenu == nullptr) return;
+    FRecentMenu->clear();
+    const QStringList paths = RecentTasks();
+    const QFontMetrics metrics(FRecentMenu->font());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        // An "&" of the path is written, not taken for the item's key.
+        const QString shown = metrics.elidedText(QDir::toNativeSeparators(paths[i]), Qt::ElideMiddle,
+                                                 kRecentItemChars * metrics.averageCharWidth())
+                                      .replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = FRecentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        item->setObjectName(QStringLiteral("actRecent%1").arg(i + 1));
+        item->setToolTip(paths[i]);
+        const QString path = paths[i];
+        connect(item, &QAction::triggered, this, [this, path] { Guard([&] { OpenRecent(path); }); });
+    }
+    if (!paths.isEmpty()) {
+        FRecentMenu->addSeparator();
+        QAction* clear = FRecentMenu->addAction(QStringLiteral("&Очистить список"));
+        clear->setObjectName(QStringLiteral("actClearRecent"));
+        connect(clear, &QAction::triggered, this, [this] { Guard([&] { ClearRecent(); }); });
+    }
+    FRecentMenu->setEnabled(!paths.isEmpty());
 }
 
 void TResultActions::SaveReport() {

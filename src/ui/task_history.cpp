@@ -31,15 +31,6 @@ int OnlyTextChanged(const TCalcInput& before, const TCalcInput& after) {
     return changed;
 }
 
-// Two tasks as a task file keeps them: the number format aside, and the ways
-// of reading the report, which are the user's choice of view, not a step.
-bool SameTask(const TCalcInput& a, const TCalcInput& b) {
-    TCalcInput withFormat = b;
-    withFormat.format = a.format;
-    withFormat.aids = a.aids;
-    return a == withFormat;
-}
-
 // One step: the task before and after it, and what each showed.
 class TTaskStep : public QUndoCommand {
 public:
@@ -87,6 +78,13 @@ private:
 };
 
 }  // namespace
+
+bool SameTask(const TCalcInput& a, const TCalcInput& b) {
+    TCalcInput withFormat = b;
+    withFormat.format = a.format;
+    withFormat.aids = a.aids;
+    return a == withFormat;
+}
 
 TTaskHistory::TTaskHistory(QObject* parent, TTaskAccess access)
     : QObject(parent), FAccess(std::move(access)) {

@@ -42,6 +42,11 @@ struct TShownResult {
     bool outrun = false;
 };
 
+// Two tasks alike as the user edits them: the number format aside, and the
+// ways of reading the report, which are the user's choice of view, not an
+// edit of the task.
+bool SameTask(const TCalcInput& a, const TCalcInput& b);
+
 // What the history reaches of the window it serves: the task its controls
 // hold, a way to put one into them (no calculation), what report and figure
 // show and a way to show that again (no box), and the edit of the task that

@@ -3,8 +3,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace geomer {
@@ -87,6 +89,21 @@ bool TQtDialogs::Print(QPrinter& printer, const std::function<void(QPrinter&)>& 
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&render](QPrinter* target) { render(*target); });
     return preview.exec() == QDialog::Accepted;
+}
+
+TSaveChoice TQtDialogs::AskSaveChanges(const QString& title, const QString& name) {
+    QMessageBox box(QMessageBox::Warning, title, QStringLiteral("Сохранить изменения?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, FParent);
+    box.setInformativeText(QStringLiteral("Изменения в «%1» не сохранены.").arg(name));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Save)) return TSaveChoice::Save;
+    if (box.clickedButton() == box.button(QMessageBox::Discard)) return TSaveChoice::Discard;
+    return TSaveChoice::Cancel;
 }
 
 }  // namespace geomer

@@ -1,5 +1,6 @@
 #pragma once
-// The seam every file dialog and the print dialog go through, as the message
+// The seam every file dialog, the print dialog and the question before
+// unsaved edits are left go through, as the message
 // boxes go through TMessageBoxes: the window asks a TDialogs, the program
 // gives it the real dialogs, tests give it a recorder that answers.
 
@@ -31,6 +32,9 @@ struct TFileAnswer {
     QString filter;
 };
 
+// The person's answer to "Сохранить изменения?".
+enum class TSaveChoice { Save, Discard, Cancel };
+
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -43,6 +47,10 @@ public:
     // (a print preview, from which the print dialog is reached).  True when
     // the document went to the printer.
     virtual bool Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) = 0;
+    // Before the edits of the document called `name` are left (the window
+    // closing, another document opening): "Сохранить изменения?" with the
+    // buttons "Сохранить", "Не сохранять" and "Отмена", under `title`.
+    virtual TSaveChoice AskSaveChanges(const QString& title, const QString& name) = 0;
 };
 
 // How the file dialogs' lists write a file's size and the time it was
@@ -66,6 +74,7 @@ public:
     TFileAnswer AskSaveFile(const TFileQuestion& question) override;
     TFileAnswer AskOpenFile(const TFileQuestion& question) override;
     bool Print(QPrinter& printer, const std::function<void(QPrinter&)>& render) override;
+    TSaveChoice AskSaveChanges(const QString& title, const QString& name) override;
 
 private:
     // Gives the dialog's list its words, when there are any.

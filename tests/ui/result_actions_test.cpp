@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -67,6 +69,10 @@ public:
         QString printFile;  // where the printed document goes
         QMarginsF margins;  // the printer's page margins, in millimetres
         int printed = 0;
+        // "Сохранить изменения?": the answers to give (Cancel once they run
+        // dry) and the names of the tasks it was asked about.
+        std::deque<TSaveChoice> saveChoices;
+        QStringList askedToSave;
     };
     explicit TRecordedDialogs(std::shared_ptr<TLog> log) : FLog(std::move(log)) {}
 
@@ -79,6 +85,14 @@ public:
         render(printer);
         ++FLog->printed;
         return true;
+    }
+    TSaveChoice AskSaveChanges(const QString& title, const QString& name) override {
+        EXPECT_EQ(title, QStringLiteral("Геомер"));
+        FLog->askedToSave << name;
+        if (FLog->saveChoices.empty()) return TSaveChoice::Cancel;
+        const TSaveChoice choice = FLog->saveChoices.front();
+        FLog->saveChoices.pop_front();
+        return choice;
     }
 
 private:
@@ -172,7 +186,9 @@ protected:
 };
 
 const QString kOpenTask = QStringLiteral("Открыть задание…");
-const QString kSaveTask = QStringLiteral("Сохранить задание…");
+const QString kSaveTask = QStringLiteral("Сохранить задание");
+const QString kSaveTaskAs = QStringLiteral("Сохранить задание как…");
+const QString kRecentTasks = QStringLiteral("Последние задания");
 const QString kSaveReport = QStringLiteral("Сохранить отчёт…");
 const QString kSaveFigure = QStringLiteral("Сохранить рисунок…");
 const QString kPrint = QStringLiteral("Печать…");
@@ -187,18 +203,20 @@ TEST_F(ResultActions, MenusHoldTheItemsInOrderWithTheirKeys) {
     EXPECT_EQ(menus, (QStringList{QStringLiteral("Программа"), QStringLiteral("Правка"),
                                   QStringLiteral("Вид"), QStringLiteral("Помощь")}));
 
-    EXPECT_EQ(Captions(Find<QMenu>("Program1")),
-              (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kSaveTask, "-", kSaveReport,
-                           kSaveFigure, kPrint, "-", QStringLiteral("Выход")}));
+    EXPECT_EQ(
+            Captions(Find<QMenu>("Program1")),
+            (QStringList{QStringLiteral("Решить треугольник…"), kOpenTask, kRecentTasks, kSaveTask,
+                         kSaveTaskAs, "-", kSaveReport, kSaveFigure, kPrint, "-", QStringLiteral("Выход")}));
     EXPECT_EQ(Captions(Find<QMenu>("Edit1")),
               (QStringList{QStringLiteral("Отменить"), QStringLiteral("Повторить"), "-", kCopyReport,
                            kCopyFigure, kCopyCommand}));
 
     EXPECT_EQ(Action("actOpenTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Action("actSaveTask")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(Action("actSaveTaskAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_EQ(Action("actPrint")->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    for (const char* name : {"actOpenTask", "actSaveTask", "actSaveReport", "actSaveFigure", "actPrint",
-                             "actCopyReport", "actCopyFigure", "actCopyCommand"})
+    for (const char* name : {"actOpenTask", "actSaveTask", "actSaveTaskAs", "actSaveReport", "actSaveFigure",
+                             "actPrint", "actCopyReport", "actCopyFigure", "actCopyCommand"})
         EXPECT_TRUE(Action(name)->text().contains(QLatin1Char('&'))) << name;
 }
 
@@ -683,7 +701,7 @@ TEST_F(ResultActions, TaskSavedUnderTheOtherSeparatorOpensWithItsNumbers) {
         Run();
         ASSERT_TRUE(boxes.Boxes().empty());
         Answer(Path("travel.geomer"));
-        Choose("actSaveTask");
+        Choose("actSaveTaskAs");
 
         // The report the opening window gives for the numbers typed its way.
         form = std::make_unique<TMainWindow>();
@@ -1044,6 +1062,176 @@ TEST_F(ResultActions, TaskOpenedAtStartIsCalculated) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_FALSE(Memo().isEmpty());
     EXPECT_FALSE(AllWhite(Picture()));
+}
+
+// ---------------------------------------------------------------------------
+// A task with a file is a document
+
+class TaskDocument : public ResultActions {
+protected:
+    // The title as the window manager shows it: the asterisk in place.
+    QString Title() const { return form->windowHandle()->title(); }
+    // Typed with the window's events handled after it, as a person types.
+    void Enter(const char* edit, const char* text) {
+        Type(Find<QLineEdit>(edit), QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+    }
+    QString Absolute(const char* name) const { return QFileInfo(Path(name)).absoluteFilePath(); }
+    // A fresh main window, its dialogs answered by the recorder.
+    void NewWindow() {
+        form = std::make_unique<TMainWindow>();
+        form->SetNumberFormat({","});
+        form->ResultActions().SetDialogs(std::make_unique<TRecordedDialogs>(dialogs));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+};
+
+TEST_F(TaskDocument, TitleNamesTheFileAndCtrlSSavesToIt) {
+    ShowPage("tbsCoord");
+    Enter("edX2", "4");
+    EXPECT_EQ(Title(), QStringLiteral("Геомер")) << "no file yet: the title as ever";
+
+    // The first save asks where, as it always has.
+    Answer(Path("first.geomer"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs->questions.size(), 1u);
+    EXPECT_EQ(dialogs->questions[0].suggestedPath, QStringLiteral("задание.geomer"));
+    EXPECT_EQ(Title(), QStringLiteral("first.geomer \u2014 Геомер"));
+
+    Enter("edY3", "3");
+    EXPECT_EQ(Title(), QStringLiteral("first.geomer* \u2014 Геомер"));
+    // Ctrl+S again: to the same file, without asking.
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs->questions.size(), 1u);
+    EXPECT_EQ(ReadAll(Path("first.geomer")), WriteTask(form->ReadInput()));
+    EXPECT_EQ(Title(), QStringLiteral("first.geomer \u2014 Геомер"));
+    // Edits taken back to what the file holds are no edits.
+    Enter("edY3", "5");
+    EXPECT_TRUE(Title().contains(QLatin1Char('*')));
+    Enter("edY3", "3");
+    EXPECT_FALSE(Title().contains(QLatin1Char('*')));
+
+    // "Сохранить задание как…" asks, offering the file the window has.
+    Enter("edY3", "6");
+    Answer(Path("second.geomer"));
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs->questions.size(), 2u);
+    EXPECT_EQ(dialogs->questions[1].suggestedPath, Absolute("first.geomer"));
+    EXPECT_EQ(Title(), QStringLiteral("second.geomer \u2014 Геомер"));
+    EXPECT_EQ(ReadAll(Path("second.geomer")), WriteTask(form->ReadInput()));
+    EXPECT_NE(ReadAll(Path("first.geomer")), ReadAll(Path("second.geomer")));
+
+    // An opened task names its file.
+    Answer(Path("first.geomer"));
+    Choose("actOpenTask");
+    EXPECT_EQ(Title(), QStringLiteral("first.geomer \u2014 Геомер"));
+    EXPECT_EQ(Find<QLineEdit>("edY3")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Closing the window or opening another task with unsaved edits asks first;
+// each answer does what it says.
+TEST_F(TaskDocument, UnsavedEditsAreAskedAboutBeforeTheyAreLeft) {
+    struct Case {
+        const char* what;
+        bool closing;  // else opening another task
+        TSaveChoice choice;
+        bool left;   // the window closed, or the other task opened
+        bool saved;  // the edits went into the file
+    };
+    const std::vector<Case> cases = {
+            {"close, cancel", true, TSaveChoice::Cancel, false, false},
+            {"close, don't save", true, TSaveChoice::Discard, true, false},
+            {"close, save", true, TSaveChoice::Save, true, true},
+            {"open, cancel", false, TSaveChoice::Cancel, false, false},
+            {"open, don't save", false, TSaveChoice::Discard, true, false},
+            {"open, save", false, TSaveChoice::Save, true, true},
+    };
+    TCalcInput other = form->ReadInput();
+    other.vertices = {"9", "0", "4", "0", "0", "3"};
+    WriteAll(Path("other.geomer"), WriteTask(other));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWindow();
+        Answer(Path("doc.geomer"));
+        Choose("actSaveTask");
+        const QByteArray before = ReadAll(Path("doc.geomer"));
+        Enter("edX2", "7");
+        const QByteArray edited = WriteTask(form->ReadInput());
+        dialogs->askedToSave.clear();
+        dialogs->saveChoices = {c.choice};
+        const std::size_t questions = dialogs->questions.size();
+
+        if (c.closing) {
+            EXPECT_EQ(form->close(), c.left);
+            EXPECT_EQ(form->isVisible(), !c.left);
+        } else {
+            Answer(Path("other.geomer"));
+            Choose("actOpenTask");
+            // The file dialog comes only once the edits are dealt with.
+            EXPECT_EQ(dialogs->questions.size(), questions + (c.left ? 1u : 0u));
+            EXPECT_EQ(Find<QLineEdit>("edX1")->text(), c.left ? QStringLiteral("9") : QStringLiteral("0"));
+            dialogs->answers.clear();
+        }
+        EXPECT_EQ(dialogs->askedToSave, QStringList{QStringLiteral("doc.geomer")});
+        EXPECT_EQ(ReadAll(Path("doc.geomer")), c.saved ? edited : before);
+        for (const TMessageBox& box : boxes.Boxes()) ADD_FAILURE() << box.text.toStdString();
+        boxes.Forget();
+    }
+}
+
+// A window that never opened or saved a task file closes as it always has,
+// with no question, and one whose task is as saved asks nothing either.
+TEST_F(TaskDocument, NothingIsAskedWhereNothingWouldBeLost) {
+    Enter("edX2", "7");
+    EXPECT_TRUE(form->close());
+    NewWindow();
+    Answer(Path("kept.geomer"));
+    Choose("actSaveTask");
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs->askedToSave.isEmpty());
+}
+
+// "Последние задания" lists the task files opened and saved, the latest
+// first, in every later window; one that is gone is said so and leaves the
+// list, and the list can be cleared.
+TEST_F(TaskDocument, RecentTasksOpenFromTheMenu) {
+    QMenu* recent = Find<QMenu>("mnuRecent");
+    EXPECT_FALSE(recent->isEnabled()) << "nothing yet";
+    Enter("edX2", "4");
+    Enter("edY3", "3");
+    Answer(Path("a.geomer"));
+    Choose("actSaveTask");
+    Enter("edX2", "5");
+    Answer(Path("b.geomer"));
+    Choose("actSaveTaskAs");
+    EXPECT_EQ(form->ResultActions().RecentTasks(), (QStringList{Absolute("b.geomer"), Absolute("a.geomer")}));
+
+    NewWindow();
+    recent = Find<QMenu>("mnuRecent");
+    ASSERT_TRUE(recent->isEnabled());
+    EXPECT_EQ(Captions(recent), (QStringList{QStringLiteral("1 ") + Absolute("b.geomer"),
+                                             QStringLiteral("2 ") + Absolute("a.geomer"), "-",
+                                             QStringLiteral("Очистить список")}));
+    Choose("actRecent2");
+    EXPECT_EQ(Title(), QStringLiteral("a.geomer \u2014 Геомер"));
+    EXPECT_EQ(Find<QLineEdit>("edX2")->text(), QStringLiteral("4"));
+    EXPECT_EQ(form->ResultActions().RecentTasks(), (QStringList{Absolute("a.geomer"), Absolute("b.geomer")}));
+
+    ASSERT_TRUE(QFile::remove(Path("b.geomer")));
+    Choose("actRecent2");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Не удалось открыть файл «") +
+                                                 Absolute("b.geomer")))
+            << boxes.Boxes()[0].text.toStdString();
+    boxes.Forget();
+    EXPECT_EQ(form->ResultActions().RecentTasks(), QStringList{Absolute("a.geomer")});
+    EXPECT_EQ(Title(), QStringLiteral("a.geomer \u2014 Геомер")) << "the task held stays";
+
+    Choose("actClearRecent");
+    EXPECT_TRUE(form->ResultActions().RecentTasks().isEmpty());
+    EXPECT_FALSE(Find<QMenu>("mnuRecent")->isEnabled());
 }
 
 // The result actions serve any host: what they read of it and hand to it,
