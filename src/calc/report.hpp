@@ -135,7 +135,8 @@ private:
                   int firstLine, int lastLine, int vertex = -1);
     // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
     void MarkFoot(std::string_view heading, double length);
-    void NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label, std::string_view key);
+    void NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label, std::string_view key,
+                    void (TWorking::*working)(const TFPoint&, int));
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;

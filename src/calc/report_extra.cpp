@@ -254,23 +254,19 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
 void TReportWriter::CentralPoints() {
     Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
     const TFPoint k = SymmedianPoint(FTriangle);
-    NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point");
-    if (FWorking) FWorking->SymmedianPoint(k, kStepsIndent);
+    NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point", &TWorking::SymmedianPoint);
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
-        NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point");
-        if (FWorking) FWorking->GergonnePoint(*ge, kStepsIndent);
+        NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point", &TWorking::GergonnePoint);
     } else {
         Line(" Точка Жергонна не определена: ").Text(kFlat);
         Put();
         NullValue("gergonne_point");
     }
     const TFPoint na = NagelPoint(FTriangle);
-    NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point");
-    if (FWorking) FWorking->NagelPoint(na, kStepsIndent);
+    NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point", &TWorking::NagelPoint);
     const TFPoint f = FermatPoint(FTriangle);
-    NamedPoint(" Точка Ферма ", f, "F", "fermat_point");
-    if (FWorking) FWorking->FermatPoint(f, kStepsIndent);
+    NamedPoint(" Точка Ферма ", f, "F", "fermat_point", &TWorking::FermatPoint);
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
@@ -292,12 +288,16 @@ void TReportWriter::Kind(const TClassification& kind) {
     EndValues();
 }
 
-// One line "<prefix><label>(x; y)", its value, and the labelled point in the figure.
+// One line "<prefix><label>(x; y)", its value, its working, and the
+// labelled point in the figure, which tells of this line and its working
+// alone.
 void TReportWriter::NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label,
-                               std::string_view key) {
+                               std::string_view key, void (TWorking::*working)(const TFPoint&, int)) {
+    FBlockStart = FLineCount;
     Line(prefix).Text(label).Point(p.x, p.y);
     Put();
     PointValue(key, p);
+    if (FWorking) ((*FWorking).*working)(p, kStepsIndent);
     LabelledPoint(p.x, p.y, label);
 }
 

@@ -268,8 +268,9 @@ void TFigureView::Select(const std::vector<std::size_t>& elements, bool markRepo
         if (all[i].firstLine >= 0 && (first < 0 || all[i].firstLine < first)) first = all[i].firstLine;
         last = std::max(last, all[i].lastLine);
     }
+    FMarksReport = markReport;
     Highlight();
-    if (markReport) FHost.MarkReportLines(first, last);
+    if (markReport) FHost.MarkReportLines(first, last, true);
     if (FSelection.size() == 1) {
         // Screen readers announce the selected element as the tooltip says it.
         FBox.setAccessibleDescription(Describe(FSelection.front()));
@@ -282,9 +283,10 @@ void TFigureView::ClearSelection() {
     const bool had = !FSelection.empty();
     FSelection.clear();
     FSelectedNames.clear();
+    FMarksReport = false;
     FKeyVertex = -1;
     Highlight();
-    if (had) FHost.MarkReportLines(-1, -1);
+    if (had) FHost.MarkReportLines(-1, -1, false);
 }
 
 void TFigureView::FollowReportLine(int line) {
@@ -298,12 +300,26 @@ void TFigureView::FollowReportLine(int line) {
 void TFigureView::Reselect() {
     const TFigureElements& all = FHost.FigureElements();
     FSelection.clear();
+    if (!FMarksReport) FSelectedNames.clear();
+    int first = -1;
+    int last = -1;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (std::find(FSelectedNames.begin(), FSelectedNames.end(), all[i].name) != FSelectedNames.end())
-            FSelection.push_back(i);
+        if (std::find(FSelectedNames.begin(), FSelectedNames.end(), all[i].name) == FSelectedNames.end())
+            continue;
+        FSelection.push_back(i);
+        if (all[i].firstLine >= 0 && (first < 0 || all[i].firstLine < first)) first = all[i].firstLine;
+        last = std::max(last, all[i].lastLine);
     }
+    KeepSelection();
+    // The marks of the report that was there are gone with it; the new
+    // report's lines are marked where the person left the report's view.
+    FHost.MarkReportLines(first, last, false);
+}
+
+void TFigureView::KeepSelection() {
     TDrawScene* scene = FHost.FigureScene();
     if (scene == nullptr) return;
+    const TFigureElements& all = FHost.FigureElements();
     std::vector<std::size_t> nodes;
     for (const std::size_t i : FSelection) nodes.push_back(all[i].node);
     scene->SetHighlight(std::move(nodes));

@@ -47,8 +47,9 @@ public:
     virtual const TFigureElements& FigureElements() const = 0;
     // Whether the vertices may be dragged (the coordinates are the input).
     virtual bool VerticesDraggable() const = 0;
-    // Marks the report's lines first..last (from 0) and scrolls to them; -1: none.
-    virtual void MarkReportLines(int first, int last) = 0;
+    // Marks the report's lines first..last (from 0), and with `scroll` brings
+    // them into view; -1: none.
+    virtual void MarkReportLines(int first, int last, bool scroll) = 0;
     // A drag begins, moves a vertex to the coordinate texts given (the
     // calculation follows), and ends: one step for undo.
     virtual void BeginVertexMove() = 0;
@@ -94,13 +95,19 @@ public:
     const QString& ToolTipText() const { return FToolTip; }
 
     // Selects the elements (indices into the host's elements), highlighted
-    // in the figure; with `markReport`, their lines in the report too.
+    // in the figure; with `markReport` (a selection made in the figure),
+    // their lines marked in the report and brought into view too.
     void Select(const std::vector<std::size_t>& elements, bool markReport);
     void ClearSelection();
-    // The elements that tell of report line `line`, selected.
+    // The elements that tell of report line `line`, highlighted while the
+    // report's cursor stays on the line.
     void FollowReportLine(int line);
-    // After a calculation: the same elements, by name, selected again.
+    // After a calculation that wrote a new report: the elements selected in
+    // the figure, by name, selected again with their new lines marked; what
+    // a report line pointed at is let go, as that report is gone.
     void Reselect();
+    // After a calculation that changed nothing shown: the highlight again.
+    void KeepSelection();
     const std::vector<std::size_t>& Selection() const { return FSelection; }
 
     QAction* FitAction() const { return FFit; }
@@ -146,6 +153,9 @@ private:
     std::optional<std::size_t> FPressed;
     std::vector<std::size_t> FSelection;
     std::vector<std::string> FSelectedNames;
+    // The selection was made in the figure (not pointed at from the report),
+    // its lines marked in the report.
+    bool FMarksReport = false;
     // The vertex that Shift+arrows move (1/2/3 choose it).
     int FKeyVertex = -1;
     QString FToolTip;

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -329,11 +330,13 @@ void TMainWindow::Calculate() {
         FFigureView->Reselect();
         if (repaint || !FScene->Highlight().empty()) FFigure->Invalidate();
     } else if (outcome.stage == TCalcStage::FaultAfterClearing) {
-        // The area blank, as the calculation leaves it after a fault.
+        // The area blank, as the calculation leaves it after a fault; what of
+        // the selection the calculation drew before it stays selected.
+        FFigureView->Reselect();
         if (repaint) FFigure->Invalidate();
     } else {
         // Nothing was drawn: the figure stays, and so does its selection.
-        FFigureView->Reselect();
+        FFigureView->KeepSelection();
     }
     FResultActions->FollowOutcome(outcome.stage);
     if (outcome.stage == TCalcStage::Rejected || outcome.stage == TCalcStage::FaultBeforeClearing)
@@ -448,29 +451,42 @@ bool TMainWindow::VerticesDraggable() const {
     return FPages->currentWidget() == FCoordPage;
 }
 
-void TMainWindow::MarkReportLines(int first, int last) {
+void TMainWindow::MarkReportLines(int first, int last, bool scroll) {
     QList<QTextEdit::ExtraSelection> marks;
-    if (first >= 0 && last >= first) {
+    const QTextDocument* document = FReport->document();
+    if (first >= 0 && last >= first && last < document->blockCount()) {
         QTextEdit::ExtraSelection mark;
         mark.format.setBackground(
                 FReport->palette().color(QPalette::Highlight).lighter(kReportMarkLightness));
         mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        QTextCursor cursor(FReport->document()->findBlockByNumber(first));
-        const QTextBlock end = FReport->document()->findBlockByNumber(last);
+        QTextCursor cursor(document->findBlockByNumber(first));
+        const QTextBlock end = document->findBlockByNumber(last);
         cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
         mark.cursor = cursor;
         marks.append(mark);
-        // Scroll to the lines without moving the user's cursor.
-        const QSignalBlocker quiet(FReport);
-        const QTextCursor kept = FReport->textCursor();
-        QTextCursor there(end);
-        FReport->setTextCursor(there);
-        FReport->ensureCursorVisible();
-        FReport->setTextCursor(QTextCursor(FReport->document()->findBlockByNumber(first)));
-        FReport->ensureCursorVisible();
-        FReport->setTextCursor(kept);
+        if (scroll) ScrollReportTo(first, last);
     }
     FReport->setExtraSelections(marks);
+}
+
+// Brings lines first..last into view, the first of them at least, and
+// leaves the person's cursor where it was.
+void TMainWindow::ScrollReportTo(int first, int last) {
+    const QSignalBlocker quiet(FReport);
+    const QTextCursor kept = FReport->textCursor();
+    FReport->setTextCursor(QTextCursor(FReport->document()->findBlockByNumber(last)));
+    FReport->ensureCursorVisible();
+    FReport->setTextCursor(QTextCursor(FReport->document()->findBlockByNumber(first)));
+    FReport->ensureCursorVisible();
+    // Putting the cursor back brings it into view again: the view is then
+    // put back where the lines are.
+    QScrollBar* vertical = FReport->verticalScrollBar();
+    QScrollBar* horizontal = FReport->horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    FReport->setTextCursor(kept);
+    vertical->setValue(top);
+    horizontal->setValue(left);
 }
 
 void TMainWindow::BeginVertexMove() {

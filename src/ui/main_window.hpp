@@ -170,7 +170,8 @@ private:
     // What the figure view asks of the window.
     TDrawScene* FigureScene() override { return FScene.get(); }
     bool VerticesDraggable() const override;
-    void MarkReportLines(int first, int last) override;
+    void MarkReportLines(int first, int last, bool scroll) override;
+    void ScrollReportTo(int first, int last);
     void BeginVertexMove() override;
     void MoveVertex(int vertex, const std::string& x, const std::string& y) override;
     void EndVertexMove() override;

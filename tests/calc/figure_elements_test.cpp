@@ -59,7 +59,9 @@ TEST(FigureElements, EveryElementIsNamedWithTheReportsNumbersAndLines) {
              " Окружность, касающаяся стороны BC (a):"},
             {"Прямая Эйлера", TElementKind::Segment, TTypeNode::el, "Прямая Эйлера: через точки Co, Om и H",
              "ПРЯМАЯ ЭЙЛЕРА"},
-            {"K", TElementKind::Point, TTypeNode::tx, nullptr, "ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ"},
+            // Each of the remarkable points is its own line, not the section.
+            {"K", TElementKind::Point, TTypeNode::tx, nullptr, " Точка пересечения симедиан K(0,72; 0,96)"},
+            {"Na", TElementKind::Point, TTypeNode::tx, "Na(2; 1)", " Точка Нагеля Na(2; 1)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // the grid, and the copies of the figure as shown.
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -233,6 +234,141 @@ TEST_F(FigureViewTest, FigureAndReportPointAtEachOther) {
     EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
     QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(3, 2));
     EXPECT_TRUE(Highlighted().isEmpty());
+    EXPECT_TRUE(MarkedReport().isEmpty());
+}
+
+// The report line (from 0) that starts with `start`; -1 when there is none.
+int LineStarting(const QPlainTextEdit* memo, const QString& start) {
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        if (block.text().startsWith(start)) return block.blockNumber();
+    return -1;
+}
+
+// Each point of "Замечательные точки" is its own line and the working under
+// it: the cursor on any of them shows that point alone, and a click on the
+// point marks just those lines.
+TEST_F(FigureViewTest, EachRemarkablePointIsItsOwnLines) {
+    CalculateRightTriangle();
+    form->ApplyTask([&] {
+        TCalcInput task = form->ReadInput();
+        task.sections.extra[5] = true;  // "Замечательные точки"
+        task.aids.steps = true;
+        return task;
+    }());
+    Click("btRun");
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    const struct {
+        const char* line;
+        const char* working;
+        const char* point;
+    } points[] = {{" Точка пересечения симедиан K(", "     xK = ", "K"},
+                  {" Точка Жергонна Ge(", "     yGe = ", "Ge"},
+                  {" Точка Нагеля Na(", "     xNa = ", "Na"},
+                  {" Точка Ферма F(", "     yF = ", "F"}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.point);
+        for (const char* start : {p.line, p.working}) {
+            const int line = LineStarting(memo, QString::fromUtf8(start));
+            ASSERT_GE(line, 0) << start;
+            memo->setFocus();
+            memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(line)));
+            EXPECT_EQ(Highlighted(), QStringList{QString::fromUtf8(p.point)}) << start;
+        }
+    }
+    // A click on the Nagel point (2; 1) marks its line and working only.
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(2, 1));
+    ASSERT_EQ(Highlighted(), QStringList{QStringLiteral("Na")});
+    const QString marked = MarkedReport();
+    EXPECT_TRUE(marked.startsWith(QStringLiteral(" Точка Нагеля Na(2; 1)"))) << marked.toStdString();
+    EXPECT_TRUE(marked.contains(QStringLiteral("yNa = "))) << marked.toStdString();
+    EXPECT_FALSE(marked.contains(QStringLiteral("Точка Ферма"))) << marked.toStdString();
+    EXPECT_FALSE(marked.contains(QStringLiteral("Жергонна"))) << marked.toStdString();
+}
+
+// A click on an element brings its lines into the report's view, wherever
+// the report was scrolled to; the cursor the person left in it stays.
+TEST_F(FigureViewTest, AClickScrollsTheReportToTheElementsLines) {
+    CalculateRightTriangle();
+    form->ApplyTask([&] {
+        TCalcInput task = form->ReadInput();
+        ParseTicks("all", task.sections);
+        task.aids.steps = true;
+        return task;
+    }());
+    Click("btRun");
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    const auto inView = [&](int line) {
+        const QRect rect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(line)));
+        return memo->viewport()->rect().contains(rect);
+    };
+    const int vertexA = LineStarting(memo, QStringLiteral(" Вершина 1: A("));
+    const int circumcircle = LineStarting(memo, QStringLiteral("ОПИСАННАЯ ОКРУЖНОСТЬ"));
+    ASSERT_GE(vertexA, 0);
+    ASSERT_GE(circumcircle, 0);
+    // The report shows its end after the calculation: A's line is out of view.
+    ASSERT_FALSE(inView(vertexA));
+    const int cursorLine = memo->textCursor().blockNumber();
+
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(0, 0));
+    ASSERT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
+    EXPECT_TRUE(inView(vertexA)) << "the vertex's line is not in view";
+    EXPECT_EQ(memo->textCursor().blockNumber(), cursorLine);
+
+    // The circumcircle's section from its heading on, scrolled up to from
+    // the end of the report (its top at (2; 4)).
+    memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+    ASSERT_FALSE(inView(circumcircle));
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(2, 4));
+    ASSERT_EQ(Highlighted(), QStringList{QStringLiteral("Описанная окружность")});
+    EXPECT_TRUE(inView(circumcircle)) << "the circumcircle's heading is not in view";
+}
+
+// A ring lasts through a new calculation only while its element is still
+// selected: a click's selection does while the element is drawn, its lines
+// marked anew; what the report's cursor pointed at ends with the report it
+// pointed into.
+TEST_F(FigureViewTest, RingsOutliveACalculationOnlyWhileTheirElementIsSelected) {
+    CalculateRightTriangle();
+    const QImage plain = Picture();
+    const auto anyMagenta = [&] {
+        const QImage picture = Picture();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if ((picture.pixel(x, y) & 0xFFFFFF) == 0xFF00FF) return true;
+        return false;
+    };
+
+    // Pointed at from the report: gone after "Расчет".
+    auto* memo = Find<QPlainTextEdit>("mmResult");
+    memo->setFocus();
+    memo->setTextCursor(QTextCursor(memo->document()->findBlockByNumber(2)));  // " Вершина 1: A(0; 0)"
+    ASSERT_EQ(Highlighted(), QStringList{QStringLiteral("A")});
+    Click("btRun");
+    EXPECT_TRUE(Highlighted().isEmpty());
+    EXPECT_FALSE(anyMagenta());
+    EXPECT_EQ(Picture(), plain);
+
+    // Clicked: still selected on a changed triangle, its new lines marked.
+    QTest::mouseClick(Box(), Qt::LeftButton, {}, Pixel(1, 2));
+    ASSERT_EQ(Highlighted(), QStringList{QStringLiteral("Вписанная окружность")});
+    Type(Find<QLineEdit>("edX2"), QStringLiteral("8"));
+    Type(Find<QLineEdit>("edY3"), QStringLiteral("6"));
+    Click("btRun");
+    EXPECT_EQ(Highlighted(), QStringList{QStringLiteral("Вписанная окружность")});
+    EXPECT_TRUE(anyMagenta());
+    EXPECT_TRUE(MarkedReport().startsWith(QStringLiteral("ВПИСАННАЯ ОКРУЖНОСТЬ")))
+            << MarkedReport().toStdString();
+    EXPECT_TRUE(MarkedReport().contains(QStringLiteral("Радиус = 2"))) << MarkedReport().toStdString();
+
+    // Its list unticked, the element is gone and so are its ring and marks.
+    form->ApplyTask([&] {
+        TCalcInput task = form->ReadInput();
+        task.sections.circle = {false, false};
+        return task;
+    }());
+    Click("btRun");
+    EXPECT_TRUE(Highlighted().isEmpty());
+    EXPECT_FALSE(anyMagenta());
     EXPECT_TRUE(MarkedReport().isEmpty());
 }
 
