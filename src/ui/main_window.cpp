@@ -347,6 +347,7 @@ void TMainWindow::Calculate() {
     ShowStaleness();
     DescribeFigure();
     if (outcome.stage == TCalcStage::Rejected) {
+        MarkUnreadEdits();
         ShowWarning(outcome.message);
         FocusFirstUnreadEdit();
     }
@@ -538,6 +539,7 @@ void TMainWindow::FillDemoAngle() {
 void TMainWindow::ConvertAngle(TAngleUnit to) {
     const auto convert = [&](const std::string& text) { return ConvertAngleText(text, to, FNumberFormat); };
     if (!FAngleSwitch->Switch(convert).empty()) {
+        MarkUnreadEdits();
         ShowWarning(kWarnAngleUnit);
         FocusFirstUnreadEdit();
     }

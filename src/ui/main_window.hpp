@@ -116,6 +116,7 @@ public:
     void SetNumberFormat(TFormatSettings format) {
         format.decimalSeparator = UsableDecimalSeparator(format.decimalSeparator);
         FNumberFormat = std::move(format);
+        ShowSeparatorSlips();
     }
     // The demo sequence that the Demo buttons of the three pages share.
     TRandom& DemoRandom() { return FDemoRandom; }
@@ -199,6 +200,13 @@ private:
     void PrepareDesktop();
     void OpenMenuBar();
     void FocusFirstUnreadEdit();
+    // Marks the edits of the page in front that hold no number, each until
+    // it is edited.
+    void MarkUnreadEdits();
+    // Says under the pages which fields of the page in front hold a number
+    // written with the other decimal separator, and gives each such field
+    // the same words as its tooltip.
+    void ShowSeparatorSlips();
     void DescribeFigure();
     void KeepMinimumOuterSize();
 
@@ -221,6 +229,7 @@ private:
     QPushButton* FRunButton = nullptr;
     QPlainTextEdit* FReport = nullptr;  // mmResult
     QLabel* FStaleNote = nullptr;       // above the report while it is stale
+    QLabel* FSeparatorNote = nullptr;   // under the pages while a number has the other separator
     QWidget* FFigurePanel = nullptr;    // Panel1
     TPaintBox* FFigure = nullptr;       // PaintBox1
     TFigureView* FFigureView = nullptr;

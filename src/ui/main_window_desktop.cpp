@@ -6,8 +6,10 @@
 #include <QAction>
 #include <QEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -20,6 +22,7 @@
 #include "ui/accessibility.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/main_window.hpp"
+#include "widgets/align_layout.hpp"
 #include "widgets/guard.hpp"
 #include "widgets/line_edits.hpp"
 #include "widgets/paint_box.hpp"
@@ -42,12 +45,76 @@ std::optional<double> ReadNumber(const QString& text, const TFormatSettings& for
     }
 }
 
+// The background of an edit whose text the last run could not read: a
+// light red.
+constexpr QRgb kUnreadBackground = 0xFFE0E0;
+const char* const kUnreadProperty = "unread";
+
+// A text reads as a number under `format`.
+bool Reads(const QString& text, const TFormatSettings& format) {
+    try {
+        StrToFloat(text.toStdString(), format);
+        return true;
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+// The separator that a number typed by mistake would carry instead of
+// `separator`: "," for "." and "." for ","; empty for any other.
+std::string OtherSeparator(const std::string& separator) {
+    if (separator == ",") return ".";
+    if (separator == ".") return ",";
+    return {};
+}
+
+// A text that is no number under `format` but one with the other separator:
+//   "2.5" under "," -> true;  "2,5" under "," -> false;  "abc" -> false
+bool HasOtherSeparator(const QString& text, const TFormatSettings& format) {
+    const std::string other = OtherSeparator(format.decimalSeparator);
+    if (other.empty() || Reads(text, format)) return false;
+    TFormatSettings otherFormat = format;
+    otherFormat.decimalSeparator = other;
+    return Reads(text, otherFormat);
+}
+
+// "дробная часть отделяется запятой, а не точкой" under ",", the other way
+// round under ".".
+QString SeparatorSlip(const TFormatSettings& format) {
+    return format.decimalSeparator == "," ? QStringLiteral("дробная часть отделяется запятой, а не точкой")
+                                          : QStringLiteral("дробная часть отделяется точкой, а не запятой");
+}
+
+void MarkUnread(QLineEdit* edit, bool unread) {
+    if (edit->property(kUnreadProperty).toBool() == unread) return;
+    edit->setProperty(kUnreadProperty, unread);
+    if (!unread) {
+        edit->setPalette(QPalette());
+        return;
+    }
+    QPalette marked = edit->palette();
+    marked.setColor(QPalette::Base, QColor(kUnreadBackground));
+    edit->setPalette(marked);
+}
+
 }  // namespace
 
 void TMainWindow::PrepareDesktop() {
     for (TInputSheet* page : {static_cast<TInputSheet*>(FCoordPage), static_cast<TInputSheet*>(FSidesPage),
                               static_cast<TInputSheet*>(FAnglePage)}) {
-        for (QLineEdit* edit : page->findChildren<QLineEdit*>()) KeepFirstLineOfInsertions(edit);
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+            KeepFirstLineOfInsertions(edit);
+            // Enter in a field runs "Расчет", as the button does.
+            connect(edit, &QLineEdit::returnPressed, this, [this] {
+                if (FRunButton->isEnabled()) FRunButton->click();
+            });
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+                Guard([&] {
+                    MarkUnread(edit, false);
+                    ShowSeparatorSlips();
+                });
+            });
+        }
         for (TUpDown* updown : page->findChildren<TUpDown*>())
             updown->SetNumberReader([this](const QString& text) { return ReadNumber(text, FNumberFormat); });
     }
@@ -70,8 +137,36 @@ void TMainWindow::PrepareDesktop() {
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, [this] { Guard([&] { OpenMenuBar(); }); });
 
+    connect(FPages, &QTabWidget::currentChanged, this, [this] { Guard([&] { ShowSeparatorSlips(); }); });
+
     DescribeMainWindow(*this);
     DescribeFigure();
+}
+
+void TMainWindow::MarkUnreadEdits() {
+    const auto* page = qobject_cast<const TInputSheet*>(FPages->currentWidget());
+    if (page == nullptr) return;
+    for (QWidget* control : page->TabOrder()) {
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (edit != nullptr && !ReadNumber(edit->text(), FNumberFormat)) MarkUnread(edit, true);
+    }
+}
+
+void TMainWindow::ShowSeparatorSlips() {
+    if (FSeparatorNote == nullptr || FColumnLayout == nullptr) return;
+    const QWidget* front = FPages->currentWidget();
+    const QString slip = SeparatorSlip(FNumberFormat);
+    QStringList fields;
+    for (QLineEdit* edit : TaskEdits()) {
+        const bool other = HasOtherSeparator(edit->text(), FNumberFormat);
+        edit->setToolTip(other ? slip : QString());
+        if (other && front->isAncestorOf(edit)) fields << QStringLiteral("«%1»").arg(edit->accessibleName());
+    }
+    const bool shown = !fields.isEmpty();
+    if (shown) FSeparatorNote->setText(fields.join(QStringLiteral(", ")) + QStringLiteral(": ") + slip);
+    FSeparatorNote->setVisible(shown);
+    const int height = shown ? FSeparatorNote->heightForWidth(FLeftColumn->contentsRect().width()) : 0;
+    if (FColumnLayout->Extent(FSeparatorNote) != height) FColumnLayout->SetExtent(FSeparatorNote, height);
 }
 
 void TMainWindow::OpenMenuBar() {

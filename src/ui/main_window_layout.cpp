@@ -107,6 +107,15 @@ void TMainWindow::BuildLeftColumn() {
     FPages->tabBar()->setStyle(tabStyle);
     layout->AddWidget(FPages, TAlign::alTop, kPagesHeight, kPagesHeight);
 
+    // A line under the pages while a field holds a number written with the
+    // other decimal separator; no room taken otherwise.
+    FSeparatorNote = new QLabel(FLeftColumn);
+    FSeparatorNote->setObjectName(QStringLiteral("lbSeparator"));
+    FSeparatorNote->setWordWrap(true);
+    FSeparatorNote->setIndent(kNoteIndent);
+    FSeparatorNote->hide();
+    layout->AddWidget(FSeparatorNote, TAlign::alTop, 0, 0);
+
     BuildSectionBand();
     layout->AddWidget(FSectionBand, TAlign::alTop, kSectionBandHeight, kSectionBandHeight);
     FLeftColumn->installEventFilter(this);

@@ -811,6 +811,124 @@ TEST_F(MainWindow, UnitSwitchOnABadAngleWarnsAndStillSwitches) {
 // ---------------------------------------------------------------------------
 // Spin buttons
 
+// Return or keypad Enter in a field of any page runs "Расчет".
+TEST_F(MainWindow, EnterInAFieldRunsTheCalculation) {
+    struct Case {
+        const char* page;
+        const char* edit;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Case> cases = {
+            {"tbsCoord", "edY3", Qt::Key_Return, Qt::NoModifier},
+            {"tbsDist", "edB", Qt::Key_Enter, Qt::KeypadModifier},
+            {"tbsAngle", "edBAC", Qt::Key_Return, Qt::NoModifier},
+    };
+    TypeCoords("0", "0", "4", "0", "0", "3");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        Find<QPlainTextEdit>("mmResult")->clear();
+        ShowPage(c.page);
+        Edit(c.edit)->setFocus();
+        QTest::keyClick(Edit(c.edit), c.key, c.modifiers);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        ASSERT_FALSE(Report().isEmpty());
+        EXPECT_EQ(Report().first(), QStringLiteral("ГЕОМЕР"));
+    }
+    EXPECT_EQ(Report(), [&] {
+        Click(Find<QPushButton>("btRun"));
+        return Report();
+    }()) << "the report of the page in front, as the button writes it";
+}
+
+// A number typed with the other decimal separator is named under the pages
+// and in the field's tooltip, until it is mended; the warning box on
+// "Расчет" stays as it is.
+TEST_F(MainWindow, OtherSeparatorIsSaidUnderThePages) {
+    const auto* note = Find<QLabel>("lbSeparator");
+    struct Case {
+        const char* separator;
+        const char* typed;
+        bool said;
+    };
+    const std::vector<Case> cases = {
+            {",", "2.5", true}, {",", "2,5", false}, {",", "abc", false},
+            {".", "2,5", true}, {".", "2.5", false}, {",", " -1.5E-3 ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.separator) + " " + c.typed);
+        form->SetNumberFormat({c.separator});
+        ShowPage("tbsCoord");
+        Type(Edit("edX1"), QString::fromUtf8(c.typed));
+        EXPECT_EQ(note->isVisible(), c.said);
+        if (!c.said) {
+            EXPECT_TRUE(Edit("edX1")->toolTip().isEmpty());
+            continue;
+        }
+        const QString slip = std::string(c.separator) == ","
+                                     ? QStringLiteral("дробная часть отделяется запятой, а не точкой")
+                                     : QStringLiteral("дробная часть отделяется точкой, а не запятой");
+        EXPECT_EQ(note->text(),
+                  QStringLiteral("«") + Edit("edX1")->accessibleName() + QStringLiteral("»: ") + slip);
+        EXPECT_EQ(Edit("edX1")->toolTip(), slip);
+        EXPECT_GT(note->height(), 0);
+        EXPECT_LE(Find("PageControl1")->geometry().bottom(), note->geometry().top()) << "under the pages";
+        EXPECT_LE(note->geometry().bottom(), Find("Panel2")->geometry().top());
+        // Another page: the line speaks of the page in front only.
+        ShowPage("tbsDist");
+        EXPECT_FALSE(note->isVisible());
+        ShowPage("tbsCoord");
+        EXPECT_TRUE(note->isVisible());
+    }
+    // Mended: the line goes.
+    form->SetNumberFormat({","});
+    Type(Edit("edX1"), QStringLiteral("1.5"));
+    Type(Edit("edY1"), QStringLiteral("2.5"));
+    EXPECT_TRUE(note->text().startsWith(QStringLiteral("«") + Edit("edX1")->accessibleName() +
+                                        QStringLiteral("», «") + Edit("edY1")->accessibleName()));
+    Type(Edit("edX1"), QStringLiteral("1,5"));
+    Type(Edit("edY1"), QStringLiteral("2,5"));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(Find("Panel2")->geometry().top(), Find("PageControl1")->geometry().bottom() + 1)
+            << "no room kept for it";
+}
+
+// After a warning, each field of the page that holds no number is marked
+// until it is edited; a warning about the triangle itself marks none.
+TEST_F(MainWindow, FieldInErrorIsMarkedUntilEdited) {
+    // The background at the empty right end of an edit, as it is seen.
+    const auto background = [](QLineEdit* edit) {
+        const QImage seen = edit->grab().toImage();
+        return seen.pixel(seen.width() - 4, seen.height() / 2) & 0xFFFFFF;
+    };
+    const QRgb plain = background(Edit("edX1"));
+    TypeCoords("0", "0", "4", "abc", "1.5", "3");
+    Run();
+    ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"),
+                 QStringLiteral("Некорректно заданы значения координат вершин треугольника"));
+    for (const char* name : {"edX1", "edY1", "edX2", "edY3"})
+        EXPECT_EQ(background(Edit(name)), plain) << name;
+    for (const char* name : {"edY2", "edX3"}) {
+        const QRgb marked = background(Edit(name));
+        EXPECT_NE(marked, plain) << name;
+        EXPECT_GT(qRed(marked), qGreen(marked)) << name << ": reddish";
+    }
+    // Still marked once the focus moves on; no longer once edited.
+    Edit("edY3")->setFocus();
+    EXPECT_NE(background(Edit("edX3")), plain);
+    Type(Edit("edY2"), QStringLiteral("0"));
+    EXPECT_EQ(background(Edit("edY2")), plain);
+    EXPECT_NE(background(Edit("edX3")), plain);
+    Type(Edit("edX3"), QStringLiteral("0"));
+    EXPECT_EQ(background(Edit("edX3")), plain);
+
+    TypeCoords("0", "0", "1", "1", "2", "2");
+    Run();
+    ExpectOneBox(TMessageKind::Warning, QStringLiteral("Ошибка"), kNotTriangle);
+    for (QLineEdit* edit : Find("tbsCoord")->findChildren<QLineEdit*>())
+        EXPECT_EQ(background(edit), plain) << edit->objectName().toStdString();
+}
+
 TEST_F(MainWindow, SpinButtonsStepTheEditWithinTheRange) {
     struct Step {
         const char* edit;
