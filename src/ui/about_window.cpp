@@ -22,6 +22,7 @@
 #include "ui/accessibility.hpp"
 #include "ui/color.hpp"
 #include "ui/fonts.hpp"
+#include "widgets/screen_fit.hpp"
 
 namespace geomer {
 
@@ -224,6 +225,8 @@ bool TAboutWindow::event(QEvent* event) {
     if (FCentring && isVisible() && event->type() == QEvent::WindowActivate) {
         FCentring = false;
         CentreOverOwner();
+        // An owner near the screen's edge would put part of it off the screen.
+        KeepOnScreen(*this);
     }
     return QDialog::event(event);
 }

@@ -1,25 +1,23 @@
 #include "ui/help_window.hpp"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "ui/application.hpp"
+#include "widgets/screen_fit.hpp"
 
 namespace geomer {
 
 namespace {
 
-// The size the guide opens at: lines of a comfortable length, and no larger
-// than the room the screen leaves (a netbook's 1024 x 600 included).
+// The size the guide opens at: lines of a comfortable length; no larger than
+// the room the screen leaves (a netbook's 1024 x 600 included).
 constexpr int kWidth = 680;
 constexpr int kHeight = 560;
-// What the window leaves of the screen's free room for its frame.
-constexpr int kFrameRoom = 40;
 
 }  // namespace
 
@@ -49,13 +47,22 @@ THelpWindow::THelpWindow(QWidget* owner)
     layout->addWidget(FBrowser);
     layout->addWidget(buttons);
 
-    QSize size(kWidth, kHeight);
-    const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
-    if (screen != nullptr) {
-        const QSize room = screen->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
-        size = size.boundedTo(room);
+    resize(FittedToScreen(QSize(kWidth, kHeight), owner));
+}
+
+bool THelpWindow::event(QEvent* event) {
+    // Placed once the window manager's frame is known: whole on the screen,
+    // wherever the main window stands.
+    if (FPlacing && isVisible() && event->type() == QEvent::WindowActivate) {
+        FPlacing = false;
+        KeepOnScreen(*this);
     }
-    resize(size);
+    return QDialog::event(event);
+}
+
+void THelpWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FPlacing = true;
 }
 
 void THelpWindow::Open() {

@@ -26,8 +26,13 @@ public:
 
     QTextBrowser* Browser() const { return FBrowser; }
 
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     QTextBrowser* FBrowser = nullptr;
+    bool FPlacing = false;  // shown, and the window manager's frame not yet counted
 };
 
 }  // namespace geomer

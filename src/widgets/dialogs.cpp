@@ -2,12 +2,18 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "widgets/screen_fit.hpp"
 
 namespace geomer {
 
@@ -88,6 +94,16 @@ bool TQtDialogs::Print(QPrinter& printer, const std::function<void(QPrinter&)>& 
     QPrintPreviewDialog preview(&printer, FParent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&render](QPrinter* target) { render(*target); });
+    // The share of the screen Qt's preview opens at, made wide enough for
+    // every tool of its toolbar (none behind the "more" arrow) where the
+    // screen has the room.
+    constexpr qreal kScreenShare = 2.0 / 3.0;
+    const QScreen* screen = FParent != nullptr ? FParent->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        QSize wanted = screen->availableSize() * kScreenShare;
+        wanted.setWidth(std::max(wanted.width(), preview.sizeHint().width()));
+        preview.resize(FittedToScreen(wanted, FParent));
+    }
     return preview.exec() == QDialog::Accepted;
 }
 
