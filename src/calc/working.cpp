@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "calc/working_parts.hpp"
+#include "exact/exact_decimal.hpp"
+#include "exact/shown_number.hpp"
 
 namespace geomer {
 
@@ -29,7 +31,7 @@ std::size_t WrittenSlot(std::uint64_t significand, std::uint16_t exponent, std::
 }  // namespace
 
 TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWorkingLines& out)
-    : FTriangle(triangle), FFormat(format), FOut(out) {
+    : FTriangle(triangle), FFormat(format), FOperandFormat{format.decimalSeparator, kPlacesAsIs}, FOut(out) {
     constexpr std::size_t kLineReserve = 512;
     constexpr std::size_t kNumberReserve = 64;
     FBuffer.resize(kLineReserve);
@@ -41,42 +43,74 @@ TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWo
     FScratch.reserve(kNumberReserve);
 }
 
-std::size_t TWorking::SlotOf(const TWrittenKey& key) const {
-    std::size_t slot = WrittenSlot(key.significand, key.biasedExponent, kWrittenSlots);
-    while (FWrittenUsed[slot]) {
-        const TWritten& written = FWritten[slot];
+std::size_t TWorking::TTexts::SlotOf(const TWrittenKey& key) const {
+    std::size_t slot = WrittenSlot(key.significand, key.biasedExponent, kSlots);
+    while (FUsed[slot]) {
+        const TSlot& written = FSlots[slot];
         if (written.significand == key.significand && written.exponent == key.biasedExponent) return slot;
-        slot = (slot + 1) % kWrittenSlots;
+        slot = (slot + 1) % kSlots;
     }
     return slot;
 }
 
-void TWorking::Keep(std::size_t slot, const TWrittenKey& key, std::string_view text) {
-    TWritten& written = FWritten[slot];
-    if (FWrittenUsed[slot] || FWrittenCount >= kWrittenKept || text.size() > written.text.size()) return;
+void TWorking::TTexts::Keep(std::size_t slot, const TWrittenKey& key, std::string_view text) {
+    TSlot& written = FSlots[slot];
+    if (FUsed[slot] || FCount >= kKept || text.size() > written.text.size()) return;
     written.significand = key.significand;
     written.exponent = key.biasedExponent;
     written.length = static_cast<std::uint8_t>(text.size());
     std::memcpy(written.text.data(), text.data(), text.size());
-    FWrittenUsed[slot] = true;
-    ++FWrittenCount;
+    FUsed[slot] = true;
+    ++FCount;
 }
 
 void TWorking::NumberWritten(long double value, std::string_view text) {
     const TWrittenKey key = ExtendedLayout(value);
-    Keep(SlotOf(key), key, text);
+    TTexts& texts = FFormat.places == kPlacesAsIs ? FWritten : FPrinted;
+    texts.Keep(texts.SlotOf(key), key, text);
 }
 
 // The same few numbers (the vertices, the sides, the area) come back in
 // chain after chain: each is written once.
 std::string_view TWorking::Written(long double value) {
     const TWrittenKey key = ExtendedLayout(value);
-    const std::size_t slot = SlotOf(key);
-    if (FWrittenUsed[slot]) return {FWritten[slot].text.data(), FWritten[slot].length};
+    const std::size_t slot = FWritten.SlotOf(key);
+    if (FWritten.Holds(slot)) return FWritten.Text(slot);
     FScratch.clear();
-    AppendFloat(FScratch, value, FFormat);
-    Keep(slot, key, FScratch);
+    AppendFloat(FScratch, value, FOperandFormat);
+    FWritten.Keep(slot, key, FScratch);
     return FScratch;
+}
+
+mpq_class TWorking::Exact(long double value) {
+    return ReadExactDecimal(Written(value), FOperandFormat);
+}
+
+mpq_class TWorking::CoordinateExact(int coordinate, int vertex) {
+    if (vertex == 2 && FClassicC) return Exact(Of(*FClassicC, coordinate));
+    return Exact(CoordinateValue(coordinate, vertex));
+}
+
+mpq_class TWorking::SideExact(int side) {
+    return Exact(SideValue(FTriangle, side));
+}
+
+mpq_class TWorking::Step(const mpq_class& value) {
+    const std::string text = ShownText(value, FOperandFormat.decimalSeparator);
+    if (text[0] == '-') {
+        Put("(", text, ")");
+    } else {
+        Put(text);
+    }
+    return ReadExactDecimal(text, FOperandFormat);
+}
+
+mpq_class TWorking::CloseStep(const mpq_class& value) {
+    Joint();
+    const std::string text = ShownText(value, FOperandFormat.decimalSeparator);
+    Put(text);
+    End();
+    return ReadExactDecimal(text, FOperandFormat);
 }
 
 void TWorking::Grow(std::size_t more) {
@@ -114,8 +148,21 @@ void TWorking::End() {
     FOut.AddLine(FLine);
 }
 
+// With a count of places, the text the report printed (or would print).
 void TWorking::Value(long double value) {
-    Put(Written(value));
+    if (FFormat.places == kPlacesAsIs) {
+        Put(Written(value));
+        return;
+    }
+    const TWrittenKey key = ExtendedLayout(value);
+    const std::size_t slot = FPrinted.SlotOf(key);
+    if (FPrinted.Holds(slot)) {
+        Put(FPrinted.Text(slot));
+        return;
+    }
+    FScratch.clear();
+    AppendFloat(FScratch, value, FFormat);
+    Put(FScratch);
 }
 
 // The number's text as Number writes it, kept for the operand; one too
@@ -173,6 +220,22 @@ long double TWorking::DotValue(int vertex) const {
                    (CoordinateValue(1, q) - CoordinateValue(1, vertex));
 }
 
+mpq_class TWorking::DotExact(int vertex) {
+    const int p = kRays[vertex][0];
+    const int q = kRays[vertex][1];
+    const mpq_class x = CoordinateExact(0, vertex);
+    const mpq_class y = CoordinateExact(1, vertex);
+    return (CoordinateExact(0, p) - x) * (CoordinateExact(0, q) - x) +
+           (CoordinateExact(1, p) - y) * (CoordinateExact(1, q) - y);
+}
+
+mpq_class TWorking::CrossExact(int vertex, int u, int v) {
+    const mpq_class x = CoordinateExact(0, vertex);
+    const mpq_class y = CoordinateExact(1, vertex);
+    return (CoordinateExact(0, u) - x) * (CoordinateExact(1, v) - y) -
+           (CoordinateExact(1, u) - y) * (CoordinateExact(0, v) - x);
+}
+
 // (xu − xV)·(yv − yV) − (yu − yV)·(xv − xV): twice the signed area of the
 // triangle V, u, v.
 long double TWorking::CrossValue(int vertex, int u, int v) const {
@@ -185,8 +248,8 @@ long double TWorking::CrossValue(int vertex, int u, int v) const {
 // √((xM1 − x1)² + (yM1 − y1)²) = √((2 − 0)² + (1,5 − 0)²) = √6,25 = 2,5
 void TWorking::FootDistance(std::string_view name, std::string_view footLabel, int vertex,
                             const TFPoint& foot, long double value, int indent) {
-    const long double dx = foot.x - CoordinateValue(0, vertex);
-    const long double dy = foot.y - CoordinateValue(1, vertex);
+    const mpq_class dx = Exact(foot.x) - CoordinateExact(0, vertex);
+    const mpq_class dy = Exact(foot.y) - CoordinateExact(1, vertex);
     Begin(indent, name);
     Joint();
     Put(kRoot, "((x", footLabel, kMinus);
@@ -206,7 +269,7 @@ void TWorking::FootDistance(std::string_view name, std::string_view footLabel, i
     Put(")", kSquare, ")");
     Joint();
     Put(kRoot);
-    Number(dx * dx + dy * dy);
+    Step(dx * dx + dy * dy);
     Close(value);
 }
 
@@ -216,7 +279,7 @@ void TWorking::FootDistance(std::string_view name, std::string_view footLabel, i
 //   SideSquared, A:            a²                  5²
 //   TangentSum, A:             (b + c − a)         (3 + 4 − 5)
 //   InverseTangentSum, A:      (1 / (b + c − a))   (1 / (3 + 4 − 5))
-//   SideOverSine, A:           (a / sin(A + 60°))  (5 / sin(1,5707963267949 + 60°))
+//   SideOverSine, A:           (a / sin(A° + 60°)) (5 / sin(90° + 60°))
 //   SideSquaredDot, A:         a²·dA               5²·0
 //   SideSquaredCosineSides, A: a²·(b² + c² − a²)   5²·(3² + 4² − 5²)
 void TWorking::Weight(TWeightRule rule, TForm form, int v) {
@@ -244,16 +307,25 @@ void TWorking::Weight(TWeightRule rule, TForm form, int v) {
             Put(")");
             return;
         case TWeightRule::SideOverSine:
+            // The angle in degrees, as the 60° beside it.
             Put("(");
             SideOperand(form, v);
             Put(" / sin(");
-            Operand(form, Radians(FTriangle, v), kVertexName[v]);
-            Put(" + 60°))");
+            if (form == TForm::Letters) {
+                Put(kVertexName[v], kWorkingDegree);
+            } else {
+                Put(Written(DegreesOf(FTriangle, v)), kWorkingDegree);
+            }
+            Put(" + 60", kWorkingDegree, "))");
             return;
         case TWeightRule::SideSquaredDot:
             SideOperand(form, v);
             Put(kSquare, kTimes);
-            Operand(form, DotValue(v), "d", kVertexName[v]);
+            if (form == TForm::Letters) {
+                Put("d", kVertexName[v]);
+            } else {
+                Step(DotExact(v));
+            }
             return;
         case TWeightRule::SideSquaredCosineSides:
             SideOperand(form, v);
@@ -271,7 +343,7 @@ void TWorking::Weight(TWeightRule rule, TForm form, int v) {
 // Each weight is written once, in the numerator, and its text repeated in
 // the denominator.
 void TWorking::MeanOfVertices(TForm form, int coordinate, std::span<const TMeanTerm> terms, TWeightRule rule,
-                              const std::array<long double, 3>* given) {
+                              const std::array<std::string, 3>* given) {
     std::array<std::pair<std::size_t, std::size_t>, kAllVertices.size()> written{};
     Put("(");
     for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -279,7 +351,7 @@ void TWorking::MeanOfVertices(TForm form, int coordinate, std::span<const TMeanT
         if (i > 0) Put(term.subtracted ? kMinus : std::string_view(" + "));
         const std::size_t start = FLength;
         if (given != nullptr) {
-            Number((*given)[static_cast<std::size_t>(term.vertex)]);
+            Put((*given)[static_cast<std::size_t>(term.vertex)]);
         } else {
             Weight(rule, form, term.vertex);
         }
@@ -296,13 +368,15 @@ void TWorking::MeanOfVertices(TForm form, int coordinate, std::span<const TMeanT
 }
 
 void TWorking::MeanChain(std::string_view label, int coordinate, std::span<const TMeanTerm> terms,
-                         TWeightRule rule, const std::array<long double, 3>* given, long double value,
-                         int indent) {
+                         TWeightRule rule, const std::array<std::string, 3>* given, long double value,
+                         int indent, bool withSides) {
     Begin(indent, kCoordinate[coordinate], label);
     Joint();
     MeanOfVertices(TForm::Letters, coordinate, terms, rule, nullptr);
-    Joint();
-    MeanOfVertices(TForm::Numbers, coordinate, terms, rule, nullptr);
+    if (withSides) {
+        Joint();
+        MeanOfVertices(TForm::Numbers, coordinate, terms, rule, nullptr);
+    }
     if (given != nullptr) {
         Joint();
         MeanOfVertices(TForm::Numbers, coordinate, terms, rule, given);
@@ -311,8 +385,9 @@ void TWorking::MeanChain(std::string_view label, int coordinate, std::span<const
 }
 
 void TWorking::MeanChains(std::string_view label, std::span<const TMeanTerm> terms, TWeightRule rule,
-                          const std::array<long double, 3>* given, const TFPoint& point, int indent) {
-    for (int k = 0; k < 2; ++k) MeanChain(label, k, terms, rule, given, Of(point, k), indent);
+                          const std::array<std::string, 3>* given, const TFPoint& point, int indent,
+                          bool withSides) {
+    for (int k = 0; k < 2; ++k) MeanChain(label, k, terms, rule, given, Of(point, k), indent, withSides);
 }
 
 }  // namespace geomer

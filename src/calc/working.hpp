@@ -17,8 +17,21 @@
 //
 // The numbers put in are the values the report prints (the vertices and the
 // measures of the other sections) and the printed value closes the chain;
-// a step between them (the sum under a root) is the same formula's value
-// from those numbers.
+// a step between them (the sum under a root, a cosine, a slope, a weight)
+// is worked out from the numbers shown exactly (rationals) where it is
+// rational and correctly rounded where it is not, and written with the
+// report's 15 significant digits, so that a reader with a pocket
+// calculator gets each next number from the digits in front of him.  With
+// a count of places chosen, every number put in keeps its 15 digits and
+// only the value closing a result's chain is the printed one, rounded:
+//
+//      A° = A·180 / π = 0,643501108793284·180 / π = 36,87
+//
+// Where a classic construction stands a huge slope in for a vertical line,
+// the working says in words what the construction then is: the line's
+// perpendicular is horizontal, and the centre is where the other line
+// meets it.  Each name means one thing in a report: ma is the median from
+// A, mAB the slope of AB.
 //
 // Each chain is written straight into one reused line and handed to the
 // output as soon as it is complete; each number is written once per
@@ -33,6 +46,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gmpxx.h>
 
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
@@ -103,22 +118,55 @@ private:
     // Whether a formula is written in letters or with the numbers put in.
     enum class TForm : std::uint8_t { Letters, Numbers };
 
-    // b + c − a for the vertex A (a + c − b for B, a + b − c for C), without
-    // cancellation on a needle.
-    long double TangentSum(int vertex) const;
+    // b + c − a for the vertex A (a + c − b for B, a + b − c for C), from
+    // the sides as shown.
+    mpq_class TangentSum(int vertex);
+    // The same without cancellation on a needle.
+    long double StableTangentSum(int vertex) const;
+    // The weights of the Nagel (Gergonne, `inverse`) point as shown; false
+    // where they do not come from the sides as shown.
+    bool TangentWeights(bool inverse, std::array<std::string, 3>& weights);
     // The steps of the incentre and the circumcentre (see Incentre and
     // Circumcentre).
     void ClassicVertexC(const TFPoint& c, int indent);
-    void ClassicIncentreY(const TTriangle::TIncentreRoute& route, std::string_view xName, int indent);
-    void ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, std::string_view xName, int indent);
+    // The x where the classic lines meet, as shown: the printed x where it
+    // kept its classic digits, else the step written under `xName`.
+    struct TClassicX {
+        std::string_view name;
+        long double printed;
+        std::optional<mpq_class> step;
+    };
+    void ClassicIncentreY(const TTriangle::TIncentreRoute& route, const TClassicX& x,
+                          const std::array<std::optional<mpq_class>, 2>& slopes, int indent);
+    void ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, const TClassicX& x,
+                              const std::array<std::optional<mpq_class>, 2>& slopes, int indent);
+    // Whether the classic y lies on the bisector of BC (else of AB), and the
+    // slope of the side it is perpendicular to (none where that side is
+    // vertical: the bisector is horizontal).
+    static bool ClassicCircumcentreYOnBC(const TTriangle::TCircumcentreRoute& route,
+                                         const std::array<std::optional<mpq_class>, 2>& slopes);
+    static const std::optional<mpq_class>& ClassicCircumcentreYSlope(
+            const TTriangle::TCircumcentreRoute& route,
+            const std::array<std::optional<mpq_class>, 2>& slopes);
     template <class TClassicY, class TTrueRoute>
     void FinishClassicCentre(const std::array<bool, 2>& classic, const TFPoint& classicC,
                              const TClassicY& classicY, const TTrueRoute& trueRoute);
-    void Slope(int indent, std::string_view name, std::string_view foot, const TFPoint& point, int vertex,
-               bool vertical, double slope);
+    // The slope of a line as shown, or nullopt (and a line of words) where
+    // the line is vertical.
+    std::optional<mpq_class> Slope(int indent, std::string_view name, std::string_view foot,
+                                   const std::array<mpq_class, 2>& point, int vertex, bool vertical);
     void IncentreFromVertex(int coordinate, long double value, int indent, bool withSteps);
-    void SideSlope(int indent, std::string_view name, int from, int to, bool vertical, double slope);
+    std::optional<mpq_class> SideSlope(int indent, std::string_view name, int from, int to, bool vertical);
+    // The x where the classic lines meet: the chain in letters and numbers.
+    void ClassicIncentreX(int indent, std::string_view name,
+                          const std::array<std::optional<mpq_class>, 2>& slopes);
+    void ClassicCircumcentreX(int indent, std::string_view name,
+                              const std::array<std::optional<mpq_class>, 2>& slopes);
     long double DotValue(int vertex) const;
+    // The dot product at a vertex and twice the signed area, from the
+    // coordinates as shown.
+    mpq_class DotExact(int vertex);
+    mpq_class CrossExact(int vertex, int u, int v);
     void DotAtVertex(int vertex, int indent);
     void CircumcentreFromWeights(int coordinate, long double value, int indent);
 
@@ -147,13 +195,16 @@ private:
     // y (1): the weights by their rule in `form`, or, where `given` is set,
     // its numbers.
     void MeanOfVertices(TForm form, int coordinate, std::span<const TMeanTerm> terms, TWeightRule rule,
-                        const std::array<long double, 3>* given);
-    // "xE = " and the mean in letters and in numbers: with `given`, the
-    // letters, the sides put in, then the weights as numbers.
+                        const std::array<std::string, 3>* given);
+    // "xE = " and the mean in letters and in numbers: with `given` (the
+    // weights' texts as shown), the letters, the sides put in (unless not
+    // `withSides`), then the weights as numbers.
     void MeanChain(std::string_view label, int coordinate, std::span<const TMeanTerm> terms, TWeightRule rule,
-                   const std::array<long double, 3>* given, long double value, int indent);
+                   const std::array<std::string, 3>* given, long double value, int indent,
+                   bool withSides = true);
     void MeanChains(std::string_view label, std::span<const TMeanTerm> terms, TWeightRule rule,
-                    const std::array<long double, 3>* given, const TFPoint& point, int indent);
+                    const std::array<std::string, 3>* given, const TFPoint& point, int indent,
+                    bool withSides = true);
     // For x (0) and y (1): "xF" + label, `formula(form, coordinate)` in
     // letters and in numbers, then the point's coordinate as printed.
     template <class TFormula>
@@ -181,6 +232,16 @@ private:
     void End();
     // The last part, the value as printed, and the line to the output.
     void Close(long double value);
+    // The last part of a step's own line: the value worked out, as shown;
+    // returns the value of the text written.
+    mpq_class CloseStep(const mpq_class& value);
+    // A value worked out from the numbers shown, written as an operand (a
+    // negative one in parentheses); returns the value of the text written.
+    mpq_class Step(const mpq_class& value);
+    // The exact value of a number as the working shows it.
+    mpq_class Exact(long double value);
+    mpq_class CoordinateExact(int coordinate, int vertex);
+    mpq_class SideExact(int side);
     // Pieces appended as they are: views, and literals measured when compiled.
     template <class... TPieces>
     void Put(const TPieces&... pieces) {
@@ -234,18 +295,15 @@ private:
     [[gnu::always_inline]] void SideOperand(TForm form, int side);
     long double CoordinateValue(int coordinate, int vertex) const;
 
-    // A number's text, written once per calculation.
+    // A number's text with the report's 15 digits, written once per
+    // calculation.
     std::string_view Written(long double value);
-    // The slot of a value's text in FWritten: its own, or the empty one
-    // where it would go; nullopt when the table holds as much as it keeps.
-    // The key is the value's 80 bits, sign and all, so that -0 and 0 keep
-    // texts of their own.
-    using TWrittenKey = TExtendedLayout;
-    std::size_t SlotOf(const TWrittenKey& key) const;
-    void Keep(std::size_t slot, const TWrittenKey& key, std::string_view text);
 
     const TTriangle& FTriangle;
     const TFormatSettings& FFormat;
+    // The report's own number style, whatever the count of places: the
+    // numbers put in and the steps.
+    TFormatSettings FOperandFormat;
     TWorkingLines& FOut;
     // The line being written: its first FLength bytes; FLine hands it out.
     std::vector<char> FBuffer;
@@ -269,20 +327,38 @@ private:
     std::optional<TFPoint> FClassicC;
     std::array<bool, 3> FSidesWritten{};
 
-    // The texts written so far, by the 80 bits of their value (open
-    // addressing); a text too long for a slot, or one beyond a full table,
-    // is written afresh each time.
-    struct TWritten {
-        std::uint64_t significand;
-        std::uint16_t exponent;  // with the sign
-        std::uint8_t length;
-        std::array<char, 45> text;
+    // Texts by the 80 bits of their value, sign and all, so that -0 and 0
+    // keep texts of their own (open addressing); a text too long for a
+    // slot, or one beyond a full table, is written afresh each time.
+    using TWrittenKey = TExtendedLayout;
+    class TTexts {
+    public:
+        // The slot of a value's text: its own, or the empty one where it
+        // would go.
+        std::size_t SlotOf(const TWrittenKey& key) const;
+        bool Holds(std::size_t slot) const { return FUsed[slot]; }
+        std::string_view Text(std::size_t slot) const {
+            return {FSlots[slot].text.data(), FSlots[slot].length};
+        }
+        void Keep(std::size_t slot, const TWrittenKey& key, std::string_view text);
+
+    private:
+        struct TSlot {
+            std::uint64_t significand;
+            std::uint16_t exponent;  // with the sign
+            std::uint8_t length;
+            std::array<char, 45> text;
+        };
+        static constexpr std::size_t kSlots = 256;
+        static constexpr std::size_t kKept = 192;
+        std::array<TSlot, kSlots> FSlots;
+        std::array<bool, kSlots> FUsed{};
+        std::size_t FCount = 0;
     };
-    static constexpr std::size_t kWrittenSlots = 256;
-    static constexpr std::size_t kWrittenKept = 192;
-    std::array<TWritten, kWrittenSlots> FWritten;
-    std::array<bool, kWrittenSlots> FWrittenUsed{};
-    std::size_t FWrittenCount = 0;
+    // The texts with the report's 15 digits, and, where a count of places
+    // is chosen, the texts the report printed with them.
+    TTexts FWritten;
+    TTexts FPrinted;
 };
 
 }  // namespace geomer

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "calc/working_parts.hpp"
+#include "exact/shown_number.hpp"
 
 namespace geomer {
 
@@ -45,13 +46,26 @@ void TWorking::FinishClassicCentre(const std::array<bool, 2>& classic, const TFP
     if (!classic[1]) trueRoute(1);
 }
 
+namespace {
+
+// n / d, or 0 where the numbers shown make d vanish (a needle's rounding):
+// the chain then shows the division as it stands.
+mpq_class Ratio(const mpq_class& n, const mpq_class& d) {
+    if (sgn(d) == 0) return 0;
+    return n / d;
+}
+
+}  // namespace
+
 // The incentre by the route its printed digits took.  The classic route
 // (where at least one coordinate kept its digits) step by step, as
-// TTriangle::ClassicIncentreRoute takes it:
+// TTriangle::ClassicIncentreRoute takes it, each step from the numbers the
+// one before it shows:
 //      k1 = a / c = 5 / 4 = 1,25
 //      xP = (k2·x1 + x2) / (k2 + 1) = (1,66666666666667·0 + 4) / (1,66666666666667 + 1) = 1,5
-//      m1 = (yP − y3) / (xP − x3) = (0 − 3) / (1,5 − 0) = -2
-//      xCi = ((m1·x3 − m2·x2) + (y2 − y3)) / (m1 − m2) = … = 1
+//      mCP = (yP − y3) / (xP − x3) = (0 − 3) / (1,5 − 0) = -2
+//      xCi = ((mCP·x3 − mBQ·x2) + (y2 − y3)) / (mCP − mBQ) = … = 1
+// (a vertical CP or BQ in words, the centre's x then that of the line),
 // and the true value from the vertex V of the largest angle,
 // xV + (wp·(xp − xV) + wq·(xq − xV)) / (a + b + c), each other vertex
 // weighted by the side facing it.
@@ -63,8 +77,8 @@ void TWorking::Incentre(int indent) {
         const TTriangle::TIncentreRoute route = FTriangle.ClassicIncentreRoute();
         ClassicVertexC(route.c, indent);
         // The ratios in which the bisectors from C and B divide AB and AC.
-        for (const auto& [name, side, ratio] :
-             {std::tuple{"k1", 2, route.k1}, std::tuple{"k2", 1, route.k2}}) {
+        std::array<mpq_class, 2> ratios;
+        for (const auto& [name, side, i] : {std::tuple{"k1", 2, 0}, std::tuple{"k2", 1, 1}}) {
             Begin(indent, name);
             for (const TForm form : {TForm::Letters, TForm::Numbers}) {
                 Joint();
@@ -72,13 +86,14 @@ void TWorking::Incentre(int indent) {
                 Put(" / ");
                 SideOperand(form, side);
             }
-            Close(ratio);
+            ratios[static_cast<std::size_t>(i)] = CloseStep(Ratio(SideExact(0), SideExact(side)));
         }
         // P = (k2·A + B) / (k2 + 1) on AB, Q = (k1·A + C) / (k1 + 1) on AC.
+        std::array<std::array<mpq_class, 2>, 2> feet;
         for (const bool onAB : {true, false}) {
-            const double ratio = onAB ? route.k2 : route.k1;
+            const mpq_class& ratio = ratios[onAB ? 1 : 0];
+            const std::string ratioText = ShownText(ratio, FOperandFormat.decimalSeparator);
             const int end = onAB ? 1 : 2;
-            const TFPoint& foot = onAB ? route.p : route.q;
             for (int k = 0; k < 2; ++k) {
                 Begin(indent, kCoordinate[k], onAB ? "P" : "Q");
                 Joint();
@@ -88,45 +103,34 @@ void TWorking::Incentre(int indent) {
                 Letter(k, end);
                 Put(") / (", onAB ? "k2" : "k1", " + 1)");
                 Joint();
-                Put("(");
-                Number(ratio);
-                Put(kTimes);
+                Put("(", ratioText, kTimes);
                 Coordinate(TForm::Numbers, k, 0);
                 Put(" + ");
                 Coordinate(TForm::Numbers, k, end);
-                Put(") / (");
-                Number(ratio);
-                Put(" + 1)");
-                Close(Of(foot, k));
+                Put(") / (", ratioText, " + 1)");
+                feet[onAB ? 0 : 1][static_cast<std::size_t>(k)] =
+                        CloseStep(Ratio(ratio * CoordinateExact(k, 0) + CoordinateExact(k, end), ratio + 1));
             }
         }
         // The slopes of CP and BQ.
-        Slope(indent, "m1", "P", route.p, 2, route.verticalCP, route.m1);
-        Slope(indent, "m2", "Q", route.q, 1, route.verticalBQ, route.m2);
+        const std::array<std::optional<mpq_class>, 2> slopes{
+                Slope(indent, "mCP", "P", feet[0], 2, route.verticalCP),
+                Slope(indent, "mBQ", "Q", feet[1], 1, route.verticalBQ)};
         // Where they meet: x, then y on CP (on BQ when x is C's own).
-        const bool x = classic[0];
-        const std::string_view xName = x ? "xCi" : "xI";
-        Begin(indent, xName);
-        Joint();
-        Put("((m1", kTimes, "x3", kMinus, "m2", kTimes, "x2) + (y2", kMinus, "y3)) / (m1", kMinus, "m2)");
-        Joint();
-        Put("((");
-        Number(route.m1);
-        Put(kTimes);
-        Coordinate(TForm::Numbers, 0, 2);
-        Put(kMinus);
-        Number(route.m2);
-        Put(kTimes);
-        Coordinate(TForm::Numbers, 0, 1);
-        Put(") + ");
-        Difference(TForm::Numbers, 1, 2, 1);
-        Put(") / (");
-        Number(route.m1);
-        Put(kMinus);
-        Number(route.m2);
-        Put(")");
-        Close(route.centre.x);
-        const auto classicY = [&] { ClassicIncentreY(route, xName, indent); };
+        TClassicX x{classic[0] ? "xCi" : "xI", centre.x, std::nullopt};
+        ClassicIncentreX(indent, x.name, slopes);
+        if (!classic[0]) {
+            x.step = !slopes[0] ? CoordinateExact(0, 2)
+                     : !slopes[1]
+                             ? CoordinateExact(0, 1)
+                             : Ratio(*slopes[0] * CoordinateExact(0, 2) - *slopes[1] * CoordinateExact(0, 1) +
+                                             (CoordinateExact(1, 1) - CoordinateExact(1, 2)),
+                                     *slopes[0] - *slopes[1]);
+            x.step = CloseStep(*x.step);
+        } else {
+            Close(centre.x);
+        }
+        const auto classicY = [&] { ClassicIncentreY(route, x, slopes, indent); };
         FinishClassicCentre(classic, route.c, classicY,
                             [&](int k) { IncentreFromVertex(k, Of(centre, k), indent, true); });
         return;
@@ -135,26 +139,63 @@ void TWorking::Incentre(int indent) {
     IncentreFromVertex(1, centre.y, indent, false);
 }
 
-// yCi = (xCi − x3)·m1 + y3: on CP (on BQ where x is C's own).
-void TWorking::ClassicIncentreY(const TTriangle::TIncentreRoute& route, std::string_view xName, int indent) {
-    const int through = route.yOnBQ ? 1 : 2;
-    const std::string_view slope = route.yOnBQ ? "m2" : "m1";
+// xCi = ((mCP·x3 − mBQ·x2) + (y2 − y3)) / (mCP − mBQ), or the x of the
+// vertical one of the two lines (xCi = x3); the line is left open for its
+// value.
+void TWorking::ClassicIncentreX(int indent, std::string_view name,
+                                const std::array<std::optional<mpq_class>, 2>& slopes) {
+    Begin(indent, name);
+    Joint();
+    if (!slopes[0] || !slopes[1]) {
+        Letter(0, slopes[0] ? 1 : 2);
+        return;
+    }
+    Put("((mCP", kTimes, "x3", kMinus, "mBQ", kTimes, "x2) + (y2", kMinus, "y3)) / (mCP", kMinus, "mBQ)");
+    Joint();
+    Put("((");
+    Step(*slopes[0]);
+    Put(kTimes);
+    Coordinate(TForm::Numbers, 0, 2);
+    Put(kMinus);
+    Step(*slopes[1]);
+    Put(kTimes);
+    Coordinate(TForm::Numbers, 0, 1);
+    Put(") + ");
+    Difference(TForm::Numbers, 1, 2, 1);
+    Put(") / (");
+    Step(*slopes[0]);
+    Put(kMinus);
+    Step(*slopes[1]);
+    Put(")");
+}
+
+// yCi = (xCi − x3)·mCP + y3: on CP (on BQ where x is C's own, or CP is
+// vertical).
+void TWorking::ClassicIncentreY(const TTriangle::TIncentreRoute& route, const TClassicX& x,
+                                const std::array<std::optional<mpq_class>, 2>& slopes, int indent) {
+    const bool onBQ = !slopes[0] || (slopes[1] && route.yOnBQ);
+    const int through = onBQ ? 1 : 2;
+    const std::string_view slope = onBQ ? "mBQ" : "mCP";
     Begin(indent, "yCi");
     Joint();
-    Put("(", xName, kMinus);
+    Put("(", x.name, kMinus);
     Letter(0, through);
     Put(")", kTimes, slope, " + ");
     Letter(1, through);
     Joint();
     Put("(");
-    Number(route.centre.x);
+    if (x.step) {
+        Step(*x.step);
+    } else {
+        Number(x.printed);
+    }
     Put(kMinus);
     Coordinate(TForm::Numbers, 0, through);
     Put(")", kTimes);
-    Number(route.yOnBQ ? route.m2 : route.m1);
+    Step(*slopes[onBQ ? 1 : 0]);
     Put(" + ");
     Coordinate(TForm::Numbers, 1, through);
-    Close(route.centre.y);
+    Close(FTriangle.CenterIn().y);
 }
 
 // The classic constructions read C where the classic formulas placed it;
@@ -165,25 +206,23 @@ void TWorking::ClassicVertexC(const TFPoint& c, int indent) {
     FClassicC = c;
     if (indent < 0) return;
     Begin(indent, "классическое построение по сторонам ставит вершину C в точку (");
-    Value(c.x);
-    Put("; ");
-    Value(c.y);
-    Put(")");
+    Put(Written(c.x), "; ", Written(c.y), ")");
     End();
 }
 
-// m = (yP − y3) / (xP − x3): the slope of the line from a vertex through a
-// foot, or, for a vertical line, the stand-in slope in words.
-void TWorking::Slope(int indent, std::string_view name, std::string_view foot, const TFPoint& point,
-                     int vertex, bool vertical, double slope) {
-    if (vertical) {
+// mCP = (yP − y3) / (xP − x3): the slope of the line from a vertex through a
+// foot, as shown; a vertical line (the classic route's, or one the numbers
+// shown make vertical) in words, and no slope.
+std::optional<mpq_class> TWorking::Slope(int indent, std::string_view name, std::string_view foot,
+                                         const std::array<mpq_class, 2>& point, int vertex, bool vertical) {
+    const mpq_class run = point[0] - CoordinateExact(0, vertex);
+    if (vertical || sgn(run) == 0) {
         Begin(indent, "x", foot);
         Put(" = ");
         Letter(0, vertex);
-        Put(": прямая ", kVertexName[vertex], foot, " вертикальна, вместо её наклона ", name, " берётся ");
-        Value(slope);
+        Put(": прямая ", kVertexName[vertex], foot, " вертикальна, центр лежит на ней");
         End();
-        return;
+        return std::nullopt;
     }
     Begin(indent, name);
     Joint();
@@ -194,15 +233,15 @@ void TWorking::Slope(int indent, std::string_view name, std::string_view foot, c
     Put(")");
     Joint();
     Put("(");
-    Number(point.y);
+    Step(point[1]);
     Put(kMinus);
     Coordinate(TForm::Numbers, 1, vertex);
     Put(") / (");
-    Number(point.x);
+    Step(point[0]);
     Put(kMinus);
     Coordinate(TForm::Numbers, 0, vertex);
     Put(")");
-    Close(slope);
+    return CloseStep((point[1] - CoordinateExact(1, vertex)) / run);
 }
 
 // The true incentre from the vertex V of the largest angle, the one it lies
@@ -232,7 +271,6 @@ void TWorking::IncentreFromVertex(int coordinate, long double value, int indent,
     const int lu = v;
     const int lv = u;
     const bool obtuse = DotValue(vertex) < 0;
-    const long double d = CrossValue(vertex, u, v);
     if (obtuse && withSteps) {
         DotAtVertex(vertex, indent);
         Begin(indent, "D");
@@ -240,7 +278,7 @@ void TWorking::IncentreFromVertex(int coordinate, long double value, int indent,
             Joint();
             TwoProducts(form, {0, vertex, u}, {1, vertex, v}, kMinus, {1, vertex, u}, {0, vertex, v});
         }
-        Close(d);
+        CloseStep(CrossExact(vertex, u, v));
     }
     Begin(indent, kCoordinate[coordinate], "Ci");
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
@@ -269,13 +307,21 @@ void TWorking::IncentreFromVertex(int coordinate, long double value, int indent,
             Put(kTimes);
             Difference(form, other, vertex, coordinate == 0 ? u : v);
             Put(")", kTimes);
-            Operand(form, d, "D");
+            if (form == TForm::Letters) {
+                Put("D");
+            } else {
+                Step(CrossExact(vertex, u, v));
+            }
             Put(" / (");
             SideOperand(form, lu);
             Put(kTimes);
             SideOperand(form, lv);
             Put(kMinus);
-            Operand(form, DotValue(vertex), "d", kVertexName[vertex]);
+            if (form == TForm::Letters) {
+                Put("d", kVertexName[vertex]);
+            } else {
+                Step(DotExact(vertex));
+            }
             Put(")");
         }
         Put(") / (");
@@ -302,13 +348,15 @@ void TWorking::Inradius(int indent) {
 
 // The circumcentre by the route its printed digits took.  The classic
 // route (where at least one coordinate kept its digits), as
-// TTriangle::ClassicCircumcentreRoute takes it: the slopes ma of AB and mb
+// TTriangle::ClassicCircumcentreRoute takes it: the slopes mAB of AB and mBC
 // of BC, then where the perpendicular bisectors of AB and BC meet,
-//      xCo = (ma·mb·(y1 − y3) + (x1 + x2)·mb − (x2 + x3)·ma) / ((mb − ma)·2)
-//      yCo = (-1) / ma·(xCo − (x1 + x2) / 2) + (y1 + y2) / 2
-// (on the bisector of BC when AB is horizontal); the true value as the
-// vertices weighted by a²·dA, b²·dB, c²·dC, d the dot product of the two
-// sides at each vertex.
+//      xCo = (mAB·mBC·(y1 − y3) + (x1 + x2)·mBC − (x2 + x3)·mAB) / ((mBC − mAB)·2)
+//      yCo = (-1) / mAB·(xCo − (x1 + x2) / 2) + (y1 + y2) / 2
+// (on the bisector of BC when AB is horizontal); where a side is vertical,
+// its bisector is horizontal, said in words:
+//      yCo = (y1 + y2) / 2,  xCo = ((x2 + x3) − mBC·(y1 − y3)) / 2
+// The true value as the vertices weighted by a²·dA, b²·dB, c²·dC, d the
+// dot product of the two sides at each vertex.
 void TWorking::Circumcentre(int indent) {
     const TFPoint centre = FTriangle.CenterOut();
     const std::array<bool, 2> classic{FTriangle.ClassicKept(TMeasure::CenterOutX),
@@ -319,40 +367,34 @@ void TWorking::Circumcentre(int indent) {
     if (classic[0] || classic[1]) {
         const TTriangle::TCircumcentreRoute route = FTriangle.ClassicCircumcentreRoute();
         ClassicVertexC(route.c, indent);
-        SideSlope(indent, "ma", 0, 1, route.verticalAB, route.ma);
-        SideSlope(indent, "mb", 1, 2, route.verticalBC, route.mb);
-        const bool x = classic[0];
-        const std::string_view xName = x ? "xCo" : "xI";
-        Begin(indent, xName);
-        Joint();
-        Put("(ma", kTimes, "mb", kTimes, "(y1", kMinus, "y3) + (x1 + x2)", kTimes, "mb", kMinus, "(x2 + x3)",
-            kTimes, "ma) / ((mb", kMinus, "ma)", kTimes, "2)");
-        Joint();
-        Put("(");
-        Number(route.ma);
-        Put(kTimes);
-        Number(route.mb);
-        Put(kTimes);
-        Difference(TForm::Numbers, 1, 2, 0);
-        Put(" + (");
-        Coordinate(TForm::Numbers, 0, 0);
-        Put(" + ");
-        Coordinate(TForm::Numbers, 0, 1);
-        Put(")", kTimes);
-        Number(route.mb);
-        Put(kMinus, "(");
-        Coordinate(TForm::Numbers, 0, 1);
-        Put(" + ");
-        Coordinate(TForm::Numbers, 0, 2);
-        Put(")", kTimes);
-        Number(route.ma);
-        Put(") / ((");
-        Number(route.mb);
-        Put(kMinus);
-        Number(route.ma);
-        Put(")", kTimes, "2)");
-        Close(route.centre.x);
-        const auto classicY = [&] { ClassicCircumcentreY(route, xName, indent); };
+        const std::array<std::optional<mpq_class>, 2> slopes{
+                SideSlope(indent, "mAB", 0, 1, route.verticalAB),
+                SideSlope(indent, "mBC", 1, 2, route.verticalBC)};
+        TClassicX x{classic[0] ? "xCo" : "xO", centre.x, std::nullopt};
+        if (classic[0]) {
+            ClassicCircumcentreX(indent, x.name, slopes);
+            Close(centre.x);
+        } else if (ClassicCircumcentreYSlope(route, slopes)) {
+            // y reads the x of the classic route (not where y lies on a
+            // horizontal bisector).
+            ClassicCircumcentreX(indent, x.name, slopes);
+            const mpq_class x1 = CoordinateExact(0, 0);
+            const mpq_class x2 = CoordinateExact(0, 1);
+            const mpq_class x3 = CoordinateExact(0, 2);
+            const mpq_class rise = CoordinateExact(1, 0) - CoordinateExact(1, 2);
+            mpq_class value;
+            if (!slopes[0]) {
+                value = ((x2 + x3) - *slopes[1] * rise) / 2;
+            } else if (!slopes[1]) {
+                value = ((x1 + x2) + *slopes[0] * rise) / 2;
+            } else {
+                const mpq_class& ab = *slopes[0];
+                const mpq_class& bc = *slopes[1];
+                value = Ratio(ab * bc * rise + (x1 + x2) * bc - (x2 + x3) * ab, (bc - ab) * 2);
+            }
+            x.step = CloseStep(value);
+        }
+        const auto classicY = [&] { ClassicCircumcentreY(route, x, slopes, indent); };
         FinishClassicCentre(classic, route.c, classicY,
                             [&](int k) { CircumcentreFromWeights(k, Of(centre, k), indent); });
         return;
@@ -361,15 +403,101 @@ void TWorking::Circumcentre(int indent) {
     CircumcentreFromWeights(1, centre.y, indent);
 }
 
-// yCo = (-1) / ma·(xCo − (x1 + x2) / 2) + (y1 + y2) / 2: on the
-// bisector of AB (of BC when AB is horizontal).
-void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, std::string_view xName,
-                                    int indent) {
-    const int from = route.yOnBC ? 1 : 0;
-    const std::string_view slope = route.yOnBC ? "mb" : "ma";
+// xCo = (mAB·mBC·(y1 − y3) + (x1 + x2)·mBC − (x2 + x3)·mAB) / ((mBC − mAB)·2),
+// and where AB (BC) is vertical, where that formula's stand-in slope goes:
+// ((x2 + x3) − mBC·(y1 − y3)) / 2 (((x1 + x2) + mAB·(y1 − y3)) / 2); the
+// line is left open for its value.
+void TWorking::ClassicCircumcentreX(int indent, std::string_view name,
+                                    const std::array<std::optional<mpq_class>, 2>& slopes) {
+    Begin(indent, name);
+    Joint();
+    if (!slopes[0] || !slopes[1]) {
+        const bool abVertical = !slopes[0];
+        const int first = abVertical ? 1 : 0;
+        const std::string_view sign = abVertical ? kMinus : std::string_view(" + ");
+        const std::string_view slope = abVertical ? "mBC" : "mAB";
+        Put("((");
+        Letter(0, first);
+        Put(" + ");
+        Letter(0, first + 1);
+        Put(")", sign, slope, kTimes, "(y1", kMinus, "y3)) / 2");
+        Joint();
+        Put("((");
+        Coordinate(TForm::Numbers, 0, first);
+        Put(" + ");
+        Coordinate(TForm::Numbers, 0, first + 1);
+        Put(")", sign);
+        Step(*slopes[abVertical ? 1 : 0]);
+        Put(kTimes);
+        Difference(TForm::Numbers, 1, 2, 0);
+        Put(") / 2");
+        return;
+    }
+    Put("(mAB", kTimes, "mBC", kTimes, "(y1", kMinus, "y3) + (x1 + x2)", kTimes, "mBC", kMinus, "(x2 + x3)",
+        kTimes, "mAB) / ((mBC", kMinus, "mAB)", kTimes, "2)");
+    Joint();
+    Put("(");
+    Step(*slopes[0]);
+    Put(kTimes);
+    Step(*slopes[1]);
+    Put(kTimes);
+    Difference(TForm::Numbers, 1, 2, 0);
+    Put(" + (");
+    Coordinate(TForm::Numbers, 0, 0);
+    Put(" + ");
+    Coordinate(TForm::Numbers, 0, 1);
+    Put(")", kTimes);
+    Step(*slopes[1]);
+    Put(kMinus, "(");
+    Coordinate(TForm::Numbers, 0, 1);
+    Put(" + ");
+    Coordinate(TForm::Numbers, 0, 2);
+    Put(")", kTimes);
+    Step(*slopes[0]);
+    Put(") / ((");
+    Step(*slopes[1]);
+    Put(kMinus);
+    Step(*slopes[0]);
+    Put(")", kTimes, "2)");
+}
+
+// yCo = (-1) / mAB·(xCo − (x1 + x2) / 2) + (y1 + y2) / 2: on the bisector
+// of AB (of BC when AB is horizontal); yCo = (y1 + y2) / 2 where that
+// bisector is horizontal, AB vertical (BC vertical: (y2 + y3) / 2).
+bool TWorking::ClassicCircumcentreYOnBC(const TTriangle::TCircumcentreRoute& route,
+                                        const std::array<std::optional<mpq_class>, 2>& slopes) {
+    return slopes[0] && (route.yOnBC || sgn(*slopes[0]) == 0);
+}
+
+const std::optional<mpq_class>& TWorking::ClassicCircumcentreYSlope(
+        const TTriangle::TCircumcentreRoute& route, const std::array<std::optional<mpq_class>, 2>& slopes) {
+    return slopes[ClassicCircumcentreYOnBC(route, slopes) ? 1 : 0];
+}
+
+void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, const TClassicX& x,
+                                    const std::array<std::optional<mpq_class>, 2>& slopes, int indent) {
+    const bool onBC = ClassicCircumcentreYOnBC(route, slopes);
+    const int from = onBC ? 1 : 0;
+    const std::optional<mpq_class>& slope = ClassicCircumcentreYSlope(route, slopes);
     Begin(indent, "yCo");
     Joint();
-    Put("(-1) / ", slope, kTimes, "(", xName, kMinus, "(");
+    if (!slope) {
+        // A vertical side: its perpendicular bisector is horizontal.
+        Put("(");
+        Letter(1, from);
+        Put(" + ");
+        Letter(1, from + 1);
+        Put(") / 2");
+        Joint();
+        Put("(");
+        Coordinate(TForm::Numbers, 1, from);
+        Put(" + ");
+        Coordinate(TForm::Numbers, 1, from + 1);
+        Put(") / 2");
+        Close(FTriangle.CenterOut().y);
+        return;
+    }
+    Put("(-1) / ", onBC ? "mBC" : "mAB", kTimes, "(", x.name, kMinus, "(");
     Letter(0, from);
     Put(" + ");
     Letter(0, from + 1);
@@ -381,9 +509,13 @@ void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, 
     Joint();
     Number(-1);
     Put(" / ");
-    Number(route.yOnBC ? route.mb : route.ma);
+    Step(*slope);
     Put(kTimes, "(");
-    Number(route.centre.x);
+    if (x.step) {
+        Step(*x.step);
+    } else {
+        Number(x.printed);
+    }
     Put(kMinus, "(");
     Coordinate(TForm::Numbers, 0, from);
     Put(" + ");
@@ -393,22 +525,24 @@ void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, 
     Put(" + ");
     Coordinate(TForm::Numbers, 1, from + 1);
     Put(") / 2");
-    Close(route.centre.y);
+    Close(FTriangle.CenterOut().y);
 }
 
-// ma = (y2 − y1) / (x2 − x1): the slope of the side from `from` to `to`,
-// or, for a vertical side, the stand-in slope in words.
-void TWorking::SideSlope(int indent, std::string_view name, int from, int to, bool vertical, double slope) {
-    if (vertical) {
+// mAB = (y2 − y1) / (x2 − x1): the slope of the side from `from` to `to`,
+// as shown; a vertical side (the classic route's, or one the numbers shown
+// make vertical) in words, and no slope.
+std::optional<mpq_class> TWorking::SideSlope(int indent, std::string_view name, int from, int to,
+                                             bool vertical) {
+    const mpq_class run = CoordinateExact(0, to) - CoordinateExact(0, from);
+    if (vertical || sgn(run) == 0) {
         Begin(indent, "");
         Letter(0, to);
         Put(" = ");
         Letter(0, from);
-        Put(": сторона ", kVertexName[from], kVertexName[to], " вертикальна, вместо её наклона ", name,
-            " берётся ");
-        Value(slope);
+        Put(": сторона ", kVertexName[from], kVertexName[to],
+            " вертикальна, серединный перпендикуляр к ней горизонтален");
         End();
-        return;
+        return std::nullopt;
     }
     Begin(indent, name);
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
@@ -417,7 +551,7 @@ void TWorking::SideSlope(int indent, std::string_view name, int from, int to, bo
         Put(" / ");
         Difference(form, 0, from, to);
     }
-    Close(slope);
+    return CloseStep((CoordinateExact(1, to) - CoordinateExact(1, from)) / run);
 }
 
 void TWorking::DotAtVertex(int vertex, int indent) {
@@ -428,7 +562,7 @@ void TWorking::DotAtVertex(int vertex, int indent) {
         Joint();
         DotProduct(form, vertex, p, vertex, q);
     }
-    Close(DotValue(vertex));
+    CloseStep(DotExact(vertex));
 }
 
 // The true circumcentre: (a²·dA·x1 + b²·dB·x2 + c²·dC·x3) / (a²·dA + b²·dB + c²·dC),

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "calc/working_parts.hpp"
+#include "exact/interval.hpp"
+#include "exact/shown_number.hpp"
 
 namespace geomer {
 
@@ -106,20 +108,35 @@ void TWorking::EulerLinePoints(int indent) {
     End();
 }
 
+namespace {
+
+// A weight as a mean's numbers show it: a negative one in parentheses.
+std::string WeightText(const mpq_class& w, std::string_view separator) {
+    std::string text = ShownText(w, separator);
+    if (text[0] == '-') return "(" + text + ")";
+    return text;
+}
+
+}  // namespace
+
 void TWorking::SymmedianPoint(const TFPoint& k, int indent) {
-    std::array<long double, 3> w{};
+    std::array<std::string, 3> w;
     for (std::size_t v = 0; v < 3; ++v) {
-        const long double side = SideValue(FTriangle, static_cast<int>(v));
-        w[v] = side * side;
+        const mpq_class side = SideExact(static_cast<int>(v));
+        w[v] = WeightText(side * side, FOperandFormat.decimalSeparator);
     }
     MeanChains("K", kAllVertices, TWeightRule::SideSquared, &w, k, indent);
+}
+
+mpq_class TWorking::TangentSum(int vertex) {
+    return SideExact(kOpposite[vertex][0]) + SideExact(kOpposite[vertex][1]) - SideExact(vertex);
 }
 
 // b + c − a for the vertex A (and so on), without the cancellation of a
 // needle: from (b + c)² − a² = 2·(b·c + d), d the dot product of the two
 // sides at the vertex, it is 2·(b·c + d) / P while the angle is not obtuse,
 // and 8·S² / ((b·c − d)·P) past a right angle (1 + cos A = sin²A / (1 − cos A)).
-long double TWorking::TangentSum(int vertex) const {
+long double TWorking::StableTangentSum(int vertex) const {
     const long double d = DotValue(vertex);
     const long double product = static_cast<long double>(SideValue(FTriangle, kRaySides[vertex][0])) *
                                 SideValue(FTriangle, kRaySides[vertex][1]);
@@ -130,24 +147,54 @@ long double TWorking::TangentSum(int vertex) const {
     return 8 * area * area / ((product - d) * perimeter);
 }
 
+// The weights b + c − a, … (or their reciprocals): from the sides as shown
+// where these give them to the digits the sides hold; on a needle, where
+// the sides as shown cancel, the weights without the cancellation, and no
+// sides put in.
+bool TWorking::TangentWeights(bool inverse, std::array<std::string, 3>& weights) {
+    constexpr long double kHeld = 1e-12L;
+    bool fromSides = true;
+    std::array<mpq_class, 3> shown;
+    for (std::size_t v = 0; v < 3; ++v) {
+        shown[v] = TangentSum(static_cast<int>(v));
+        const long double stable = StableTangentSum(static_cast<int>(v));
+        const long double drift = shown[v].get_d() - stable;
+        if (sgn(shown[v]) <= 0 || !(drift < kHeld * stable && -drift < kHeld * stable)) fromSides = false;
+    }
+    for (std::size_t v = 0; v < 3; ++v) {
+        if (fromSides) {
+            weights[v] =
+                    WeightText(inverse ? mpq_class(1 / shown[v]) : shown[v], FOperandFormat.decimalSeparator);
+        } else {
+            const long double stable = StableTangentSum(static_cast<int>(v));
+            weights[v] = std::string(Written(inverse ? 1 / stable : stable));
+        }
+    }
+    return fromSides;
+}
+
 // The Gergonne point: the weights 1 / (b + c − a), 1 / (a + c − b), 1 / (a + b − c).
 void TWorking::GergonnePoint(const TFPoint& g, int indent) {
-    const std::array<long double, 3> w{1 / TangentSum(0), 1 / TangentSum(1), 1 / TangentSum(2)};
-    MeanChains("Ge", kAllVertices, TWeightRule::InverseTangentSum, &w, g, indent);
+    std::array<std::string, 3> w;
+    const bool fromSides = TangentWeights(true, w);
+    MeanChains("Ge", kAllVertices, TWeightRule::InverseTangentSum, &w, g, indent, fromSides);
 }
 
 // The Nagel point: the weights b + c − a, a + c − b, a + b − c.
 void TWorking::NagelPoint(const TFPoint& n, int indent) {
-    const std::array<long double, 3> w{TangentSum(0), TangentSum(1), TangentSum(2)};
-    MeanChains("Na", kAllVertices, TWeightRule::TangentSum, &w, n, indent);
+    std::array<std::string, 3> w;
+    const bool fromSides = TangentWeights(false, w);
+    MeanChains("Na", kAllVertices, TWeightRule::TangentSum, &w, n, indent, fromSides);
 }
 
 // The first Fermat point: a vertex whose angle is 120° or more, else the
-// weights a / sin(A + 60°), b / sin(B + 60°), c / sin(C + 60°).
+// weights a / sin(A° + 60°), b / sin(B° + 60°), c / sin(C° + 60°), the
+// angles in degrees as their lines show them.
 void TWorking::FermatPoint(const TFPoint& f, int indent) {
-    constexpr long double kWideDegrees = 120;
+    constexpr long kWideDegrees = 120;
+    constexpr long kSixty = 60;
     for (int v = 0; v < 3; ++v) {
-        if (DegreesOf(FTriangle, v) < kWideDegrees) continue;
+        if (Exact(DegreesOf(FTriangle, v)) < kWideDegrees) continue;
         Begin(indent, "угол при вершине ");
         Put(kVertexName[v], " не меньше 120°: точка Ферма — сама вершина ", kVertexName[v]);
         End();
@@ -159,11 +206,22 @@ void TWorking::FermatPoint(const TFPoint& f, int indent) {
         }
         return;
     }
-    constexpr long double kThird = 3.14159265358979323846264338327950288L / 3;
-    std::array<long double, 3> w{};
-    for (std::size_t v = 0; v < 3; ++v)
-        w[v] = SideValue(FTriangle, static_cast<int>(v)) /
-               std::sin(static_cast<long double>(Radians(FTriangle, static_cast<int>(v))) + kThird);
+    std::array<std::string, 3> w;
+    for (std::size_t v = 0; v < 3; ++v) {
+        const mpq_class side = SideExact(static_cast<int>(v));
+        const mpq_class degrees = Exact(DegreesOf(FTriangle, static_cast<int>(v))) + kSixty;
+        w[v] = SettledText(
+                [&](TInterval& r) {
+                    TInterval angle(r.Precision());
+                    TInterval sine(r.Precision());
+                    TInterval length(r.Precision());
+                    Set(angle, degrees);
+                    Sin(sine, angle, TAngleUnit::Degrees);
+                    Set(length, side);
+                    Div(r, length, sine);
+                },
+                FOperandFormat.decimalSeparator);
+    }
     MeanChains("F", kAllVertices, TWeightRule::SideOverSine, &w, f, indent);
 }
 

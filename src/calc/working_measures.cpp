@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/working_parts.hpp"
+#include "exact/shown_number.hpp"
 
 namespace geomer {
 
@@ -18,8 +19,8 @@ void TWorking::Side(int side, int indent) {
     constexpr int kEnds[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const int from = kEnds[side][0];
     const int to = kEnds[side][1];
-    const long double dx = CoordinateValue(0, to) - CoordinateValue(0, from);
-    const long double dy = CoordinateValue(1, to) - CoordinateValue(1, from);
+    const mpq_class dx = CoordinateExact(0, to) - CoordinateExact(0, from);
+    const mpq_class dy = CoordinateExact(1, to) - CoordinateExact(1, from);
     Begin(indent, kSideName[side]);
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
@@ -31,7 +32,7 @@ void TWorking::Side(int side, int indent) {
     }
     Joint();
     Put(kRoot);
-    Number(dx * dx + dy * dy);
+    Step(dx * dx + dy * dy);
     Close(SideValue(FTriangle, side));
 }
 
@@ -50,38 +51,32 @@ void TWorking::Perimeter(int indent) {
 void TWorking::Area(int indent) {
     const double s = FTriangle.Area();
     if (FTriangle.ClassicKept(TMeasure::Area)) {
-        // Heron's formula on the half-perimeter.
+        // Heron's formula on the half-perimeter, p as its line shows it.
         const double perimeter = FTriangle.Perimeter();
-        const long double p = static_cast<long double>(perimeter) / 2;
         Begin(indent, "p");
         Joint();
         Put("P / 2");
         Joint();
         Number(perimeter);
         Put(" / 2");
-        Joint();
-        Number(p);
-        End();
+        const mpq_class p = CloseStep(Exact(perimeter) / 2);
+        const std::string pText = ShownText(p, FOperandFormat.decimalSeparator);
         Begin(indent, "S");
         Joint();
         Put(kRoot, "(p", kTimes, "(p − a)", kTimes, "(p − b)", kTimes, "(p − c))");
         Joint();
-        Put(kRoot, "(");
-        Number(p);
+        Put(kRoot, "(", pText);
+        mpq_class product = p;
         for (int side = 0; side < 3; ++side) {
-            Put(kTimes, "(");
-            Number(p);
-            Put(kMinus);
+            Put(kTimes, "(", pText, kMinus);
             SideOperand(TForm::Numbers, side);
             Put(")");
+            product *= p - SideExact(side);
         }
         Put(")");
         Joint();
         Put(kRoot);
-        const long double a = FTriangle.DistBC();
-        const long double b = FTriangle.DistAC();
-        const long double c = FTriangle.DistAB();
-        Number(p * (p - a) * (p - b) * (p - c));
+        Step(product);
         Close(s);
         return;
     }
@@ -154,14 +149,10 @@ void TWorking::AngleRadians(int vertex, int indent) {
         DotProduct(form, from, to, vertex, q);
         Put(")");
     };
-    const long double dotValue = DotValue(vertex);
     const std::string_view name = kVertexName[vertex];
     if (FTriangle.ClassicKept(AngleMeasure(vertex))) {
         const int s1 = kRaySides[vertex][0];
         const int s2 = kRaySides[vertex][1];
-        const long double side1 = SideValue(FTriangle, s1);
-        const long double side2 = SideValue(FTriangle, s2);
-        const long double cosine = dotValue / (side1 * side2);
         Begin(indent, "cos ", name);
         for (const TForm form : {TForm::Letters, TForm::Numbers}) {
             Joint();
@@ -172,14 +163,12 @@ void TWorking::AngleRadians(int vertex, int indent) {
             SideOperand(form, s2);
             Put(")");
         }
-        Close(cosine);
+        const mpq_class cosine = CloseStep(DotExact(vertex) / (SideExact(s1) * SideExact(s2)));
         Begin(indent, name);
         Joint();
         Put("arccos(cos ", name, ")");
         Joint();
-        Put("arccos(");
-        Value(cosine);
-        Put(")");
+        Put("arccos(", ShownText(cosine, FOperandFormat.decimalSeparator), ")");
         Close(angle);
         return;
     }
@@ -187,13 +176,14 @@ void TWorking::AngleRadians(int vertex, int indent) {
     // angle, its supplement (the dot product taken the other way round).
     const long double area = FTriangle.Area();
     Begin(indent, name);
-    if (dotValue == 0) {
+    const int dotSign = sgn(DotExact(vertex));
+    if (dotSign == 0) {
         Joint();
         Put(kPiSign, " / 2");
         Close(angle);
         return;
     }
-    const bool obtuse = dotValue < 0;
+    const bool obtuse = dotSign < 0;
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
         if (obtuse) Put(kPiSign, kMinus);
