@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "exact/exact_decimal.hpp"
+#include "exact/interval.hpp"
 #include "exact/rounding.hpp"
+#include "exact/shown_number.hpp"
 #include "numeric/numtext.hpp"
 #include "numeric/working_notation.hpp"
 
@@ -59,13 +62,19 @@ public:
     TWriter(const TSolution& s, std::string_view separator, const TReadingAids& aids)
         : FSolution(s), FSeparator(separator), FAids(aids) {}
 
+    // A value as its result line prints it: the last part of its chain.
     std::string N(TQuantity q) const {
         const TRoundedValue& v = FSolution[q];
         if (FAids.places == kPlacesAsIs) return ReportNumberText(v.text, FSeparator);
         return FixedPlacesText(v.nearest, FAids.places, FSeparator);
     }
-    std::string Side(std::size_t k) const { return N(kSideQ[k]); }
-    std::string Degrees(std::size_t k) const { return N(kDegreesQ[k]) + kWorkingDegree; }
+    // A value put into a formula: its 15 digits whatever the places, so
+    // that each step agrees with the next to the digits shown.
+    std::string Operand(TQuantity q) const { return ReportNumberText(FSolution[q].text, FSeparator); }
+    mpq_class Exact(TQuantity q) const { return ReadExactDecimal(Operand(q), FSeparator); }
+    std::string Side(std::size_t k) const { return Operand(kSideQ[k]); }
+    std::string Degrees(std::size_t k) const { return Operand(kDegreesQ[k]) + kWorkingDegree; }
+    std::string_view Separator() const { return FSeparator; }
 
     static std::string Chain(const std::vector<std::string>& parts, std::size_t indent = kIndent) {
         return WorkingChain(indent, parts);
@@ -114,12 +123,22 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
     std::vector<std::string> lines{
             std::string(" Даны две стороны и угол против одной из них: высота из вершины ") + kAngles[m] +
             " сравнивается со стороной " + p};
-    const long double h = static_cast<long double>(first[kSideQ[j]].nearest) *
-                          std::sin(static_cast<long double>(first[kRadiansQ[k]].nearest));
-    const TFormatSettings format{std::string(separator), aids.places};
-    lines.push_back(
-            TWriter::Chain({"h", q + kWorkingTimes + "sin " + kAngles[k],
-                            w.Side(j) + kWorkingTimes + "sin(" + w.Degrees(k) + ")", FloatToStr(h, format)}));
+    // h from the side and the angle as shown, correctly rounded.
+    const mpq_class side = w.Exact(kSideQ[j]);
+    const mpq_class degrees = w.Exact(kDegreesQ[k]);
+    const std::string h = SettledText(
+            [&](TInterval& r) {
+                TInterval angle(r.Precision());
+                TInterval sine(r.Precision());
+                TInterval length(r.Precision());
+                Set(angle, degrees);
+                Sin(sine, angle, TAngleUnit::Degrees);
+                Set(length, side);
+                Mul(r, length, sine);
+            },
+            separator);
+    lines.push_back(TWriter::Chain({"h", q + kWorkingTimes + "sin " + kAngles[k],
+                                    w.Side(j) + kWorkingTimes + "sin(" + w.Degrees(k) + ")", h}));
     // The solver decided exactly; the words follow its count.
     constexpr double kRightDegrees = 90;
     std::string reason;
@@ -159,7 +178,7 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                                                 " + " + sideNumbers[j] + kWorkingSquare + kWorkingMinus +
                                                 "2" + times + sideNumbers[i] + times + sideNumbers[j] +
                                                 times + "cos(" + w.Degrees(k) + "))",
-                                        sideNumbers[k]})};
+                                        w.N(kSideQ[k])})};
             }
             if (c.kind == TSolveCase::TwoAngles) {
                 std::size_t g = 0;
@@ -168,7 +187,7 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                         {kSides[k],
                          std::string(kSides[g]) + times + "sin " + kAngles[k] + " / sin " + kAngles[g],
                          sideNumbers[g] + times + "sin(" + w.Degrees(k) + ") / sin(" + w.Degrees(g) + ")",
-                         sideNumbers[k]})};
+                         w.N(kSideQ[k])})};
             }
             // Two sides and an angle facing one: m = q·cos A ± √(p² − (q·sin A)²).
             const std::size_t a = c.angle;
@@ -184,15 +203,16 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                      sideNumbers[j] + times + "cos(" + w.Degrees(a) + ")" + sign + kWorkingRoot + "(" +
                              sideNumbers[a] + kWorkingSquare + kWorkingMinus + "(" + sideNumbers[j] + times +
                              "sin(" + w.Degrees(a) + "))" + kWorkingSquare + ")",
-                     sideNumbers[k]})};
+                     w.N(kSideQ[k])})};
         }
         if (quantity == kRadiansQ[k]) {
             const std::string name = kAngles[k];
             if (input.angles[k]) {
                 if (input.unit == TAngleUnit::Radians) return {};
-                return {TWriter::Chain({name, name + kWorkingDegree + times + kWorkingPi + " / 180",
-                                        w.N(kDegreesQ[k]) + times + kWorkingPi + " / 180", w.N(kRadiansQ[k])},
-                                       kAngleIndent)};
+                return {TWriter::Chain(
+                        {name, name + kWorkingDegree + times + kWorkingPi + " / 180",
+                         w.Operand(kDegreesQ[k]) + times + kWorkingPi + " / 180", w.N(kRadiansQ[k])},
+                        kAngleIndent)};
             }
             if (c.kind == TSolveCase::TwoAngles) {
                 const std::size_t i = std::min(Next(k), Last(k));
@@ -200,28 +220,32 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                 return {TWriter::Chain(
                         {name,
                          std::string(kWorkingPi) + kWorkingMinus + kAngles[i] + kWorkingMinus + kAngles[j],
-                         std::string(kWorkingPi) + kWorkingMinus + w.N(kRadiansQ[i]) + kWorkingMinus +
-                                 w.N(kRadiansQ[j]),
+                         std::string(kWorkingPi) + kWorkingMinus + w.Operand(kRadiansQ[i]) + kWorkingMinus +
+                                 w.Operand(kRadiansQ[j]),
                          w.N(kRadiansQ[k])},
                         kAngleIndent)};
             }
             // An angle from the three sides by the law of cosines.
             const std::array<std::string, 3> letters{"a", "b", "c"};
-            const double cosine = std::cos(s[kRadiansQ[k]].nearest);
-            TFormatSettings format{std::string(separator), aids.places};
-            return {TWriter::Chain({"cos " + name, CosineLaw(k, letters), CosineLaw(k, sideNumbers),
-                                    FloatToStr(cosine, format)},
+            // The cosine from the sides as shown, exactly, then rounded.
+            const mpq_class facing = w.Exact(kSideQ[k]);
+            const mpq_class next = w.Exact(kSideQ[Next(k)]);
+            const mpq_class last = w.Exact(kSideQ[Last(k)]);
+            const std::string cosine = ShownText(
+                    (next * next + last * last - facing * facing) / (2 * next * last), w.Separator());
+            return {TWriter::Chain({"cos " + name, CosineLaw(k, letters), CosineLaw(k, sideNumbers), cosine},
                                    kAngleIndent),
-                    TWriter::Chain({name, "arccos(cos " + name + ")",
-                                    "arccos(" + FloatToStr(cosine, format) + ")", w.N(kRadiansQ[k])},
-                                   kAngleIndent)};
+                    TWriter::Chain(
+                            {name, "arccos(cos " + name + ")", "arccos(" + cosine + ")", w.N(kRadiansQ[k])},
+                            kAngleIndent)};
         }
         if (quantity == kDegreesQ[k]) {
             const std::string name = kAngles[k];
             if (input.angles[k] && input.unit == TAngleUnit::Degrees) return {};
-            return {TWriter::Chain({name + kWorkingDegree, name + times + "180 / " + kWorkingPi,
-                                    w.N(kRadiansQ[k]) + times + "180 / " + kWorkingPi, w.N(kDegreesQ[k])},
-                                   kAngleIndent)};
+            return {TWriter::Chain(
+                    {name + kWorkingDegree, name + times + "180 / " + kWorkingPi,
+                     w.Operand(kRadiansQ[k]) + times + "180 / " + kWorkingPi, w.N(kDegreesQ[k])},
+                    kAngleIndent)};
         }
     }
     switch (quantity) {
@@ -235,9 +259,10 @@ std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolu
                      sideNumbers[1] + times + sideNumbers[2] + times + "sin(" + w.Degrees(0) + ") / 2",
                      w.N(TQuantity::Area)})};
         case TQuantity::Inradius:
-            return {TWriter::Chain({"r", "2" + times + "S / P",
-                                    "2" + times + w.N(TQuantity::Area) + " / " + w.N(TQuantity::Perimeter),
-                                    w.N(TQuantity::Inradius)})};
+            return {TWriter::Chain(
+                    {"r", "2" + times + "S / P",
+                     "2" + times + w.Operand(TQuantity::Area) + " / " + w.Operand(TQuantity::Perimeter),
+                     w.N(TQuantity::Inradius)})};
         case TQuantity::Circumradius:
             return {TWriter::Chain({"R", "a / (2" + times + "sin A)",
                                     sideNumbers[0] + " / (2" + times + "sin(" + w.Degrees(0) + "))",
