@@ -86,13 +86,22 @@ mpq_class TWorking::Exact(long double value) {
     return ReadExactDecimal(Written(value), FOperandFormat);
 }
 
-mpq_class TWorking::CoordinateExact(int coordinate, int vertex) {
-    if (vertex == 2 && FClassicC) return Exact(Of(*FClassicC, coordinate));
-    return Exact(CoordinateValue(coordinate, vertex));
+const mpq_class& TWorking::CoordinateExact(int coordinate, int vertex) {
+    const auto k = static_cast<std::size_t>(coordinate);
+    if (vertex == 2 && FClassicC) {
+        std::optional<mpq_class>& value = FClassicCValues[k];
+        if (!value) value = Exact(Of(*FClassicC, coordinate));
+        return *value;
+    }
+    std::optional<mpq_class>& value = FCoordinateValues[k][static_cast<std::size_t>(vertex)];
+    if (!value) value = Exact(CoordinateValue(coordinate, vertex));
+    return *value;
 }
 
-mpq_class TWorking::SideExact(int side) {
-    return Exact(SideValue(FTriangle, side));
+const mpq_class& TWorking::SideExact(int side) {
+    std::optional<mpq_class>& value = FSideValues[static_cast<std::size_t>(side)];
+    if (!value) value = Exact(SideValue(FTriangle, side));
+    return *value;
 }
 
 mpq_class TWorking::Step(const mpq_class& value) {

@@ -240,8 +240,8 @@ private:
     mpq_class Step(const mpq_class& value);
     // The exact value of a number as the working shows it.
     mpq_class Exact(long double value);
-    mpq_class CoordinateExact(int coordinate, int vertex);
-    mpq_class SideExact(int side);
+    const mpq_class& CoordinateExact(int coordinate, int vertex);
+    const mpq_class& SideExact(int side);
     // Pieces appended as they are: views, and literals measured when compiled.
     template <class... TPieces>
     void Put(const TPieces&... pieces) {
@@ -326,6 +326,11 @@ private:
     // it reads, where that is not the printed one.
     std::optional<TFPoint> FClassicC;
     std::array<bool, 3> FSidesWritten{};
+    // The exact values of the coordinates and the sides as shown, read on
+    // first use (the classic C's while FClassicC is set).
+    std::array<std::array<std::optional<mpq_class>, 3>, 2> FCoordinateValues;
+    std::array<std::optional<mpq_class>, 2> FClassicCValues;
+    std::array<std::optional<mpq_class>, 3> FSideValues;
 
     // Texts by the 80 bits of their value, sign and all, so that -0 and 0
     // keep texts of their own (open addressing); a text too long for a

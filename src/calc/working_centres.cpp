@@ -204,6 +204,7 @@ void TWorking::ClassicIncentreY(const TTriangle::TIncentreRoute& route, const TC
 void TWorking::ClassicVertexC(const TFPoint& c, int indent) {
     if (c == TFPoint{FTriangle.X3(), FTriangle.Y3()}) return;
     FClassicC = c;
+    FClassicCValues = {};
     if (indent < 0) return;
     Begin(indent, "классическое построение по сторонам ставит вершину C в точку (");
     Put(Written(c.x), "; ", Written(c.y), ")");
