@@ -20,6 +20,7 @@
 #include <new>
 
 #include "numeric/errors.hpp"
+#include "ui/main_window.hpp"
 #include "widgets/enter_key.hpp"
 #include "widgets/guard.hpp"
 
@@ -217,7 +218,12 @@ QIcon ProgramIcon() {
 }
 
 int TApplication::Run(QWidget& mainWindow) {
-    CentreOnScreen(&mainWindow);
+    // The main window goes where the user left it in an earlier run.
+    if (auto* main = qobject_cast<TMainWindow*>(&mainWindow)) {
+        main->PlaceAtStart();
+    } else {
+        CentreOnScreen(&mainWindow);
+    }
     mainWindow.show();
     exec();
     return 0;

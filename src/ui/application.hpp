@@ -36,8 +36,10 @@ public:
     // focused push button in every window.
     void Initialize();
 
-    // Shows `mainWindow` centred on the screen and runs the event loop until
-    // it has closed.  Returns the exit code, 0.
+    // Shows `mainWindow` centred on the screen (the program's main window
+    // where the user left it in an earlier run, see
+    // TMainWindow::PlaceAtStart) and runs the event loop until it has
+    // closed.  Returns the exit code, 0.
     int Run(QWidget& mainWindow);
 
     // Every event delivery goes through Guard().

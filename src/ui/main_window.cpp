@@ -235,6 +235,7 @@ void TMainWindow::showEvent(QShowEvent* event) {
     if (FShownOnce) return;
     FShownOnce = true;
     KeepMinimumOuterSize();
+    KeepOnScreen();
 }
 
 // ---------------------------------------------------------------------------

@@ -69,6 +69,11 @@ public:
     // null until then.
     THelpWindow* HelpWindow() const { return FHelpWindow; }
 
+    // Where the window first shows: the size, place and column width the
+    // user left it at on this screen in an earlier run, kept on the screen
+    // if that has shrunk since; centred at the start size on a first run.
+    void PlaceAtStart();
+
     // The window "О программе" opens; not owned.  While none is given (or
     // null), the menu item opens one of the main window's own, made the first
     // time it is asked for, so that starting the program does not build a
@@ -144,7 +149,8 @@ private:
     void BuildFigurePanel();
     void SetTabOrder();
     void FitSectionBand();
-    // Keeps the height of the check lists the user chose for the next run.
+    // Keeps the height of the check lists the user chose for the next run,
+    // and the window's size, place and column width for this screen.
     void RememberLayout();
     void Wire();
 
@@ -209,6 +215,9 @@ private:
     void ShowSeparatorSlips();
     void DescribeFigure();
     void KeepMinimumOuterSize();
+    // Once the window manager's frame is known, moves a window placed from
+    // an earlier run wholly onto the screen's free area, the frame included.
+    void KeepOnScreen();
 
     QWidget* FClient = nullptr;      // Client: everything under the menu
     QWidget* FLeftColumn = nullptr;  // Panel3: pages, check lists, report
@@ -219,6 +228,9 @@ private:
     QWidget* FSectionBand = nullptr;  // Panel2: check lists and btRun
     TCategoryPanelGroup* FSectionGroup = nullptr;
     TAlignLayout* FColumnLayout = nullptr;  // docks the left column's parts
+    TAlignLayout* FClientLayout = nullptr;  // docks the column, Splitter1 and the figure
+    int FChosenColumnWidth = 0;             // set by Splitter1; 0: as at start
+    bool FKeepOnScreen = false;             // placed from an earlier run, frame not yet counted
     int FChosenBandHeight = 0;              // set by the splitter; 0: fitted to the lists
     int FRememberedBandHeight = 0;          // chosen in an earlier run; 0: none
     TCheckListBox* FTriangleItems = nullptr;

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -201,8 +202,26 @@ bool TMainWindow::event(QEvent* event) {
     // window is activated, moved or resized the frame is known.
     const QEvent::Type type = event->type();
     if (FShownOnce && (type == QEvent::WindowActivate || type == QEvent::Move || type == QEvent::Resize))
-        Guard([&] { KeepMinimumOuterSize(); });
+        Guard([&] {
+            KeepMinimumOuterSize();
+            KeepOnScreen();
+        });
     return QMainWindow::event(event);
+}
+
+void TMainWindow::KeepOnScreen() {
+    if (!FKeepOnScreen || screen() == nullptr) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0) return;  // not known yet
+    FKeepOnScreen = false;
+    const QRect area = screen()->availableGeometry();
+    if (area.contains(frameGeometry()) || isMaximized()) return;
+    const QSize inner = size().boundedTo(area.size() - frame).expandedTo(minimumSize());
+    const QSize outer = inner + frame;
+    const QPoint place = frameGeometry().topLeft();
+    resize(inner);
+    move(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+         std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
 
 void TMainWindow::KeepMinimumOuterSize() {

@@ -3,11 +3,14 @@
 // drawing area, the Tab order, and the band's height as the window grows.
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -15,6 +18,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "ui/application.hpp"
 #include "ui/input_pages.hpp"
 #include "ui/main_window.hpp"
 #include "ui/painter_canvas.hpp"
@@ -45,6 +49,15 @@ constexpr int kStartReportHeight = 220;
 // The height of the check lists the user chose with the splitter, kept
 // between runs.
 const QString kListsHeightSetting = QStringLiteral("layout/listsHeight");
+// The window's place is kept per screen, under "window/<screen's name>":
+// its size, where it stood, whether maximized, the left column's width;
+// "window/screen" names the screen it was last closed on.
+const QString kWindowGroup = QStringLiteral("window/");
+const QString kLastScreenSetting = QStringLiteral("window/screen");
+const QString kSizeSetting = QStringLiteral("/size");
+const QString kPlaceSetting = QStringLiteral("/place");
+const QString kMaximizedSetting = QStringLiteral("/maximized");
+const QString kColumnWidthSetting = QStringLiteral("/columnWidth");
 // The fifth panel, "Дополнительно": its header and its seven rows.
 constexpr int kExtraPanelHeight =
         TCategoryHeader::kHeight + static_cast<int>(kExtraItems) * TCheckListBox::kItemHeight;
@@ -75,6 +88,7 @@ void TMainWindow::BuildClient() {
     FClient->setObjectName(QStringLiteral("Client"));
     setCentralWidget(FClient);
     auto* clientLayout = new TAlignLayout(FClient);
+    FClientLayout = clientLayout;
 
     BuildLeftColumn();
     clientLayout->AddWidget(FLeftColumn, TAlign::alLeft, kLeftColumnWidth, kLeftColumnWidth);
@@ -82,6 +96,7 @@ void TMainWindow::BuildClient() {
     auto* columnSplitter = new TSplitter(clientLayout, FLeftColumn, TAlign::alLeft, false, FClient);
     columnSplitter->setObjectName(QStringLiteral("Splitter1"));
     columnSplitter->SetClientKeep(kFigureMinWidth);
+    columnSplitter->OnMoved = [this](int extent) { FChosenColumnWidth = extent; };
     clientLayout->AddWidget(columnSplitter, TAlign::alLeft, kSplitterWidth, kSplitterWidth);
 
     BuildFigurePanel();
@@ -284,7 +299,52 @@ void TMainWindow::FitSectionBand() {
 }
 
 void TMainWindow::RememberLayout() {
-    if (FChosenBandHeight != 0) UserSettings().setValue(kListsHeightSetting, FChosenBandHeight);
+    QSettings settings = UserSettings();
+    if (FChosenBandHeight != 0) settings.setValue(kListsHeightSetting, FChosenBandHeight);
+    const QScreen* on = screen();
+    if (on == nullptr) return;
+    const QString group = kWindowGroup + on->name();
+    settings.setValue(kLastScreenSetting, on->name());
+    // A maximized window keeps the place it had before, for when it is
+    // restored.
+    const QRect normal = normalGeometry();
+    const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+    settings.setValue(group + kSizeSetting, normal.size());
+    settings.setValue(group + kPlaceSetting, normal.topLeft() - frameOffset);
+    settings.setValue(group + kMaximizedSetting, isMaximized());
+    if (FChosenColumnWidth != 0) settings.setValue(group + kColumnWidthSetting, FChosenColumnWidth);
+}
+
+void TMainWindow::PlaceAtStart() {
+    const QSettings settings = UserSettings();
+    QScreen* on = QGuiApplication::primaryScreen();
+    const QString last = settings.value(kLastScreenSetting).toString();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == last) on = screen;
+    const QString group = kWindowGroup + (on != nullptr ? on->name() : QString());
+    const QSize size = settings.value(group + kSizeSetting).toSize();
+    if (on == nullptr || !size.isValid()) {
+        CentreOnScreen(this);
+        return;
+    }
+    // Kept on the screen as it is now: no larger than its free area, and
+    // inside it.
+    const QRect area = on->availableGeometry();
+    const QSize kept = size.boundedTo(area.size()).expandedTo(minimumSize());
+    const QPoint place = settings.value(group + kPlaceSetting).toPoint();
+    const QPoint inside(
+            std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - kept.width())),
+            std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - kept.height())));
+    resize(kept);
+    move(inside);
+    FKeepOnScreen = true;
+    const int column = settings.value(group + kColumnWidthSetting, 0).toInt();
+    if (column > kLeftColumnWidth) {
+        FChosenColumnWidth = column;
+        FClientLayout->SetExtent(FLeftColumn, column);
+    }
+    if (settings.value(group + kMaximizedSetting, false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace geomer

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -346,6 +347,97 @@ TEST_F(MainWindow, CheckListsGrowWithTheWindowAndTheChosenHeightHolds) {
         EXPECT_EQ(Control<QWidget>(next, "Panel2")->height(), wanted);
         EXPECT_GE(Control<QPlainTextEdit>(next, "mmResult")->height(), 220);
     }
+}
+
+// The first start shows the start size centred; each later start brings
+// back the size, place and column width the user left on that screen, kept
+// inside a screen that has shrunk since; what was left on another screen is
+// not this one's.
+TEST_F(MainWindow, WindowComesBackAsTheUserLeftIt) {
+    form.reset();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const auto placed = [] {
+        auto window = std::make_unique<TMainWindow>();
+        window->PlaceAtStart();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    };
+    const auto columnWidth = [](const TMainWindow& window) { return Control(window, "Panel3")->width(); };
+
+    std::unique_ptr<TMainWindow> window = placed();
+    EXPECT_EQ(Control(*window, "Client")->size(), QSize(700, 452));
+    EXPECT_LE((window->frameGeometry().center() - area.center()).manhattanLength(), 2) << "centred";
+    EXPECT_EQ(columnWidth(*window), 335);
+
+    window->resize(620, 400);
+    window->move(area.topLeft() + QPoint(30, 20));
+    Control<TSplitter>(*window, "Splitter1")->DragBy(40);
+    QApplication::processEvents();
+    const QRect left = window->geometry();
+    ASSERT_EQ(columnWidth(*window), 375);
+    ASSERT_TRUE(window->close());
+    window = placed();
+    EXPECT_EQ(window->geometry(), left);
+    EXPECT_EQ(columnWidth(*window), 375);
+    ASSERT_TRUE(window->close());
+
+    struct Case {
+        const char* what;
+        QString screenName;  // the screen the window was left on
+        QSize size;
+        QPoint place;
+        bool atStart;  // the first start's size and place
+    };
+    const std::vector<Case> cases = {
+            {"the screen shrank", screen->name(), area.size() + QSize(500, 400),
+             area.bottomRight() + QPoint(300, 300), false},
+            {"left beyond the screen's top left", screen->name(), QSize(600, 400),
+             area.topLeft() - QPoint(900, 700), false},
+            {"left on another screen", QStringLiteral("elsewhere"), QSize(600, 400), area.topLeft(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QSettings settings = UserSettings();
+            settings.clear();
+            settings.setValue(QStringLiteral("window/screen"), c.screenName);
+            settings.setValue(QStringLiteral("window/") + c.screenName + QStringLiteral("/size"), c.size);
+            settings.setValue(QStringLiteral("window/") + c.screenName + QStringLiteral("/place"), c.place);
+        }
+        window = placed();
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << "on the screen";
+        if (c.atStart) {
+            EXPECT_EQ(Control(*window, "Client")->size(), QSize(700, 452));
+            EXPECT_LE((window->frameGeometry().center() - area.center()).manhattanLength(), 2);
+        }
+        window->close();
+    }
+}
+
+// At the start size the band of check lists is short: with every panel
+// open, each list keeps all its rows in a panel of its own, one under the
+// other, and the band scrolls to every one of them.
+TEST_F(MainWindow, AtTheStartSizeEveryCheckListScrollsRatherThanOverlaps) {
+    auto* group = Find<TCategoryPanelGroup>("CategoryPanelGroup1");
+    for (TCategoryPanel* panel : group->Panels()) panel->SetCollapsed(false);
+    QApplication::processEvents();
+    ASSERT_EQ(Find("Panel2")->height(), 105);
+    int bottom = -1;
+    for (TCategoryPanel* panel : group->Panels()) {
+        SCOPED_TRACE(panel->Caption().toStdString());
+        const TCheckListBox* list = panel->CheckList();
+        EXPECT_GE(panel->geometry().top(), bottom + 1) << "below the panel before";
+        bottom = panel->geometry().bottom();
+        EXPECT_GE(list->height(), list->ContentHeight()) << "every row in its panel";
+        EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
+        group->ensureWidgetVisible(panel, 0, 0);
+        QApplication::processEvents();
+        const QRect shown(list->mapTo(group->viewport(), QPoint(0, 0)), list->size());
+        EXPECT_TRUE(group->viewport()->rect().intersects(shown)) << "scrolled into view";
+    }
+    EXPECT_GT(group->verticalScrollBar()->maximum(), 0);
 }
 
 // ---------------------------------------------------------------------------
