@@ -1,109 +1,86 @@
-// First half of the calculation: the texts of the chosen page become doubles,
-// are checked, and a triangle is built from them.  Nothing outside is
+// First half of the calculation: the texts of the chosen page are read as
+// typed decimals (and the doubles they read as), checked exactly, and a
+// triangle is built from them.  Nothing outside is
 // touched here; a rejected input ends with exactly one warning text.
 
 #include "calc/calc_command.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "geometry/typed_input.hpp"
 #include "numeric/numtext.hpp"
 
 namespace geomer {
 
 namespace {
 
-// Reads one edit's text and rounds it to a double at once.  A text that is
-// not a number gives nullopt; a number beyond the double range raises
-// EOverflow from the rounding, which is not ours to catch.
-//   "1,5" -> 1.5;   "x" -> nullopt;   "1E400" -> EOverflow
-std::optional<double> ReadNumber(const std::string& text, const TFormatSettings& format) {
-    Extended read;
-    try {
-        read = StrToFloat(text, format);
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
-    return ToDouble(read);
-}
-
-// Reads the texts in order; the first failure stops the reading, so the
-// texts after it are never converted.
+// Reads the texts in order into `definition`; the first failure stops the
+// reading, so the texts after it are never converted.  A number beyond the
+// double range raises EOverflow from its rounding, which is not ours to
+// catch.
+//   "1,5" -> 1.5;   "x" -> false;   "1E400" -> EOverflow
 template <std::size_t N>
-std::optional<std::array<double, N>> ReadNumbers(const std::array<const std::string*, N>& texts,
-                                                 const TFormatSettings& format) {
-    std::array<double, N> values{};
+bool ReadNumbers(const std::array<const std::string*, N>& texts, const TFormatSettings& format,
+                 TTriangleDefinition& definition) {
     for (std::size_t i = 0; i < N; ++i) {
-        const std::optional<double> value = ReadNumber(*texts[i], format);
-        if (!value) return std::nullopt;
-        values[i] = *value;
+        std::optional<TTypedNumber> number = ReadTypedNumber(*texts[i], format);
+        if (!number) return false;
+        definition.numbers[i] = std::move(*number);
     }
-    return values;
+    return true;
 }
 
 // BuildTriangle with the triangle made in `triangle`, in place: returns the
 // warning of a rejected input, or nullptr when `triangle` holds the one built.
+// Every check is exact on the decimals as typed.
 //   vertices "0" "0" "4" "0" "0" "3"  -> nullptr, triangle A(0; 0) B(4; 0) C(0; 3)
 //   sides "1" "x" "1"                 -> kWarnSidesText, triangle left empty
+//   vertices "0" "0" "1" "0" "0" "0,000000105" -> nullptr: not on one line
 const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& triangle) {
+    TTriangleDefinition definition;
     switch (input.page) {
         case TInputPage::Vertices: {
             const auto& t = input.vertices;
-            const auto read = ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format);
-            if (!read) return kWarnCoordText;
-            const std::array<double, 6>& v = *read;
-            triangle.emplace(v[0], v[1], v[2], v[3], v[4], v[5]);
-            if (triangle->IsDegenerate()) {
-                triangle.reset();
-                return kWarnNotTriangle;
+            if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format, definition)) {
+                return kWarnCoordText;
             }
+            std::array<TTypedNumber, 6> v;
+            std::copy_n(definition.numbers.begin(), v.size(), v.begin());
+            if (VerticesCollinear(v)) return kWarnNotTriangle;
+            triangle.emplace(definition);
             return nullptr;
         }
 
         case TInputPage::Sides: {
             const auto& t = input.sides;
-            const auto read = ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format);
-            if (!read) return kWarnSidesText;
-            const std::array<double, 3>& v = *read;
-            const double a = v[0];
-            const double b = v[1];
-            const double c = v[2];
-            // Each sum stays in extended precision: rounding it to a double could
-            // turn a valid triangle (1, 0.5, the double just above 0.5) into a
-            // flat one.  The three strict tests also force every side above 0.
-            if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) {
-                return kWarnSideLengths;
-            }
-            triangle.emplace(a, b, c);
+            definition.by = TDefinedBy::Sides;
+            if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format, definition)) return kWarnSidesText;
+            // The three strict inequalities on the typed decimals also force
+            // every side above 0.
+            const auto& n = definition.numbers;
+            if (!SidesFormTriangle({n[0], n[1], n[2]})) return kWarnSideLengths;
+            triangle.emplace(definition);
             return nullptr;
         }
 
         case TInputPage::AngleAndSides: {
             // AB is side c, AC side b; every text is read before any check.
-            const auto read =
-                    ReadNumbers<3>({&input.angleSideAB, &input.angleSideAC, &input.angle}, input.format);
-            if (!read) return kWarnAngleParams;
-            const std::array<double, 3>& v = *read;
-            const double c = v[0];
-            const double b = v[1];
-            double alpha = v[2];
-            if (!(c > 0) || !(b > 0)) {
-                return kWarnSideLengths;
+            definition.by = TDefinedBy::AngleAndSides;
+            definition.unit = input.unit;
+            if (!ReadNumbers<3>({&input.angleSideAB, &input.angleSideAC, &input.angle}, input.format,
+                                definition)) {
+                return kWarnAngleParams;
             }
-            // Tested as typed, before any change of unit.
-            if (alpha == 0) {
-                return kWarnAngleZero;
-            }
-            if (input.unit == TAngleUnit::Degrees) alpha = ToDouble((kPi * alpha) / 180);
-
-            const Extended eb(b);
-            const double cx = ToDouble(eb * Cos(alpha));
-            const double cy = ToDouble(eb * Sin(alpha));
-            triangle.emplace(0.0, 0.0, c, 0.0, cx, cy);
-            if (triangle->IsDegenerate()) {
-                triangle.reset();
-                return kWarnNotTriangle;
-            }
+            const auto& n = definition.numbers;
+            // The sides and the angle are tested as they read, the angle
+            // before any change of unit; a straight angle, exactly, leaves
+            // no triangle.
+            if (!(n[0].value > 0) || !(n[1].value > 0)) return kWarnSideLengths;
+            if (n[2].value == 0) return kWarnAngleZero;
+            if (AngleIsStraight(n[2], input.unit)) return kWarnNotTriangle;
+            triangle.emplace(definition);
             return nullptr;
         }
     }

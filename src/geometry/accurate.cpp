@@ -3,14 +3,78 @@
 
 #include "geometry/accurate.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <memory>
 
+#include "exact/exact_trig.hpp"
 #include "geometry/exact_values.hpp"
 #include "geometry/quick_settle.hpp"
 #include "geometry/quick_values.hpp"
+#include "numeric/extended.hpp"
 
 namespace geomer {
+
+TTriangleDefinition TTriangleDefinition::OfVertices(const std::array<double, 6>& vertices) {
+    TTriangleDefinition d;
+    for (std::size_t i = 0; i < vertices.size(); ++i) d.numbers[i] = TTypedNumber::OfDouble(vertices[i]);
+    return d;
+}
+
+TTriangleDefinition TTriangleDefinition::OfSides(const std::array<double, 3>& sides) {
+    TTriangleDefinition d;
+    d.by = TDefinedBy::Sides;
+    for (std::size_t i = 0; i < sides.size(); ++i) d.numbers[i] = TTypedNumber::OfDouble(sides[i]);
+    return d;
+}
+
+TNearVertex NearVertexC(const TTriangleDefinition& definition) {
+    const TTypedNumber& b = definition.numbers[1];
+    const TTypedNumber& typedAngle = definition.numbers[2];
+    std::optional<mpq_class> cos, sin;
+    if (TrigMayBeRational(typedAngle, definition.unit)) {
+        const mpq_class angle = ExactValue(typedAngle);
+        cos = RationalCos(angle, definition.unit);
+        sin = RationalSin(angle, definition.unit);
+    }
+    // The radians in 80 bits, and a bound on their distance from the typed
+    // angle's: degrees are first brought into [0, 360) exactly (fmod is
+    // exact), then times pi and over 180, three roundings and pi's own.
+    long double radians = typedAngle.extended;
+    long double moved = typedAngle.extendedError;
+    constexpr long double kRoundings = 0x1p-61L;
+    if (definition.unit == TAngleUnit::Degrees) {
+        constexpr long double kTurn = 360;
+        constexpr long double kStraight = 180;
+        const long double reduced = std::fmod(typedAngle.extended, kTurn);
+        radians = reduced * kPi.Raw() / kStraight;
+        moved = moved * (kPi.Raw() / kStraight) * (1 + kRoundings) + std::fabs(radians) * kRoundings;
+    }
+    // The library's sine and cosine within two units of their last place;
+    // a value within `moved` of the angle moves them by at most `moved`.
+    const long double c = std::cos(radians);
+    const long double s = std::sin(radians);
+    const auto placed = [&b, moved](const std::optional<mpq_class>& exact, long double computed,
+                                    long double& v, long double& e) {
+        const long double factor = exact ? static_cast<long double>(exact->get_d()) : computed;
+        const long double factorError = exact ? 0 : moved + kRoundings;
+        v = b.extended * factor;
+        e = b.extendedError * std::fabs(factor) + std::fabs(b.extended) * factorError +
+            std::fabs(v) * (exact ? 0x1p-64L : kRoundings) +
+            (v != 0 && std::fabs(v) < LDBL_MIN ? LDBL_TRUE_MIN : 0);
+        // Where b and the factor are exact, so is a product by 0, +-1/2, +-1.
+        if (exact && b.extendedError == 0 && (v == 0 || std::fabs(v) >= LDBL_MIN)) e = 0;
+    };
+    TNearVertex vertex;
+    placed(cos, c, vertex.x, vertex.ex);
+    placed(sin, s, vertex.y, vertex.ey);
+    if (!std::isfinite(radians) || !std::isfinite(vertex.ex) || !std::isfinite(vertex.ey)) {
+        vertex.ex = vertex.ey = std::numeric_limits<long double>::infinity();
+    }
+    return vertex;
+}
 
 TAccurateValues::TAccurateValues(const TTriangleDefinition& definition) : FDefinition(definition) {}
 
@@ -31,7 +95,7 @@ bool TAccurateValues::Flat() {
         // cross product decides.
         const settling::TBound* area = Quick(TMeasure::Area);
         const bool clear = area != nullptr && area->v > area->e;
-        FFlat = !FDefinition.bySides && !clear && Exact().Flat();
+        FFlat = FDefinition.by == TDefinedBy::Vertices && !clear && Exact().Flat();
     }
     return *FFlat;
 }

@@ -49,6 +49,9 @@
 #include <memory>
 #include <optional>
 
+#include "geometry/typed_input.hpp"
+#include "numeric/angle_unit.hpp"
+
 namespace geomer {
 
 // The printed values, each settled on its own.
@@ -137,13 +140,43 @@ constexpr bool IsFurther(TMeasure m) {
 // Significant digits of a report number.
 inline constexpr int kReportDigits = 15;
 
-// What the triangle is: three vertices, or three sides placed with
-// A = (0, 0), B = (0, c) and C to the right of AB.
-struct TTriangleDefinition {
-    bool bySides = false;
-    std::array<double, 6> vertices{};  // x1, y1, x2, y2, x3, y3
-    std::array<double, 3> sides{};     // a = BC, b = AC, c = AB
+// The degree of a measure in the lengths: an area grows with the square of
+// the scale, an angle not at all, every other measure with the scale.
+constexpr int MeasureDegree(TMeasure m) {
+    if (m == TMeasure::Area) return 2;
+    const auto i = static_cast<std::size_t>(m);
+    const bool angle = i >= static_cast<std::size_t>(TMeasure::AngleA) &&
+                       i <= static_cast<std::size_t>(TMeasure::DegreesC);
+    return angle ? 0 : 1;
+}
+
+// How the triangle is given.
+enum class TDefinedBy : std::uint8_t {
+    Vertices,       // x1 y1 x2 y2 x3 y3
+    Sides,          // a = BC, b = AC, c = AB, placed with A = (0, 0), B = (0, c), C right of AB
+    AngleAndSides,  // c = AB, b = AC and the angle BAC: A = (0, 0), B = (c, 0), C = b (cos, sin)
 };
+
+// What the triangle is: the numbers as typed, in the order of `by`.
+struct TTriangleDefinition {
+    TDefinedBy by = TDefinedBy::Vertices;
+    std::array<TTypedNumber, 6> numbers{};
+    TAngleUnit unit = TAngleUnit::Degrees;
+
+    std::size_t Count() const { return by == TDefinedBy::Vertices ? 6 : 3; }
+    // The triangle of the doubles themselves.
+    static TTriangleDefinition OfVertices(const std::array<double, 6>& vertices);
+    static TTriangleDefinition OfSides(const std::array<double, 3>& sides);
+};
+
+// Vertex C of a triangle given by an angle and two sides: the 80-bit values
+// nearest the true coordinates, and bounds on their distance from them.
+//   b 1, angle 90 degrees -> (0, 1), bounds 0 (cos 90 and sin 90 are rational)
+struct TNearVertex {
+    long double x = 0, y = 0;
+    long double ex = 0, ey = 0;
+};
+TNearVertex NearVertexC(const TTriangleDefinition& definition);
 
 namespace settling {
 struct TBound;

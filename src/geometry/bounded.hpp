@@ -13,7 +13,7 @@
 // Examples ({value, bound}):
 //   Product({3, 0}, {0.1, 1e-20})      -> {0.3, 3e-20 + 2 ulp(0.3)}
 //   Sum({{1, 0}, {-1, 0}})              -> {0, 0}     (an exact zero)
-//   Difference(1e20, 1, type)          -> {1e20 - 1, 0}  (exact in 64 bits)
+//   Difference({1e20, 0}, {1, 0})      -> {1e20 - 1, 0}  (exact in 64 bits)
 //   Sqrt({4, 1e-10})                   -> {2, 2.5e-11 + rounding}
 //   Sign({1, 2})                       -> kUnknownSign
 //
@@ -115,10 +115,13 @@ inline TBound CompensatedSum(const long double* terms, std::size_t count) {
     return TBound{v, 0};
 }
 
-[[gnu::always_inline]] inline TBound Difference(double a, double b, const TBound& /*type*/) {
-    const long double x = a;
-    const long double y = -static_cast<long double>(b);
-    return TBound{x + y, std::fabs(RoundingOfSum(x, y))};
+// a - b, its own rounding worked out exactly: the difference of two exact
+// values that the 64-bit significand holds is exact, with no error at all.
+[[gnu::always_inline]] inline TBound Difference(const TBound& a, const TBound& b) {
+    const long double x = a.v;
+    const long double y = -b.v;
+    const long double carried = a.e + b.e;
+    return TBound{x + y, carried + carried * kBoundRounding + std::fabs(RoundingOfSum(x, y))};
 }
 
 [[gnu::always_inline]] inline TBound Product(const TBound& a, const TBound& b) {
@@ -235,18 +238,25 @@ struct TExactProduct {
     return TBound{sum.v, sum.e + (pq.carried + rt.carried) * (1 + kBoundRounding)};
 }
 
-inline TBound SquaresExcess(double x, double y, double z, const TBound& /*x2*/, const TBound& /*y2*/,
-                            const TBound& /*z2*/) {
-    const TExactProduct xx = ExactProduct(TBound{x, 0}, TBound{x, 0});
-    const TExactProduct yy = ExactProduct(TBound{y, 0}, TBound{y, 0});
-    const TExactProduct zz = ExactProduct(TBound{z, 0}, TBound{z, 0});
+// x^2 + y^2 - z^2, each square split into exact parts, and the error that
+// the operands' own bounds carry into it.
+inline TBound SquaresExcess(const TBound& x, const TBound& y, const TBound& z) {
+    const TExactProduct xx = ExactProduct(x, x);
+    const TExactProduct yy = ExactProduct(y, y);
+    const TExactProduct zz = ExactProduct(z, z);
     std::array<long double, 12> terms{};
     for (std::size_t i = 0; i < 4; ++i) {
         terms[3 * i] = xx.parts[i];
         terms[3 * i + 1] = yy.parts[i];
         terms[3 * i + 2] = -zz.parts[i];
     }
-    return CompensatedSum(terms.data(), terms.size());
+    const TBound sum = CompensatedSum(terms.data(), terms.size());
+    return TBound{sum.v, sum.e + (xx.carried + yy.carried + zz.carried) * (1 + kBoundRounding)};
+}
+
+// Which of two values to take as the larger: their computed values.
+[[gnu::always_inline]] inline bool Less(const TBound& a, const TBound& b) {
+    return a.v < b.v;
 }
 
 }  // namespace

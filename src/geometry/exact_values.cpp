@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "exact/exact_trig.hpp"
 #include "numeric/errors.hpp"
 #include "numeric/numtext.hpp"
 
@@ -58,7 +59,91 @@ bool TextRight(long double value, const TMp& exact) {
     return mpfr_lessequal_p(error.Get(), unit.Get()) != 0;
 }
 
+// An MPFR number of `bits` bits.
+template <mpfr_prec_t P>
+TMpAt<P> WithBits(mpfr_prec_t bits) {
+    return TMpAt<P>(bits);
+}
+
+// The cosine and the sine of the typed angle: exact where they are rational
+// (Niven), else rounded to `bits`, far beyond the working precision, so that
+// the exact polynomial parts built on them stay true to that many bits.  An
+// angle in degrees is first brought into [0, 360) exactly.
+template <mpfr_prec_t P>
+std::array<TMpAt<P>, 2> CosSin(const mpq_class& angle, TAngleUnit unit, mpfr_prec_t bits) {
+    const std::optional<mpq_class> cos = RationalCos(angle, unit);
+    const std::optional<mpq_class> sin = RationalSin(angle, unit);
+    std::array<TMpAt<P>, 2> r{WithBits<P>(bits), WithBits<P>(bits)};
+    if (!cos || !sin) {
+        TMpAt<P> radians = WithBits<P>(bits);
+        if (unit == TAngleUnit::Degrees) {
+            constexpr long kTurnDegrees = 360;
+            constexpr long kStraightDegrees = 180;
+            mpq_class turns = angle / kTurnDegrees;
+            mpz_class whole;
+            mpz_fdiv_q(whole.get_mpz_t(), turns.get_num_mpz_t(), turns.get_den_mpz_t());
+            const mpq_class reduced = angle - mpq_class(whole * kTurnDegrees);
+            mpfr_const_pi(radians.Get(), MPFR_RNDN);
+            TMpAt<P> degrees = WithBits<P>(bits);
+            mpfr_set_q(degrees.Get(), reduced.get_mpq_t(), MPFR_RNDN);
+            mpfr_mul(radians.Get(), radians.Get(), degrees.Get(), MPFR_RNDN);
+            mpfr_div_ui(radians.Get(), radians.Get(), kStraightDegrees, MPFR_RNDN);
+        } else {
+            mpfr_set_q(radians.Get(), angle.get_mpq_t(), MPFR_RNDN);
+        }
+        mpfr_sin_cos(r[1].Get(), r[0].Get(), radians.Get(), MPFR_RNDN);
+    }
+    // The rational values 0, +-1/2, +-1 are exact in binary.
+    if (cos) mpfr_set_q(r[0].Get(), cos->get_mpq_t(), MPFR_RNDN);
+    if (sin) mpfr_set_q(r[1].Get(), sin->get_mpq_t(), MPFR_RNDN);
+    r[0].Trim();
+    r[1].Trim();
+    return r;
+}
+
 }  // namespace
+
+// The core of the triangle as typed, scaled by the common denominator L of
+// its typed numbers so that they are integers, which MPFR holds exactly.
+template <mpfr_prec_t P>
+TCore<TMpAt<P>> ExactCore(const TTriangleDefinition& definition, mpz_class& denominator) {
+    using N = TMpAt<P>;
+    const auto& numbers = definition.numbers;
+    const std::size_t count = definition.by == TDefinedBy::AngleAndSides ? 2 : definition.Count();
+    const TCommonIntegers common = CommonIntegers(numbers.data(), count);
+    denominator = common.denominator;
+    const auto integer = [&common](std::size_t i) { return FromInteger<P>(common.integers[i]); };
+    switch (definition.by) {
+        case TDefinedBy::Vertices:
+            return CoreOfVertices<N>(
+                    {integer(0), integer(1), integer(2), integer(3), integer(4), integer(5)});
+        case TDefinedBy::Sides: return CoreOfSides<N>({integer(0), integer(1), integer(2)});
+        case TDefinedBy::AngleAndSides: {
+            // Far beyond the working precision: the polynomial parts built on
+            // C keep its rounding there.
+            constexpr mpfr_prec_t kAngleBits = P + 128;
+            const std::array<N, 2> cs = CosSin<P>(ExactValue(numbers[2]), definition.unit, kAngleBits);
+            const N b = integer(1);
+            const N zero = FromDouble(0, b);
+            return CoreOfVertices<N>({zero, zero, integer(0), zero, Product(b, cs[0]), Product(b, cs[1])});
+        }
+    }
+    TCore<N> none;
+    return none;
+}
+
+// A value of the scaled triangle brought back to the typed one: divided by
+// L to the measure's degree.
+template <mpfr_prec_t P>
+TMpAt<P> Unscaled(TMpAt<P> v, TMeasure measure, const mpz_class& denominator) {
+    const int degree = MeasureDegree(measure);
+    if (degree == 0 || denominator == 1 || !mpfr_regular_p(v.Get())) return v;
+    mpz_class power = denominator;
+    if (degree == 2) power *= denominator;
+    TMpAt<P> r;
+    mpfr_div_z(r.Get(), v.Get(), power.get_mpz_t(), MPFR_RNDN);
+    return r;
+}
 
 }  // namespace settling
 
@@ -67,14 +152,20 @@ using settling::TMp;
 using settling::TMpAt;
 
 TExactValues::TExactValues(const TTriangleDefinition& definition)
-    : FDefinition(definition), FCore(settling::MakeCore<TMp>(definition)) {}
+    : FDefinition(definition), FCore(settling::ExactCore<settling::kPrecision>(definition, FDenominator)) {}
+
+template <mpfr_prec_t P>
+settling::TMpAt<P> TExactValues::ValueOf(const settling::TCore<settling::TMpAt<P>>& core,
+                                         TMeasure measure) const {
+    return settling::Unscaled(settling::Value(core, measure), measure, FDenominator);
+}
 
 TExactValues::~TExactValues() = default;
 
 template <class Real, class Round>
 Real TExactValues::SettleAs(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish) {
     using settling::TextRight;
-    const TMp exact = mayVanish ? Verified(measure) : settling::Value(FCore, measure);
+    const TMp exact = mayVanish ? Verified(measure) : ValueOf(FCore, measure);
     if (mpfr_nan_p(exact.Get())) {
         // Only an element that the exact triangle leaves undefined (the
         // direction of the Euler line of an equilateral one).
@@ -106,28 +197,28 @@ bool TExactValues::Flat() const {
 }
 
 long double TExactValues::TrueValue(TMeasure measure, bool mayVanish) {
-    return mpfr_get_ld((mayVanish ? Verified(measure) : settling::Value(FCore, measure)).Get(), MPFR_RNDN);
+    return mpfr_get_ld((mayVanish ? Verified(measure) : ValueOf(FCore, measure)).Get(), MPFR_RNDN);
 }
 
 // The value at the working precision where a higher one confirms it; else
 // the higher value where a higher one still confirms that; else zero: the
 // value shrank with every rise in precision.
 TMp TExactValues::Verified(TMeasure measure) {
+    using settling::ExactCore;
     using settling::kHigherPrecision;
     using settling::kHighPrecision;
-    using settling::MakeCore;
-    using settling::Value;
-    TMp working = Value(FCore, measure);
+    TMp working = ValueOf(FCore, measure);
     if (mpfr_nan_p(working.Get())) return working;
     if (!FHigh)
-        FHigh = std::make_unique<TCore<TMpAt<kHighPrecision>>>(MakeCore<TMpAt<kHighPrecision>>(FDefinition));
-    const TMpAt<kHighPrecision> high = Value(*FHigh, measure);
+        FHigh = std::make_unique<TCore<TMpAt<kHighPrecision>>>(
+                ExactCore<kHighPrecision>(FDefinition, FDenominator));
+    const TMpAt<kHighPrecision> high = ValueOf(*FHigh, measure);
     if (settling::Agree(working, high)) return working;
     if (!FHigher) {
         FHigher = std::make_unique<TCore<TMpAt<kHigherPrecision>>>(
-                MakeCore<TMpAt<kHigherPrecision>>(FDefinition));
+                ExactCore<kHigherPrecision>(FDefinition, FDenominator));
     }
-    const TMpAt<kHigherPrecision> higher = Value(*FHigher, measure);
+    const TMpAt<kHigherPrecision> higher = ValueOf(*FHigher, measure);
     if (settling::Agree(high, higher)) {
         mpfr_set(working.Get(), higher.Get(), MPFR_RNDN);
     } else {

@@ -54,8 +54,14 @@ private:
     template <class Real, class Round>
     Real SettleAs(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish);
     settling::TMp Verified(TMeasure measure);
+    // The value of the typed triangle from the core of the scaled one.
+    template <mpfr_prec_t P>
+    settling::TMpAt<P> ValueOf(const settling::TCore<settling::TMpAt<P>>& core, TMeasure measure) const;
 
     TTriangleDefinition FDefinition;
+    // The common denominator of the typed numbers: the core is that of the
+    // triangle scaled by it.
+    mpz_class FDenominator;
     settling::TCore<settling::TMp> FCore;
     std::unique_ptr<settling::TCore<settling::TMpAt<settling::kHighPrecision>>> FHigh;
     std::unique_ptr<settling::TCore<settling::TMpAt<settling::kHigherPrecision>>> FHigher;

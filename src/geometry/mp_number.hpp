@@ -8,11 +8,12 @@
 // round.
 //
 // Examples:
-//   Difference(1e300, 1e-300, type)  -> 1e300 - 1e-300, exactly (about 2000 bits)
+//   Difference(TMp(1e300), TMp(1e-300)) -> 1e300 - 1e-300, exactly (about 2000 bits)
 //   Product(TMp(3.0), TMp(0.1))      -> 3 x the double 0.1, exactly
 //   Sum({a, b, c})                   -> a + b + c rounded once to P bits
 //   Sign(x)                          -> -1, 0 or 1 (never kUnknownSign)
 
+#include <gmpxx.h>
 #include <mpfr.h>
 
 #include <algorithm>
@@ -27,9 +28,6 @@ namespace geomer::settling {
 // only has to cover the square roots, quotients and arc tangents: 256 bits
 // leave more than 200 to spare over the 17 digits that decide a text.
 constexpr mpfr_prec_t kPrecision = 256;
-// Wide enough for the exact difference of any two doubles (their exponents
-// span 2^1024 down to 2^-1074).
-constexpr mpfr_prec_t kDoubleSpan = 2200;
 
 // An MPFR number of the working precision P, or of an exact one.
 template <mpfr_prec_t P>
@@ -123,12 +121,11 @@ TMpAt<P> FromDouble(double v, const TMpAt<P>& /*type*/) {
     return TMpAt<P>(v);
 }
 
-// a - b, exactly.
+// An integer, exactly.
 template <mpfr_prec_t P>
-TMpAt<P> Difference(double a, double b, const TMpAt<P>& /*type*/) {
-    TMpAt<P> r(kDoubleSpan);
-    mpfr_sub_d(r.Get(), TMpAt<P>(a).Get(), b, MPFR_RNDN);
-    r.Trim();
+TMpAt<P> FromInteger(const mpz_class& v) {
+    TMpAt<P> r(std::max<mpfr_prec_t>(static_cast<mpfr_prec_t>(mpz_sizeinbase(v.get_mpz_t(), 2)), 2));
+    mpfr_set_z(r.Get(), v.get_mpz_t(), MPFR_RNDN);
     return r;
 }
 
@@ -151,16 +148,40 @@ TMpAt<P> Sum(std::initializer_list<TMpAt<P>> terms) {
     mpfr_sum(r.Get(), pointers.data(), n, MPFR_RNDN);
     return r;
 }
+// The bits that the exact sum of the terms needs: from the highest bit of
+// the largest to the lowest of the finest, and a few for the carries.
+template <mpfr_prec_t P>
+mpfr_prec_t ExactSumPrecision(std::initializer_list<TMpAt<P>> terms) {
+    constexpr mpfr_prec_t kCarryBits = 4;
+    bool any = false;
+    mpfr_exp_t high = 0, low = 0;
+    for (const TMpAt<P>& t : terms) {
+        if (!mpfr_regular_p(t.Get())) continue;
+        const mpfr_exp_t top = mpfr_get_exp(t.Get());
+        const mpfr_exp_t bottom = top - mpfr_get_prec(t.Get());
+        high = any ? std::max(high, top) : top;
+        low = any ? std::min(low, bottom) : bottom;
+        any = true;
+    }
+    return any ? static_cast<mpfr_prec_t>(high - low) + kCarryBits : MPFR_PREC_MIN;
+}
+
 // The same, exact: for parts that go on into exact products.
 template <mpfr_prec_t P>
 TMpAt<P> ExactSum(std::initializer_list<TMpAt<P>> terms) {
-    TMpAt<P> r(kDoubleSpan * 2);
+    TMpAt<P> r(ExactSumPrecision(terms));
     std::array<mpfr_ptr, 4> pointers{};
     std::size_t n = 0;
     for (const TMpAt<P>& t : terms) pointers[n++] = const_cast<mpfr_ptr>(t.Get());
     mpfr_sum(r.Get(), pointers.data(), n, MPFR_RNDN);
     r.Trim();
     return r;
+}
+
+// a - b, exactly.
+template <mpfr_prec_t P>
+TMpAt<P> Difference(const TMpAt<P>& a, const TMpAt<P>& b) {
+    return ExactSum({a, -b});
 }
 
 template <mpfr_prec_t P>
@@ -220,11 +241,15 @@ template <mpfr_prec_t P>
 TMpAt<P> TwoProducts(const TMpAt<P>& p, const TMpAt<P>& q, const TMpAt<P>& r, const TMpAt<P>& t) {
     return ExactSum({Product(p, q), Product(r, t)});
 }
-// x^2 + y^2 - z^2 of three doubles, exact in MPFR (the squares given).
+// x^2 + y^2 - z^2, exact.
 template <mpfr_prec_t P>
-TMpAt<P> SquaresExcess(double /*x*/, double /*y*/, double /*z*/, const TMpAt<P>& x2, const TMpAt<P>& y2,
-                       const TMpAt<P>& z2) {
-    return ExactSum({x2, y2, -z2});
+TMpAt<P> SquaresExcess(const TMpAt<P>& x, const TMpAt<P>& y, const TMpAt<P>& z) {
+    return ExactSum({Product(x, x), Product(y, y), -Product(z, z)});
+}
+
+template <mpfr_prec_t P>
+bool Less(const TMpAt<P>& a, const TMpAt<P>& b) {
+    return mpfr_less_p(a.Get(), b.Get()) != 0;
 }
 
 }  // namespace

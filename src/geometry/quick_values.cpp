@@ -48,8 +48,29 @@ constexpr auto kGroupOf = [] {
 
 }  // namespace
 
-TQuickValues::TQuickValues(const TTriangleDefinition& definition)
-    : FCore(settling::MakeCore<TBound>(definition)) {}
+namespace {
+
+// The core of the typed triangle: each typed double with its bound.
+settling::TCore<TBound> QuickCore(const TTriangleDefinition& definition) {
+    const auto& n = definition.numbers;
+    const auto typed = [&n](std::size_t i) { return TBound{n[i].extended, n[i].extendedError}; };
+    switch (definition.by) {
+        case TDefinedBy::Vertices:
+            return settling::CoreOfVertices<TBound>(
+                    {typed(0), typed(1), typed(2), typed(3), typed(4), typed(5)});
+        case TDefinedBy::Sides: return settling::CoreOfSides<TBound>({typed(0), typed(1), typed(2)});
+        case TDefinedBy::AngleAndSides: {
+            const TNearVertex c = NearVertexC(definition);
+            return settling::CoreOfVertices<TBound>(
+                    {TBound{}, TBound{}, typed(0), TBound{}, TBound{c.x, c.ex}, TBound{c.y, c.ey}});
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TQuickValues::TQuickValues(const TTriangleDefinition& definition) : FCore(QuickCore(definition)) {}
 
 void TQuickValues::KeepAngle(TMeasure radians, TMeasure degrees, const TBound& dot) {
     const TBound angle = settling::Atan2(FCore.twoS, dot);

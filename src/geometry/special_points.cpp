@@ -100,8 +100,8 @@ TFPoint TTriangle::MedianeA() const {
     return SettledPoint(
             TMeasure::MedianAX, TMeasure::MedianAY, [this] { return ClassicMedianeA(); },
             [this](TFPoint p) {
-                return std::array<long double, 2>{ClassicMidpointBound(FX2, FCX3, p.x),
-                                                  ClassicMidpointBound(FY2, FCY3, p.y)};
+                return std::array<long double, 2>{ClassicMidpointBound(FX2, FCX3, p.x) + Typing({2, 4}) / 2,
+                                                  ClassicMidpointBound(FY2, FCY3, p.y) + Typing({3, 5}) / 2};
             });
 }
 
@@ -117,8 +117,8 @@ TFPoint TTriangle::MedianeB() const {
     return SettledPoint(
             TMeasure::MedianBX, TMeasure::MedianBY, [this] { return ClassicMedianeB(); },
             [this](TFPoint p) {
-                return std::array<long double, 2>{ClassicMidpointBound(FX1, FCX3, p.x),
-                                                  ClassicMidpointBound(FY1, FCY3, p.y)};
+                return std::array<long double, 2>{ClassicMidpointBound(FX1, FCX3, p.x) + Typing({0, 4}) / 2,
+                                                  ClassicMidpointBound(FY1, FCY3, p.y) + Typing({1, 5}) / 2};
             });
 }
 
@@ -134,8 +134,8 @@ TFPoint TTriangle::MedianeC() const {
     return SettledPoint(
             TMeasure::MedianCX, TMeasure::MedianCY, [this] { return ClassicMedianeC(); },
             [this](TFPoint p) {
-                return std::array<long double, 2>{ClassicMidpointBound(FX1, FX2, p.x),
-                                                  ClassicMidpointBound(FY1, FY2, p.y)};
+                return std::array<long double, 2>{ClassicMidpointBound(FX1, FX2, p.x) + Typing({0, 2}) / 2,
+                                                  ClassicMidpointBound(FY1, FY2, p.y) + Typing({1, 3}) / 2};
             });
 }
 
@@ -292,8 +292,8 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds 
         point = classic();
     } catch (const EMathError&) {}
     const std::array<long double, 2> bound =
-            point && !FBySides ? bounds(*point)
-                               : std::array<long double, 2>{kNoClassicBound, kNoClassicBound};
+            point && ClassicBoundsHold() ? bounds(*point)
+                                         : std::array<long double, 2>{kNoClassicBound, kNoClassicBound};
     const auto settle = [&](TMeasure m, std::optional<double> value, long double b) {
         if (value && settling::ClassicStands(*value, b)) return *value;
         return Accurate().Settle(m, value);

@@ -42,6 +42,42 @@ TTriangle::TTriangle(double ax1, double ay1, double ax2, double ay2, double ax3,
     : FX1(ax1), FY1(ay1), FX2(ax2), FY2(ay2), FX3(ax3), FY3(ay3), FCX3(ax3), FCY3(ay3) {}
 
 TTriangle::TTriangle(double a, double b, double c) : FBySides(true), FA(a), FB(b), FC(c) {
+    PlaceBySides();
+}
+
+TTriangle::TTriangle(const TTriangleDefinition& definition) {
+    const auto& n = definition.numbers;
+    switch (definition.by) {
+        case TDefinedBy::Vertices:
+            FX1 = n[0].value;
+            FY1 = n[1].value;
+            FX2 = n[2].value;
+            FY2 = n[3].value;
+            FX3 = FCX3 = n[4].value;
+            FY3 = FCY3 = n[5].value;
+            for (std::size_t i = 0; i < FInputError.size(); ++i) FInputError[i] = n[i].error;
+            FAccurate = std::make_shared<TAccurateValues>(definition);
+            return;
+        case TDefinedBy::Sides:
+            FBySides = true;
+            FA = n[0].value;
+            FB = n[1].value;
+            FC = n[2].value;
+            FAccurate = std::make_shared<TAccurateValues>(definition);
+            PlaceBySides();
+            return;
+        case TDefinedBy::AngleAndSides:
+            FClassicOnTyped = false;
+            FAccurate = std::make_shared<TAccurateValues>(definition);
+            PlaceByAngle(n[0].value, n[1].value, n[2].value, definition.unit);
+            return;
+    }
+}
+
+void TTriangle::PlaceBySides() {
+    const double a = FA;
+    const double b = FB;
+    const double c = FC;
     FX1 = 0;
     FY1 = 0;
     FX2 = 0;
@@ -61,8 +97,10 @@ TTriangle::TTriangle(double a, double b, double c) : FBySides(true), FA(a), FB(b
         x3 = ToDouble(Sin(ArcCos(k)) * eb);
     } catch (const EMathError&) {
         // Sides that form no triangle keep the fault; for a proper triangle
-        // the true vertex takes the place of the faulted one.
-        if (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c)) throw;
+        // the true vertex takes the place of the faulted one.  Sides typed
+        // as decimals were checked on those decimals.
+        const bool typed = FAccurate != nullptr;
+        if (!typed && (!(Extended(b) + c > a) || !(Extended(a) + c > b) || !(Extended(a) + b > c))) throw;
     }
     FY3 = Accurate().Settle(TMeasure::VertexCY, y3);
     FX3 = Accurate().Settle(TMeasure::VertexCX, x3);
@@ -70,13 +108,30 @@ TTriangle::TTriangle(double a, double b, double c) : FBySides(true), FA(a), FB(b
     FCY3 = y3.value_or(FY3);
 }
 
+// The classic placing: A = (0, 0), B = (c, 0), C = (b cos, b sin) of the
+// angle in radians as a double (from degrees as (pi alpha) / 180), each
+// product rounded to a double; the vertex C printed is the true one.
+void TTriangle::PlaceByAngle(double c, double b, double angle, TAngleUnit unit) {
+    double alpha = angle;
+    if (unit == TAngleUnit::Degrees) alpha = ToDouble((kPi * alpha) / 180);
+    const Extended eb(b);
+    const double cx = ToDouble(eb * Cos(alpha));
+    const double cy = ToDouble(eb * Sin(alpha));
+    FX1 = 0;
+    FY1 = 0;
+    FX2 = c;
+    FY2 = 0;
+    FCX3 = cx;
+    FCY3 = cy;
+    FY3 = Accurate().Settle(TMeasure::VertexCY, cy);
+    FX3 = Accurate().Settle(TMeasure::VertexCX, cx);
+}
+
 TAccurateValues& TTriangle::Accurate() const {
     if (!FAccurate) {
-        TTriangleDefinition definition;
-        definition.bySides = FBySides;
-        definition.vertices = {FX1, FY1, FX2, FY2, FX3, FY3};
-        definition.sides = {FA, FB, FC};
-        FAccurate = std::make_shared<TAccurateValues>(definition);
+        FAccurate = std::make_shared<TAccurateValues>(
+                FBySides ? TTriangleDefinition::OfSides({FA, FB, FC})
+                         : TTriangleDefinition::OfVertices({FX1, FY1, FX2, FY2, FX3, FY3}));
     }
     return *FAccurate;
 }
@@ -93,7 +148,7 @@ double TTriangle::Settled(TMeasure measure, Classic classic, Bound bound) const 
     try {
         value = classic();
     } catch (const EMathError&) {}
-    if (value && !FBySides && settling::ClassicStands(*value, bound(*value))) {
+    if (value && ClassicBoundsHold() && settling::ClassicStands(*value, bound(*value))) {
         kept = *value;
     } else {
         kept = Accurate().Settle(measure, value);
@@ -114,7 +169,7 @@ long double TTriangle::SettledExtended(TMeasure measure, Classic classic, Bound 
     try {
         value = classic();
     } catch (const EMathError&) {}
-    if (value && !FBySides && settling::ClassicStands(*value, bound(*value))) return *value;
+    if (value && ClassicBoundsHold() && settling::ClassicStands(*value, bound(*value))) return *value;
     return Accurate().SettleExtended(measure, value);
 }
 
@@ -130,6 +185,12 @@ long double TTriangle::MedianLengthBound(double length, TFPoint foot, double xFr
     return (ClassicDistanceBound(length) + ClassicMidpointBound(xFrom, xTo, foot.x) +
             ClassicMidpointBound(yFrom, yTo, foot.y)) *
            kBoundPadding;
+}
+
+long double TTriangle::Typing(std::initializer_list<std::size_t> coordinates) const {
+    long double sum = 0;
+    for (const std::size_t i : coordinates) sum += FInputError[i];
+    return sum * kBoundPadding;
 }
 
 double TTriangle::SettledValue(TMeasure measure, std::optional<double> classic) const {
@@ -267,21 +328,31 @@ long double TTriangle::DegreesC() const {
 // The settled measures, each kept once settled.
 double TTriangle::DistAB() const {
     return Settled(
-            TMeasure::SideC, [this] { return ClassicAB(); }, &ClassicDistanceBound);
+            TMeasure::SideC, [this] { return ClassicAB(); },
+            [this](double d) {
+                return ClassicDistanceBound(d) + Typing({0, 1, 2, 3});
+            });
 }
 double TTriangle::DistBC() const {
     return Settled(
-            TMeasure::SideA, [this] { return ClassicBC(); }, &ClassicDistanceBound);
+            TMeasure::SideA, [this] { return ClassicBC(); },
+            [this](double d) {
+                return ClassicDistanceBound(d) + Typing({2, 3, 4, 5});
+            });
 }
 double TTriangle::DistAC() const {
     return Settled(
-            TMeasure::SideB, [this] { return ClassicAC(); }, &ClassicDistanceBound);
+            TMeasure::SideB, [this] { return ClassicAC(); },
+            [this](double d) {
+                return ClassicDistanceBound(d) + Typing({0, 1, 4, 5});
+            });
 }
 double TTriangle::Perimeter() const {
     return Settled(
             TMeasure::Perimeter, [this] { return ClassicPerimeter(); },
             [this](double perimeter) {
-                return ClassicPerimeterBound(ClassicAB(), ClassicBC(), ClassicAC(), perimeter);
+                return ClassicPerimeterBound(ClassicAB(), ClassicBC(), ClassicAC(), perimeter) +
+                       2 * Typing({0, 1, 2, 3, 4, 5});
             });
 }
 double TTriangle::Area() const {
@@ -301,12 +372,16 @@ double TTriangle::AngleC() const {
 long double TTriangle::CentroidX() const {
     return SettledExtended(
             TMeasure::CentroidX, [this] { return (((Extended(FX1) + FX2) + FCX3) / 3).Raw(); },
-            [this](long double x) { return ClassicCentroidBound(FX1, FX2, FCX3, x); });
+            [this](long double x) {
+                return ClassicCentroidBound(FX1, FX2, FCX3, x) + Typing({0, 2, 4}) / 3;
+            });
 }
 long double TTriangle::CentroidY() const {
     return SettledExtended(
             TMeasure::CentroidY, [this] { return (((Extended(FY1) + FY2) + FCY3) / 3).Raw(); },
-            [this](long double y) { return ClassicCentroidBound(FY1, FY2, FCY3, y); });
+            [this](long double y) {
+                return ClassicCentroidBound(FY1, FY2, FCY3, y) + Typing({1, 3, 5}) / 3;
+            });
 }
 
 // A median's or altitude's length: the distance from its vertex to its foot,
@@ -323,17 +398,20 @@ double TTriangle::Length(TMeasure measure, Foot foot, double x, double y, Bound 
 }
 double TTriangle::MedianLengthA() const {
     return Length(TMeasure::MedianLengthA, &TTriangle::ClassicMedianeA, FX1, FY1, [this](double length) {
-        return MedianLengthBound(length, ClassicMedianeA(), FX2, FCX3, FY2, FCY3);
+        return MedianLengthBound(length, ClassicMedianeA(), FX2, FCX3, FY2, FCY3) + Typing({0, 1}) +
+               Typing({2, 3, 4, 5}) / 2;
     });
 }
 double TTriangle::MedianLengthB() const {
     return Length(TMeasure::MedianLengthB, &TTriangle::ClassicMedianeB, FX2, FY2, [this](double length) {
-        return MedianLengthBound(length, ClassicMedianeB(), FX1, FCX3, FY1, FCY3);
+        return MedianLengthBound(length, ClassicMedianeB(), FX1, FCX3, FY1, FCY3) + Typing({2, 3}) +
+               Typing({0, 1, 4, 5}) / 2;
     });
 }
 double TTriangle::MedianLengthC() const {
     return Length(TMeasure::MedianLengthC, &TTriangle::ClassicMedianeC, FCX3, FCY3, [this](double length) {
-        return MedianLengthBound(length, ClassicMedianeC(), FX1, FX2, FY1, FY2);
+        return MedianLengthBound(length, ClassicMedianeC(), FX1, FX2, FY1, FY2) + Typing({4, 5}) +
+               Typing({0, 1, 2, 3}) / 2;
     });
 }
 double TTriangle::HeightLengthA() const {

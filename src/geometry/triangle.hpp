@@ -23,10 +23,13 @@
 // true vertex.
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 #include "geometry/accurate.hpp"
+#include "numeric/angle_unit.hpp"
 #include "numeric/extended.hpp"
 #include "numeric/point.hpp"
 
@@ -40,6 +43,12 @@ public:
     // C = (b sin(alpha), b cos(alpha)).  Faults when the sides do not form a
     // triangle (the calculation checks them first).
     TTriangle(double a, double b, double c);
+    // The triangle as typed: its vertices, its sides (placed as above), or
+    // two sides and the angle between them (A = (0, 0), B = (c, 0) and the
+    // classic C = (b cos(alpha), b sin(alpha)) of the angle as a double).
+    // Every printed value is the true one of the typed decimals, and so are
+    // the vertices of the last two: C is the true vertex, rounded.
+    explicit TTriangle(const TTriangleDefinition& definition);
 
     double X1() const { return FX1; }
     double Y1() const { return FY1; }
@@ -157,10 +166,21 @@ private:
         FSettled = {};
         FClassicKept = {};
         FBySides = false;
+        FClassicOnTyped = true;
+        FInputError = {};
         FCX3 = FX3;
         FCY3 = FY3;
         FAccurate.reset();
     }
+    void PlaceBySides();
+    void PlaceByAngle(double c, double b, double angle, TAngleUnit unit);
+    // Whether the classic formulas read the typed vertices (not a classic
+    // vertex C placed from sides or an angle), so that their own bounds,
+    // with the typing's, hold for the true values.
+    bool ClassicBoundsHold() const { return FClassicOnTyped && !FBySides; }
+    // The bound on the distance of the listed coordinates (x1 y1 x2 y2 x3
+    // y3 by index) from the typed decimals, summed.
+    long double Typing(std::initializer_list<std::size_t> coordinates) const;
     // The value to print: the classic formula's, if its digits are right.
     template <class Classic>
     double Settled(TMeasure measure, Classic classic) const;
@@ -220,6 +240,10 @@ private:
     // The sides a, b, c when the triangle was built from them.
     bool FBySides = false;
     double FA = 0, FB = 0, FC = 0;
+    // False on the angle page, whose classic C is not the typed triangle's.
+    bool FClassicOnTyped = true;
+    // How far each stored coordinate may lie from the typed decimal.
+    std::array<long double, 6> FInputError{};
 
     struct TKeptMeasures {
         std::optional<double> ab, bc, ac, perimeter, area, angleA, angleB, angleC;

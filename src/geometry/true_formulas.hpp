@@ -5,7 +5,10 @@
 // sides, the dot products at the vertices and twice the area (`TCore`), and
 // keep every cancellation out of reach of the rounding.
 //
-// Examples (Value(MakeCore<N>(definition), measure)):
+// // The cores are made from the typed numbers by the two routes (quick_values,
+// exact_values); the formulas below read only the core.
+//
+// Examples (Value(core, measure)):
 //   coordinates 0 0 4 0 0 3, Area          -> 6
 //   coordinates 0 0 1E6 0 5E5 1, Area      -> 500000 (Heron's formula: 500001.9...)
 //   sides 3 4 5, BisectorCX                -> 0 (exactly, in MPFR)
@@ -41,64 +44,71 @@ struct TCore {
 // arithmetic's forms: inlined where they are used.
 namespace {
 
+// The core of the triangle with the vertices v = x1 y1 x2 y2 x3 y3, each an
+// exact number of the arithmetic (the MPFR route) or one with its bound (the
+// quick route).
 template <class N>
-TCore<N> MakeCore(const TTriangleDefinition& t) {
-    const N type{};
+TCore<N> CoreOfVertices(const std::array<N, 6>& v) {
     TCore<N> k;
-    if (!t.bySides) {
-        const auto& v = t.vertices;
-        for (std::size_t i = 0; i < 3; ++i) {
-            k.x[i] = FromDouble(v[2 * i], type);
-            k.y[i] = FromDouble(v[2 * i + 1], type);
-        }
-        // B - A, C - A and C - B.
-        const N ux = Difference(v[2], v[0], type), uy = Difference(v[3], v[1], type);
-        const N wx = Difference(v[4], v[0], type), wy = Difference(v[5], v[1], type);
-        const N ex = Difference(v[4], v[2], type), ey = Difference(v[5], v[3], type);
-        k.c2 = ExactSum({Product(ux, ux), Product(uy, uy)});
-        k.b2 = ExactSum({Product(wx, wx), Product(wy, wy)});
-        k.a2 = ExactSum({Product(ex, ex), Product(ey, ey)});
-        k.a = Sqrt(k.a2);
-        k.b = Sqrt(k.b2);
-        k.c = Sqrt(k.c2);
-        k.dA = TwoProducts(ux, wx, uy, wy);
-        k.dB = -TwoProducts(ux, ex, uy, ey);
-        k.dC = TwoProducts(wx, ex, wy, ey);
-        k.twoS = Abs(Sum({Product(ux, wy), -Product(wx, uy)}));
-        k.abx = ux;
-        k.aby = uy;
-        k.acx = wx;
-        k.acy = wy;
-        k.bcx = ex;
-        k.bcy = ey;
-        k.d = TwoProducts(ux, wy, -wx, uy);
-        k.d2 = Product(k.d, k.d);
-        return k;
+    for (std::size_t i = 0; i < 3; ++i) {
+        k.x[i] = v[2 * i];
+        k.y[i] = v[2 * i + 1];
     }
-    const auto& s = t.sides;
-    k.a = FromDouble(s[0], type);
-    k.b = FromDouble(s[1], type);
-    k.c = FromDouble(s[2], type);
+    // B - A, C - A and C - B.
+    const N ux = Difference(v[2], v[0]), uy = Difference(v[3], v[1]);
+    const N wx = Difference(v[4], v[0]), wy = Difference(v[5], v[1]);
+    const N ex = Difference(v[4], v[2]), ey = Difference(v[5], v[3]);
+    k.c2 = ExactSum({Product(ux, ux), Product(uy, uy)});
+    k.b2 = ExactSum({Product(wx, wx), Product(wy, wy)});
+    k.a2 = ExactSum({Product(ex, ex), Product(ey, ey)});
+    k.a = Sqrt(k.a2);
+    k.b = Sqrt(k.b2);
+    k.c = Sqrt(k.c2);
+    k.dA = TwoProducts(ux, wx, uy, wy);
+    k.dB = -TwoProducts(ux, ex, uy, ey);
+    k.dC = TwoProducts(wx, ex, wy, ey);
+    k.twoS = Abs(Sum({Product(ux, wy), -Product(wx, uy)}));
+    k.abx = ux;
+    k.aby = uy;
+    k.acx = wx;
+    k.acy = wy;
+    k.bcx = ex;
+    k.bcy = ey;
+    k.d = TwoProducts(ux, wy, -wx, uy);
+    k.d2 = Product(k.d, k.d);
+    return k;
+}
+
+// The core of the triangle with the sides a, b, c, placed with A = (0, 0),
+// B = (0, c) and C to the right of AB.
+template <class N>
+TCore<N> CoreOfSides(const std::array<N, 3>& s) {
+    TCore<N> k;
+    k.a = s[0];
+    k.b = s[1];
+    k.c = s[2];
     k.a2 = Product(k.a, k.a);
     k.b2 = Product(k.b, k.b);
     k.c2 = Product(k.c, k.c);
-    const N half = FromDouble(0.5, type);
-    k.dA = Product(SquaresExcess(s[1], s[2], s[0], k.b2, k.c2, k.a2), half);
-    k.dB = Product(SquaresExcess(s[0], s[2], s[1], k.a2, k.c2, k.b2), half);
-    k.dC = Product(SquaresExcess(s[0], s[1], s[2], k.a2, k.b2, k.c2), half);
+    const N half = FromDouble(0.5, k.a);
+    k.dA = Product(SquaresExcess(s[1], s[2], s[0]), half);
+    k.dB = Product(SquaresExcess(s[0], s[2], s[1]), half);
+    k.dC = Product(SquaresExcess(s[0], s[1], s[2]), half);
     // Kahan: with p >= q >= r, 16 S^2 = (p + (q + r)) (r - (p - q)) (r + (p - q)) (p + (q - r)),
     // every factor formed without cancellation.
-    std::array<double, 3> sorted = s;
-    std::sort(sorted.begin(), sorted.end(), [](double l, double r) { return l > r; });
-    const N p = FromDouble(sorted[0], type), q = FromDouble(sorted[1], type), r = FromDouble(sorted[2], type);
-    const N pq = Difference(sorted[0], sorted[1], type);
-    const N qr = Difference(sorted[1], sorted[2], type);
+    std::array<N, 3> sorted = s;
+    std::sort(sorted.begin(), sorted.end(), [](const N& l, const N& r) { return Less(r, l); });
+    const N& p = sorted[0];
+    const N& q = sorted[1];
+    const N& r = sorted[2];
+    const N pq = Difference(p, q);
+    const N qr = Difference(q, r);
     const N f1 = ExactSum({p, q, r});
     const N f2 = ExactSum({r, -pq});
     const N f3 = ExactSum({r, pq});
     const N f4 = ExactSum({p, qr});
     k.twoS = Sqrt((f1 * f2) * (f3 * f4)) / 2;
-    const N zero = FromDouble(0, type);
+    const N zero = FromDouble(0, k.a);
     k.x = {zero, zero, k.twoS / k.c};
     k.y = {zero, k.c, k.dA / k.c};
     // C lies to the right of AB, which points up the y axis: D < 0.  C - B
@@ -110,7 +120,7 @@ TCore<N> MakeCore(const TTriangleDefinition& t) {
     k.bcx = k.x[2];
     k.bcy = -(k.dB / k.c);
     k.d = -k.twoS;
-    k.d2 = Product(Product(Product(f1, f2), Product(f3, f4)), FromDouble(0.25, type));
+    k.d2 = Product(Product(Product(f1, f2), Product(f3, f4)), FromDouble(0.25, k.a));
     return k;
 }
 

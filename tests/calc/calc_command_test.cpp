@@ -170,16 +170,17 @@ TEST(CalcCommandBuild, TriangleInequalitySumsStayInExtended) {
     }
 }
 
-TEST(CalcCommandBuild, RightAngleInDegreesLeavesATinyPositiveX) {
-    // The start-up texts of the angle page: 90 degrees, sides 1 and 1.
+// The vertex C printed is the true one of the typed angle: cos 90 degrees
+// is 0, although the classic placing from the double nearest pi/2 leaves x
+// at 6.1e-17.
+TEST(CalcCommandBuild, RightAngleInDegreesPlacesCOnTheAxis) {
     const TBuiltTriangle built = BuildTriangle(AngleInput("1", "1", "90"));
     const TTriangle* t = TriangleOf(built);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->X2(), 1.0);
     EXPECT_EQ(t->Y2(), 0.0);
     EXPECT_EQ(t->Y3(), 1.0);
-    EXPECT_GT(t->X3(), 1e-17);
-    EXPECT_LT(t->X3(), 1e-16);
+    EXPECT_EQ(t->X3(), 0.0);
 }
 
 TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
@@ -190,14 +191,41 @@ TEST(CalcCommandBuild, NegativeAngleTurnsClockwise) {
     EXPECT_LT(std::abs(t->X3()), 1e-16);
 }
 
-// Vertex order matters to the degeneracy band: the same three points can be
-// flat one way round and a triangle the other way round.
-TEST(CalcCommandBuild, DegeneracyBandIsAskedOfTheGivenOrder) {
+// Flatness is decided exactly on the typed decimals, whatever the scale and
+// the order of the vertices; the doubles they read as do not decide it.
+TEST(CalcCommandBuild, FlatnessIsExactOnTheTypedDecimals) {
     const TFormatSettings fullStop{"."};
-    EXPECT_EQ(WarningOf(BuildTriangle(CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop))),
-              kWarnNotTriangle);
-    EXPECT_NE(TriangleOf(BuildTriangle(CoordInput({"0", "0", "0", "0.0001", "0.001", "0"}, fullStop))),
-              nullptr);
+    const struct {
+        const char* name;
+        TCalcInput input;
+        bool flat;
+    } cases[] = {
+            {"thin, one order", CoordInput({"0", "0", "1", "0", "0", "0.000000105"}, fullStop), false},
+            {"thin, the other order", CoordInput({"0", "0", "0", "0.000000105", "1", "0"}, fullStop), false},
+            {"legs of 1E-5", CoordInput({"0", "0", "1E-5", "0", "0", "1E-5"}, fullStop), false},
+            {"legs of 1E-300", CoordInput({"0", "0", "1E-300", "0", "0", "1E-300"}, fullStop), false},
+            {"D = 1e-7 in both orders", CoordInput({"0", "0", "0.001", "0", "0", "0.0001"}, fullStop), false},
+            // Collinear as decimals, not as the doubles 0.1, 0.3, ...
+            {"decimals on one line", CoordInput({"0.1", "0.3", "0.2", "0.6", "0.3", "0.9"}, fullStop), true},
+            {"huge, on one line", CoordInput({"1E200", "1", "3E200", "3", "2E200", "2"}, fullStop), true},
+            {"two vertices coincide", CoordInput({"1.5", "2", "1.5", "2", "7", "-3"}, fullStop), true},
+            {"a + b = c exactly", SidesInput({"5278.64055", "94721.35941", "99999.99996"}, fullStop), true},
+            {"a + b above c by 1e-17", SidesInput({"0.5", "0.50000000000000001", "1"}, fullStop), false},
+            {"a cap, not straight",
+             AngleInput("30000", "40000", "179.9999999", TAngleUnit::Degrees, fullStop), false},
+            {"three straight angles back", AngleInput("1", "1", "-540", TAngleUnit::Degrees, fullStop), true},
+            {"pi radians as typed is not straight",
+             AngleInput("1", "1", "3.14159265358979", TAngleUnit::Radians, fullStop), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBuiltTriangle built = BuildTriangle(c.input);
+        EXPECT_EQ(TriangleOf(built) == nullptr, c.flat);
+        if (c.flat) {
+            EXPECT_EQ(WarningOf(built),
+                      c.input.page == TInputPage::Sides ? kWarnSideLengths : kWarnNotTriangle);
+        }
+    }
 }
 
 }  // namespace

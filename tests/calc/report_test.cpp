@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "golden_data.hpp"
@@ -223,6 +224,46 @@ TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
     EXPECT_EQ(scene.Nodes()[6].y, 2.0);
 }
 
+// Every number is true for the decimals as typed, not for the doubles they
+// read as: on a thin triangle that rounding alone moves the classic digits
+// (the doubles' values in the comments).
+TEST(Report, NumbersAreTrueForTheTypedDecimals) {
+    const struct {
+        const char* name;
+        TCalcInput input;
+        std::vector<std::string> lines;
+    } cases[] = {
+            // Kahan's needle: the area of the decimals is 9,9999999894999999...
+            // (of the doubles 10,000000077021).
+            {"needle by sides",
+             SidesInput({"100000", "99999,99979", "0,00029"}),
+             {" Площадь = 9,9999999895"}},
+            // A cap at the typed angle, as the solver has it: area
+            // 1,04719755119659... (from the radian double 1,04719760217068).
+            {"cap by an angle", AngleInput("30000", "40000", "179,9999999"), {" Площадь = 1,0471975511966"}},
+            // 0,1 + 0,2 - 0,3 is 0 (the doubles leave 9,25E-18 over 3).
+            {"centroid on the axis",
+             CoordInput({"0,1", "0", "0,2", "0", "-0,3", "1"}),
+             {" Координаты Om(0; 0,333333333333333)"}},
+            // 60311,67348638297872... (of the doubles 60311,6734863813).
+            {"circumcentre far out",
+             CoordInput({"-2", "-8,45", "-12", "9", "21,8", "-49,934"}),
+             {" Центр Co(60311,673486383; 34566,8500638298)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCalcInput input = c.input;
+        input.sections = TReportSections::All();
+        const auto run = Calculate(input);
+        ASSERT_TRUE(run->outcome.stage == TCalcStage::Completed) << run->outcome.message;
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(std::find(run->report.lines.begin(), run->report.lines.end(), line),
+                      run->report.lines.end())
+                    << line;
+        }
+    }
+}
+
 // Triangles from the other pages still get the coordinate header, with the
 // vertices the triangle computed.
 TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
@@ -234,16 +275,18 @@ TEST(Report, HeaderShowsTheVerticesTheTriangleHolds) {
             {"sides 5 3 4",
              SidesInput({"5", "3", "4"}),
              {" Вершина 1: A(0; 0)", " Вершина 2: B(0; 4)", " Вершина 3: C(3; 0)"}},
-            // The double nearest pi/2 lies below pi/2: x is tiny, not 0.
+            // The true vertex of the typed angle: cos 90 degrees is 0 (the
+            // classic placing from the double nearest pi/2 gives 6.1e-17).
             {"start-up angle page",
              AngleInput("1", "1", "90"),
-             {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(6,12323399573677E-17; 1)"}},
-            // Far from zero the last bit of the radian value shows: pi times the
-            // degrees first, then divided by 180 (265 degrees after whole turns).
+             {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)", " Вершина 3: C(0; 1)"}},
+            // -177215 degrees is 265 after whole turns: C = (-sin 5, -cos 5)
+            // = (-0,08715574274765817..., -0,99619469809174553...); the
+            // radian value as a double would move the last digits.
             {"large angle in degrees",
              AngleInput("1", "1", "-177215"),
              {" Вершина 1: A(0; 0)", " Вершина 2: B(1; 0)",
-              " Вершина 3: C(-0,0871557427478848; -0,996194698091726)"}},
+              " Вершина 3: C(-0,0871557427476582; -0,996194698091746)"}},
             {"negative coordinates",
              CoordInput({"-10", "-10", "6", "-7", "-5", "2,25"}),
              {" Вершина 1: A(-10; -10)", " Вершина 2: B(6; -7)", " Вершина 3: C(-5; 2,25)"}},

@@ -173,13 +173,14 @@ TEST(Cli, SceneListsTheNodesInTheCLocale) {
 }
 
 TEST(Cli, SceneWritesSeventeenDigitsAndExponents) {
-    const TOutcome r = Cli({"--tick", "none", "--scene", "angle", "1", "1", "90"});
+    const TOutcome r = Cli({"--separator", ",", "--tick", "none", "--scene", "coord", "0", "0", "1", "0",
+                            "1,2345678901234567E-17", "0,5"});
     ASSERT_EQ(r.status, 0);
     const std::vector<std::string> lines = SplitLines(r.out);
     ASSERT_EQ(lines.size(), 5u + 1 + 9);
     EXPECT_EQ(lines[5], "--- scene");
-    EXPECT_EQ(lines[9], "el 6.123233995736766e-17 1 0x000000");
-    EXPECT_EQ(lines[14], "tx 6.123233995736766e-17 1 0x000000 C");
+    EXPECT_EQ(lines[9], "el 1.2345678901234567e-17 0.5 0x000000");
+    EXPECT_EQ(lines[14], "tx 1.2345678901234567e-17 0.5 0x000000 C");
 }
 
 // The right triangle drawn pixel for pixel on 353 x 450, after the blanking.

@@ -40,7 +40,7 @@ int CheckTriangle(const TVertices& v) {
                               std::to_string(v[2]) + " " + std::to_string(v[3]) + " " + std::to_string(v[4]) +
                               " " + std::to_string(v[5]);
     const classic::TClassicTriangle r(v[0], v[1], v[2], v[3], v[4], v[5]);
-    TAccurateValues truth({.bySides = false, .vertices = v, .sides = {}});
+    TAccurateValues truth(TTriangleDefinition::OfVertices(v));
     if (truth.Flat()) return 0;
     int settled = 0;
     const auto check = [&](long double classic, long double bound, TMeasure measure, const char* what) {

@@ -214,7 +214,7 @@ TEST(ClassicRoute, WellShapedTrianglesByCoordinatesKeepTheirTexts) {
         ++done;
         SCOPED_TRACE(Full(v[0]) + " " + Full(v[1]) + " " + Full(v[2]) + " " + Full(v[3]) + " " + Full(v[4]) +
                      " " + Full(v[5]));
-        TAccurateValues truth({.bySides = false, .vertices = v, .sides = {}});
+        TAccurateValues truth(TTriangleDefinition::OfVertices(v));
         const TTriangle t(v[0], v[1], v[2], v[3], v[4], v[5]);
         ExpectSameTexts(t, r, truth);
         ExpectSameExtraTexts(t, truth);
@@ -234,7 +234,7 @@ TEST(ClassicRoute, WellShapedTrianglesBySidesKeepTheirTexts) {
         ++done;
         SCOPED_TRACE(Full(a) + " " + Full(b) + " " + Full(c));
         const classic::TClassicTriangle r(a, b, c);
-        TAccurateValues truth({.bySides = true, .vertices = {}, .sides = {a, b, c}});
+        TAccurateValues truth(TTriangleDefinition::OfSides({a, b, c}));
         const TTriangle t(a, b, c);
         ExpectSameTexts(t, r, truth);
         ExpectSameExtraTexts(t, truth);

@@ -9,15 +9,15 @@ in radians and degrees, centroid, both circles, medians and altitudes; the
 orthocentre, the bisectors' feet and lengths, the excircles, the nine-point
 circle, the three points of the Euler line, the symmedian, Gergonne, Nagel
 and Fermat points -- must lie within one unit of its 15th significant digit
-of the exact value for the doubles as read (a true zero must print as 0; a
+of the exact value for the decimals as typed (a true zero must print as 0; a
 reference value below 1e-90 of the longest side is taken for a zero that
 the reference's own digits leave as noise):
 
-  - coordinates: the triangle of the six doubles;
-  - sides: the triangle of the three doubles, A = (0, 0), B = (0, c) and C
+  - coordinates: the triangle of the six decimals;
+  - sides: the triangle of the three decimals, A = (0, 0), B = (0, c) and C
     to the right of AB, C exact;
-  - angle and sides: the triangle of the vertices the program placed, read
-    exactly from its --scene dump.
+  - angle and sides: A = (0, 0), B = (c, 0) and C = b (cos, sin) of the
+    angle as typed (degrees times pi / 180, exactly).
 
 The cases are the thin, tiny and huge triangles where the classic formulas
 lose digits: Kahan's needles, coordinate needles from 1e3 x 1 to 1e15 x 1 at
@@ -41,7 +41,7 @@ from mpmath import mp, mpf
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_reference import (EXTRA_FIRST_HEADING, extra_reference, parse_extra_report,  # noqa: E402
-                             parse_report, reference, scene_vertices)
+                             parse_report, reference)
 
 mp.dps = 120
 
@@ -132,6 +132,13 @@ def sides_vertices(a, b, c):
     return (mpf(0), mpf(0)), (mpf(0), c), (2 * area / c, (b * b + c * c - a * a) / (2 * c))
 
 
+def angle_vertices(ab, ac, bac):
+    """A(0, 0), B(c, 0), C(b cos(alpha), b sin(alpha)) of the typed decimals."""
+    c, b = mpf(ab), mpf(ac)
+    alpha = mpmath.radians(mpf(bac) % 360)
+    return (mpf(0), mpf(0)), (c, mpf(0)), (b * mpmath.cos(alpha), b * mpmath.sin(alpha))
+
+
 def unit(v):
     """One unit of the 15th significant digit of v != 0."""
     return mpf(10) ** (int(mpmath.floor(mpmath.log10(abs(v)))) - 14)
@@ -191,14 +198,12 @@ def check(program, case, verbose):
     values = parse_report(report[:first_extra])
     page = case[0]
     if page == "sides":
-        A, B, C = sides_vertices(*(mpf(float(t)) for t in case[1:]))
+        A, B, C = sides_vertices(*(mpf(t) for t in case[1:]))
     elif page == "coord":
-        v = [mpf(float(t)) for t in case[1:]]
+        v = [mpf(t) for t in case[1:]]
         A, B, C = (v[0], v[1]), (v[2], v[3]), (v[4], v[5])
     else:
-        A, B, C = scene_vertices(lines)
-        if A is None:
-            A, B, C = (mpf(0), mpf(0)), values["B"], values["C"]
+        A, B, C = angle_vertices(*case[1:])
     with mp.workdps(working_digits(A, B, C)):
         exact = reference(A, B, C)
         noise = ZERO_NOISE * max(exact["a"], exact["b"], exact["c"])
