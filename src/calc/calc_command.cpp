@@ -32,6 +32,13 @@ bool ReadNumbers(const std::array<const std::string*, N>& texts, const TFormatSe
     return true;
 }
 
+// The classic flatness test no longer decides, but its rounding of twice the
+// signed area to a double still raises EOverflow before anything is cleared,
+// as it always has, where that area lies beyond the doubles.
+void ExpectNoOverflowOfTwiceTheArea(const TTriangle& triangle) {
+    static_cast<void>(triangle.IsDegenerate());
+}
+
 // BuildTriangle with the triangle made in `triangle`, in place: returns the
 // warning of a rejected input, or nullptr when `triangle` holds the one built.
 // Every check is exact on the decimals as typed.
@@ -50,6 +57,7 @@ const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& t
             std::copy_n(definition.numbers.begin(), v.size(), v.begin());
             if (VerticesCollinear(v)) return kWarnNotTriangle;
             triangle.emplace(definition);
+            ExpectNoOverflowOfTwiceTheArea(*triangle);
             return nullptr;
         }
 
@@ -81,6 +89,7 @@ const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& t
             if (n[2].value == 0) return kWarnAngleZero;
             if (AngleIsStraight(n[2], input.unit)) return kWarnNotTriangle;
             triangle.emplace(definition);
+            ExpectNoOverflowOfTwiceTheArea(*triangle);
             return nullptr;
         }
     }
