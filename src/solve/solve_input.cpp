@@ -89,8 +89,8 @@ mpq_class ReadDms(std::string_view text, const TMarks& marks, std::string_view s
     return StartsNegative(*degrees) ? mpq_class(whole - fraction) : mpq_class(whole + fraction);
 }
 
-[[noreturn]] void ThrowBadArgument(const std::string& argument, const std::string& why) {
-    throw ESolveArguments("bad solve argument '" + ShortQuote(argument) + "': " + why);
+[[noreturn]] void ThrowBadArgument(const std::string& argument, const std::string& why, std::size_t at) {
+    throw ESolveArguments("bad solve argument '" + ShortQuote(argument) + "': " + why, at);
 }
 
 }  // namespace
@@ -213,25 +213,26 @@ TSolveInput ReadSolveArguments(std::span<const std::string> arguments, TAngleUni
     }
     TSolveInput input;
     input.unit = unit;
-    for (const std::string& argument : arguments) {
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
         const std::size_t equals = argument.find('=');
-        if (equals == std::string::npos) ThrowBadArgument(argument, std::string(kNameList));
+        if (equals == std::string::npos) ThrowBadArgument(argument, std::string(kNameList), at);
         const std::string_view name = std::string_view(argument).substr(0, equals);
         const std::string_view value = std::string_view(argument).substr(equals + 1);
         const auto named = ElementOfName(name);
-        if (!named) ThrowBadArgument(argument, std::string(kNameList));
+        if (!named) ThrowBadArgument(argument, std::string(kNameList), at);
         const auto [element, form] = *named;
         std::optional<mpq_class>& slot = input.Slot(element);
         if (slot.has_value()) {
             const std::string what = IsAngle(element) ? "the angle " + std::string(ElementName(element))
                                                       : std::string(ElementName(element));
-            ThrowBadArgument(argument, what + " is given twice");
+            ThrowBadArgument(argument, what + " is given twice", at);
         }
         try {
             slot = IsAngle(element) && form == TAngleForm::Angle ? ReadAngle(value, unit, separator)
                                                                  : ReadBoundedDecimal(value, separator);
         } catch (const EConvertError& e) {
-            ThrowBadArgument(argument, e.Message());
+            ThrowBadArgument(argument, e.Message(), at);
         }
         if (IsAngle(element)) {
             input.angleForms[static_cast<std::size_t>(element) - static_cast<std::size_t>(TElement::AngleA)] =

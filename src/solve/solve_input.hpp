@@ -7,10 +7,12 @@
 #include <gmpxx.h>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numeric/angle_unit.hpp"
@@ -97,10 +99,16 @@ struct TSolveInput {
 };
 
 // Arguments that are not three NAME=VALUE texts of the accepted form; the
-// message says which and why (for a usage error, exit status 64).
+// message says which and why (for a usage error, exit status 64), and
+// Argument() which one it is (from 0), when the fault is in one of them.
 class ESolveArguments : public Exception {
 public:
-    using Exception::Exception;
+    explicit ESolveArguments(std::string message, std::optional<std::size_t> argument = std::nullopt)
+        : Exception(std::move(message)), FArgument(argument) {}
+    std::optional<std::size_t> Argument() const { return FArgument; }
+
+private:
+    std::optional<std::size_t> FArgument;
 };
 
 // Reads an angle exactly; EConvertError when the text is not one.
@@ -134,7 +142,7 @@ mpq_class ReadAngle(std::string_view text, TAngleUnit unit, std::string_view sep
 //   {"A=30", "cosA=0,5", "b=3"} -> ESolveArguments (the angle A twice)
 //   {"a=1", "b=2"}              -> ESolveArguments (two parts)
 //   {"d=1", "b=2", "c=3"}       -> ESolveArguments (no element d)
-//   {"a=x", "b=2", "c=3"}       -> ESolveArguments (x is not a number)
+//   {"a=x", "b=2", "c=3"}       -> ESolveArguments (x is not a number; argument 0)
 TSolveInput ReadSolveArguments(std::span<const std::string> arguments, TAngleUnit unit,
                                std::string_view separator);
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "solve/solve_input.hpp"
@@ -129,34 +132,52 @@ TEST(ReadSolveArguments, NamesEveryElementAsTyped) {
     EXPECT_EQ(all, "a b c A B C ha hb hc ma mb mc la lb lc R r S P ");
 }
 
+// Each refusal names the argument at fault, where there is one (from 0).
 TEST(ReadSolveArguments, RejectsMalformedArguments) {
-    const std::vector<std::vector<std::string>> cases = {
-            {"a=1", "a=2", "b=3"},        // a twice
-            {"A=30", "cosA=0,5", "b=3"},  // the angle A twice
-            {"sinD=1", "b=2", "c=3"},
-            {"sina=1", "b=2", "c=3"},
-            {"ha=1", "hb=2", "hb=3"},
-            {"A=1", "B=2", "sinC=x"},
-            {"a=1", "b=2", "tgC=30\u00B0"},  // a tangent is a number
-            {"a=1", "b=2"},                  // two parts
-            {"a=1", "b=2", "c=3", "A=4"},
-            {"d=1", "b=2", "c=3"},
-            {"a=x", "b=2", "c=3"},
-            {"a=", "b=2", "c=3"},
-            {"a=1.5", "b=2", "c=3"},  // the separator is a comma
-            {"a=1\u00B0", "b=2", "c=3"},
-            {"a1", "b=2", "c=3"},
-            {"=1", "b=2", "c=3"},
-            {"aa=1", "b=2", "c=3"},
-            {"a=1", "b=2", "C=1E5000"},
+    constexpr std::optional<std::size_t> kWhole = std::nullopt;
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::size_t> at;
     };
-    for (const auto& args : cases) {
-        EXPECT_THROW(ReadSolveArguments(args, kDeg, ","), ESolveArguments) << args[0];
+    const Case cases[] = {
+            {{"a=1", "a=2", "b=3"}, 1},        // a twice
+            {{"A=30", "cosA=0,5", "b=3"}, 1},  // the angle A twice
+            {{"sinD=1", "b=2", "c=3"}, 0},
+            {{"sina=1", "b=2", "c=3"}, 0},
+            {{"ha=1", "hb=2", "hb=3"}, 2},
+            {{"A=1", "B=2", "sinC=x"}, 2},
+            {{"a=1", "b=2", "tgC=30\u00B0"}, 2},  // a tangent is a number
+            {{"a=1", "b=2"}, kWhole},             // two parts
+            {{"a=1", "b=2", "c=3", "A=4"}, kWhole},
+            {{"d=1", "b=2", "c=3"}, 0},
+            {{"a=x", "b=2", "c=3"}, 0},
+            {{"a=", "b=2", "c=3"}, 0},
+            {{"a=1.5", "b=2", "c=3"}, 0},  // the separator is a comma
+            {{"a=1\u00B0", "b=2", "c=3"}, 0},
+            {{"a1", "b=2", "c=3"}, 0},
+            {{"=1", "b=2", "c=3"}, 0},
+            {{"aa=1", "b=2", "c=3"}, 0},
+            {{"a=1", "b=2", "C=1E5000"}, 2},
+    };
+    const auto refusal = [](const std::vector<std::string>& args,
+                            TAngleUnit unit) -> std::optional<ESolveArguments> {
+        try {
+            ReadSolveArguments(args, unit, ",");
+        } catch (const ESolveArguments& e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const std::optional<ESolveArguments> e = refusal(c.args, kDeg);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_EQ(e->Argument(), c.at);
     }
-    const std::vector<std::string> dms = {"a=1", "b=2", "C=30\u00B0"};
-    EXPECT_THROW(ReadSolveArguments(dms, kRad, ","), ESolveArguments);
+    const std::optional<ESolveArguments> dms = refusal({"a=1", "b=2", "C=30\u00B0"}, kRad);
+    ASSERT_TRUE(dms.has_value());
+    EXPECT_EQ(dms->Argument(), std::optional<std::size_t>(2));
 }
-
 TEST(ReadSolveArguments, SaysWhatIsWrong) {
     const std::vector<std::string> args = {"a=1", "b=x", "c=3"};
     try {
