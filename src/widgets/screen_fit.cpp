@@ -1,8 +1,10 @@
 #include "widgets/screen_fit.hpp"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +41,16 @@ QSize FittedToScreen(QSize wanted, const QWidget* near) {
     return wanted.boundedTo(screen->availableGeometry().size() - FrameOf(window));
 }
 
+QSize FittedWithScrollBars(QSize wanted, const QWidget* near) {
+    const QSize room = FittedToScreen(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), near);
+    const QStyle* style = near != nullptr ? near->style() : QApplication::style();
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, near);
+    QSize size = wanted;
+    if (size.height() > room.height()) size.rwidth() += scrollBar;
+    if (size.width() > room.width()) size.rheight() += scrollBar;
+    return size.boundedTo(room);
+}
+
 void KeepOnScreen(QWidget& window) {
     const QScreen* screen = ScreenOf(&window);
     if (screen == nullptr || !window.isWindow()) return;
@@ -53,6 +65,17 @@ void KeepOnScreen(QWidget& window) {
                     Into(frame.y(), outside.height(), area.y(), area.height()));
     // A top-level window is moved by its frame's corner.
     if (at != frame.topLeft()) window.move(at);
+}
+
+TContentScrollArea::TContentScrollArea(QWidget* parent) : QScrollArea(parent) {
+    setWidgetResizable(true);
+}
+
+QSize TContentScrollArea::sizeHint() const {
+    const QWidget* content = widget();
+    if (content == nullptr) return QScrollArea::sizeHint();
+    const int frame = 2 * frameWidth();
+    return content->sizeHint().expandedTo(content->minimumSizeHint()) + QSize(frame, frame);
 }
 
 }  // namespace geomer
