@@ -10,7 +10,7 @@ namespace geomer {
 TAngleSwitch::TAngleSwitch(std::vector<QLineEdit*> edits, QObject* parent) : QObject(parent) {
     for (QLineEdit* edit : edits) {
         const std::size_t index = FEntries.size();
-        FEntries.push_back({edit, std::nullopt});
+        FEntries.push_back({edit, std::nullopt, true});
         connect(edit, &QLineEdit::textChanged, this, [this, index] {
             if (!FWriting) FEntries[index].before.reset();
         });
@@ -20,6 +20,7 @@ TAngleSwitch::TAngleSwitch(std::vector<QLineEdit*> edits, QObject* parent) : QOb
 std::vector<QLineEdit*> TAngleSwitch::Switch(const TConvert& convert) {
     std::vector<QLineEdit*> failed;
     for (TEntry& entry : FEntries) {
+        if (!entry.follows) continue;
         const QString now = entry.edit->text();
         std::optional<std::string> written;
         if (entry.before) {
@@ -39,6 +40,14 @@ std::vector<QLineEdit*> TAngleSwitch::Switch(const TConvert& convert) {
         entry.before = now;
     }
     return failed;
+}
+
+void TAngleSwitch::SetFollows(QLineEdit* edit, bool follows) {
+    for (TEntry& entry : FEntries) {
+        if (entry.edit != edit) continue;
+        entry.follows = follows;
+        entry.before.reset();
+    }
 }
 
 }  // namespace geomer

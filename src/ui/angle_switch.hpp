@@ -5,6 +5,8 @@
 //     "90" -> radians -> "1,5707963267949" -> degrees -> "90"
 // (converting back would give "90,0000000000002").  Any other change of a
 // text (typing, Reset, Demo, a task) makes its next switch convert again.
+// A text that is not an angle for now (an angle given by its sine) is left
+// alone by a switch.
 
 #include <QObject>
 #include <QString>
@@ -32,10 +34,15 @@ public:
     // as they were.  Each text is written showing its beginning.
     std::vector<QLineEdit*> Switch(const TConvert& convert);
 
+    // Whether the text of `edit` is an angle that a switch converts (at
+    // first every text is).  Either way its next switch converts again.
+    void SetFollows(QLineEdit* edit, bool follows);
+
 private:
     struct TEntry {
         QLineEdit* edit;
         std::optional<QString> before;  // the text before the last switch
+        bool follows = true;
     };
     std::vector<TEntry> FEntries;
     bool FWriting = false;

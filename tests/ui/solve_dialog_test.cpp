@@ -3,15 +3,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "exact/rounding.hpp"
+#include "solve/solve_command.hpp"
+#include "solve/solve_input.hpp"
 #include "ui/solve_dialog.hpp"
 #include "ui_test_support.hpp"
 
@@ -49,6 +57,33 @@ protected:
     static QString Reason(TSolveDialog* dialog) {
         auto* label = Control<QLabel>(*dialog, "lbSolveReason");
         return label->isVisible() ? label->text() : QString();
+    }
+
+    // What geomer-calc solve makes of the arguments, in degrees or radians,
+    // under the window's comma.
+    static TSolveRun CommandRun(const std::vector<std::string>& arguments, bool radians = false) {
+        const TAngleUnit unit = radians ? TAngleUnit::Radians : TAngleUnit::Degrees;
+        return RunSolveCommand(ReadSolveArguments(arguments, unit, ","), {});
+    }
+
+    // Every field of the window, the edits and the selectors of the angles'
+    // forms.
+    static std::vector<QWidget*> Fields(TSolveDialog* dialog) {
+        std::vector<QWidget*> fields;
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) fields.push_back(edit);
+        for (QComboBox* form : dialog->findChildren<QComboBox*>()) fields.push_back(form);
+        return fields;
+    }
+
+    // Chooses the form of an angle (cbSolveFormA ...) as a person does: by
+    // the keyboard, item by item.
+    static void ChooseForm(TSolveDialog* dialog, const char* selector, const QString& item) {
+        auto* form = Control<QComboBox>(*dialog, selector);
+        form->setFocus();
+        while (form->currentText() != item && form->currentIndex() + 1 < form->count())
+            QTest::keyClick(form, Qt::Key_Down);
+        while (form->currentText() != item && form->currentIndex() > 0) QTest::keyClick(form, Qt::Key_Up);
+        EXPECT_EQ(form->currentText(), item);
     }
 };
 
@@ -121,9 +156,18 @@ TEST_F(SolveDialog, SaysWhyThereIsNoTriangle) {
             {{{"edSolveSideA", "1"}, {"edSolveSideB", " "}, {"edSolveAngleA", "30"}},
              false,
              QStringLiteral("Задайте ровно три величины (задано: 2)")},
+            // Three angles: what the command says of them.
             {{{"edSolveAngleA", "30"}, {"edSolveAngleB", "60"}, {"edSolveAngleC", "90"}},
              false,
-             QStringLiteral("Среди трёх величин должна быть хотя бы одна сторона")},
+             QString::fromStdString(CommandRun({"A=30", "B=60", "C=90"}).message)},
+            // Readable exactly, but more than the solver takes: refused as
+            // the command refuses it.
+            {{{"edSolveSideA", "1E-6000"}, {"edSolveSideB", "1"}, {"edSolveSideC", "1"}},
+             false,
+             QStringLiteral("Некорректно задана сторона a")},
+            {{{"edSolveSideA", "1"}, {"edSolveMedianB", "2"}, {"edSolveArea", "x"}},
+             false,
+             QStringLiteral("Некорректно задана площадь S")},
             {{{"edSolveSideA", "1"}, {"edSolveSideB", "1.5"}, {"edSolveAngleA", "30"}},
              false,
              QStringLiteral("Некорректно задана сторона b")},
@@ -266,6 +310,215 @@ TEST_F(SolveDialog, UnitSwitchConvertsTheAnglesAndChangesClearTheSolutions) {
     Click(radians);
     EXPECT_EQ(Reason(dialog), QStringLiteral("Некорректно задан угол C"));
     EXPECT_EQ(Control<QLineEdit>(*dialog, "edSolveAngleC")->text(), QStringLiteral("x"));
+}
+
+// Once three fields hold a value, every other field and the forms of the
+// other angles are disabled, and the hint says why; a text of blanks is no
+// value; clearing any one of the three enables them all again.
+TEST_F(SolveDialog, ThreeFilledFieldsDisableTheRestUntilOneIsCleared) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const auto enabled = [&] {
+        std::vector<QString> names;
+        for (QWidget* field : Fields(dialog))
+            if (field->isEnabled()) names.push_back(field->objectName());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto hint = [&] { return Control<QLabel>(*dialog, "lbSolveHint")->text(); };
+    const std::vector<QString> all = enabled();
+    EXPECT_EQ(all.size(), 19u + 3u) << "nineteen elements and the forms of three angles";
+    const QString open = hint();
+
+    Fill(dialog, {{"edSolveSideA", "3"}, {"edSolveAltitudeB", "  "}, {"edSolveMedianA", "2"}});
+    EXPECT_EQ(enabled(), all);
+    ChooseForm(dialog, "cbSolveFormB", QStringLiteral("sin B"));
+    Fill(dialog, {{"edSolveAngleB", "0,5"}});
+    EXPECT_EQ(enabled(),
+              (std::vector<QString>{"cbSolveFormB", "edSolveAngleB", "edSolveMedianA", "edSolveSideA"}));
+    EXPECT_EQ(hint(), QStringLiteral("Заданы три величины; чтобы задать другую, очистите одну из них."));
+
+    for (const char* given : {"edSolveSideA", "edSolveAngleB", "edSolveMedianA"}) {
+        SCOPED_TRACE(given);
+        auto* edit = Control<QLineEdit>(*dialog, given);
+        const QString text = edit->text();
+        Type(edit, QString());
+        EXPECT_EQ(enabled(), all);
+        EXPECT_EQ(hint(), open);
+        Type(edit, text);
+        EXPECT_EQ(enabled().size(), 4u);
+    }
+}
+
+// The fields go to the solver as geomer-calc solve's NAME=VALUE texts: the
+// window shows what the command finds, its solutions or its reason.
+TEST_F(SolveDialog, GivesEachFieldItsNameAsTheCommandReadsIt) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        std::vector<std::pair<const char*, QString>> texts;
+        std::vector<std::pair<const char*, QString>> forms;
+        bool radians;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+            {{{"edSolveSideA", "1,5"}, {"edSolveSideB", "2"}, {"edSolveAngleA", "30"}},
+             {},
+             false,
+             {"a=1,5", "b=2", "A=30"}},
+            {{{"edSolveSideC", "5"}, {"edSolveAngleA", "0,6"}, {"edSolveAngleB", "1"}},
+             {},
+             true,
+             {"c=5", "A=0,6", "B=1"}},
+            {{{"edSolveAltitudeA", "2"}, {"edSolveMedianB", "3"}, {"edSolveBisectorC", "2,5"}},
+             {},
+             false,
+             {"ha=2", "mb=3", "lc=2,5"}},
+            {{{"edSolveCircumradius", "5"}, {"edSolveInradius", "2"}, {"edSolvePerimeter", "24"}},
+             {},
+             false,
+             {"R=5", "r=2", "P=24"}},
+            {{{"edSolveSideC", "5"}, {"edSolveAngleA", "0,28"}, {"edSolveArea", "7"}},
+             {{"cbSolveFormA", "sin A"}},
+             false,
+             {"c=5", "sinA=0,28", "S=7"}},
+            {{{"edSolveAngleA", "0,8"}, {"edSolveAngleB", "1"}, {"edSolveAngleC", "2"}},
+             {{"cbSolveFormA", "cos A"}, {"cbSolveFormB", "tg B"}, {"cbSolveFormC", "ctg C"}},
+             true,
+             {"cosA=0,8", "tgB=1", "ctgC=2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2]);
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) edit->clear();
+        for (const char* selector : {"cbSolveFormA", "cbSolveFormB", "cbSolveFormC"})
+            Control<QComboBox>(*dialog, selector)->setCurrentIndex(0);
+        Click(Control<QAbstractButton>(*dialog, c.radians ? "rbtSolveRad" : "rbtSolveDeg"));
+        for (const auto& [selector, item] : c.forms) ChooseForm(dialog, selector, item);
+        Fill(dialog, c.texts);
+        Click(Control<QAbstractButton>(*dialog, "btSolve"));
+
+        const TSolveRun run = CommandRun(c.arguments, c.radians);
+        const QStringList solutions = Solutions(dialog);
+        ASSERT_EQ(static_cast<std::size_t>(solutions.size()), run.solutions.size());
+        EXPECT_EQ(Reason(dialog), QString::fromStdString(run.message));
+        for (std::size_t n = 0; n < run.solutions.size(); ++n) {
+            for (const auto& [name, q] :
+                 {std::pair{"c", TQuantity::SideC}, std::pair{"hb", TQuantity::AltitudeB},
+                  std::pair{"mc", TQuantity::MedianC}, std::pair{"la", TQuantity::BisectorA},
+                  std::pair{"R", TQuantity::Circumradius}}) {
+                const QString line = QString::fromLatin1(name) + QStringLiteral(" = ") +
+                                     QString::fromStdString(ReportNumberText(run.solutions[n][q].text, ","));
+                EXPECT_TRUE(solutions[static_cast<int>(n)].split(QLatin1Char('\n')).contains(line))
+                        << line.toStdString() << "\n"
+                        << solutions[static_cast<int>(n)].toStdString();
+            }
+        }
+    }
+}
+
+// Besides the sides and angles, each solution gives its altitudes, medians
+// and bisectors (a = 1,5, b = 2, A = 30°: hc = b·sin A = 1 in both, and
+// hb = c·sin A = c / 2).
+TEST_F(SolveDialog, EachSolutionGivesEveryElement) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Fill(dialog, {{"edSolveSideA", "1,5"}, {"edSolveSideB", "2"}, {"edSolveAngleA", "30"}});
+    Click(Control<QAbstractButton>(*dialog, "btSolve"));
+    const QStringList solutions = Solutions(dialog);
+    ASSERT_EQ(solutions.size(), 2);
+    const QStringList first = solutions[0].split(QLatin1Char('\n'));
+    // mpmath at 40 digits, rounded to 15.
+    EXPECT_EQ(first.mid(6, 9),
+              (QStringList{"ha = 1,90005653087918", "hb = 1,42504239815939", "hc = 1", "ma = 2,3449928940412",
+                           "mb = 2,04609180466168", "mc = 1,04606604162842", "la = 2,27045144775005",
+                           "lb = 1,83615071573362", "lc = 1,00533474824599"}))
+            << solutions[0].toStdString();
+    EXPECT_TRUE(solutions[1].contains(QStringLiteral("\nhb = 0,307008409409491\nhc = 1\n")))
+            << solutions[1].toStdString();
+}
+
+// An angle given by its sine (or cosine, tangent, cotangent) is a number,
+// which a switch of the unit leaves as it is; given as an angle again, it
+// follows the next switch.  A change of form takes the solutions away.
+TEST_F(SolveDialog, UnitSwitchLeavesAnAngleGivenByItsSine) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* degrees = Control<QAbstractButton>(*dialog, "rbtSolveDeg");
+    auto* radians = Control<QAbstractButton>(*dialog, "rbtSolveRad");
+    ChooseForm(dialog, "cbSolveFormB", QStringLiteral("sin B"));
+    Fill(dialog, {{"edSolveSideA", "2"}, {"edSolveAngleA", "30"}, {"edSolveAngleB", "0,5"}});
+    const auto angles = [&] {
+        return QStringList{Control<QLineEdit>(*dialog, "edSolveAngleA")->text(),
+                           Control<QLineEdit>(*dialog, "edSolveAngleB")->text()};
+    };
+    Click(radians);
+    EXPECT_EQ(angles(), (QStringList{"0,523598775598299", "0,5"}));
+    Click(degrees);
+    EXPECT_EQ(angles(), (QStringList{"30", "0,5"}));
+
+    Click(Control<QAbstractButton>(*dialog, "btSolve"));
+    ASSERT_FALSE(Solutions(dialog).isEmpty() && Reason(dialog).isEmpty()) << "solved, or a reason";
+    ChooseForm(dialog, "cbSolveFormB", QStringLiteral("B"));
+    EXPECT_TRUE(Solutions(dialog).isEmpty());
+    EXPECT_EQ(Reason(dialog), QString());
+    Click(radians);
+    EXPECT_EQ(angles(), (QStringList{"0,523598775598299", "0,00872664625997165"}));
+}
+
+// After a solve with two solutions, even with the working under each, and
+// with the main window left against the screen's bottom right corner, the
+// window stays on its screen (run on a 1024 x 600 screen too), the solutions
+// side by side; its buttons and the last fields of the rows are there whole
+// where a person sees them; the solutions scroll where they do not fit, and
+// scrolled to, each "Построить" is there whole too.
+TEST_F(SolveDialog, StaysOnTheScreenWithItsButtonsInView) {
+    const QRect free = form->screen()->availableGeometry();
+    form->move(free.right() - form->frameGeometry().width() / 3,
+               free.bottom() - form->frameGeometry().height() / 3);
+    QApplication::processEvents();
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* area = Control<QScrollArea>(*dialog, "scSolveResults");
+    const auto inView = [&](const char* name) {
+        SCOPED_TRACE(name);
+        auto* control = Control<QWidget>(*dialog, name);
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_EQ(control->visibleRegion().boundingRect(), control->rect()) << "whole, not cut";
+        EXPECT_TRUE(screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())));
+    };
+    for (const bool steps : {false, true}) {
+        SCOPED_TRACE(steps ? "with the working" : "the values");
+        dialog->SetSteps(steps);
+        Fill(dialog, {{"edSolveSideA", "1,5"}, {"edSolveSideB", "2"}, {"edSolveAngleA", "30"}});
+        Click(Control<QAbstractButton>(*dialog, "btSolve"));
+        QApplication::processEvents();
+        ASSERT_EQ(Solutions(dialog).size(), 2);
+
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry()))
+                << dialog->frameGeometry().width() << "×" << dialog->frameGeometry().height() << " at "
+                << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y();
+        for (const char* name : {"btSolve", "btSolveClose", "edSolveSideC", "edSolveAngleC",
+                                 "edSolveBisectorC", "edSolvePerimeter"})
+            inView(name);
+        if (!steps) {
+            inView("btBuild1");
+            inView("btBuild2");
+        }
+        EXPECT_EQ(Control<QWidget>(*dialog, "gbSolution1")->y(),
+                  Control<QWidget>(*dialog, "gbSolution2")->y());
+        const QSize content = area->widget()->minimumSizeHint();
+        const QSize shown = area->viewport()->size();
+        EXPECT_TRUE(content.height() <= shown.height() || area->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(content.width() <= shown.width() || area->horizontalScrollBar()->isVisible());
+        for (const char* build : {"btBuild2", "btBuild1"}) {
+            area->ensureWidgetVisible(Control<QWidget>(*dialog, build));
+            inView(build);
+        }
+    }
+    Click(Control<QAbstractButton>(*dialog, "btSolveClose"));
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 }  // namespace
