@@ -2,6 +2,7 @@
 // the band of check lists with "Расчет", the report), the splitters, the
 // drawing area, the Tab order, and the band's height as the window grows.
 
+#include <QFont>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -146,9 +147,9 @@ void TMainWindow::BuildLeftColumn() {
     FStaleNote = new QLabel(QStringLiteral("Отчёт относится к предыдущему расчёту"), FLeftColumn);
     FStaleNote->setObjectName(QStringLiteral("lbStale"));
     FStaleNote->setIndent(kNoteIndent);
-    QPalette quiet = FStaleNote->palette();
-    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::Disabled, QPalette::WindowText));
-    FStaleNote->setPalette(quiet);
+    QFont quiet = FStaleNote->font();
+    quiet.setItalic(true);
+    FStaleNote->setFont(quiet);
     FStaleNote->hide();
     layout->AddWidget(FStaleNote, TAlign::alTop, 0, 0);
 
