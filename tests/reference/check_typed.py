@@ -57,6 +57,9 @@ The families (all by default):
   decimals  decimals that are not binary (0.1, 0.2, -0.3, ...);
   wide      coordinates typed with 15 significant digits around 1e5 ... 1e8;
   caps      caps and slivers on the angle page (179.9999999, 1e-7 degrees);
+  places    --digits N: every number of the report the exact value
+            correctly rounded to N places (halfway away from zero), the
+            JSON numbers as without it;
   solve     1,000 random triangles given both by their sides and by two
             sides and the angle between them, each page against `solve` of
             the same three parts (one geomer-calc batch run for all): every
@@ -114,17 +117,21 @@ def straight_angles(degrees):
 class Case:
     """One input as typed: the page, the texts, the unit, the separator."""
 
-    def __init__(self, family, page, texts, radians=False, separator="."):
+    def __init__(self, family, page, texts, radians=False, separator=".", places=None):
         self.family, self.page, self.texts = family, page, list(texts)
-        self.radians, self.separator = radians, separator
+        self.radians, self.separator, self.places = radians, separator, places
         self.values = [decimal(t, separator) for t in texts]
 
+    def options(self):
+        return ((["--radians"] if self.radians else [])
+                + ([] if self.places is None else ["--digits", str(self.places)]))
+
     def args(self):
-        return ["--separator", self.separator] + (["--radians"] if self.radians else []) + [self.page] + self.texts
+        return ["--separator", self.separator] + self.options() + [self.page] + self.texts
 
     def __str__(self):
         return " ".join(([] if self.separator == "." else ["--separator", self.separator])
-                        + (["--radians"] if self.radians else []) + [self.page] + self.texts)
+                        + self.options() + [self.page] + self.texts)
 
     def flat(self):
         """Whether the typed triangle is no triangle: decided exactly."""
@@ -505,14 +512,36 @@ def show_exact(v):
     return mpmath.nstr(v, 20)
 
 
+def rounded_right(places):
+    """Whether a number printed with `places` digits after the separator is
+    the exact value correctly rounded: within half a unit of that place, or,
+    for a magnitude of 10^15 or more or one not zero below 10^-places, of its
+    (places + 1)-th significant digit; a value on the halfway point (as far
+    as 60 digits tell) goes away from zero."""
+
+    def check(printed, exact):
+        if exact == 0:
+            return printed == 0
+        if abs(exact) >= mpf(10) ** 15 or abs(exact) < mpf(10) ** -places:
+            half = one_unit(exact) * mpf(10) ** (14 - places) / 2
+        else:
+            half = mpf(10) ** -places / 2
+        slack = half * mpf(10) ** (20 - COMPARE_DIGITS)
+        off = abs(printed - exact)
+        return off < half - slack or (off <= half + slack and abs(printed) > abs(exact))
+
+    return check
+
+
 def compare(case, where, found, ref, failures):
     """Each found value against the reference; the keys found."""
     seen = set()
+    rule = right if where == "json" or case.places is None else rounded_right(case.places)
     for key, got in found:
         seen.add(key)
         want = ref.values[key]
         pairs = zip(got, want) if isinstance(want, tuple) else [(got, want)]
-        if not all(right(g, w) for g, w in pairs):
+        if not all(rule(g, w) for g, w in pairs):
             failures.append(f"{case}: {where} {key} printed {show(got)}, true {show_exact(want)}")
     return seen
 
@@ -715,8 +744,19 @@ def cap_cases():
     return out
 
 
+def places_cases():
+    """Every number rounded once to N places: halfway decimals (2.675 is
+    2.68 to two places, 0.125 is 0.13), zeros, thin and far triangles."""
+    out = [Case("places", "coord", ("0", "0", "2.675", "0", "0.125", "1.0005"), places=p) for p in (1, 2, 3)]
+    for page, *texts in (("coord", "0.1", "0", "0.2", "0", "-0.3", "1"), ("coord", "0", "0", "4", "4", "-3", "3"),
+                         ("sides", "3", "4", "5"), ("angle", "1", "1", "90"), ("sides", "100000", "99999.99979", "0.00029"),
+                         ("coord", "-2", "-8.45", "-12", "9", "21.8", "-49.934"), ("angle", "30000", "40000", "179.9999999")):
+        out += [Case("places", page, texts, places=p) for p in (0, 4, 10)]
+    return out
+
+
 FAMILIES = {"issue": issue_cases, "table": table_cases, "zeros": zero_cases, "decimals": decimal_cases,
-            "wide": wide_cases, "caps": cap_cases}
+            "wide": wide_cases, "caps": cap_cases, "places": places_cases}
 
 # --------------------------------------------------------------------------
 # The sides and angle pages against solve
