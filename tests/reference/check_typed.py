@@ -59,7 +59,8 @@ The families (all by default):
   caps      caps and slivers on the angle page (179.9999999, 1e-7 degrees);
   places    --digits N: every number of the report the exact value
             correctly rounded to N places (halfway away from zero), the
-            JSON numbers as without it;
+            JSON numbers as without it; --dms: the angle in degrees, minutes
+            and seconds within half a unit of the seconds' last place;
   solve     1,000 random triangles given both by their sides and by two
             sides and the angle between them, each page against `solve` of
             the same three parts (one geomer-calc batch run for all): every
@@ -72,6 +73,7 @@ The exit status is 0 when every number is right, 1 otherwise.
 
 import json
 import os
+import re
 import random
 import subprocess
 import sys
@@ -117,13 +119,13 @@ def straight_angles(degrees):
 class Case:
     """One input as typed: the page, the texts, the unit, the separator."""
 
-    def __init__(self, family, page, texts, radians=False, separator=".", places=None):
+    def __init__(self, family, page, texts, radians=False, separator=".", places=None, dms=False):
         self.family, self.page, self.texts = family, page, list(texts)
-        self.radians, self.separator, self.places = radians, separator, places
+        self.radians, self.separator, self.places, self.dms = radians, separator, places, dms
         self.values = [decimal(t, separator) for t in texts]
 
     def options(self):
-        return ((["--radians"] if self.radians else [])
+        return ((["--radians"] if self.radians else []) + (["--dms"] if self.dms else [])
                 + ([] if self.places is None else ["--digits", str(self.places)]))
 
     def args(self):
@@ -390,6 +392,7 @@ SCALAR_NAMES = {
 }
 ANGLE_HEADS = {" Угол BAC при 1 вершине A:": "A", " Угол ABC при 2 вершине B:": "B",
                " Угол BCA при 3 вершине C:": "C"}
+DMS = re.compile(r"^(-?)(\d+)°(\d+)′(\d+(?:[.,]\d+)?)″$")
 HEADER_LINES = ("ГЕОМЕР", "заданного координатами вершин:")
 NO_EULER_LINE = (" Не существует: треугольник равносторонний, точки Co, Om и H совпадают",
                  " Не определена: точки Co, Om и H совпадают в пределах точности вычисления")
@@ -432,6 +435,13 @@ def parse_report(lines, separator):
                 key = SCALAR_NAMES[name]
             elif name in ("   в радианах", "   в градусах") and vertex:
                 key = ("rad" if "радианах" in name else "deg") + vertex
+            elif name == "   в градусах, минутах и секундах" and vertex and DMS.match(text):
+                sign, d, m, sec = DMS.match(text).groups()
+                total = mpf(d) + mpf(m) / 60 + number(sec, separator) / 3600
+                found.append(("dms" + vertex, -total if sign else total))
+                if int(m) >= 60 or number(sec, separator) >= 60:
+                    unknown.append(line)
+                continue
             elif name.strip() == "Радиус" and last_point in RADIUS_OF:
                 key = RADIUS_OF[last_point]
             else:
@@ -533,12 +543,23 @@ def rounded_right(places):
     return check
 
 
+def dms_right(printed, exact, places):
+    """Degrees, minutes and seconds with `places` decimals of the seconds,
+    printed as their total in degrees: the exact angle rounded once."""
+    half = mpf(10) ** -places / 2 / 3600
+    return abs(printed - exact) <= half * (1 + mpf(10) ** (20 - COMPARE_DIGITS))
+
+
 def compare(case, where, found, ref, failures):
     """Each found value against the reference; the keys found."""
     seen = set()
     rule = right if where == "json" or case.places is None else rounded_right(case.places)
     for key, got in found:
         seen.add(key)
+        if key.startswith("dms"):
+            if not dms_right(got, ref.values["deg" + key[3:]], 2 if case.places is None else case.places):
+                failures.append(f"{case}: {where} {key} printed {show(got)}°, true {show_exact(ref.values['deg' + key[3:]])}°")
+            continue
         want = ref.values[key]
         pairs = zip(got, want) if isinstance(want, tuple) else [(got, want)]
         if not all(rule(g, w) for g, w in pairs):
@@ -748,6 +769,10 @@ def places_cases():
     """Every number rounded once to N places: halfway decimals (2.675 is
     2.68 to two places, 0.125 is 0.13), zeros, thin and far triangles."""
     out = [Case("places", "coord", ("0", "0", "2.675", "0", "0.125", "1.0005"), places=p) for p in (1, 2, 3)]
+    # Degrees, minutes and seconds, with and without places.
+    out += [Case("places", page, texts, dms=True, places=p) for page, texts in (
+        ("sides", ("3", "4", "5")), ("angle", ("1", "1", "30.0000001")), ("angle", ("1", "2", "1E-7")),
+        ("angle", ("30000", "40000", "179.9999999")), ("coord", ("0", "0", "1", "0", "0.5", "0.1"))) for p in (None, 0, 5)]
     for page, *texts in (("coord", "0.1", "0", "0.2", "0", "-0.3", "1"), ("coord", "0", "0", "4", "4", "-3", "3"),
                          ("sides", "3", "4", "5"), ("angle", "1", "1", "90"), ("sides", "100000", "99999.99979", "0.00029"),
                          ("coord", "-2", "-8.45", "-12", "9", "21.8", "-49.934"), ("angle", "30000", "40000", "179.9999999")):
