@@ -557,8 +557,9 @@ def compare(case, where, found, ref, failures):
     for key, got in found:
         seen.add(key)
         if key.startswith("dms"):
-            if not dms_right(got, ref.values["deg" + key[3:]], 2 if case.places is None else case.places):
-                failures.append(f"{case}: {where} {key} printed {show(got)}°, true {show_exact(ref.values['deg' + key[3:]])}°")
+            degrees = ref.values["deg" + key[3:]]
+            if not dms_right(got, degrees, 2 if case.places is None else case.places):
+                failures.append(f"{case}: {where} {key} printed {show(got)}°, true {show_exact(degrees)}°")
             continue
         want = ref.values[key]
         pairs = zip(got, want) if isinstance(want, tuple) else [(got, want)]
@@ -641,8 +642,8 @@ def check_case(program, case, failures):
 def issue_cases():
     cases = [("sides", "100000", "99999,99979", "0,00029"), ("sides", "5278,64055", "94721,35941", "99999,99996"),
              ("angle", "30000", "40000", "179,9999999"), ("coord", "0,1", "0", "0,2", "0", "-0,3", "1"),
-             ("angle", "1", "1", "90"), ("coord", "0", "0", "4", "4", "-3", "3"), ("coord", "0", "0", "3", "3", "-4", "4"),
-             ("coord", "0", "0", "4", "-4", "3", "3"), ("sides", "3", "4", "5"),
+             ("angle", "1", "1", "90"), ("coord", "0", "0", "4", "4", "-3", "3"),
+             ("coord", "0", "0", "3", "3", "-4", "4"), ("coord", "0", "0", "4", "-4", "3", "3"), ("sides", "3", "4", "5"),
              ("coord", "-2", "-8,45", "-12", "9", "21,8", "-49,934"),
              # Whether these were a triangle depended on the order of the vertices.
              ("coord", "0", "0", "1", "0", "0", "0,000000105"), ("coord", "0", "0", "0", "0,000000105", "1", "0"),
@@ -770,12 +771,14 @@ def places_cases():
     2.68 to two places, 0.125 is 0.13), zeros, thin and far triangles."""
     out = [Case("places", "coord", ("0", "0", "2.675", "0", "0.125", "1.0005"), places=p) for p in (1, 2, 3)]
     # Degrees, minutes and seconds, with and without places.
-    out += [Case("places", page, texts, dms=True, places=p) for page, texts in (
-        ("sides", ("3", "4", "5")), ("angle", ("1", "1", "30.0000001")), ("angle", ("1", "2", "1E-7")),
-        ("angle", ("30000", "40000", "179.9999999")), ("coord", ("0", "0", "1", "0", "0.5", "0.1"))) for p in (None, 0, 5)]
+    for page, *texts in (("sides", "3", "4", "5"), ("angle", "1", "1", "30.0000001"), ("angle", "1", "2", "1E-7"),
+                         ("angle", "30000", "40000", "179.9999999"), ("coord", "0", "0", "1", "0", "0.5", "0.1")):
+        out += [Case("places", page, texts, dms=True, places=p) for p in (None, 0, 5)]
     for page, *texts in (("coord", "0.1", "0", "0.2", "0", "-0.3", "1"), ("coord", "0", "0", "4", "4", "-3", "3"),
-                         ("sides", "3", "4", "5"), ("angle", "1", "1", "90"), ("sides", "100000", "99999.99979", "0.00029"),
-                         ("coord", "-2", "-8.45", "-12", "9", "21.8", "-49.934"), ("angle", "30000", "40000", "179.9999999")):
+                         ("sides", "3", "4", "5"), ("angle", "1", "1", "90"),
+                         ("sides", "100000", "99999.99979", "0.00029"),
+                         ("coord", "-2", "-8.45", "-12", "9", "21.8", "-49.934"),
+                         ("angle", "30000", "40000", "179.9999999")):
         out += [Case("places", page, texts, places=p) for p in (0, 4, 10)]
     return out
 
