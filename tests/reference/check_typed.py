@@ -49,7 +49,8 @@ The families (all by default):
             centroids and vertices that are exactly 0, the incentre (0; 2),
             3 4 5, a circumcentre far out, and the triangles whose
             flatness the order of the vertices decided; typed with a comma;
-  table     the thin, tiny and huge triangles of check_digits.py;
+  kahan     Kahan's needles (the sides of his table);
+  table     the other thin, tiny and huge triangles of check_digits.py;
   zeros     triangles whose elements vanish exactly: k(3; 3), k(-4; 4) from
             the origin, turned by multiples of 45 degrees, in every vertex
             order; triangles symmetric about an axis; triangles with a
@@ -660,8 +661,13 @@ def issue_cases():
     return [Case("issue", c[0], c[1:], separator=",") for c in cases]
 
 
+def kahan_cases():
+    return [Case("kahan", "sides", sides) for sides in check_digits.KAHAN]
+
+
 def table_cases():
-    return [Case("table", c[0], c[1:]) for c in check_digits.cases()]
+    needles = [("sides",) + sides for sides in check_digits.KAHAN]
+    return [Case("table", c[0], c[1:]) for c in check_digits.cases() if c not in needles]
 
 
 def turned_45(points, k):
@@ -783,7 +789,7 @@ def places_cases():
     return out
 
 
-FAMILIES = {"issue": issue_cases, "table": table_cases, "zeros": zero_cases, "decimals": decimal_cases,
+FAMILIES = {"issue": issue_cases, "kahan": kahan_cases, "table": table_cases, "zeros": zero_cases, "decimals": decimal_cases,
             "wide": wide_cases, "caps": cap_cases, "places": places_cases}
 
 # --------------------------------------------------------------------------
