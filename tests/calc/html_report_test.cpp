@@ -51,8 +51,15 @@ TEST(HtmlReport, WorkingChainsBecomeMathMl) {
             {"sin(A + 60°)", "<math><mi>sin</mi><mrow>" + mo +
                                      "(</mo><mi>A</mi><mo>+</mo><mn>60</mn><mo>°</mo>" + mo +
                                      ")</mo></mrow></math>"},
+            // An angle in degrees beside the 60° added to it; a slope named
+            // after its line.
+            {"sin(A° + 60°)", "<math><mi>sin</mi><mrow>" + mo +
+                                      "(</mo><mi>A</mi><mo>°</mo><mo>+</mo><mn>60</mn><mo>°</mo>" + mo +
+                                      ")</mo></mrow></math>"},
+            {"mCP", "<math><msub><mi>m</mi><mi>CP</mi></msub></math>"},
             // Words, broken structure, a hyphen between operands.
             {"прямая = Co", std::nullopt},
+            {"x2 = x1: сторона AB вертикальна, серединный перпендикуляр к ней горизонтален", std::nullopt},
             {"a = (b", std::nullopt},
             {"b)", std::nullopt},
             {"√", std::nullopt},
