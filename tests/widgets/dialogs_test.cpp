@@ -1,7 +1,9 @@
-// The real save dialog: the extension of the chosen filter is added to a
+// The real dialogs.  The save dialog: the extension of the chosen filter is added to a
 // name typed without one inside the dialog, so that its question about
-// replacing a file is about the file that will be written.
+// replacing a file is about the file that will be written.  The question
+// before unsaved edits are left: its words and its answers.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -94,6 +96,49 @@ TEST(Dialogs, SaveDialogAddsTheFiltersExtensionBeforeAskingAboutReplacing) {
         if (c.asked) {
             EXPECT_TRUE(typist.question.contains(c.written)) << typist.question.toStdString();
         }
+    }
+}
+
+// Before unsaved edits are left: the question in its words, over the title
+// given, and each button (or Esc) giving its own answer.
+TEST(Dialogs, SaveChangesQuestionGivesTheAnswerOfTheButtonPressed) {
+    App();
+    TQtDialogs dialogs(nullptr);
+    struct Case {
+        QString pressed;  // a button's text; empty: Esc
+        TSaveChoice choice;
+    };
+    const Case cases[] = {
+            {QStringLiteral("Сохранить"), TSaveChoice::Save},
+            {QStringLiteral("Не сохранять"), TSaveChoice::Discard},
+            {QStringLiteral("Отмена"), TSaveChoice::Cancel},
+            {QString(), TSaveChoice::Cancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pressed.toStdString());
+        QString title;
+        QString text;
+        QString details;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            details = box->informativeText();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == c.pressed) button->click();
+            if (c.pressed.isEmpty()) box->reject();
+        });
+        EXPECT_EQ(dialogs.AskSaveChanges(QStringLiteral("Геомер"), QStringLiteral("задание.geomer")),
+                  c.choice);
+        EXPECT_EQ(title, QStringLiteral("Геомер"));
+        EXPECT_EQ(text, QStringLiteral("Сохранить изменения?"));
+        EXPECT_TRUE(details.contains(QStringLiteral("«задание.geomer»"))) << details.toStdString();
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Не сохранять"), QStringLiteral("Отмена"),
+                                        QStringLiteral("Сохранить")}));
     }
 }
 
