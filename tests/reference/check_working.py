@@ -6,7 +6,7 @@ pocket calculator reads it.
 
 Every case runs with all five lists ticked and --steps, once as the report
 writes its numbers and once for every count of places the rounding offers
-(--digits 0 to 10).  Every working line (indented five or more spaces) is a
+(--digits 0 to 10), as written and as two places also with --dms.  Every working line (indented five or more spaces) is a
 chain of parts joined by " = ": the name, the formula in letters, then
 arithmetic parts.  Each arithmetic part is parsed with the notation's
 grammar (numbers with the separator "," and the exponent "E", + − · /
@@ -68,8 +68,11 @@ FUNCTIONS = ("arcsin", "arccos", "arctg", "sin", "cos", "tg")
 # vertices and twice the signed area from one, and the x where a classic
 # construction's lines meet when only the other coordinate kept its digits.
 INTERMEDIATE = re.compile(r"^(p|h|cos [ABC]|k[12]|[xy][PQ]|m(CP|BQ|AB|BC)|d[ABC]|D|x[IO])$")
-# Every count of places that "Округление" offers, and the report's own style.
+# Every count of places that "Округление" offers, and the report's own style;
+# those also run with the angles in degrees, minutes and seconds.
 PLACES = [None] + list(range(11))
+WITH_DMS = (None, 2)
+DMS = "в градусах, минутах и секундах"
 # Words that say the working leans on a number the program stands in.
 STAND_IN = re.compile(r"вместо|берётся|1(?:,0+)?E95")
 
@@ -419,10 +422,13 @@ def check_report(lines, places, where, solve=False):
             formulas = {}
         if indent(line) < 5:
             if in_lists and result_numbers(line) and not line.startswith(" Вершина"):
-                follows = lines[n + 1] if n + 1 < len(lines) else ""
+                after = [later for later in lines[n + 1:] if DMS not in later]
+                follows = after[0] if after else ""
                 if indent(follows) < 5:
                     faults.append(f"{where}: no working under {line.strip()!r}")
-            if result_numbers(line):
+            # The angle in degrees, minutes and seconds restates the line
+            # above it; the working under both closes on the degrees.
+            if result_numbers(line) and DMS not in line:
                 last_result = line
             continue
         if STAND_IN.search(line):
@@ -516,9 +522,10 @@ def main():
             faults.append(f"self-test: {lines!r} should give {expected!r}, gave {found}")
     runs = []
     for places in PLACES:
-        options = [] if places is None else ["--digits", str(places)]
-        runs += [(options, places, c, False) for c in cases()]
-        runs += [(options, places, ("solve",) + c, True) for c in SOLVE_CASES]
+        digits = [] if places is None else ["--digits", str(places)]
+        for options in [digits] + ([digits + ["--dms"]] if places in WITH_DMS else []):
+            runs += [(options, places, c, False) for c in cases()]
+            runs += [(options, places, ("solve",) + c, True) for c in SOLVE_CASES]
 
     def check(job):
         options, places, case, solve = job
