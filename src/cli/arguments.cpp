@@ -69,6 +69,9 @@ const char* const kUsage =
         "  --json           write one JSON object instead of the report\n"
         "  --report         batch: each row's object holds the report lines\n"
         "  --csv            batch: write CSV (row, status, message, values)\n"
+        "  --jobs N         batch: work the rows on N threads, written in input\n"
+        "                   order, N from 1 to 256 (default: one per processor\n"
+        "                   the process may use)\n"
         "  --help           print this help and exit\n"
         "  --version        print the version and exit\n"
         "\n"
@@ -122,6 +125,20 @@ std::optional<int> ParsePlaces(std::string_view text) {
     return value;
 }
 
+// A count of threads for --jobs: "1" ... "256" -> 1 ... 256;
+// "", "0", "257", "+2", "02", "1.0" -> nullopt.
+std::optional<unsigned> ParseJobs(std::string_view text) {
+    constexpr std::size_t kMaxJobsDigits = 3;
+    if (text.empty() || text.size() > kMaxJobsDigits || text[0] == '0') return std::nullopt;
+    unsigned value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(ch - '0');
+    }
+    if (value > kMaxJobs) return std::nullopt;
+    return value;
+}
+
 // "353x450" -> {353, 450}; "353", "353X450", "353x450x2" -> nullopt.
 std::optional<TAreaSize> ParseSize(std::string_view text) {
     const auto x = text.find('x');
@@ -159,6 +176,13 @@ public:
             const std::optional<int> places = ParsePlaces(v);
             if (!places) throw TArgumentError{"bad count of digits '" + v + "' (0 to 10 expected)"};
             options.input.aids.places = *places;
+        });
+        Value("--jobs", [&options](const std::string& v) {
+            options.jobs = ParseJobs(v);
+            if (!options.jobs) {
+                throw TArgumentError{"bad count of jobs '" + v + "' (1 to " + std::to_string(kMaxJobs) +
+                                     " expected)"};
+            }
         });
         Value("--tick", [&options](const std::string& v) {
             if (!ParseTicks(v, options.input.sections)) throw TArgumentError{"bad tick list '" + v + "'"};
@@ -316,6 +340,7 @@ std::optional<std::string> CheckCombination(const TCliOptions& options) {
     if (options.solve && options.htmlPath) return std::string("option --html does not apply to solve");
     if (options.csv) return std::string("option --csv applies to batch only");
     if (options.report) return std::string("option --report applies to batch only");
+    if (options.jobs) return std::string("option --jobs applies to batch only");
     return std::nullopt;
 }
 

@@ -15,6 +15,9 @@ namespace geomer {
 inline constexpr int kDefaultAreaWidth = 353;
 inline constexpr int kDefaultAreaHeight = 450;
 
+// The most threads batch runs its rows on.
+inline constexpr unsigned kMaxJobs = 256;
+
 struct TAreaSize {
     int width = kDefaultAreaWidth;
     int height = kDefaultAreaHeight;
@@ -42,6 +45,9 @@ struct TCliOptions {
     std::optional<std::string> batch;
     bool report = false;  // batch: each object holds the report lines
     bool csv = false;     // batch: CSV out instead of JSON Lines
+    // batch: the threads that work the rows; unset, one per processor the
+    // process may use.
+    std::optional<unsigned> jobs;
     TCalcInput input;
 };
 
@@ -62,6 +68,8 @@ std::vector<std::string> KnownOptions();
 //   {"solve", "a=1", "b=2", "A=30"}         -> nullopt, solve holds the three texts
 //   {"--csv", "batch", "rows.csv"}           -> nullopt, batch holds "rows.csv"
 //   {"--csv", "sides", "3", "4", "5"}        -> "option --csv applies to batch only"
+//   {"--jobs", "4", "batch"}                 -> nullopt, jobs 4
+//   {"--jobs", "0", "batch"}                 -> "bad count of jobs '0' (1 to 256 expected)"
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options);
 
 // True when `text` is exactly one well-formed UTF-8 character that is not a

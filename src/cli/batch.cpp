@@ -7,18 +7,25 @@
 
 #include "cli/batch.hpp"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <istream>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -128,15 +135,19 @@ void AppendCsvField(std::string& out, std::string_view field) {
 // RFC 4180 ends every CSV record with CR LF.
 constexpr std::string_view kCsvLineEnd = "\r\n";
 
-class TBatchRun {
+// Which field of a record holds which column: read from the header, then
+// only read, by every thread.
+struct THeaderColumns {
+    std::size_t fieldCount = 0;
+    std::array<std::optional<std::size_t>, kColumnCount> index{};
+};
+
+// Turns one record into the text of its output row.  Each thread of a run
+// has its own, and every buffer in it is reused from row to row.
+class TRowWriter {
 public:
-    TBatchRun(const TCliOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal)
-        : FOptions(options),
-          FOut(out),
-          FErr(err),
-          FProgress(errIsTerminal),
-          FStart(std::chrono::steady_clock::now()),
-          FLastShown(FStart) {
+    TRowWriter(const TCliOptions& options, const THeaderColumns& columns)
+        : FOptions(options), FColumns(columns) {
         FInput.format = options.input.format;
         FInput.aids = options.input.aids;
         // Drawing never fails and nothing is drawn here, so the figure is
@@ -144,85 +155,67 @@ public:
         FScene.SetKeepsNodes(options.scene);
     }
 
-    void Record(std::span<const std::string> fields) {
-        if (!FHaveHeader) {
-            Header(fields);
-            return;
-        }
-        ++FRow;
+    // Appends row number `row`, read as `fields`, to `out`; false when the
+    // row is not ok.
+    bool Record(long long row, std::span<const std::string> fields, std::string& out) {
+        FRow = row;
+        FOut = &out;
+        FOk = true;
         try {
             Row(fields);
         } catch (const TRowError& e) {
-            FAllOk = false;
-            WriteRowError(e.message);
+            Fault(row, e.message, out);
         }
-        if (FPendingRows.size() >= kOutputBlock) Flush();
-        if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
+        return FOk;
     }
 
-    // A record the reader could not read: a fault row of its own.
-    void Fault(const std::string& fault) {
-        if (!FHaveHeader) throw THeaderError{"the header cannot be read: " + fault};
-        ++FRow;
-        FAllOk = false;
-        WriteRowError(fault);
-        if (FPendingRows.size() >= kOutputBlock) Flush();
+    // Appends the fault row of a record that could not be run or read.
+    void Fault(long long row, const std::string& message, std::string& out) {
+        FRow = row;
+        FOut = &out;
+        FOk = false;
+        if (FOptions.csv) {
+            FFlat.Reset();
+            WriteCsvRow("fault", message, nullptr);
+            return;
+        }
+        FWriter.Clear();
+        FWriter.BeginObject();
+        FWriter.Key("row").Integer(FRow);
+        FWriter.Key("status").String("fault").Key("message").String(message);
+        FWriter.EndObject();
+        WriteJsonLine();
     }
 
-    // Writes out the rows held back so far; TOutputError when the output
-    // failed, so that the run stops at once.
-    void Flush() {
-        FOut.write(FPendingRows.data(), static_cast<std::streamsize>(FPendingRows.size()));
-        FPendingRows.clear();
-        if (!FOut) throw TOutputError{errno};
-    }
-
-    // The exit status once the input has ended.
-    int Finish() {
-        if (!FHaveHeader) throw THeaderError{"the input has no header"};
-        Flush();
-        if (FShown) ShowProgress(true);
-        return FAllOk ? kExitCompleted : kExitWarning;
+    // The CSV header of --csv.
+    void CsvHeader(std::string& out) const {
+        out += "row,status,message";
+        if (FOptions.report) out += ",report";
+        for (const std::string_view column : CsvValueColumns()) {
+            out += ',';
+            AppendCsvField(out, column);
+        }
+        out += kCsvLineEnd;
     }
 
 private:
-    // The header: which field holds which column.
-    void Header(std::span<const std::string> fields) {
-        FFieldCount = fields.size();
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            std::string_view name = fields[i];
-            if (i == 0 && name.starts_with(kByteOrderMark)) name.remove_prefix(kByteOrderMark.size());
-            for (std::size_t k = 0; k < kColumnCount; ++k) {
-                if (name != kColumnNames[k]) continue;
-                if (FIndex[k])
-                    throw THeaderError{"the header names column '" + std::string(name) + "' twice"};
-                FIndex[k] = i;
-            }
-        }
-        if (!FIndex[static_cast<std::size_t>(TColumn::Page)]) {
-            throw THeaderError{"the header has no column 'page'"};
-        }
-        FHaveHeader = true;
-        if (FOptions.csv) WriteCsvHeader();
-    }
-
     // The field of `column` in the row; TRowError when the header has none.
     const std::string& Field(std::span<const std::string> fields, TColumn column) const {
-        const auto& index = FIndex[static_cast<std::size_t>(column)];
+        const auto& index = FColumns.index[static_cast<std::size_t>(column)];
         if (!index) throw TRowError{"the header has no column '" + ColumnName(column) + "'"};
         return fields[*index];
     }
 
     // The field of an optional column, "" when the header has none.
     std::string_view OptionalField(std::span<const std::string> fields, TColumn column) const {
-        const auto& index = FIndex[static_cast<std::size_t>(column)];
+        const auto& index = FColumns.index[static_cast<std::size_t>(column)];
         return index ? std::string_view(fields[*index]) : std::string_view();
     }
 
     void Row(std::span<const std::string> fields) {
-        if (fields.size() != FFieldCount) {
+        if (fields.size() != FColumns.fieldCount) {
             throw TRowError{"the row has " + std::to_string(fields.size()) + " fields, the header " +
-                            std::to_string(FFieldCount)};
+                            std::to_string(FColumns.fieldCount)};
         }
         const std::string& page = Field(fields, TColumn::Page);
         FInput.unit = RowUnit(OptionalField(fields, TColumn::Radians));
@@ -269,14 +262,14 @@ private:
             FFlat.Reset();
             const TCalcOutcome outcome = RunCalcCommand(FInput, report, FScene, nullptr, &FFlat);
             const TJsonStatus status = CalcJsonStatus(outcome);
-            if (status.message) FAllOk = false;
+            if (status.message) FOk = false;
             WriteCsvRow(status.status, status.message ? *status.message : std::string_view(), lines);
             return;
         }
         FValues.Reset();
         const TCalcOutcome outcome = RunCalcCommand(FInput, report, FScene, nullptr, &FValues);
         const TJsonStatus status = CalcJsonStatus(outcome);
-        if (status.message) FAllOk = false;
+        if (status.message) FOk = false;
 
         FWriter.Clear();
         FWriter.BeginObject();
@@ -307,7 +300,7 @@ private:
         FFlat.Reset();
         FValues.Reset();
         const TSolveRun run = RunSolveCommand(input, {FOptions.report, separator, &values, FInput.aids});
-        if (run.stage != TSolveStage::Solved) FAllOk = false;
+        if (run.stage != TSolveStage::Solved) FOk = false;
         const std::vector<std::string>* lines = FOptions.report ? &run.lines : nullptr;
         if (FOptions.csv) {
             WriteCsvRow(SolveJsonStatus(run.stage), run.message, lines);
@@ -321,23 +314,9 @@ private:
         WriteJsonLine();
     }
 
-    void WriteRowError(const std::string& message) {
-        if (FOptions.csv) {
-            FFlat.Reset();
-            WriteCsvRow("fault", message, nullptr);
-            return;
-        }
-        FWriter.Clear();
-        FWriter.BeginObject();
-        FWriter.Key("row").Integer(FRow);
-        FWriter.Key("status").String("fault").Key("message").String(message);
-        FWriter.EndObject();
-        WriteJsonLine();
-    }
-
     void WriteJsonLine() {
-        FPendingRows += FWriter.Text();
-        FPendingRows += '\n';
+        *FOut += FWriter.Text();
+        *FOut += '\n';
     }
 
     // The row as CSV: its number, status and message, the report's lines
@@ -345,6 +324,7 @@ private:
     // the values recorded in FFlat under its column.
     void WriteCsvRow(std::string_view status, std::string_view message,
                      const std::vector<std::string>* report) {
+        std::string& out = *FOut;
         const std::span<const std::string_view> columns = CsvValueColumns();
         FCsvFields.assign(columns.size(), std::string_view());
         // The values come in the columns' order: each is looked for from the
@@ -361,11 +341,11 @@ private:
             FCsvFields[i] = value.text;
             next = i + 1;
         }
-        FPendingRows += std::to_string(FRow);
-        FPendingRows += ',';
-        AppendCsvField(FPendingRows, status);
-        FPendingRows += ',';
-        AppendCsvField(FPendingRows, message);
+        out += std::to_string(FRow);
+        out += ',';
+        AppendCsvField(out, status);
+        out += ',';
+        AppendCsvField(out, message);
         if (FOptions.report) {
             FReportText.clear();
             if (report != nullptr) {
@@ -374,24 +354,331 @@ private:
                     FReportText += line;
                 }
             }
-            FPendingRows += ',';
-            AppendCsvField(FPendingRows, FReportText);
+            out += ',';
+            AppendCsvField(out, FReportText);
         }
         for (const std::string_view field : FCsvFields) {
-            FPendingRows += ',';
-            AppendCsvField(FPendingRows, field);
+            out += ',';
+            AppendCsvField(out, field);
         }
-        FPendingRows += kCsvLineEnd;
+        out += kCsvLineEnd;
     }
 
-    void WriteCsvHeader() {
-        FPendingRows += "row,status,message";
-        if (FOptions.report) FPendingRows += ",report";
-        for (const std::string_view column : CsvValueColumns()) {
-            FPendingRows += ',';
-            AppendCsvField(FPendingRows, column);
+    const TCliOptions& FOptions;
+    const THeaderColumns& FColumns;
+
+    // The row being written.
+    long long FRow = 0;
+    std::string* FOut = nullptr;
+    bool FOk = true;
+
+    // Reused from row to row.
+    TCalcInput FInput;
+    std::string FLastTickText;
+    TReportSections FLastSections;
+    TDrawScene FScene;
+    TNoReportLines FNoLines;
+    TReportLines FLines;
+    TJsonValues FValues;
+    TJsonWriter FWriter;
+    // --csv: the row's values, their fields and its report as one text.
+    TFlatValues FFlat;
+    std::vector<std::string_view> FCsvFields;
+    std::string FReportText;
+};
+
+// A run of rows on worker threads, written in input order.  The reading
+// thread fills a batch of records, hands it to the workers and writes the
+// batches that are done, oldest first; at most a fixed window of batches
+// is in flight, so memory stays bounded whatever the input.
+class TRowPool {
+public:
+    // One record as read: its fields, or the reader's fault.
+    struct TRecord {
+        long long row = 0;
+        std::vector<std::string> fields;
+        std::size_t fieldCount = 0;
+        std::optional<std::string> fault;
+    };
+
+    // A batch of records and, once worked, their output rows.
+    struct TBatch {
+        std::vector<TRecord> records;
+        std::size_t used = 0;
+        std::size_t bytes = 0;
+        std::string out;
+        bool allOk = true;
+        // What ended a worker's run of the batch (running out of memory):
+        // the rows before it are in `out`, the rest is not answered.
+        std::exception_ptr failure;
+        bool done = false;
+    };
+
+    TRowPool(const TCliOptions& options, const THeaderColumns& columns, unsigned jobs)
+        : FBatches(std::size_t{jobs} * kBatchesPerJob) {
+        for (TBatch& batch : FBatches) batch.records.resize(kBatchRows);
+        FWorkers.reserve(jobs);
+        for (unsigned i = 0; i < jobs; ++i)
+            FWorkers.emplace_back([this, &options, &columns] { Work(options, columns); });
+    }
+
+    TRowPool(const TRowPool&) = delete;
+    TRowPool& operator=(const TRowPool&) = delete;
+
+    ~TRowPool() {
+        {
+            const std::lock_guard lock(FMutex);
+            FStopping = true;
         }
-        FPendingRows += kCsvLineEnd;
+        FWork.notify_all();
+        for (std::thread& worker : FWorkers) worker.join();
+    }
+
+    // The batch being filled; full() says when to hand it over.
+    TRecord& NextRecord() {
+        TBatch& batch = FBatches[FFilling % FBatches.size()];
+        TRecord& record = batch.records[batch.used];
+        // A record far larger than most gives its room back.
+        if (record.fields.capacity() > kKeptFields) std::vector<std::string>().swap(record.fields);
+        return record;
+    }
+
+    // The record from NextRecord() is filled: counts it in its batch.
+    // True when the batch is full and should be handed over.
+    bool Filled(std::size_t bytes) {
+        TBatch& batch = FBatches[FFilling % FBatches.size()];
+        ++batch.used;
+        batch.bytes += bytes;
+        return batch.used == kBatchRows || batch.bytes >= kBatchBytes;
+    }
+
+    bool HasFilling() const { return FBatches[FFilling % FBatches.size()].used > 0; }
+
+    // Hands the batch being filled to the workers, then waits for the
+    // oldest batch while the window is full.  `write` takes every batch
+    // that is done, oldest first.
+    template <typename TWrite>
+    void Submit(TWrite&& write) {
+        {
+            const std::lock_guard lock(FMutex);
+            FBatches[FFilling % FBatches.size()].done = false;
+            ++FFilling;
+        }
+        FWork.notify_one();
+        WriteDone(write, FFilling - FWritten == FBatches.size());
+    }
+
+    // Writes every batch in flight, in order, waiting for each.
+    template <typename TWrite>
+    void Drain(TWrite&& write) {
+        while (FWritten < FFilling) WriteDone(write, true);
+    }
+
+private:
+    // Batches written since the last wait: those done at the front; with
+    // `wait`, the oldest is waited for first.
+    template <typename TWrite>
+    void WriteDone(TWrite& write, bool wait) {
+        while (FWritten < FFilling) {
+            TBatch& batch = FBatches[FWritten % FBatches.size()];
+            {
+                std::unique_lock lock(FMutex);
+                if (wait) FDone.wait(lock, [&batch] { return batch.done; });
+                if (!batch.done) return;
+            }
+            wait = false;
+            ++FWritten;
+            write(batch);
+            batch.used = 0;
+            batch.bytes = 0;
+            batch.allOk = true;
+            batch.failure = nullptr;
+            batch.out.clear();
+            if (batch.out.capacity() > kKeptOutput) std::string().swap(batch.out);
+        }
+    }
+
+    void Work(const TCliOptions& options, const THeaderColumns& columns) {
+        TRowWriter writer(options, columns);
+        for (;;) {
+            TBatch* batch = nullptr;
+            {
+                std::unique_lock lock(FMutex);
+                FWork.wait(lock, [this] { return FStopping || FTaken < FFilling; });
+                if (FStopping) return;
+                batch = &FBatches[FTaken % FBatches.size()];
+                ++FTaken;
+            }
+            WorkBatch(writer, *batch);
+            {
+                const std::lock_guard lock(FMutex);
+                batch->done = true;
+            }
+            FDone.notify_all();
+        }
+    }
+
+    static void WorkBatch(TRowWriter& writer, TBatch& batch) {
+        for (std::size_t i = 0; i < batch.used; ++i) {
+            const TRecord& record = batch.records[i];
+            const std::size_t before = batch.out.size();
+            try {
+                if (record.fault) {
+                    writer.Fault(record.row, *record.fault, batch.out);
+                    batch.allOk = false;
+                } else if (!writer.Record(record.row, {record.fields.data(), record.fieldCount}, batch.out)) {
+                    batch.allOk = false;
+                }
+            } catch (...) {
+                batch.out.resize(before);
+                batch.failure = std::current_exception();
+                return;
+            }
+        }
+    }
+
+    // Rows of a batch, and the input bytes after which it is handed over
+    // even when it holds fewer rows.
+    static constexpr std::size_t kBatchRows = 64;
+    static constexpr std::size_t kBatchBytes = 1 << 16;
+    // Batches in flight per worker: one being worked, one waiting.
+    static constexpr std::size_t kBatchesPerJob = 2;
+    // Room kept by a record and a batch's output from one use to the next.
+    static constexpr std::size_t kKeptFields = 64;
+    static constexpr std::size_t kKeptOutput = 1 << 20;
+
+    std::vector<TBatch> FBatches;
+    std::vector<std::thread> FWorkers;
+    std::mutex FMutex;
+    std::condition_variable FWork;
+    std::condition_variable FDone;
+    bool FStopping = false;
+    // Counts of batches: handed over, taken by a worker, written.
+    std::size_t FFilling = 0;
+    std::size_t FTaken = 0;
+    std::size_t FWritten = 0;
+};
+
+class TBatchRun {
+public:
+    TBatchRun(const TCliOptions& options, unsigned jobs, std::ostream& out, std::ostream& err,
+              bool errIsTerminal)
+        : FOptions(options),
+          FJobs(jobs),
+          FOut(out),
+          FErr(err),
+          FProgress(errIsTerminal),
+          FStart(std::chrono::steady_clock::now()),
+          FLastShown(FStart) {}
+
+    void Record(std::span<const std::string> fields) {
+        if (!FHaveHeader) {
+            Header(fields);
+            return;
+        }
+        ++FRow;
+        if (FPool) {
+            TRowPool::TRecord& record = FPool->NextRecord();
+            record.row = FRow;
+            record.fault.reset();
+            if (record.fields.size() < fields.size()) record.fields.resize(fields.size());
+            std::size_t bytes = 0;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                record.fields[i].assign(fields[i]);
+                bytes += fields[i].size();
+            }
+            record.fieldCount = fields.size();
+            if (FPool->Filled(bytes)) SubmitBatch();
+        } else {
+            if (!FRows->Record(FRow, fields, FPendingRows)) FAllOk = false;
+            if (FPendingRows.size() >= kOutputBlock) Flush();
+        }
+        if (FProgress && FRow % kProgressRows == 0) ShowProgress(false);
+    }
+
+    // A record the reader could not read: a fault row of its own.
+    void Fault(const std::string& fault) {
+        if (!FHaveHeader) throw THeaderError{"the header cannot be read: " + fault};
+        ++FRow;
+        if (FPool) {
+            TRowPool::TRecord& record = FPool->NextRecord();
+            record.row = FRow;
+            record.fault = fault;
+            record.fieldCount = 0;
+            if (FPool->Filled(fault.size())) SubmitBatch();
+            return;
+        }
+        FRows->Fault(FRow, fault, FPendingRows);
+        FAllOk = false;
+        if (FPendingRows.size() >= kOutputBlock) Flush();
+    }
+
+    // Writes out every row answered so far (with workers: every row read,
+    // once worked), up to a row that ran out of memory; TOutputError when
+    // the output failed, so that the run stops at once.
+    void WriteAnswered() {
+        if (FPool && !FWorkerFailed) {
+            if (FPool->HasFilling()) FPool->Submit([this](TRowPool::TBatch& batch) { Take(batch); });
+            FPool->Drain([this](TRowPool::TBatch& batch) { Take(batch); });
+        }
+        Flush();
+    }
+
+    // The exit status once the input has ended.
+    int Finish() {
+        if (!FHaveHeader) throw THeaderError{"the input has no header"};
+        WriteAnswered();
+        if (FShown) ShowProgress(true);
+        return FAllOk ? kExitCompleted : kExitWarning;
+    }
+
+private:
+    // The header: which field holds which column.
+    void Header(std::span<const std::string> fields) {
+        FColumns.fieldCount = fields.size();
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string_view name = fields[i];
+            if (i == 0 && name.starts_with(kByteOrderMark)) name.remove_prefix(kByteOrderMark.size());
+            for (std::size_t k = 0; k < kColumnCount; ++k) {
+                if (name != kColumnNames[k]) continue;
+                if (FColumns.index[k])
+                    throw THeaderError{"the header names column '" + std::string(name) + "' twice"};
+                FColumns.index[k] = i;
+            }
+        }
+        if (!FColumns.index[static_cast<std::size_t>(TColumn::Page)]) {
+            throw THeaderError{"the header has no column 'page'"};
+        }
+        FHaveHeader = true;
+        FRows.emplace(FOptions, FColumns);
+        if (FOptions.csv) FRows->CsvHeader(FPendingRows);
+        if (FJobs > 1) FPool.emplace(FOptions, FColumns, FJobs);
+    }
+
+    void SubmitBatch() {
+        FPool->Submit([this](TRowPool::TBatch& batch) { Take(batch); });
+    }
+
+    // A worked batch: its rows to the output; a batch whose worker failed
+    // ends the run with that failure once the rows before it are out.
+    void Take(TRowPool::TBatch& batch) {
+        if (FWorkerFailed) return;
+        FPendingRows += batch.out;
+        if (!batch.allOk) FAllOk = false;
+        if (batch.failure) {
+            FWorkerFailed = true;
+            Flush();
+            std::rethrow_exception(batch.failure);
+        }
+        if (FPendingRows.size() >= kOutputBlock) Flush();
+    }
+
+    // Writes out the rows held back so far; TOutputError when the output
+    // failed.
+    void Flush() {
+        FOut.write(FPendingRows.data(), static_cast<std::streamsize>(FPendingRows.size()));
+        FPendingRows.clear();
+        if (!FOut) throw TOutputError{errno};
     }
 
     void ShowProgress(bool last) {
@@ -403,39 +690,39 @@ private:
     }
 
     const TCliOptions& FOptions;
+    const unsigned FJobs;
     std::ostream& FOut;
     std::ostream& FErr;
     const bool FProgress;
 
     bool FHaveHeader = false;
-    std::size_t FFieldCount = 0;
-    std::array<std::optional<std::size_t>, kColumnCount> FIndex{};
+    THeaderColumns FColumns;
 
     long long FRow = 0;
     bool FAllOk = true;
+    bool FWorkerFailed = false;
 
-    // Reused from row to row.
-    TCalcInput FInput;
-    std::string FLastTickText;
-    TReportSections FLastSections;
-    TDrawScene FScene;
-    TNoReportLines FNoLines;
-    TReportLines FLines;
-    TJsonValues FValues;
-    TJsonWriter FWriter;
     // The rows not yet written.  They go to the stream in blocks: a write
     // per row cost a system call every few rows, a fifth of a row's time.
     std::string FPendingRows;
     static constexpr std::size_t kOutputBlock = 1 << 16;
-    // --csv: the row's values, their fields and its report as one text.
-    TFlatValues FFlat;
-    std::vector<std::string_view> FCsvFields;
-    std::string FReportText;
+
+    // Rows are worked here with one job, on the pool's workers with more.
+    std::optional<TRowWriter> FRows;
+    std::optional<TRowPool> FPool;
 
     std::chrono::steady_clock::time_point FStart;
     std::chrono::steady_clock::time_point FLastShown;
     bool FShown = false;
 };
+
+// The processors this process may run on, at most kMaxJobs.
+unsigned AvailableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
+    return std::clamp(static_cast<unsigned>(CPU_COUNT(&set)), 1U, kMaxJobs);
+}
 
 // Feeds `in` to the reader by chunks; false when reading failed.
 bool ReadAll(std::istream& in, TCsvReader& reader) {
@@ -466,14 +753,14 @@ int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, st
         source = &file;
     }
 
-    TBatchRun run(options, out, err, errIsTerminal);
+    TBatchRun run(options, options.jobs.value_or(AvailableCores()), out, err, errIsTerminal);
     // Whatever ends the run, the rows answered before are written first.
     try {
         try {
             TCsvReader reader([&run](std::span<const std::string> fields) { run.Record(fields); },
                               [&run](const std::string& fault) { run.Fault(fault); });
             if (!ReadAll(*source, reader)) {
-                run.Flush();  // the rows read before the failure
+                run.WriteAnswered();  // the rows read before the failure
                 err << "geomer-calc: cannot read '" << path << "'\n";
                 return kExitUsage;
             }
@@ -482,11 +769,11 @@ int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, st
             if (!out) throw TOutputError{errno};
             return status;
         } catch (const THeaderError& e) {
-            run.Flush();
+            run.WriteAnswered();
             err << "geomer-calc: " << e.message << '\n';
             return kExitUsage;
         } catch (const std::bad_alloc&) {
-            run.Flush();
+            run.WriteAnswered();
             err << "geomer-calc: " << kOutOfMemory << '\n';
             return kExitFault;
         }

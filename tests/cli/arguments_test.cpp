@@ -55,6 +55,13 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
             {{"--digits", "2.0", "coord"}, "bad count of digits '2.0' (0 to 10 expected)"},
             {{"--digits"}, "option --digits needs a value"},
             {{"--dms=1", "coord"}, "option --dms takes no value"},
+            // Jobs: a plain count from 1 to 256.
+            {{"--jobs", "0", "batch"}, "bad count of jobs '0' (1 to 256 expected)"},
+            {{"--jobs=257", "batch"}, "bad count of jobs '257' (1 to 256 expected)"},
+            {{"--jobs", "-2", "batch"}, "bad count of jobs '-2' (1 to 256 expected)"},
+            {{"--jobs", "04", "batch"}, "bad count of jobs '04' (1 to 256 expected)"},
+            {{"--jobs", "", "batch"}, "bad count of jobs '' (1 to 256 expected)"},
+            {{"--jobs", "2", "sides", "3", "4", "5"}, "option --jobs applies to batch only"},
     };
     for (const TErrorCase& c : cases) {
         SCOPED_TRACE(c.args.front());
@@ -106,6 +113,17 @@ TEST(Arguments, PageValuesAndOptionsFillTheInput) {
     EXPECT_EQ(options.canvas->height, 30);
     EXPECT_EQ(options.svgSize.width, 100000);
     EXPECT_EQ(options.svgSize.height, 1);
+}
+
+TEST(Arguments, JobsAreCountedOnlyWhenGiven) {
+    TCliOptions plain;
+    ASSERT_EQ(ParseArguments({"batch"}, plain), std::nullopt);
+    EXPECT_EQ(plain.jobs, std::nullopt);
+    for (const auto& [word, jobs] : {std::pair{"1", 1U}, std::pair{"8", 8U}, std::pair{"256", 256U}}) {
+        TCliOptions options;
+        ASSERT_EQ(ParseArguments({"--jobs", word, "batch"}, options), std::nullopt);
+        EXPECT_EQ(options.jobs, jobs);
+    }
 }
 
 TEST(Arguments, ReadingAidsAreOffUnlessAsked) {

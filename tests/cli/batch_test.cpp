@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -281,6 +282,37 @@ TEST(Batch, CsvOutputHoldsTheSameValues) {
                       o["solutions"][1]["c"].get<double>());
             EXPECT_EQ(std::strtod(t.at("solutions.0.B_deg").c_str(), nullptr),
                       o["solutions"][0]["B_deg"].get<double>());
+        }
+    }
+}
+
+// On threads, the output is the bytes of one job whatever the rows: every
+// page and outcome, faults of the reader and of the row among them, over
+// many batches of rows and rows far longer than most.
+TEST(Batch, JobsWriteTheBytesOfOneJob) {
+    std::string csv = kHeader;
+    constexpr std::size_t kRounds = 60;
+    for (std::size_t round = 0; round < kRounds; ++round) {
+        for (const TRowCase& c : kRows) csv += std::string(c.row) + "\n";
+        csv += "circle,0,0,4,0,0,3\n";
+        if (round % 20 == 7) csv += "sides," + std::string(100000, '1') + ",2,3,,,,,,,,,,,,,,\n";
+    }
+    csv += "sides,,,,,,,3,\"4,5\n";  // an unclosed quote to the end
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--report", "--scene"}, {"--csv", "--report"}}) {
+        SCOPED_TRACE(::testing::PrintToString(options));
+        std::vector<std::string> one = options;
+        one.insert(one.begin(), {"--jobs", "1"});
+        const TOutcome single = Batch(one, csv);
+        EXPECT_EQ(single.status, 1);
+        EXPECT_GT(std::count(single.out.begin(), single.out.end(), '\n'), kRounds * (std::size(kRows) + 1));
+        for (const char* jobs : {"2", "8"}) {
+            std::vector<std::string> many = options;
+            many.insert(many.begin(), {"--jobs", jobs});
+            const TOutcome r = Batch(many, csv);
+            EXPECT_EQ(r.status, single.status);
+            EXPECT_EQ(r.err, single.err);
+            EXPECT_TRUE(r.out == single.out) << "--jobs " << jobs << " wrote other bytes";
         }
     }
 }

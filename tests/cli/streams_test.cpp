@@ -65,17 +65,21 @@ protected:
     }
 };
 
-// batch reads no further than the block whose rows could not be written.
+// batch reads no further than the block whose rows could not be written,
+// plus the rows in flight on the threads.
 TEST(Streams, BatchStopsAtTheFirstFailedWrite) {
     const std::string csv = Rows(200000);
-    std::istringstream in(csv);
-    TBrokenPipe pipe;
-    std::ostream out(&pipe);
-    std::ostringstream err;
-    EXPECT_EQ(RunCli({"batch"}, in, out, err, ".", false), 2);
-    EXPECT_EQ(err.str(), "geomer-calc: cannot write the standard output: Broken pipe\n");
-    const auto read = static_cast<std::size_t>(in.tellg());
-    EXPECT_LT(read, csv.size() / 10) << "read on after the output failed";
+    for (const char* jobs : {"1", "2", "16"}) {
+        SCOPED_TRACE(jobs);
+        std::istringstream in(csv);
+        TBrokenPipe pipe;
+        std::ostream out(&pipe);
+        std::ostringstream err;
+        EXPECT_EQ(RunCli({"--jobs", jobs, "batch"}, in, out, err, ".", false), 2);
+        EXPECT_EQ(err.str(), "geomer-calc: cannot write the standard output: Broken pipe\n");
+        const auto read = static_cast<std::size_t>(in.tellg());
+        EXPECT_LT(read, csv.size() / 10) << "read on after the output failed";
+    }
 }
 
 // An input that hands out `bytes` and then fails to allocate, as a run out
@@ -93,6 +97,7 @@ private:
     std::string FBytes;
 };
 
+// Also those still on the threads, and those read but not yet handed to them.
 TEST(Streams, RowsAnsweredBeforeAnAllocationFailureAreWritten) {
     // batch reads in blocks of 64 KiB: the rows fill the first one (blank
     // lines are skipped), the failure comes with the second.
@@ -100,15 +105,18 @@ TEST(Streams, RowsAnsweredBeforeAnAllocationFailureAreWritten) {
     constexpr std::size_t kRows = 1000;
     std::string csv = Rows(kRows);
     csv.resize(kBlock, '\n');
-    TRunsOutOfMemory source(csv);
-    std::istream in(&source);
-    in.exceptions(std::ios::badbit);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunCli({"batch"}, in, out, err, ".", false), 2);
-    EXPECT_EQ(err.str(), "geomer-calc: недостаточно памяти\n");
-    const std::vector<std::string> lines = SplitLines(out.str());
-    ASSERT_EQ(lines.size(), kRows);
-    EXPECT_TRUE(lines.back().starts_with("{\"row\":1000,\"status\":\"ok\"")) << lines.back();
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        TRunsOutOfMemory source(csv);
+        std::istream in(&source);
+        in.exceptions(std::ios::badbit);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunCli({"--jobs", jobs, "batch"}, in, out, err, ".", false), 2);
+        EXPECT_EQ(err.str(), "geomer-calc: недостаточно памяти\n");
+        const std::vector<std::string> lines = SplitLines(out.str());
+        ASSERT_EQ(lines.size(), kRows);
+        EXPECT_TRUE(lines.back().starts_with("{\"row\":1000,\"status\":\"ok\"")) << lines.back();
+    }
 }
 
 }  // namespace
