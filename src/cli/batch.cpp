@@ -64,13 +64,41 @@ enum class TColumn : std::size_t {
     AngleC,
     Radians,
     Tick,
+    // The further elements of a solve row.
+    AltitudeA,
+    AltitudeB,
+    AltitudeC,
+    MedianA,
+    MedianB,
+    MedianC,
+    BisectorA,
+    BisectorB,
+    BisectorC,
+    Circumradius,
+    Inradius,
+    Area,
+    Perimeter,
+    SineA,
+    CosineA,
+    TangentA,
+    CotangentA,
+    SineB,
+    CosineB,
+    TangentB,
+    CotangentB,
+    SineC,
+    CosineC,
+    TangentC,
+    CotangentC,
 };
-constexpr std::size_t kColumnCount = static_cast<std::size_t>(TColumn::Tick) + 1;
+constexpr std::size_t kColumnCount = static_cast<std::size_t>(TColumn::CotangentC) + 1;
 
 // Names as they stand in the header, case and all ("a" is a side, "A" an angle).
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-        "page", "x1", "y1", "x2",  "y2", "x3", "y3", "a",       "b",
-        "c",    "ab", "ac", "bac", "A",  "B",  "C",  "radians", "tick",
+        "page", "x1",   "y1",   "x2",   "y2",  "x3",      "y3",   "a",    "b",   "c",    "ab",
+        "ac",   "bac",  "A",    "B",    "C",   "radians", "tick", "ha",   "hb",  "hc",   "ma",
+        "mb",   "mc",   "la",   "lb",   "lc",  "R",       "r",    "S",    "P",   "sinA", "cosA",
+        "tgA",  "ctgA", "sinB", "cosB", "tgB", "ctgB",    "sinC", "cosC", "tgC", "ctgC",
 };
 
 // The columns of the input texts, in the order of kInputTextKeys.
@@ -81,8 +109,15 @@ consteval bool TextColumnsFollowTheInputKeys() {
     return true;
 }
 static_assert(TextColumnsFollowTheInputKeys());
-constexpr std::array<TColumn, 6> kSolveColumns = {TColumn::SideA,  TColumn::SideB,  TColumn::SideC,
-                                                  TColumn::AngleA, TColumn::AngleB, TColumn::AngleC};
+constexpr std::array<TColumn, 31> kSolveColumns = {
+        TColumn::SideA,     TColumn::SideB,     TColumn::SideC,      TColumn::AngleA,
+        TColumn::AngleB,    TColumn::AngleC,    TColumn::AltitudeA,  TColumn::AltitudeB,
+        TColumn::AltitudeC, TColumn::MedianA,   TColumn::MedianB,    TColumn::MedianC,
+        TColumn::BisectorA, TColumn::BisectorB, TColumn::BisectorC,  TColumn::Circumradius,
+        TColumn::Inradius,  TColumn::Area,      TColumn::Perimeter,  TColumn::SineA,
+        TColumn::CosineA,   TColumn::TangentA,  TColumn::CotangentA, TColumn::SineB,
+        TColumn::CosineB,   TColumn::TangentB,  TColumn::CotangentB, TColumn::SineC,
+        TColumn::CosineC,   TColumn::TangentC,  TColumn::CotangentC};
 constexpr std::size_t kSolveParts = 3;
 
 // The UTF-8 byte order mark that some programs put before the header.

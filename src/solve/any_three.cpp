@@ -1,18 +1,715 @@
+// The kinds beyond the classic ones.  In order:
+//
+//  - each value checked on its own (a length not positive, a sine above 1,
+//    an angle not inside a straight one);
+//  - the five kinds that fix no triangle, told by their relation, decided
+//    exactly on the values as typed: three angles (A + B + C = 180°), a side,
+//    its angle and R (a = 2R·sin A), a side, the angle at one of its ends and
+//    the altitude from the other end (hc = b·sin A), P, S and r (S = r·P/2),
+//    a side, its altitude and S (S = a·ha/2);
+//  - every other kind by the certified search of shape_search.hpp, once for
+//    each angle an angle's sine allows (acute, obtuse);
+//  - solutions the same up to a renaming that keeps the given values are one
+//    (shown by a root's enclosure lying in the other's box of uniqueness),
+//    the ascending a, b, c the one given; the solutions by a, then b, then c;
+//  - the elements common to every solution: those a relation above ties to
+//    two given ones.
+
 #include "solve/any_three.hpp"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "exact/exact_trig.hpp"
+#include "solve/ball.hpp"
+#include "solve/shape_search.hpp"
 #include "solve/solution.hpp"
 
 namespace geomer::solving {
 
-TSolveOutcome SolveAnyThree(const TSolveInput& input) {
-    std::string names;
-    for (const TGivenElement& g : input.Given()) {
-        if (!names.empty()) names += ", ";
-        names += GivenName(g.element, g.form);
+namespace {
+
+const char* const kNoTriangle = "Треугольник не существует: ";
+const char* const kUndetermined = "Треугольник не определён: ";
+const char* const kUnproven = "Число решений не удалось доказать: ";
+
+constexpr std::size_t kGroup = 3;
+// Precision of the enclosures that compare a sum of angles with a straight
+// angle, and its last resort.
+constexpr slong kAngleBits = 256;
+constexpr slong kAngleLastBits = 4096;
+
+std::size_t VertexOf(TElement e) {
+    return static_cast<std::size_t>(e) % kGroup;
+}
+TElement InGroup(TElement first, std::size_t k) {
+    return static_cast<TElement>(static_cast<std::size_t>(first) + k);
+}
+bool InGroupOf(TElement e, TElement first) {
+    const auto i = static_cast<std::size_t>(e);
+    const auto f = static_cast<std::size_t>(first);
+    return i >= f && i < f + kGroup;
+}
+std::string Name(TElement e) {
+    return std::string(ElementName(e));
+}
+
+// One angle a solution may have: the given angle, or one of the two a sine
+// allows.
+struct TAngleChoice {
+    std::size_t vertex = 0;
+    TAngleForm form = TAngleForm::Angle;
+    mpq_class value;
+    bool obtuse = false;  // of a sine: the obtuse one
+    TAngleUnit unit = TAngleUnit::Degrees;
+
+    // tan²(A/2) at a precision.
+    TBall TanHalfSquared(slong p) const {
+        const TBall v(value, p);
+        const TBall one(1, p);
+        switch (form) {
+            case TAngleForm::Angle: {
+                TBall half = v;
+                arb_mul_2exp_si(half.Raw(), half.Raw(), -1);
+                if (unit == TAngleUnit::Degrees) {
+                    TBall pi(p);
+                    arb_const_pi(pi.Raw(), p);
+                    half = half * pi / TBall(kStraightDegrees, p);
+                }
+                TBall t(p);
+                arb_tan(t.Raw(), half.Raw(), p);
+                return t * t;
+            }
+            case TAngleForm::Cosine: return (one - v) / (one + v);
+            case TAngleForm::Sine: {
+                const TBall c = Sqrt(one - v * v);
+                const TBall acute = v * v / Sqr(one + c);
+                return obtuse ? one / acute : acute;
+            }
+            case TAngleForm::Tangent:
+            case TAngleForm::Cotangent: {
+                // cot A = k; tan²(A/2) = (sqrt(1 + k²) - k)², or 1 / (sqrt(1 + k²) + k)².
+                const TBall k = form == TAngleForm::Tangent ? one / v : v;
+                const TBall root = Sqrt(one + k * k);
+                return sgn(value) < 0 ? Sqr(root - k) : one / Sqr(root + k);
+            }
+        }
+        return one;
     }
-    TSolveOutcome outcome = Warning("Треугольник по элементам " + names + " пока не решается");
+    // The angle, in radians, at a precision.
+    TBall Radians(slong p) const {
+        const TBall t = Sqrt(TanHalfSquared(p));
+        TBall r(p);
+        arb_atan(r.Raw(), t.Raw(), p);
+        arb_mul_2exp_si(r.Raw(), r.Raw(), 1);
+        return r;
+    }
+    // The angle in degrees, when it is rational and known so.
+    std::optional<mpq_class> ExactDegrees() const {
+        if (unit != TAngleUnit::Degrees) return std::nullopt;
+        if (form == TAngleForm::Angle) return value;
+        return std::nullopt;
+    }
+    // cos² of the angle, when rational.
+    std::optional<mpq_class> CosSquared() const {
+        switch (form) {
+            case TAngleForm::Angle: {
+                const std::optional<mpq_class> s = RationalSinSquared(value, unit);
+                if (!s) return std::nullopt;
+                return mpq_class(1 - *s);
+            }
+            case TAngleForm::Sine: return mpq_class(1 - value * value);
+            case TAngleForm::Cosine: return mpq_class(value * value);
+            case TAngleForm::Tangent: return mpq_class(1 / (1 + value * value));
+            case TAngleForm::Cotangent: return mpq_class(value * value / (1 + value * value));
+        }
+        return std::nullopt;
+    }
+    // The sign of the cosine: the angle acute (+1), right (0) or obtuse (-1).
+    int CosSign() const {
+        switch (form) {
+            case TAngleForm::Angle: return CompareWithStraight(value, mpq_class(1, 2), unit) * -1;
+            case TAngleForm::Sine: return value == 1 ? 0 : (obtuse ? -1 : 1);
+            case TAngleForm::Cosine: return sgn(value);
+            case TAngleForm::Tangent:
+            case TAngleForm::Cotangent: return sgn(value);
+        }
+        return 0;
+    }
+};
+
+// sin² of a given angle, when rational (else it is irrational).
+std::optional<mpq_class> SinSquared(const TGivenElement& g, TAngleUnit unit) {
+    switch (g.form) {
+        case TAngleForm::Angle: return RationalSinSquared(g.value, unit);
+        case TAngleForm::Sine: return mpq_class(g.value * g.value);
+        case TAngleForm::Cosine: return mpq_class(1 - g.value * g.value);
+        case TAngleForm::Tangent: return mpq_class(g.value * g.value / (1 + g.value * g.value));
+        case TAngleForm::Cotangent: return mpq_class(1 / (1 + g.value * g.value));
+    }
+    return std::nullopt;
+}
+
+// The angles a given angle allows.
+std::vector<TAngleChoice> Choices(const TGivenElement& g, TAngleUnit unit) {
+    const TAngleChoice choice{VertexOf(g.element), g.form, g.value, false, unit};
+    if (g.form != TAngleForm::Sine || g.value == 1) return {choice};
+    TAngleChoice obtuse = choice;
+    obtuse.obtuse = true;
+    return {choice, obtuse};
+}
+
+// A value that cannot be an element's: why, or nullopt.
+std::optional<std::string> BadValue(const TGivenElement& g, TAngleUnit unit) {
+    const std::string name = GivenName(g.element, g.form);
+    if (!IsAngle(g.element)) {
+        if (sgn(g.value) <= 0) return name + " ≤ 0";
+        return std::nullopt;
+    }
+    switch (g.form) {
+        case TAngleForm::Angle:
+            if (sgn(g.value) <= 0) return name + " ≤ 0";
+            if (CompareWithStraight(g.value, 1, unit) >= 0) return name + " ≥ " + StraightText(unit);
+            return std::nullopt;
+        case TAngleForm::Sine:
+            if (sgn(g.value) <= 0) return name + " ≤ 0";
+            if (g.value > 1) return name + " > 1";
+            return std::nullopt;
+        case TAngleForm::Cosine:
+            if (g.value <= -1) return name + " ≤ −1";
+            if (g.value >= 1) return name + " ≥ 1";
+            return std::nullopt;
+        case TAngleForm::Tangent:
+            if (sgn(g.value) == 0) return name + " = 0";
+            return std::nullopt;
+        case TAngleForm::Cotangent: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+const TGivenElement* Find(const std::vector<TGivenElement>& given, TElement e) {
+    for (const TGivenElement& g : given) {
+        if (g.element == e) return &g;
+    }
+    return nullptr;
+}
+
+TSolveOutcome Told(bool holds, const std::string& relation, const std::string& broken) {
+    return Warning((holds ? kUndetermined : kNoTriangle) + (holds ? relation : broken));
+}
+
+// --- The angles' sum against a straight angle -------------------------------
+
+enum class TSum { Below, Equal, Above, Unproven };
+
+// A + B + C against a straight angle (two angles: against it, with the
+// third angle zero).
+TSum CompareSum(const std::vector<TAngleChoice>& angles) {
+    bool allExact = true;
+    mpq_class exactSum = 0;
+    for (const TAngleChoice& a : angles) {
+        const std::optional<mpq_class> d = a.ExactDegrees();
+        if (!d) {
+            allExact = false;
+            break;
+        }
+        exactSum += *d;
+    }
+    if (allExact) {
+        const int c = cmp(exactSum, kStraightDegrees);
+        return c < 0 ? TSum::Below : (c > 0 ? TSum::Above : TSum::Equal);
+    }
+    for (slong p = kAngleBits; p <= kAngleLastBits; p *= 2) {
+        TBall sum(0, p);
+        for (const TAngleChoice& a : angles) sum = sum + a.Radians(p);
+        TBall pi(p);
+        arb_const_pi(pi.Raw(), p);
+        const TBall d = sum - pi;
+        if (d.IsNegative()) return TSum::Below;
+        if (d.IsPositive()) return TSum::Above;
+        // Three angles with rational cos²: A + B + C = π exactly when
+        // cos²A + cos²B + cos²C + 2 cos A cos B cos C = 1 (no other sign
+        // combination of the angles comes this close while each is wider
+        // than the enclosure).
+        if (angles.size() == kGroup) {
+            std::array<std::optional<mpq_class>, kGroup> q;
+            bool rational = true;
+            for (std::size_t k = 0; k < kGroup; ++k) {
+                q[k] = angles[k].CosSquared();
+                rational = rational && q[k].has_value();
+            }
+            bool wide = true;
+            for (const TAngleChoice& a : angles) {
+                const TBall twice = a.Radians(p) + a.Radians(p);
+                wide = wide && (twice - d).IsPositive() && (twice + d).IsPositive();
+            }
+            if (rational && wide) {
+                const mpq_class w = 1 - *q[0] - *q[1] - *q[2];
+                int sign = 1;
+                for (const TAngleChoice& a : angles) sign *= a.CosSign();
+                const bool holds = *q[0] * *q[1] * *q[2] * 4 == w * w && (sgn(w) == sign || sgn(w) == 0);
+                if (holds) return TSum::Equal;
+                // Not equal: a finer enclosure will tell the side.
+            }
+        }
+    }
+    return TSum::Unproven;
+}
+
+std::string SumText(const std::vector<std::size_t>& vertices) {
+    std::string text;
+    for (const std::size_t k : vertices) {
+        if (!text.empty()) text += " + ";
+        text += Name(InGroup(TElement::AngleA, k));
+    }
+    return text;
+}
+
+// --- The kinds that fix no triangle ----------------------------------------
+
+std::optional<TSolveOutcome> Dependent(const std::vector<TGivenElement>& given, TAngleUnit unit) {
+    std::vector<const TGivenElement*> angles;
+    for (const TGivenElement& g : given) {
+        if (IsAngle(g.element)) angles.push_back(&g);
+    }
+    if (angles.size() == kGroup) {
+        const std::string sum = SumText({0, 1, 2});
+        bool equal = false;
+        bool unproven = false;
+        for (const TAngleChoice& a : Choices(*angles[0], unit)) {
+            for (const TAngleChoice& b : Choices(*angles[1], unit)) {
+                for (const TAngleChoice& c : Choices(*angles[2], unit)) {
+                    const TSum s = CompareSum({a, b, c});
+                    equal = equal || s == TSum::Equal;
+                    unproven = unproven || s == TSum::Unproven;
+                }
+            }
+        }
+        const std::string relation = sum + " = " + StraightText(unit);
+        if (!equal && unproven) {
+            return Warning(kUnproven + std::string("сумма углов совпадает с ") + StraightText(unit) +
+                           " до 1000 знаков, но равенство не доказано");
+        }
+        return Told(equal, relation, sum + " ≠ " + StraightText(unit));
+    }
+    const auto side = [&](std::size_t k) { return Find(given, InGroup(TElement::SideA, k)); };
+    const auto angle = [&](std::size_t k) { return Find(given, InGroup(TElement::AngleA, k)); };
+    const auto altitude = [&](std::size_t k) { return Find(given, InGroup(TElement::AltitudeA, k)); };
+    const TGivenElement* circumradius = Find(given, TElement::Circumradius);
+    const TGivenElement* area = Find(given, TElement::Area);
+    for (std::size_t k = 0; k < kGroup; ++k) {
+        // a = 2R·sin A.
+        if (side(k) && angle(k) && circumradius) {
+            const std::optional<mpq_class> s2 = SinSquared(*angle(k), unit);
+            const bool holds = s2 && Square(side(k)->value) == 4 * Square(circumradius->value) * *s2;
+            const std::string a = Name(InGroup(TElement::SideA, k));
+            const std::string angleName = Name(InGroup(TElement::AngleA, k));
+            return Told(holds, a + " = 2R·sin " + angleName, a + " ≠ 2R·sin " + angleName);
+        }
+        // S = a·ha/2.
+        if (side(k) && altitude(k) && area) {
+            const bool holds = 2 * area->value == side(k)->value * altitude(k)->value;
+            const std::string a = Name(InGroup(TElement::SideA, k));
+            const std::string h = Name(InGroup(TElement::AltitudeA, k));
+            return Told(holds, "S = " + a + "·" + h + "/2", "S ≠ " + a + "·" + h + "/2");
+        }
+        // hc = b·sin A: the side b, the angle at its end A, the altitude from
+        // its other end C.
+        for (std::size_t m = 0; m < kGroup; ++m) {
+            if (m == k) continue;
+            const std::size_t t = kGroup - k - m;
+            if (!(side(k) && angle(m) && altitude(t))) continue;
+            const std::optional<mpq_class> s2 = SinSquared(*angle(m), unit);
+            const bool holds = s2 && Square(altitude(t)->value) == Square(side(k)->value) * *s2;
+            const std::string relation = Name(InGroup(TElement::AltitudeA, t)) + " = " +
+                                         Name(InGroup(TElement::SideA, k)) + "·sin " +
+                                         Name(InGroup(TElement::AngleA, m));
+            std::string broken = relation;
+            broken.replace(broken.find(" = "), 3, " ≠ ");
+            return Told(holds, relation, broken);
+        }
+    }
+    return std::nullopt;
+}
+
+// --- Solutions from certified shapes ---------------------------------------
+
+void ToInterval(TInterval& r, const TBall& b) {
+    arb_get_interval_mpfr(r.Lo(), r.Hi(), b.Raw());
+}
+
+TTarget TargetOf(const TGivenElement& g) {
+    const mpq_class squared = g.value * g.value;
+    return {g.element, [squared](slong p) { return TBall(squared, p); }};
+}
+
+TTarget TargetOf(const TAngleChoice& a) {
+    return {InGroup(TElement::AngleA, a.vertex), [a](slong p) { return a.TanHalfSquared(p); }};
+}
+
+TExact ExactOf(const std::vector<TGivenElement>& given, TAngleUnit unit) {
+    TExact e;
+    for (const TGivenElement& g : given) {
+        const std::size_t k = VertexOf(g.element);
+        if (InGroupOf(g.element, TElement::SideA)) e.side[k] = g.value;
+        if (IsAngle(g.element) && g.form == TAngleForm::Angle) e.angle[k] = g.value;
+        if (IsAngle(g.element) && g.form == TAngleForm::Sine && unit == TAngleUnit::Degrees && g.value == 1) {
+            e.angle[k] = mpq_class(kRightDegrees);
+        }
+        if (InGroupOf(g.element, TElement::AltitudeA)) e.altitude[k] = g.value;
+        if (InGroupOf(g.element, TElement::MedianA)) e.median[k] = g.value;
+        if (InGroupOf(g.element, TElement::BisectorA)) e.bisector[k] = g.value;
+        if (g.element == TElement::Area) e.area = g.value;
+        if (g.element == TElement::Perimeter) e.perimeter = g.value;
+        if (g.element == TElement::Inradius) e.inradius = g.value;
+        if (g.element == TElement::Circumradius) e.circumradius = g.value;
+    }
+    // What S = r·P/2 and S = a·ha/2 make exact of two given ones: values
+    // that may lie halfway between two roundings.
+    if (e.inradius && e.perimeter) e.area = *e.inradius * *e.perimeter / 2;
+    if (e.area && e.perimeter) e.inradius = 2 * *e.area / *e.perimeter;
+    if (e.area && e.inradius) e.perimeter = 2 * *e.area / *e.inradius;
+    for (std::size_t k = 0; k < kGroup; ++k) {
+        if (e.side[k] && e.altitude[k]) e.area = *e.side[k] * *e.altitude[k] / 2;
+        if (e.area && e.side[k]) e.altitude[k] = 2 * *e.area / *e.side[k];
+        if (e.area && e.altitude[k]) e.side[k] = 2 * *e.area / *e.altitude[k];
+    }
+    return e;
+}
+
+// A solution found by the search.
+struct TFoundShape {
+    TShapeRoot root;
+    TTarget scale;
+};
+
+TModel ModelOf(const TFoundShape& found, const TExact& exact, TAngleUnit unit) {
+    TModel model;
+    model.exact = exact;
+    model.enclose = [found, unit](TEnclosures& x) {
+        constexpr slong kGuardBits = 32;
+        const mpfr_prec_t p = x.area.Precision();
+        const slong bits = static_cast<slong>(p) + kGuardBits;
+        const std::array<TBall, 3> ravi = found.root.Enclose(bits);
+        const TBall semi = Semiperimeter(found.scale, ravi);
+        std::array<TInterval, 3> r{TInterval(p), TInterval(p), TInterval(p)};
+        for (std::size_t k = 0; k < kGroup; ++k) {
+            ToInterval(x.side[k], semi * (ravi[(k + 1) % kGroup] + ravi[(k + 2) % kGroup]));
+            ToInterval(r[k], ravi[k]);
+        }
+        // tan(A/2) = rho / x with rho = sqrt(xyz), the inradius at
+        // semiperimeter 1.
+        TInterval t(p), u(p), rho(p), half(p);
+        Mul(t, r[0], r[1]);
+        Mul(u, t, r[2]);
+        Sqrt(rho, u);
+        for (std::size_t k = 0; k < kGroup; ++k) {
+            AngleOfDirection(half, rho, r[k], unit);
+            MulPow2(x.angle[k], half, 1);
+        }
+        ToInterval(x.area, semi * semi * Sqrt(ravi[0] * ravi[1] * ravi[2]));
+    };
+    return model;
+}
+
+// The vertex permutations: sigma[k] is where vertex k goes.
+using TPermutation = std::array<std::size_t, 3>;
+constexpr std::array<TPermutation, 6> kPermutations = {
+        {{0, 1, 2}, {1, 0, 2}, {0, 2, 1}, {2, 1, 0}, {1, 2, 0}, {2, 0, 1}}};
+
+TElement Renamed(TElement e, const TPermutation& sigma) {
+    for (const TElement first :
+         {TElement::SideA, TElement::AngleA, TElement::AltitudeA, TElement::MedianA, TElement::BisectorA}) {
+        if (InGroupOf(e, first)) return InGroup(first, sigma[VertexOf(e)]);
+    }
+    return e;
+}
+
+bool KeepsValues(const std::vector<TGivenElement>& given, const TPermutation& sigma) {
+    for (const TGivenElement& g : given) {
+        const TGivenElement* image = Find(given, Renamed(g.element, sigma));
+        if (image == nullptr || image->form != g.form || image->value != g.value) return false;
+    }
+    return true;
+}
+
+// Is the renamed shape of `a` the shape of `b`?  (b's root is the only one
+// in its box.)
+bool RenamedIs(const TFoundShape& a, const TFoundShape& b, const TPermutation& sigma) {
+    constexpr slong kBits = 192;
+    const std::array<TBall, 3> ravi = a.root.Enclose(kBits);
+    std::array<TBall, 3> renamed = ravi;
+    for (std::size_t k = 0; k < kGroup; ++k) renamed[sigma[k]] = ravi[k];
+    return b.root.Holds(renamed);
+}
+
+// The quantities of an element.
+std::vector<TQuantity> QuantitiesOf(TElement e) {
+    const std::size_t k = VertexOf(e);
+    const auto q = [k](TQuantity first) {
+        return static_cast<TQuantity>(static_cast<std::size_t>(first) + k);
+    };
+    if (InGroupOf(e, TElement::SideA)) return {q(TQuantity::SideA)};
+    if (IsAngle(e)) return {q(TQuantity::AngleA), q(TQuantity::DegreesA)};
+    if (InGroupOf(e, TElement::AltitudeA)) return {q(TQuantity::AltitudeA)};
+    if (InGroupOf(e, TElement::MedianA)) return {q(TQuantity::MedianA)};
+    if (InGroupOf(e, TElement::BisectorA)) return {q(TQuantity::BisectorA)};
+    switch (e) {
+        case TElement::Circumradius: return {TQuantity::Circumradius};
+        case TElement::Inradius: return {TQuantity::Inradius};
+        case TElement::Area: return {TQuantity::Area};
+        case TElement::Perimeter: return {TQuantity::Perimeter};
+        case TElement::SideA:
+        case TElement::SideB:
+        case TElement::SideC:
+        case TElement::AngleA:
+        case TElement::AngleB:
+        case TElement::AngleC:
+        case TElement::AltitudeA:
+        case TElement::AltitudeB:
+        case TElement::AltitudeC:
+        case TElement::MedianA:
+        case TElement::MedianB:
+        case TElement::MedianC:
+        case TElement::BisectorA:
+        case TElement::BisectorB:
+        case TElement::BisectorC: break;
+    }
+    return {};
+}
+
+// The elements not given that two given ones fix through a relation.
+std::vector<TElement> CommonElements(const std::vector<TGivenElement>& given) {
+    const auto has = [&](TElement e) { return Find(given, e) != nullptr; };
+    const auto fixedAngle = [&](std::size_t k) {
+        const TGivenElement* g = Find(given, InGroup(TElement::AngleA, k));
+        return g != nullptr && g->form != TAngleForm::Sine;
+    };
+    std::vector<TElement> common;
+    const auto add = [&](TElement e) {
+        if (!has(e) && std::find(common.begin(), common.end(), e) == common.end()) common.push_back(e);
+    };
+    // Each relation as its three elements; the third is fixed by two others,
+    // an angle only where it is given as more than its sine.
+    for (std::size_t k = 0; k < kGroup; ++k) {
+        const TElement a = InGroup(TElement::SideA, k);
+        const TElement angle = InGroup(TElement::AngleA, k);
+        const TElement h = InGroup(TElement::AltitudeA, k);
+        if (has(a) && has(angle)) add(TElement::Circumradius);
+        if (has(a) && has(TElement::Circumradius) && fixedAngle(k)) add(angle);
+        if (has(angle) && has(TElement::Circumradius)) add(a);
+        if (has(a) && has(h)) add(TElement::Area);
+        if (has(a) && has(TElement::Area)) add(h);
+        if (has(h) && has(TElement::Area)) add(a);
+        for (std::size_t m = 0; m < kGroup; ++m) {
+            if (m == k) continue;
+            const std::size_t t = kGroup - k - m;
+            const TElement b = InGroup(TElement::SideA, k);
+            const TElement at = InGroup(TElement::AngleA, m);
+            const TElement ht = InGroup(TElement::AltitudeA, t);
+            if (has(b) && has(at)) add(ht);
+            if (has(at) && has(ht)) add(b);
+        }
+    }
+    int fixedAngles = 0;
+    for (std::size_t k = 0; k < kGroup; ++k) fixedAngles += fixedAngle(k) ? 1 : 0;
+    if (fixedAngles == 2) {
+        for (std::size_t k = 0; k < kGroup; ++k) add(InGroup(TElement::AngleA, k));
+    }
+    const bool p = has(TElement::Perimeter);
+    const bool s = has(TElement::Area);
+    const bool r = has(TElement::Inradius);
+    if (p && s) add(TElement::Inradius);
+    if (p && r) add(TElement::Area);
+    if (s && r) add(TElement::Perimeter);
+    return common;
+}
+
+bool SidesBefore(const TSolution& x, const TSolution& y) {
+    for (const TQuantity q : {TQuantity::SideA, TQuantity::SideB, TQuantity::SideC}) {
+        if (x[q].nearest != y[q].nearest) return x[q].nearest < y[q].nearest;
+    }
+    return false;
+}
+
+// The renaming of a solution's values.
+TSolution RenamedSolution(const TSolution& s, const TPermutation& sigma) {
+    TSolution r = s;
+    for (const TQuantity first : {TQuantity::SideA, TQuantity::AngleA, TQuantity::DegreesA,
+                                  TQuantity::AltitudeA, TQuantity::MedianA, TQuantity::BisectorA}) {
+        for (std::size_t k = 0; k < kGroup; ++k) {
+            r.values[static_cast<std::size_t>(first) + sigma[k]] =
+                    s.values[static_cast<std::size_t>(first) + k];
+        }
+    }
+    return r;
+}
+
+// P, S and r with S = r·P/2 and P² = 108 r²: the equilateral triangle alone.
+TSolveOutcome Equilateral(const mpq_class& perimeter, TAngleUnit unit) {
+    TSolveInput sides;
+    sides.unit = unit;
+    const mpq_class a = perimeter / 3;
+    sides.sides = {a, a, a};
+    TSolveOutcome outcome = SolveTriangle(sides);
     outcome.allElements = true;
     return outcome;
+}
+
+// The order in which elements are tried as the scale of a search.
+int ScaleRank(TElement e) {
+    if (e == TElement::Perimeter) return 0;
+    if (InGroupOf(e, TElement::SideA)) return 1;
+    if (InGroupOf(e, TElement::MedianA)) return 2;
+    if (InGroupOf(e, TElement::BisectorA)) return 3;
+    if (e == TElement::Inradius || e == TElement::Area) return 4;
+    if (e == TElement::Circumradius) return 5;
+    return 6;
+}
+
+TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
+    std::vector<const TGivenElement*> angles;
+    std::vector<const TGivenElement*> others;
+    for (const TGivenElement& g : given) (IsAngle(g.element) ? angles : others).push_back(&g);
+    // The angles each combination allows.
+    std::vector<std::vector<TAngleChoice>> combinations{{}};
+    for (const TGivenElement* a : angles) {
+        std::vector<std::vector<TAngleChoice>> next;
+        for (const std::vector<TAngleChoice>& c : combinations) {
+            for (const TAngleChoice& choice : Choices(*a, unit)) {
+                std::vector<TAngleChoice> longer = c;
+                longer.push_back(choice);
+                next.push_back(std::move(longer));
+            }
+        }
+        combinations = std::move(next);
+    }
+    // Elements that vanish nowhere as the triangle flattens make the best
+    // scale: the search is tried with each in turn until one proves the count.
+    std::stable_sort(others.begin(), others.end(), [](const TGivenElement* x, const TGivenElement* y) {
+        return ScaleRank(x->element) < ScaleRank(y->element);
+    });
+    std::vector<TFoundShape> found;
+    std::string sumWarning;
+    for (const std::vector<TAngleChoice>& c : combinations) {
+        if (c.size() == 2) {
+            const TSum sum = CompareSum(c);
+            const std::string text = SumText({c[0].vertex, c[1].vertex});
+            if (sum == TSum::Equal) sumWarning = "Треугольник вырожден: " + text + " = " + StraightText(unit);
+            if (sum == TSum::Above && sumWarning.empty())
+                sumWarning = kNoTriangle + text + " > " + StraightText(unit);
+            if (sum == TSum::Unproven) {
+                return Warning(kUnproven + text + " совпадает с " + StraightText(unit) +
+                               " до 1000 знаков, но равенство не доказано");
+            }
+            if (sum != TSum::Below) continue;
+        }
+        TShapeSearch search;
+        TTarget scale;
+        for (std::size_t s = 0; s < others.size(); ++s) {
+            std::vector<TTarget> targets;
+            for (const TAngleChoice& a : c) targets.push_back(TargetOf(a));
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                if (i != s) targets.push_back(TargetOf(*others[i]));
+            }
+            scale = TargetOf(*others[s]);
+            search = SearchShapes(targets[0], targets[1], scale);
+            if (search.uncertain.empty()) break;
+        }
+        if (!search.uncertain.empty()) return Warning(kUnproven + search.uncertain);
+        for (const TShapeRoot& root : search.roots) found.push_back({root, scale});
+    }
+    if (found.empty()) {
+        if (!sumWarning.empty()) return Warning(sumWarning);
+        std::string names;
+        for (const TGivenElement& g : given) {
+            names += (names.empty() ? "" : ", ") + GivenName(g.element, g.form) + " = " +
+                     std::string(g.value.get_str());
+        }
+        std::string list;
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            list += (i == 0 ? "" : (i + 1 == given.size() ? " и " : ", ")) +
+                    GivenName(given[i].element, given[i].form);
+        }
+        return Warning(kNoTriangle + std::string("нет треугольника с такими ") + list);
+    }
+    // Renamings that keep the given values make one solution of several.
+    std::vector<TPermutation> keeping;
+    for (const TPermutation& sigma : kPermutations) {
+        if (sigma != kPermutations[0] && KeepsValues(given, sigma)) keeping.push_back(sigma);
+    }
+    const TExact exact = ExactOf(given, unit);
+    TSolveOutcome outcome;
+    outcome.allElements = true;
+    std::vector<bool> merged(found.size(), false);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (merged[i]) continue;
+        TModel model = ModelOf(found[i], exact, unit);
+        TSolution best = RoundSolution(model, unit);
+        for (std::size_t j = i + 1; j < found.size(); ++j) {
+            if (merged[j]) continue;
+            for (const TPermutation& sigma : keeping) {
+                if (RenamedIs(found[i], found[j], sigma)) {
+                    merged[j] = true;
+                    break;
+                }
+            }
+        }
+        // The member of the renamings with a, b, c first in ascending order.
+        for (const TPermutation& sigma : keeping) {
+            TSolution renamed = RenamedSolution(best, sigma);
+            if (SidesBefore(renamed, best)) best = std::move(renamed);
+        }
+        outcome.solutions.push_back(std::move(best));
+    }
+    std::stable_sort(outcome.solutions.begin(), outcome.solutions.end(), SidesBefore);
+    if (outcome.solutions.size() > 1) {
+        std::vector<TQuantity> common;
+        for (const TElement e : CommonElements(given)) {
+            for (const TQuantity q : QuantitiesOf(e)) common.push_back(q);
+        }
+        std::sort(common.begin(), common.end());
+        outcome.common = std::move(common);
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TSolveOutcome SolveAnyThree(const TSolveInput& input) {
+    const std::vector<TGivenElement> given = input.Given();
+    for (const TGivenElement& g : given) {
+        if (const std::optional<std::string> why = BadValue(g, input.unit)) {
+            TSolveOutcome outcome = Warning(kNoTriangle + *why);
+            outcome.allElements = true;
+            return outcome;
+        }
+    }
+    std::optional<TSolveOutcome> outcome = Dependent(given, input.unit);
+    if (!outcome) {
+        const TGivenElement* p = Find(given, TElement::Perimeter);
+        const TGivenElement* s = Find(given, TElement::Area);
+        const TGivenElement* r = Find(given, TElement::Inradius);
+        if (p && s && r) {
+            // S = r·P/2; then P² ≥ 108 r², the equilateral triangle at equality.
+            const bool holds = 2 * s->value == r->value * p->value;
+            const int against = cmp(Square(p->value), 108 * Square(r->value));
+            if (!holds) {
+                outcome = Warning(kNoTriangle + std::string("S ≠ r·P/2"));
+            } else if (against < 0) {
+                outcome = Warning(kNoTriangle + std::string("P < 6√3·r"));
+            } else if (against > 0) {
+                outcome = Warning(kUndetermined + std::string("S = r·P/2"));
+            } else {
+                outcome = Equilateral(p->value, input.unit);
+            }
+        }
+    }
+    if (!outcome) outcome = Search(given, input.unit);
+    outcome->allElements = true;
+    return *outcome;
 }
 
 }  // namespace geomer::solving

@@ -62,6 +62,14 @@ std::array<std::optional<mpq_class>, kQuantityCount> ExactQuantities(const TExac
             if (far) q[index(TQuantity::AltitudeA, Next(k))] = *far;
         }
     }
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (e.altitude[k]) q[index(TQuantity::AltitudeA, k)] = e.altitude[k];
+        if (e.median[k]) q[index(TQuantity::MedianA, k)] = e.median[k];
+        if (e.bisector[k]) q[index(TQuantity::BisectorA, k)] = e.bisector[k];
+    }
+    if (e.perimeter) at(TQuantity::Perimeter) = e.perimeter;
+    if (e.inradius) at(TQuantity::Inradius) = e.inradius;
+    if (e.circumradius) at(TQuantity::Circumradius) = e.circumradius;
     return q;
 }
 

@@ -33,6 +33,13 @@ struct TExact {
     std::optional<mpq_class> area;
     // The area is known to be irrational (area stays empty).
     bool areaIrrational = false;
+    // Further elements known exactly (given).
+    std::array<std::optional<mpq_class>, 3> altitude;
+    std::array<std::optional<mpq_class>, 3> median;
+    std::array<std::optional<mpq_class>, 3> bisector;
+    std::optional<mpq_class> perimeter;
+    std::optional<mpq_class> inradius;
+    std::optional<mpq_class> circumradius;
 };
 
 // Enclosures of every value of a solution at one precision.

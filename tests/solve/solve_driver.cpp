@@ -6,10 +6,11 @@
 // and for each case on standard output either
 //
 //   error <tab> MESSAGE            (arguments rejected)
-//   warning <tab> MESSAGE          (no triangle)
+//   warning <tab> MESSAGE          (no triangle, infinitely many, or a count unproven)
 //   ok <tab> N                     followed by N lines, one a solution:
-//   TEXT15 <tab> JSON17 <tab> DOUBLE, 13 times, tab-separated, in the order
-//   a b c A B C A_deg B_deg C_deg perimeter area inradius circumradius,
+//   TEXT15 <tab> JSON17 <tab> DOUBLE, 22 times, tab-separated, in the order
+//   a b c A B C A_deg B_deg C_deg perimeter area inradius circumradius
+//   ha hb hc ma mb mc la lb lc,
 //   then <tab> and the working precision in bits that the roundings needed
 //
 // TEXT15 as the report writes it with a full stop, JSON17 as the JSON does,

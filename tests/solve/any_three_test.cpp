@@ -1,0 +1,129 @@
+// The kinds beyond sides and angles: how many triangles and why none, the
+// five kinds that fix no triangle, renamings that keep the values, the
+// common elements, and the report's and the values' further lines.  Every
+// digit of every kind is held against mpmath by tests/reference.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "numeric/numtext.hpp"
+#include "solve/solve_output.hpp"
+#include "solve/solver.hpp"
+
+namespace geomer::test {
+namespace {
+
+constexpr auto kDeg = TAngleUnit::Degrees;
+constexpr auto kRad = TAngleUnit::Radians;
+
+TSolveOutcome Solve(std::vector<std::string> args, TAngleUnit unit = kDeg) {
+    return SolveTriangle(ReadSolveArguments(args, unit, ","));
+}
+
+std::string Text(const TSolution& s, TQuantity q) {
+    return ReportNumberText(s[q].text, ",");
+}
+
+struct TKindCase {
+    std::vector<std::string> args;
+    TAngleUnit unit;
+    std::size_t solutions;
+    const char* warning;  // when there is none
+};
+
+TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
+    const TKindCase cases[] = {
+            // Three medians of the 3-4-5 triangle; two sides and the median to
+            // the third; the side, altitude and median to it (the mirror image
+            // keeps the values: one solution).
+            {{"ma=4,27200187265877", "mb=3,60555127546399", "mc=2,5"}, kDeg, 1, ""},
+            {{"a=3", "b=4", "mc=2,5"}, kDeg, 1, ""},
+            {{"c=5", "hc=2,4", "mc=2,5"}, kDeg, 1, ""},
+            // A sine leaves the angle acute or obtuse.
+            {{"a=3", "S=6", "sinB=0,8"}, kDeg, 2, ""},
+            {{"a=3", "S=6", "cosB=0,6"}, kDeg, 1, ""},
+            {{"b=3", "c=2", "hb=1,99"}, kDeg, 2, ""},
+            {{"b=3", "c=2", "hb=2,01"}, kDeg, 0, "Треугольник не существует: нет треугольника с такими b, c и hb"},
+            // Impossible values.
+            {{"ma=1", "mb=1", "mc=3"}, kDeg, 0, "Треугольник не существует: нет треугольника с такими ma, mb и mc"},
+            {{"ha=1", "mb=0", "R=3"}, kDeg, 0, "Треугольник не существует: mb ≤ 0"},
+            {{"a=1", "sinB=1,5", "R=3"}, kDeg, 0, "Треугольник не существует: sinB > 1"},
+            {{"a=1", "cosB=-1", "R=3"}, kDeg, 0, "Треугольник не существует: cosB ≤ −1"},
+            {{"a=1", "tgB=0", "R=3"}, kDeg, 0, "Треугольник не существует: tgB = 0"},
+            {{"A=100", "B=80", "ha=1"}, kDeg, 0, "Треугольник вырожден: A + B = 180°"},
+            {{"A=100", "cosB=0", "ha=1"}, kDeg, 0, "Треугольник не существует: A + B > 180°"},
+            {{"A=2", "B=1,5", "ma=1"}, kRad, 0, "Треугольник не существует: A + B > π"},
+            // The five kinds that fix no triangle, relabelled, exact or not.
+            {{"A=30", "B=60", "C=90"}, kDeg, 0, "Треугольник не определён: A + B + C = 180°"},
+            {{"cosA=0,5", "sinB=1", "C=30"}, kDeg, 0, "Треугольник не определён: A + B + C = 180°"},
+            {{"A=1", "B=1", "C=1,1415926535897932"}, kRad, 0, "Треугольник не существует: A + B + C ≠ π"},
+            {{"b=1,2", "sinB=0,6", "R=1"}, kDeg, 0, "Треугольник не определён: b = 2R·sin B"},
+            {{"c=1", "C=0,5", "R=1"}, kRad, 0, "Треугольник не существует: c ≠ 2R·sin C"},
+            {{"a=5", "cosC=0,6", "hb=4"}, kDeg, 0, "Треугольник не определён: hb = a·sin C"},
+            {{"a=5", "C=37", "hb=3"}, kDeg, 0, "Треугольник не существует: hb ≠ a·sin C"},
+            {{"P=12", "S=6", "r=1"}, kDeg, 0, "Треугольник не определён: S = r·P/2"},
+            {{"P=12", "S=7", "r=1"}, kDeg, 0, "Треугольник не существует: S ≠ r·P/2"},
+            {{"P=1", "S=0,5", "r=1"}, kDeg, 0, "Треугольник не существует: P < 6√3·r"},
+            {{"c=4", "hc=3", "S=6"}, kDeg, 0, "Треугольник не определён: S = c·hc/2"},
+            {{"b=4", "hb=3", "S=6,5"}, kDeg, 0, "Треугольник не существует: S ≠ b·hb/2"},
+    };
+    for (const TKindCase& c : cases) {
+        const TSolveOutcome outcome = Solve(c.args, c.unit);
+        EXPECT_EQ(outcome.solutions.size(), c.solutions) << c.args[0] << " " << c.args[1] << " " << c.args[2];
+        EXPECT_EQ(outcome.warning, c.warning) << c.args[0] << " " << c.args[1] << " " << c.args[2];
+        EXPECT_TRUE(outcome.allElements);
+    }
+}
+
+// The ascending order, and what two given elements tie to the same value in
+// every solution.
+TEST(SolveAnyThree, OrdersTheSolutionsAndNamesTheCommonElements) {
+    const TSolveOutcome outcome = Solve({"a=1,5", "b=2", "sinA=0,5"});
+    ASSERT_EQ(outcome.solutions.size(), 2U);
+    EXPECT_EQ(Text(outcome.solutions[0], TQuantity::SideC), "0,614016818818982");
+    EXPECT_EQ(Text(outcome.solutions[1], TQuantity::SideC), "2,85008479631877");
+    const std::vector<TQuantity> common = {TQuantity::Circumradius, TQuantity::AltitudeC};
+    EXPECT_EQ(outcome.common, common);
+    for (const TSolution& s : outcome.solutions) {
+        EXPECT_EQ(Text(s, TQuantity::AltitudeC), "1");
+        EXPECT_EQ(Text(s, TQuantity::Circumradius), "1,5");
+    }
+    // P, S and r bind one another: given two, the third is common and exact
+    // (S = r·P/2 = 25,847222055763645 rounds away from zero).
+    const TSolveOutcome pr = Solve({"ctgB=-0,48194456", "P=28,106619", "r=1,8392267"});
+    ASSERT_FALSE(pr.solutions.empty());
+    EXPECT_EQ(Text(pr.solutions[0], TQuantity::Area), "25,8472220557637");
+}
+
+// Three equal bisectors, and R, r and P, keep their values under every
+// renaming: one solution, its sides ascending.
+TEST(SolveAnyThree, GivesOnceWhatARenamingKeeps) {
+    const TSolveOutcome equal = Solve({"la=2", "lb=2", "lc=2"});
+    ASSERT_EQ(equal.solutions.size(), 1U);
+    EXPECT_EQ(Text(equal.solutions[0], TQuantity::SideA), "2,3094010767585");
+    const TSolveOutcome radii = Solve({"R=2,5", "r=1", "P=12"});
+    ASSERT_EQ(radii.solutions.size(), 1U);
+    EXPECT_EQ(Text(radii.solutions[0], TQuantity::SideA), "3");
+    EXPECT_EQ(Text(radii.solutions[0], TQuantity::SideB), "4");
+    EXPECT_EQ(Text(radii.solutions[0], TQuantity::SideC), "5");
+}
+
+// The further lines of a report and the further values of JSON come with
+// every kind but the classic ones, whose report stays as it was.
+TEST(SolveAnyThree, ReportsEveryElementAndTheCommonOnes) {
+    const TSolveOutcome two = Solve({"a=1,5", "b=2", "sinA=0,5"});
+    const std::vector<std::string> lines = SolveReportLines(two, ",");
+    EXPECT_EQ(lines[2], " Общие для всех решений: R, hc");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " Высота из C (hc) = 1"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " Биссектриса из C (lc) = 1,70518896046976"), lines.end());
+    const TSolveOutcome classic = Solve({"a=1,5", "b=2", "A=30"});
+    const std::vector<std::string> old = SolveReportLines(classic, ",");
+    EXPECT_EQ(old[2], " ");
+    EXPECT_EQ(std::count_if(old.begin(), old.end(), [](const std::string& l) { return l.find("Высота") != std::string::npos; }),
+              0);
+}
+
+}  // namespace
+}  // namespace geomer::test
