@@ -45,9 +45,15 @@ TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
             {{"a=3", "S=6", "sinB=0,8"}, kDeg, 2, ""},
             {{"a=3", "S=6", "cosB=0,6"}, kDeg, 1, ""},
             {{"b=3", "c=2", "hb=1,99"}, kDeg, 2, ""},
-            {{"b=3", "c=2", "hb=2,01"}, kDeg, 0, "Треугольник не существует: нет треугольника с такими b, c и hb"},
+            {{"b=3", "c=2", "hb=2,01"},
+             kDeg,
+             0,
+             "Треугольник не существует: нет треугольника с такими b, c и hb"},
             // Impossible values.
-            {{"ma=1", "mb=1", "mc=3"}, kDeg, 0, "Треугольник не существует: нет треугольника с такими ma, mb и mc"},
+            {{"ma=1", "mb=1", "mc=3"},
+             kDeg,
+             0,
+             "Треугольник не существует: нет треугольника с такими ma, mb и mc"},
             {{"ha=1", "mb=0", "R=3"}, kDeg, 0, "Треугольник не существует: mb ≤ 0"},
             {{"a=1", "sinB=1,5", "R=3"}, kDeg, 0, "Треугольник не существует: sinB > 1"},
             {{"a=1", "cosB=-1", "R=3"}, kDeg, 0, "Треугольник не существует: cosB ≤ −1"},
@@ -117,11 +123,13 @@ TEST(SolveAnyThree, ReportsEveryElementAndTheCommonOnes) {
     const std::vector<std::string> lines = SolveReportLines(two, ",");
     EXPECT_EQ(lines[2], " Общие для всех решений: R, hc");
     EXPECT_NE(std::find(lines.begin(), lines.end(), " Высота из C (hc) = 1"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), " Биссектриса из C (lc) = 1,70518896046976"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " Биссектриса из C (lc) = 1,70518896046976"),
+              lines.end());
     const TSolveOutcome classic = Solve({"a=1,5", "b=2", "A=30"});
     const std::vector<std::string> old = SolveReportLines(classic, ",");
     EXPECT_EQ(old[2], " ");
-    EXPECT_EQ(std::count_if(old.begin(), old.end(), [](const std::string& l) { return l.find("Высота") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(old.begin(), old.end(),
+                            [](const std::string& l) { return l.find("Высота") != std::string::npos; }),
               0);
 }
 
