@@ -190,7 +190,9 @@ public:
         ravi[(k + 2) % 3] = {1, one - v, &rho};
         const TOrd<T> unit{0, one, &rho};
         const auto h = [&](std::size_t i) {
-            const auto [lhs, rhs] = Sides(i, ravi, unit, [&](const TBall& c) { return TOrd<T>{0, Lift(c, u), &rho}; });
+            const auto [lhs, rhs] = Sides(i, ravi, unit, [&](const TBall& c) {
+                return TOrd<T>{0, Lift(c, u), &rho};
+            });
             const int m = std::min(lhs.order, rhs.order);
             return lhs.value * RhoPower(lhs, lhs.order - m) - rhs.value * RhoPower(rhs, rhs.order - m);
         };
@@ -202,7 +204,8 @@ private:
     // value^pi · scale, each ratio of polynomials multiplied out and the
     // common power of each of x, y, z divided out.
     template <class N, class Lifter>
-    std::pair<N, N> Sides(std::size_t i, const std::array<N, 3>& ravi, const N& one, const Lifter& lift) const {
+    std::pair<N, N> Sides(std::size_t i, const std::array<N, 3>& ravi, const N& one,
+                          const Lifter& lift) const {
         const TForm<N> scale = FormOf(FTargets[2].element, ravi, one);
         const TForm<N> given = FormOf(FTargets[i].element, ravi, one);
         const int di = SquaredDegree(FTargets[i].element);
@@ -311,7 +314,8 @@ TBall SearchSide() {
 // rho of a corner's chart: from -reach/32 to reach·33/32 (17 is odd, so no
 // halving line falls on 0 or the reach).
 TBall SearchRho() {
-    return StartBall(kReachNumerator * kRhoCentre, kReachNumerator * kRhoRadius, kReachExponent + kRhoExponent);
+    return StartBall(kReachNumerator * kRhoCentre, kReachNumerator * kRhoRadius,
+                     kReachExponent + kRhoExponent);
 }
 
 TBall Reach(slong precision) {
@@ -489,7 +493,8 @@ TShapeSearch SearchChart(const TTarget& first, const TTarget& second, const TTar
         root.chart = chart;
         root.boxU = f.x;
         root.boxV = f.y;
-        root.refine = [first, second, scale, chart, kx = f.kx, ky = f.ky](slong precision, TBall& x, TBall& y) {
+        root.refine = [first, second, scale, chart, kx = f.kx, ky = f.ky](slong precision, TBall& x,
+                                                                          TBall& y) {
             x = kx;
             y = ky;
             Refine(first, second, scale, chart, precision, x, y);
