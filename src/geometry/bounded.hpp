@@ -34,8 +34,8 @@ namespace geomer::settling {
 
 // An 80-bit value with a bound on its distance from the true value, carried
 // through every operation (running error analysis): each operation adds
-// the propagated error of its operands and four units in the last place of
-// its result.  The quick route settles with it whatever the triangle's
+// the propagated error of its operands and four unit roundoffs (2^-64
+// each) of its result, two to four units in its last place.  The quick route settles with it whatever the triangle's
 // shape: a needle's values come out with bounds as honest as an
 // equilateral triangle's.
 //   Product({3, 0}, {0.1, 1e-20}) -> {0.3, 3e-20 + 2 ulp(0.3)}
@@ -44,8 +44,10 @@ struct TBound {
     long double e = 0;
 };
 
-// Two units in the last place of each rounded result, plus the smallest
-// subnormal for results that underflow.
+// Four unit roundoffs of each rounded result, relative: 4 * 2^-64 * |v| is
+// two to four units in the last place of v, where round to nearest errs by
+// half a unit at most.  `Rounded` adds the smallest subnormal for results
+// that underflow.
 constexpr long double kBoundRounding = 4 * (LDBL_EPSILON / 2);
 
 // The functions below have internal linkage in every source that includes

@@ -55,7 +55,7 @@ namespace geomer {
 namespace {
 
 // The background of report lines that tell of the selected elements: the
-// selection colour lightened (150 = half as light again).
+// selection colour lightened (QColor::lighter: 170 = 70 % lighter).
 constexpr int kReportMarkLightness = 170;
 
 QString Text(const std::string& s) {
