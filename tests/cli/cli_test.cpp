@@ -15,8 +15,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "calc/calc_test_support.hpp"
 #include "calc/html_report.hpp"
+#include "calc_test_support.hpp"
 #include "cli/cli_app.hpp"
 #include "cli_process.hpp"
 #include "cli_run.hpp"

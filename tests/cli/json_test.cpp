@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "calc/calc_test_support.hpp"
+#include "calc_test_support.hpp"
 #include "cli/json_output.hpp"
 #include "cli_run.hpp"
 #include "geometry/extra_elements.hpp"

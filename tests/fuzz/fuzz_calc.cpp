@@ -39,9 +39,9 @@
 #include <string>
 #include <vector>
 
-#include "../calc/calc_test_support.hpp"
 #include "calc/calc_command.hpp"
 #include "calc/input_words.hpp"
+#include "calc_test_support.hpp"
 #include "fuzz_support.hpp"
 #include "golden_data.hpp"
 #include "numeric/numtext.hpp"

@@ -54,7 +54,7 @@ int CheckTriangle(const TVertices& v) {
     check(ac, ClassicDistanceBound(ac), M::SideB, "b");
     check(r.Perimeter(), ClassicPerimeterBound(ab, bc, ac, r.Perimeter()), M::Perimeter, "perimeter");
     const struct {
-        classic::TFPoint foot;
+        TFPoint foot;
         double xFrom, xTo, yFrom, yTo;
         M x, y;
     } feet[] = {

@@ -9,15 +9,9 @@
 #include <optional>
 
 #include "numeric/extended.hpp"
+#include "numeric/point.hpp"
 
 namespace geomer::classic {
-
-// A point of the model plane, y growing upwards.
-struct TFPoint {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const TFPoint&, const TFPoint&) = default;
-};
 
 class TClassicTriangle {
 public:

@@ -64,7 +64,7 @@ void ExpectSameTexts(const TTriangle& t, const classic::TClassicTriangle& r, TAc
         EXPECT_FALSE(TextRight(want, exact)) << what << ": " << Text(got) << " for " << Text(want);
         EXPECT_TRUE(TextRight(got, exact)) << what << ": " << Text(got) << " for " << Text(want);
     };
-    const auto point = [&](TFPoint got, classic::TFPoint want, TMeasure x, TMeasure y, const char* what) {
+    const auto point = [&](TFPoint got, TFPoint want, TMeasure x, TMeasure y, const char* what) {
         same(got.x, want.x, x, what);
         same(got.y, want.y, y, what);
     };
@@ -88,11 +88,11 @@ void ExpectSameTexts(const TTriangle& t, const classic::TClassicTriangle& r, TAc
     same(t.RadiusIn(), r.RadiusIn(), M::RadiusIn, "inradius");
     point(t.CenterOut(), r.CenterOut(), M::CenterOutX, M::CenterOutY, "circumcentre");
     same(t.RadiusOut(), r.RadiusOut(), M::RadiusOut, "circumradius");
-    const std::array<classic::TFPoint, 3> medians = {r.MedianeA(), r.MedianeB(), r.MedianeC()};
-    const std::array<classic::TFPoint, 3> heights = {r.HeightA(), r.HeightB(), r.HeightC()};
+    const std::array<TFPoint, 3> medians = {r.MedianeA(), r.MedianeB(), r.MedianeC()};
+    const std::array<TFPoint, 3> heights = {r.HeightA(), r.HeightB(), r.HeightC()};
     const std::array<std::array<double, 2>, 3> vertices = {
             {{r.X1(), r.Y1()}, {r.X2(), r.Y2()}, {r.X3(), r.Y3()}}};
-    const auto length = [&](classic::TFPoint foot, std::size_t v) {
+    const auto length = [&](TFPoint foot, std::size_t v) {
         return classic::TClassicTriangle::Dist(foot.x, foot.y, vertices[v][0], vertices[v][1]);
     };
     point(t.MedianeA(), medians[0], M::MedianAX, M::MedianAY, "median foot from A");

@@ -22,11 +22,11 @@ using test::Prints;
 using test::TExpected;
 using test::TFault;
 
-using TMeasure = double (TTriangle::*)() const;
+using TMeasureReader = double (TTriangle::*)() const;
 
 struct TMeasureRow {
     const char* name;
-    TMeasure read;
+    TMeasureReader read;
     TExpected want;
 };
 
@@ -123,16 +123,16 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
             {"X2", &TTriangle::SetX2, &TTriangle::X2, 2}, {"Y2", &TTriangle::SetY2, &TTriangle::Y2, 3},
             {"X3", &TTriangle::SetX3, &TTriangle::X3, 4}, {"Y3", &TTriangle::SetY3, &TTriangle::Y3, 5},
     };
-    const TMeasure measures[] = {&TTriangle::DistAB,    &TTriangle::DistBC, &TTriangle::DistAC,
-                                 &TTriangle::Perimeter, &TTriangle::Area,   &TTriangle::AngleA,
-                                 &TTriangle::AngleB,    &TTriangle::AngleC, &TTriangle::RadiusIn,
-                                 &TTriangle::RadiusOut};
+    const TMeasureReader measures[] = {&TTriangle::DistAB,    &TTriangle::DistBC, &TTriangle::DistAC,
+                                       &TTriangle::Perimeter, &TTriangle::Area,   &TTriangle::AngleA,
+                                       &TTriangle::AngleB,    &TTriangle::AngleC, &TTriangle::RadiusIn,
+                                       &TTriangle::RadiusOut};
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.name);
         std::array<double, 6> coords{0, 0, 4, 0, 0, 3};
         TTriangle t = FromPoints(coords);
         const double perimeter_before = t.Perimeter();
-        for (TMeasure m : measures) (t.*m)();
+        for (TMeasureReader m : measures) (t.*m)();
         static_cast<void>(t.CenterIn());
         static_cast<void>(t.HeightA());
         static_cast<void>(t.HeightB());
@@ -143,7 +143,7 @@ TEST(TriangleMeasures, WritesShowInLaterReads) {
         EXPECT_EQ((t.*row.get)(), -1.5);
         const TTriangle fresh = FromPoints(coords);
         EXPECT_NE(t.Perimeter(), perimeter_before);
-        for (TMeasure m : measures) EXPECT_EQ((t.*m)(), (fresh.*m)());
+        for (TMeasureReader m : measures) EXPECT_EQ((t.*m)(), (fresh.*m)());
         EXPECT_EQ(t.CenterIn(), fresh.CenterIn());
         EXPECT_EQ(t.HeightA(), fresh.HeightA());
         EXPECT_EQ(t.HeightB(), fresh.HeightB());
@@ -210,7 +210,7 @@ TEST(TriangleFaults, MeasuresRaiseTheFaultOfTheirArithmetic) {
     struct TRow {
         const char* name;
         std::array<double, 6> points;
-        TMeasure read;
+        TMeasureReader read;
         TFault fault;
     };
     const TRow rows[] = {

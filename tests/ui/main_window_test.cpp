@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "../calc/calc_test_support.hpp"
+#include "calc_test_support.hpp"
 #include "golden_data.hpp"
 #include "ui/about_window.hpp"
 #include "ui/user_settings.hpp"

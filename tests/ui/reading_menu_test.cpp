@@ -12,8 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "../calc/calc_test_support.hpp"
 #include "calc/input_words.hpp"
+#include "calc_test_support.hpp"
 #include "tasks/task_file.hpp"
 #include "ui/reading_menu.hpp"
 #include "ui/solve_dialog.hpp"
