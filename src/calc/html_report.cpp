@@ -118,6 +118,7 @@ bool IsSign(std::string_view c) {
 // The length of the number at `at`, 0 when none starts there:
 //   "-1,5E-20 + 2" -> 8;  "16)" -> 2;  "x" -> 0
 // The decimal separator is any one character between digits.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the number grammar as the working writes it, a branch per part
 std::size_t NumberLength(std::string_view text, std::size_t at) {
     std::size_t i = at;
     if (i < text.size() && text[i] == '-') ++i;
@@ -163,6 +164,7 @@ std::string HtmlText(std::string_view text) {
 namespace {
 
 // One part of a chain as a MathML element, or nothing.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): a scanner of one working part, one branch per kind of token
 std::optional<std::string> PartMathMl(std::string_view chain) {
     std::vector<TRow> rows(1);
     std::size_t i = 0;

@@ -69,6 +69,7 @@ mpq_class Ratio(const mpq_class& n, const mpq_class& d) {
 // and the true value from the vertex V of the largest angle,
 // xV + (wp·(xp − xV) + wq·(xq − xV)) / (a + b + c), each other vertex
 // weighted by the side facing it.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the classic construction and the true route, each with its vertical lines said in words
 void TWorking::Incentre(int indent) {
     const TFPoint centre = FTriangle.CenterIn();
     const std::array<bool, 2> classic{FTriangle.ClassicKept(TMeasure::CenterInX),
@@ -257,6 +258,7 @@ std::optional<mpq_class> TWorking::Slope(int indent, std::string_view name, std:
 //      yCi = y1 + (b·(x2 − x1) − c·(x3 − x1))·D / (c·b − dA) / (a + b + c)
 // (`withSteps`: the lines of dV and D go first, for the first coordinate
 // written this way).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the chain of one coordinate, its first lines only with the steps
 void TWorking::IncentreFromVertex(int coordinate, long double value, int indent, bool withSteps) {
     // Where u and v lead from each vertex: B and C from A, C and A from B,
     // A and B from C.

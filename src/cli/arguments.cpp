@@ -254,6 +254,7 @@ constexpr std::size_t kViewValues = 4;
 
 // Reads the options from args[i] up to the page word or "--", leaving `i` at
 // the page word.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the loop over the options, one branch per kind of option
 std::optional<std::string> ParseOptions(const std::vector<std::string>& args, std::size_t& i,
                                         TCliOptions& options) {
     TOptionTable table(options);

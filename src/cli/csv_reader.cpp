@@ -86,6 +86,7 @@ void TCsvReader::StartField(char c) {
     }
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the CSV state machine, one branch per state, in one pass over the bytes of a chunk
 std::optional<std::size_t> TCsvReader::Parse(std::string_view bytes) {
     const std::size_t size = bytes.size();
     std::size_t i = 0;

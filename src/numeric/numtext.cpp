@@ -294,6 +294,7 @@ constexpr std::uint64_t kLeadingBit = 1ULL << 63;
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the number text in the order it is written: places, special values, digits, layout
 void AppendFloat(std::string& out, long double value, const TFormatSettings& format) {
     if (format.places != kPlacesAsIs) {
         out += FixedPlacesText(value, format.places, format.decimalSeparator);

@@ -157,6 +157,7 @@ void ThrowNotANumber(std::string_view text) {
     throw EConvertError("'" + ShortQuote(text) + "' is not a valid floating point value");
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the number grammar in one pass, a branch per part of it (sign, digits, separator, exponent)
 std::optional<TNumberText> ScanNumberText(std::string_view text, std::string_view separator) {
     const std::size_t size = text.size();
     std::size_t i = 0;

@@ -55,6 +55,7 @@ void WriteDigits(std::uint64_t v, int n, char* out) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the layout of std::to_chars: fixed or scientific, each with its sign and point
 char* WriteShortest(char* out, double value) {
     namespace db = jkj::dragonbox;
     if (value == 0) {

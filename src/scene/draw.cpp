@@ -316,6 +316,7 @@ void DrawHighlight(std::span<const TPointScene> nodes, const std::vector<std::si
 }
 
 // The grid and the axes, under everything else.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the grid lines, then the axes, then the labels of each direction
 void DrawGrid(std::span<const TPointScene> nodes, const std::optional<TViewWindow>& window,
               const TFormatSettings& format, TCanvas& canvas) {
     const int width = canvas.Width();

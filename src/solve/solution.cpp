@@ -14,6 +14,7 @@ constexpr int kJsonDigits = 17;
 constexpr mpfr_prec_t kMaxPrecision = kSolvePrecisionLimit;
 
 // The exact values of the thirteen quantities that are known to be rational.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one guarded rule per quantity known to be rational, in table order
 std::array<std::optional<mpq_class>, kQuantityCount> ExactQuantities(const TExact& e, TAngleUnit unit) {
     std::array<std::optional<mpq_class>, kQuantityCount> q;
     const auto at = [&q](TQuantity which) -> std::optional<mpq_class>& {
@@ -237,6 +238,7 @@ void ThirdAngle(TExact& e) {
 }
 
 // Everything that follows exactly from what a case found exactly.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the rules that complete a triangle exactly, a loop for each
 void CompleteExact(TExact& e, TAngleUnit unit) {
     for (std::size_t k = 0; k < 3; ++k) {
         if (!e.side[k] && e.sideSquared[k]) e.side[k] = RationalSqrt(*e.sideSquared[k]);

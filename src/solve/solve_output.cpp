@@ -124,6 +124,7 @@ std::string_view QuantityKey(TQuantity q) {
     return kJsonKeys[static_cast<std::size_t>(q)].key;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the report's lines in report order, each one there or not by the outcome
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
                                           const TReadingAids& aids, const TSolveInput* input) {
     std::vector<std::string> lines;

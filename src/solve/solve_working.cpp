@@ -155,6 +155,7 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
     return lines;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of solution, each naming the law its working uses
 std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolution& s, TQuantity quantity,
                                            std::string_view separator, const TReadingAids& aids) {
     if (!input.IsClassicKind()) return {};

@@ -174,6 +174,7 @@ enum class TSsaBranch {
 };
 
 // The angle at k faces side p (index k); q is side j; side m is unknown.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the branches of the ambiguous case, each with its angle's unit
 TModel SsaModel(std::size_t k, std::size_t j, const mpq_class& angle, const mpq_class& p, const mpq_class& q,
                 TSsaBranch branch, TAngleUnit unit) {
     const std::size_t m = 3 - k - j;

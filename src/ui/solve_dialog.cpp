@@ -234,6 +234,7 @@ bool IsFilled(const QLineEdit* edit) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): builds the window: the fields, their groups and their signals one after the other
 TSolveDialog::TSolveDialog(const TFormatSettings& format, QWidget* parent)
     : QDialog(parent), FFormat(format) {
     setObjectName(QStringLiteral("SolveDialog"));

@@ -140,6 +140,7 @@ QSize TAlignLayout::sizeHint() const {
     return minimumSize().expandedTo(QSize(width, height));
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one docking pass, a branch per alignment's edge
 void TAlignLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     QRect rest = rect.marginsRemoved(contentsMargins());
