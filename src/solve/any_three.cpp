@@ -206,6 +206,7 @@ enum class TSum { Below, Equal, Above, Unproven };
 
 // A + B + C against a straight angle (two angles: against it, with the
 // third angle zero).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): the exact sum first, the enclosures where an angle is not rational
 TSum CompareSum(const std::vector<TAngleChoice>& angles) {
     bool allExact = true;
     mpq_class exactSum = 0;
@@ -269,6 +270,7 @@ std::string SumText(const std::vector<std::size_t>& vertices) {
 
 // --- The kinds that fix no triangle ----------------------------------------
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of three that fixes no triangle
 std::optional<TSolveOutcome> Dependent(const std::vector<TGivenElement>& given, TAngleUnit unit) {
     std::vector<const TGivenElement*> angles;
     for (const TGivenElement& g : given) {
@@ -349,6 +351,7 @@ TTarget TargetOf(const TAngleChoice& a) {
     return {InGroup(TElement::AngleA, a.vertex), [a](slong p) { return a.TanHalfSquared(p); }};
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per element that is known exactly when given
 TExact ExactOf(const std::vector<TGivenElement>& given, TAngleUnit unit) {
     TExact e;
     for (const TGivenElement& g : given) {
@@ -481,6 +484,7 @@ std::vector<TQuantity> QuantitiesOf(TElement e) {
 }
 
 // The elements not given that two given ones fix through a relation.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one rule per pair of elements that fixes a third
 std::vector<TElement> CommonElements(const std::vector<TGivenElement>& given) {
     const auto has = [&](TElement e) { return Find(given, e) != nullptr; };
     const auto fixedAngle = [&](std::size_t k) {
@@ -569,6 +573,7 @@ int ScaleRank(TElement e) {
     return 6;
 }
 
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): every combination of the angles given, each sum proved, each scale tried until one proves the count
 TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
     std::vector<const TGivenElement*> angles;
     std::vector<const TGivenElement*> others;

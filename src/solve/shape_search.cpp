@@ -394,6 +394,7 @@ TPlace PlaceOf(TChart chart, const TBall& u, const TBall& v) {
 }
 
 // The roots of one chart.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one chart's subdivision: each box kept, split or settled as its enclosures say
 TShapeSearch SearchChart(const TTarget& first, const TTarget& second, const TTarget& scale, TChart chart) {
     const TSystem system(first, second, scale, kValueBits, chart);
     TShapeSearch result;
