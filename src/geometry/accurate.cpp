@@ -86,7 +86,7 @@ TExactValues& TAccurateValues::Exact() {
 }
 
 long double TAccurateValues::TrueValue(TMeasure measure) {
-    return Exact().TrueValue(measure, IsFurther(measure));
+    return Exact().TrueValue(measure, MayVanish(measure));
 }
 
 bool TAccurateValues::Flat() {
@@ -109,18 +109,56 @@ const settling::TBound* TAccurateValues::Quick(TMeasure measure) {
     return &kept;
 }
 
-// The further elements are formed from square roots and quotients whose
-// rounding can leave a true zero as noise (a bisector's foot on an axis):
-// such a value, unless the bounded quick route holds it clear of zero, is
-// confirmed at higher precisions.
+// Whether `m` is rational in the vertices, worked out as one exactly summed
+// numerator over an exact denominator: on integer vertices the exact route
+// gives its zeros exactly.
+constexpr bool RationalInTheVertices(TMeasure m) {
+    using enum TMeasure;
+    switch (m) {
+        case CentroidX:
+        case CentroidY:
+        case MedianAX:
+        case MedianAY:
+        case MedianBX:
+        case MedianBY:
+        case MedianCX:
+        case MedianCY:
+        case HeightAX:
+        case HeightAY:
+        case HeightBX:
+        case HeightBY:
+        case HeightCX:
+        case HeightCY:
+        case CenterOutX:
+        case CenterOutY:
+        case OrthocenterX:
+        case OrthocenterY:
+        case NinePointX:
+        case NinePointY:
+        case SymmedianX:
+        case SymmedianY:
+        case VertexCX:
+        case VertexCY: return true;
+        default: return false;
+    }
+}
+
+bool TAccurateValues::MayVanish(TMeasure measure) {
+    const settling::TBound* quick = Quick(measure);
+    if (quick != nullptr && std::fabs(quick->v) > quick->e) return false;
+    return !(FDefinition.by == TDefinedBy::Vertices && RationalInTheVertices(measure));
+}
+
+// A value that the bounded quick route cannot hold clear of zero may be a
+// zero: it is decided exactly (exact_values), unless its formula is one
+// whose zeros the exact route gives exactly anyway.
 double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) {
     const settling::TBound* quick = classic ? Quick(measure) : nullptr;
     if (quick != nullptr) {
         if (const std::optional<double> chosen = settling::QuickChoice(*classic, quick->v, quick->e))
             return *chosen;
     }
-    const bool mayVanish = IsFurther(measure) && !(quick != nullptr && std::fabs(quick->v) > quick->e);
-    return Exact().Settle(measure, classic, mayVanish);
+    return Exact().Settle(measure, classic, MayVanish(measure));
 }
 
 long double TAccurateValues::SettleExtended(TMeasure measure, std::optional<long double> classic) {
@@ -130,7 +168,7 @@ long double TAccurateValues::SettleExtended(TMeasure measure, std::optional<long
             return *chosen;
         }
     }
-    return Exact().Settle(measure, classic, false);
+    return Exact().Settle(measure, classic, MayVanish(measure));
 }
 
 }  // namespace geomer

@@ -219,6 +219,8 @@ private:
     // when the quick route can give it (nullptr where it cannot).
     const settling::TBound* Quick(TMeasure measure);
     TExactValues& Exact();
+    // Whether the value may be 0 and the exact route must decide that.
+    bool MayVanish(TMeasure measure);
 
     TTriangleDefinition FDefinition;
     std::unique_ptr<TQuickValues> FBounded;

@@ -160,14 +160,18 @@ template <std::size_t N>
     const long double r = std::sqrt(std::max(x.v, 0.0L));
     return Rounded(r, std::max(r - low, high - r) + 2 * kBoundRounding * high);
 }
-// The arc tangent moves by at most the distance moved over the least radius,
-// and the radius is at least the larger coordinate.
+// The arc tangent's slopes are x / r^2 in y and y / r^2 in x: over the box
+// of the bounds it moves by at most (e_y max|x| + e_x max|y|) / r_min^2, and
+// the radius is at least the larger coordinate less the bounds.  A tiny
+// angle keeps a bound relative to itself.
 [[gnu::always_inline]] inline TBound Atan2(const TBound& y, const TBound& x) {
     const long double moved = y.e + x.e;
     const long double least = std::max(std::fabs(y.v), std::fabs(x.v)) - moved;
     if (!(least > 0)) return Unbounded();
     const long double v = std::atan2(y.v, x.v);
-    return Rounded(v, moved / least + 2 * kBoundRounding * std::fabs(v));
+    const long double reachX = (std::fabs(x.v) + x.e) / least;
+    const long double reachY = (std::fabs(y.v) + y.e) / least;
+    return Rounded(v, (y.e / least) * reachX + (x.e / least) * reachY + 2 * kBoundRounding * std::fabs(v));
 }
 [[gnu::always_inline]] inline TBound Abs(const TBound& x) {
     return TBound{std::fabs(x.v), x.e};

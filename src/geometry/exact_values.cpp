@@ -11,6 +11,7 @@
 #include <string>
 
 #include "exact/exact_trig.hpp"
+#include "geometry/separated.hpp"
 #include "numeric/errors.hpp"
 #include "numeric/numtext.hpp"
 
@@ -132,6 +133,66 @@ TCore<TMpAt<P>> ExactCore(const TTriangleDefinition& definition, mpz_class& deno
     return none;
 }
 
+// Whether 15 k degrees has a cosine and a sine of the forms the bound knows
+// (rational, or a rational times the root of 2 or 3): k a multiple of 2
+// (30 degrees) or of 3 (45 degrees).  Each is made as that expression.
+std::optional<std::array<TSeparated, 2>> AlgebraicCosSin(const mpq_class& angle, TAngleUnit unit,
+                                                         mpfr_prec_t bits, TRootCounter& counter) {
+    const std::optional<mpq_class> cos = RationalCos(angle, unit);
+    const std::optional<mpq_class> sin = RationalSin(angle, unit);
+    if (cos && sin) return std::array{FromRational(*cos, bits, &counter), FromRational(*sin, bits, &counter)};
+    if (unit == TAngleUnit::Radians) return std::nullopt;
+    constexpr long kStep = 15;
+    const mpq_class steps = angle / kStep;
+    if (steps.get_den() != 1) return std::nullopt;
+    constexpr long kStepsInTurn = 24;
+    mpz_class k;
+    mpz_fdiv_r_ui(k.get_mpz_t(), steps.get_num_mpz_t(), kStepsInTurn);
+    const long step = k.get_si();
+    const bool thirty = step % 2 == 0;
+    const bool fortyFive = step % 3 == 0;
+    if (!thirty && !fortyFive) return std::nullopt;
+    // The signs from the quadrant: these angles lie well clear of the axes
+    // where a value is irrational.
+    constexpr double kStepRadians = 3.14159265358979323846 / 12;
+    const double radians = static_cast<double>(step) * kStepRadians;
+    const auto root = [&](long radicand, double sign) {
+        TSeparated r = Sqrt(FromInteger(mpz_class(radicand), bits, &counter)) / 2;
+        return sign < 0 ? -r : r;
+    };
+    constexpr long kRootOfThree = 3;
+    constexpr long kRootOfTwo = 2;
+    const long radicand = thirty ? kRootOfThree : kRootOfTwo;
+    TSeparated c = cos ? FromRational(*cos, bits, &counter) : root(radicand, std::cos(radians));
+    TSeparated s = sin ? FromRational(*sin, bits, &counter) : root(radicand, std::sin(radians));
+    return std::array{c, s};
+}
+
+// The core of the scaled triangle in enclosures that carry the separation
+// bound; nullopt on an angle page whose cosine and sine are of no form the
+// bound knows.
+std::optional<TCore<TSeparated>> SeparatedCore(const TTriangleDefinition& definition, mpfr_prec_t bits,
+                                               TRootCounter& counter) {
+    const auto& numbers = definition.numbers;
+    const std::size_t count = definition.by == TDefinedBy::AngleAndSides ? 2 : definition.Count();
+    const TCommonIntegers common = CommonIntegers(numbers.data(), count);
+    const auto integer = [&](std::size_t i) { return FromInteger(common.integers[i], bits, &counter); };
+    switch (definition.by) {
+        case TDefinedBy::Vertices:
+            return CoreOfVertices<TSeparated>(
+                    {integer(0), integer(1), integer(2), integer(3), integer(4), integer(5)});
+        case TDefinedBy::Sides: return CoreOfSides<TSeparated>({integer(0), integer(1), integer(2)});
+        case TDefinedBy::AngleAndSides: {
+            const auto cs = AlgebraicCosSin(ExactValue(numbers[2]), definition.unit, bits, counter);
+            if (!cs) return std::nullopt;
+            const TSeparated b = integer(1);
+            const TSeparated zero = FromInteger(mpz_class(0), bits, &counter);
+            return CoreOfVertices<TSeparated>({zero, zero, integer(0), zero, b * (*cs)[0], b * (*cs)[1]});
+        }
+    }
+    return std::nullopt;
+}
+
 // A value of the scaled triangle brought back to the typed one: divided by
 // L to the measure's degree.
 template <mpfr_prec_t P>
@@ -165,7 +226,7 @@ TExactValues::~TExactValues() = default;
 template <class Real, class Round>
 Real TExactValues::SettleAs(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish) {
     using settling::TextRight;
-    const TMp exact = mayVanish ? Verified(measure) : ValueOf(FCore, measure);
+    const TMp exact = mayVanish ? Vanishing(measure) : ValueOf(FCore, measure);
     if (mpfr_nan_p(exact.Get())) {
         // Only an element that the exact triangle leaves undefined (the
         // direction of the Euler line of an equilateral one).
@@ -197,7 +258,64 @@ bool TExactValues::Flat() const {
 }
 
 long double TExactValues::TrueValue(TMeasure measure, bool mayVanish) {
-    return mpfr_get_ld((mayVanish ? Verified(measure) : ValueOf(FCore, measure)).Get(), MPFR_RNDN);
+    return mpfr_get_ld((mayVanish ? Vanishing(measure) : ValueOf(FCore, measure)).Get(), MPFR_RNDN);
+}
+
+// The exact decision of a value that the quick route could not hold clear of
+// zero: enclosures of the scaled triangle's value with a precision that
+// grows until the enclosure is clear of zero and narrow enough to give the
+// working precision's value, or holds 0 inside the separation bound, which
+// proves the value 0.  nullopt on an angle page of no form the bound knows.
+std::optional<TMp> TExactValues::Decided(TMeasure measure) const {
+    using settling::TSeparated;
+    constexpr mpfr_prec_t kMostBits = mpfr_prec_t{1} << 20;
+    // Narrow: the enclosure's width below 2^-(working + margin) of it.
+    constexpr mpfr_exp_t kNarrowMargin = 16;
+    mpfr_prec_t bits = settling::kPrecision + kNarrowMargin * 2;
+    while (bits <= kMostBits) {
+        settling::TRootCounter counter;
+        const auto core = settling::SeparatedCore(FDefinition, bits, counter);
+        if (!core) return std::nullopt;
+        const TSeparated e = settling::Value(*core, measure);
+        if (e.ZeroProven()) {
+            TMp zero;
+            mpfr_set_zero(zero.Get(), 1);
+            return zero;
+        }
+        if (e.ClearOfZero()) {
+            TMp width(bits), middle(bits + 1);
+            mpfr_sub(width.Get(), e.Hi(), e.Lo(), MPFR_RNDU);
+            const bool narrow =
+                    mpfr_zero_p(width.Get()) ||
+                    mpfr_get_exp(width.Get()) < std::min(mpfr_get_exp(e.Lo()), mpfr_get_exp(e.Hi())) -
+                                                        (settling::kPrecision + kNarrowMargin);
+            if (narrow) {
+                // The working precision's value where the enclosure holds
+                // it, else the enclosure's middle.
+                const TMp scaled = settling::Value(FCore, measure);
+                if (mpfr_lessequal_p(e.Lo(), scaled.Get()) && mpfr_lessequal_p(scaled.Get(), e.Hi())) {
+                    return settling::Unscaled(scaled, measure, FDenominator);
+                }
+                mpfr_add(middle.Get(), e.Lo(), e.Hi(), MPFR_RNDN);
+                mpfr_div_2ui(middle.Get(), middle.Get(), 1, MPFR_RNDN);
+                TMp value;
+                mpfr_set(value.Get(), middle.Get(), MPFR_RNDN);
+                return settling::Unscaled(value, measure, FDenominator);
+            }
+            bits *= 2;
+            continue;
+        }
+        if (e.Bounded() && !e.Algebraic()) return std::nullopt;
+        const double needed = e.Bounded() ? e.BoundBits() : 0;
+        constexpr double kGrowth = 1.25;
+        bits = std::max<mpfr_prec_t>(bits * 2, static_cast<mpfr_prec_t>(needed * kGrowth) + bits);
+    }
+    return std::nullopt;
+}
+
+TMp TExactValues::Vanishing(TMeasure measure) {
+    if (std::optional<TMp> decided = Decided(measure)) return std::move(*decided);
+    return Verified(measure);
 }
 
 // The value at the working precision where a higher one confirms it; else

@@ -54,6 +54,10 @@ private:
     template <class Real, class Round>
     Real SettleAs(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish);
     settling::TMp Verified(TMeasure measure);
+    // A value that may be 0: decided exactly where the triangle's numbers
+    // allow it (Decided), else confirmed at higher precisions (Verified).
+    settling::TMp Vanishing(TMeasure measure);
+    std::optional<settling::TMp> Decided(TMeasure measure) const;
     // The value of the typed triangle from the core of the scaled one.
     template <mpfr_prec_t P>
     settling::TMpAt<P> ValueOf(const settling::TCore<settling::TMpAt<P>>& core, TMeasure measure) const;

@@ -23,6 +23,7 @@
 #include "geometry/accurate.hpp"
 #include "geometry/bounded.hpp"
 #include "geometry/mp_number.hpp"
+#include "geometry/separated.hpp"
 
 namespace geomer::settling {
 
@@ -214,10 +215,13 @@ N CornerElement(const TCore<N>& k, std::size_t vertex, TCornerPart part) {
     switch (part) {
         case TCornerPart::FootX:
         case TCornerPart::FootY: {
-            // V + w / (lu + lv): the foot divides the opposite side as lu : lv.
-            const std::array<N, 2> w = BisectorVector(k, c);
-            const N& along = part == TCornerPart::FootX ? w[0] : w[1];
-            return Sum({part == TCornerPart::FootX ? c.x : c.y, along / Sum({c.lu, c.lv})});
+            // The foot divides the opposite side as lu : lv: the mean of its
+            // ends with the weights lv and lu, so that a foot on a line
+            // through ends with a zero coordinate has that zero exactly.
+            const auto& p = part == TCornerPart::FootX ? k.x : k.y;
+            const N& toU = p[(vertex + 1) % 3];
+            const N& toV = p[(vertex + 2) % 3];
+            return Sum({Product(c.lv, toU), Product(c.lu, toV)}) / Sum({c.lu, c.lv});
         }
         // |w| / (lu + lv), with |w|^2 = 2 lu lv (lu lv + dot).
         case TCornerPart::Length:

@@ -245,6 +245,10 @@ TEST(Report, NumbersAreTrueForTheTypedDecimals) {
             {"centroid on the axis",
              CoordInput({"0,1", "0", "0,2", "0", "-0,3", "1"}),
              {" Координаты Om(0; 0,333333333333333)"}},
+            // The incentre (a x_A + b x_B + c x_C) / (a + b + c) with
+            // a = 7 sqrt 2, b = 3 sqrt 2, c = 4 sqrt 2: x is 0 exactly (the
+            // 256-bit route left 4,07E-78).
+            {"incentre on the axis", CoordInput({"0", "0", "4", "4", "-3", "3"}), {" Центр Ci(0; 2)"}},
             // 60311,67348638297872... (of the doubles 60311,6734863813).
             {"circumcentre far out",
              CoordInput({"-2", "-8,45", "-12", "9", "21,8", "-49,934"}),
