@@ -437,6 +437,32 @@ TEST_F(SolveDialog, EachSolutionGivesEveryElement) {
             << solutions[1].toStdString();
 }
 
+// Under two or more solutions, a line names the elements not given that
+// every one shares (a = 1,5, b = 2, sin A = 0,5: R = a / (2·sin A) = 1,5 and
+// hc = b·sin A = 1 in both triangles, every other element differs); one
+// solution (a = 3, b = 2, sin A = 1) has no such line, and a change of the input takes it
+// away.
+TEST_F(SolveDialog, NamesTheElementsEverySolutionShares) {
+    TSolveDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const auto common = [&] {
+        auto* label = Control<QLabel>(*dialog, "lbSolveCommon");
+        return label->isVisible() ? label->text() : QString();
+    };
+    ChooseForm(dialog, "cbSolveFormA", QStringLiteral("sin A"));
+    Fill(dialog, {{"edSolveSideA", "1,5"}, {"edSolveSideB", "2"}, {"edSolveAngleA", "0,5"}});
+    Click(Control<QAbstractButton>(*dialog, "btSolve"));
+    ASSERT_EQ(Solutions(dialog).size(), 2) << Reason(dialog).toStdString();
+    EXPECT_EQ(common(), QStringLiteral("Общие для всех решений: R, hc"));
+
+    Type(Control<QLineEdit>(*dialog, "edSolveSideA"), QStringLiteral("3"));
+    EXPECT_EQ(common(), QString());
+    Type(Control<QLineEdit>(*dialog, "edSolveAngleA"), QStringLiteral("1"));  // a right angle
+    Click(Control<QAbstractButton>(*dialog, "btSolve"));
+    ASSERT_EQ(Solutions(dialog).size(), 1) << Reason(dialog).toStdString();
+    EXPECT_EQ(common(), QString());
+}
+
 // An angle given by its sine (or cosine, tangent, cotangent) is a number,
 // which a switch of the unit leaves as it is; given as an angle again, it
 // follows the next switch.  A change of form takes the solutions away.
