@@ -15,9 +15,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "calc/input_words.hpp"
+#include "cli/csv_columns.hpp"
 #include "scene/utf8.hpp"
 
 namespace geomer {
@@ -75,6 +78,8 @@ const char* const kUsage =
         "  --jobs N         batch: work the rows on N threads, written in input\n"
         "                   order, N from 1 to 256 (default: one per processor\n"
         "                   the process may use)\n"
+        "  --keep NAME      batch: copy column NAME into every output row\n"
+        "                   (default: the column id, when there is one)\n"
         "  --help           print this help and exit\n"
         "  --version        print the version and exit\n"
         "\n"
@@ -142,6 +147,19 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
     return value;
 }
 
+// True for a name that batch's output gives to something of its own: a key
+// of a row's object or a column of --csv, or the first part of one:
+//   "row", "status", "sides", "sides.a" -> true; "id", "name", "sides.x" -> false.
+bool IsOutputName(std::string_view name) {
+    constexpr std::array<std::string_view, 6> kOwnNames = {"row",    "status", "message",
+                                                           "report", "scene",  "common"};
+    if (std::ranges::find(kOwnNames, name) != kOwnNames.end()) return true;
+    for (const std::string_view column : CsvValueColumns()) {
+        if (column == name || column.substr(0, column.find('.')) == name) return true;
+    }
+    return false;
+}
+
 // "353x450" -> {353, 450}; "353", "353X450", "353x450x2" -> nullopt.
 std::optional<TAreaSize> ParseSize(std::string_view text) {
     const auto x = text.find('x');
@@ -186,6 +204,14 @@ public:
                 throw TArgumentError{"bad count of jobs '" + v + "' (1 to " + std::to_string(kMaxJobs) +
                                      " expected)"};
             }
+        });
+        Value("--keep", [&options](const std::string& v) {
+            if (v.empty()) throw TArgumentError{"option --keep needs a column name"};
+            if (IsOutputName(v)) {
+                throw TArgumentError{"the output has its own '" + v +
+                                     "'; --keep takes a column of another name"};
+            }
+            options.keep = v;
         });
         Value("--tick", [&options](const std::string& v) {
             if (!ParseTicks(v, options.input.sections)) throw TArgumentError{"bad tick list '" + v + "'"};
@@ -345,6 +371,7 @@ std::optional<std::string> CheckCombination(const TCliOptions& options) {
     if (options.csv) return std::string("option --csv applies to batch only");
     if (options.report) return std::string("option --report applies to batch only");
     if (options.jobs) return std::string("option --jobs applies to batch only");
+    if (options.keep) return std::string("option --keep applies to batch only");
     return std::nullopt;
 }
 

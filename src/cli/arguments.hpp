@@ -48,6 +48,9 @@ struct TCliOptions {
     // batch: the threads that work the rows; unset, one per processor the
     // process may use.
     std::optional<unsigned> jobs;
+    // batch: the column copied into every output row (--keep NAME); unset,
+    // the column `id` when the header has one.
+    std::optional<std::string> keep;
     TCalcInput input;
 };
 
@@ -70,6 +73,8 @@ std::vector<std::string> KnownOptions();
 //   {"--csv", "sides", "3", "4", "5"}        -> "option --csv applies to batch only"
 //   {"--jobs", "4", "batch"}                 -> nullopt, jobs 4
 //   {"--jobs", "0", "batch"}                 -> "bad count of jobs '0' (1 to 256 expected)"
+//   {"--keep", "name", "batch"}              -> nullopt, keep "name"
+//   {"--keep", "status", "batch"}            -> "the output has its own 'status'; ..."
 std::optional<std::string> ParseArguments(const std::vector<std::string>& args, TCliOptions& options);
 
 // True when `text` is exactly one well-formed UTF-8 character that is not a

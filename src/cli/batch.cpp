@@ -175,7 +175,13 @@ constexpr std::string_view kCsvLineEnd = "\r\n";
 struct THeaderColumns {
     std::size_t fieldCount = 0;
     std::array<std::optional<std::size_t>, kColumnCount> index{};
+    // The column copied into every output row (`id`, or --keep's), and its name.
+    std::optional<std::size_t> kept;
+    std::string keptName;
 };
+
+// The column that is copied into every output row unless --keep names another.
+constexpr std::string_view kIdColumn = "id";
 
 // Turns one record into the text of its output row.  Each thread of a run
 // has its own, and every buffer in it is reused from row to row.
@@ -196,19 +202,23 @@ public:
         FRow = row;
         FOut = &out;
         FOk = true;
+        FKept = KeptField(fields);
         try {
             Row(fields);
         } catch (const TRowError& e) {
-            Fault(row, e.message, out);
+            Fault(row, e.message, out, fields);
         }
         return FOk;
     }
 
-    // Appends the fault row of a record that could not be run or read.
-    void Fault(long long row, const std::string& message, std::string& out) {
+    // Appends the fault row of a record that could not be run, or with no
+    // fields, of one that could not be read.
+    void Fault(long long row, const std::string& message, std::string& out,
+               std::span<const std::string> fields = {}) {
         FRow = row;
         FOut = &out;
         FOk = false;
+        FKept = KeptField(fields);
         if (FOptions.csv) {
             FFlat.Reset();
             WriteCsvRow("fault", message, nullptr);
@@ -216,7 +226,7 @@ public:
         }
         FWriter.Clear();
         FWriter.BeginObject();
-        FWriter.Key("row").Integer(FRow);
+        WriteRowNumber();
         FWriter.Key("status").String("fault").Key("message").String(message);
         FWriter.EndObject();
         WriteJsonLine();
@@ -224,7 +234,12 @@ public:
 
     // The CSV header of --csv.
     void CsvHeader(std::string& out) const {
-        out += "row,status,message";
+        out += "row";
+        if (FColumns.kept) {
+            out += ',';
+            AppendCsvField(out, FColumns.keptName);
+        }
+        out += ",status,message";
         if (FOptions.report) out += ",report";
         for (const std::string_view column : CsvValueColumns()) {
             out += ',';
@@ -234,6 +249,18 @@ public:
     }
 
 private:
+    // The kept column's field of a record, when it has one.
+    std::optional<std::string_view> KeptField(std::span<const std::string> fields) const {
+        if (!FColumns.kept || *FColumns.kept >= fields.size()) return std::nullopt;
+        return fields[*FColumns.kept];
+    }
+
+    // "row" and the kept column's field, the first members of every object.
+    void WriteRowNumber() {
+        FWriter.Key("row").Integer(FRow);
+        if (FKept) FWriter.Key(FColumns.keptName).String(*FKept);
+    }
+
     // The field of `column` in the row; TRowError when the header has none.
     const std::string& Field(std::span<const std::string> fields, TColumn column) const {
         const auto& index = FColumns.index[static_cast<std::size_t>(column)];
@@ -308,7 +335,7 @@ private:
 
         FWriter.Clear();
         FWriter.BeginObject();
-        FWriter.Key("row").Integer(FRow);
+        WriteRowNumber();
         WriteCalcMembers(FWriter, status, lines, FValues, FOptions.scene ? &FScene : nullptr);
         FWriter.EndObject();
         WriteJsonLine();
@@ -343,7 +370,7 @@ private:
         }
         FWriter.Clear();
         FWriter.BeginObject();
-        FWriter.Key("row").Integer(FRow);
+        WriteRowNumber();
         WriteSolveMembers(FWriter, run, FValues, lines);
         FWriter.EndObject();
         WriteJsonLine();
@@ -377,6 +404,10 @@ private:
             next = i + 1;
         }
         out += std::to_string(FRow);
+        if (FColumns.kept) {
+            out += ',';
+            AppendCsvField(out, FKept.value_or(std::string_view()));
+        }
         out += ',';
         AppendCsvField(out, status);
         out += ',';
@@ -402,8 +433,9 @@ private:
     const TCliOptions& FOptions;
     const THeaderColumns& FColumns;
 
-    // The row being written.
+    // The row being written, and its kept field.
     long long FRow = 0;
+    std::optional<std::string_view> FKept;
     std::string* FOut = nullptr;
     bool FOk = true;
 
@@ -684,10 +716,27 @@ private:
         if (!FColumns.index[static_cast<std::size_t>(TColumn::Page)]) {
             throw THeaderError{"the header has no column 'page'"};
         }
+        KeptColumn(fields);
         FHaveHeader = true;
         FRows.emplace(FOptions, FColumns);
         if (FOptions.csv) FRows->CsvHeader(FPendingRows);
         if (FJobs > 1) FPool.emplace(FOptions, FColumns, FJobs);
+    }
+
+    // The column copied into every row: --keep's, which must be there, or `id`.
+    void KeptColumn(std::span<const std::string> fields) {
+        const std::string_view name = FOptions.keep ? std::string_view(*FOptions.keep) : kIdColumn;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string_view field = fields[i];
+            if (i == 0 && field.starts_with(kByteOrderMark)) field.remove_prefix(kByteOrderMark.size());
+            if (field != name) continue;
+            if (FColumns.kept && std::ranges::find(kColumnNames, name) == kColumnNames.end())
+                throw THeaderError{"the header names column '" + std::string(name) + "' twice"};
+            FColumns.kept = i;
+        }
+        if (FOptions.keep && !FColumns.kept)
+            throw THeaderError{"the header has no column '" + *FOptions.keep + "'"};
+        FColumns.keptName = name;
     }
 
     void SubmitBatch() {

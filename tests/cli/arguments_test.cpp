@@ -62,6 +62,17 @@ TEST(Arguments, TheFirstMalformedWordInOrderIsReported) {
             {{"--jobs", "04", "batch"}, "bad count of jobs '04' (1 to 256 expected)"},
             {{"--jobs", "", "batch"}, "bad count of jobs '' (1 to 256 expected)"},
             {{"--jobs", "2", "sides", "3", "4", "5"}, "option --jobs applies to batch only"},
+            // The kept column: any name the output does not use itself.
+            {{"--keep", "", "batch"}, "option --keep needs a column name"},
+            {{"--keep", "row", "batch"},
+             "the output has its own 'row'; --keep takes a column of another name"},
+            {{"--keep=status", "batch"},
+             "the output has its own 'status'; --keep takes a column of another name"},
+            {{"--keep", "medians", "batch"},
+             "the output has its own 'medians'; --keep takes a column of another name"},
+            {{"--keep", "sides.a", "batch"},
+             "the output has its own 'sides.a'; --keep takes a column of another name"},
+            {{"--keep", "id", "sides", "3", "4", "5"}, "option --keep applies to batch only"},
     };
     for (const TErrorCase& c : cases) {
         SCOPED_TRACE(c.args.front());

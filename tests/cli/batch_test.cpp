@@ -10,10 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "cli/csv_reader.hpp"
-#include "cli_run.hpp"
+#include "cli_process.hpp"
 
 namespace geomer::test {
 namespace {
@@ -315,6 +316,121 @@ TEST(Batch, JobsWriteTheBytesOfOneJob) {
             EXPECT_TRUE(r.out == single.out) << "--jobs " << jobs << " wrote other bytes";
         }
     }
+}
+
+// The column id, or the one --keep names, is copied as it stands into each
+// row, after "row": also into a row that cannot be run, but not into one
+// the reader could not read.
+TEST(Batch, TheKeptColumnGoesIntoEveryRow) {
+    const std::string csv =
+            "id,page,a,b,c,name\n"
+            "r1,sides,3,4,5,first\n"
+            "\"a,\"\"b\"\"\",circle,3,4,5,\n"
+            "r3,sides\n"
+            "r4,sides,3,4,6,x y\n"
+            "\"r5,sides,3,4,5,\n";
+    const struct {
+        std::vector<std::string> options;
+        std::vector<std::string> starts;
+    } cases[] = {
+            {{},
+             {"{\"row\":1,\"id\":\"r1\",\"status\":\"ok\",",
+              "{\"row\":2,\"id\":\"a,\\\"b\\\"\",\"status\":\"fault\",",
+              "{\"row\":3,\"id\":\"r3\",\"status\":\"fault\",", "{\"row\":4,\"id\":\"r4\",\"status\":\"ok\",",
+              "{\"row\":5,\"status\":\"fault\",\"message\":\"unclosed quote"}},
+            {{"--keep", "name"},
+             {"{\"row\":1,\"name\":\"first\",\"status\":\"ok\",",
+              "{\"row\":2,\"name\":\"\",\"status\":\"fault\",", "{\"row\":3,\"status\":\"fault\",",
+              "{\"row\":4,\"name\":\"x y\",\"status\":\"ok\",", "{\"row\":5,\"status\":\"fault\","}},
+            {{"--csv"},
+             {"row,id,status,message,vertices.A.x,", "1,r1,ok,,", "2,\"a,\"\"b\"\"\",fault,", "3,r3,fault,",
+              "4,r4,ok,", "5,,fault,\"unclosed quote"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        const TOutcome r = Batch(c.options, csv);
+        EXPECT_EQ(r.status, 1);
+        const std::vector<std::string> lines = SplitLines(r.out);
+        ASSERT_EQ(lines.size(), c.starts.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].starts_with(c.starts[i])) << lines[i];
+    }
+}
+
+TEST(Batch, AKeptColumnTheHeaderLacksEndsTheRun) {
+    const struct {
+        std::vector<std::string> options;
+        const char* csv;
+        const char* error;
+    } cases[] = {
+            {{"--keep", "name"}, "page,a,b,c\n", "geomer-calc: the header has no column 'name'\n"},
+            {{}, "id,page,a,b,c,id\n", "geomer-calc: the header names column 'id' twice\n"},
+    };
+    for (const auto& c : cases) {
+        const TOutcome r = Batch(c.options, c.csv);
+        EXPECT_EQ(r.status, 64);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.error);
+    }
+}
+
+// Where GNU parallel is found on the PATH.
+std::optional<std::string> ParallelProgram() {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path != nullptr ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const fs::path program = fs::path(dir) / "parallel";
+        if (::access(program.c_str(), X_OK) == 0) return program.string();
+    }
+    return std::nullopt;
+}
+
+// Rows cut into chunks by GNU parallel, each chunk with the header, worked
+// by two jobs and put back in order, are the rows of one run: row numbers
+// start again in every chunk, the ids carry on.
+TEST(Batch, ChunksUnderParallelJoinIntoOneRun) {
+    const std::optional<std::string> parallel = ParallelProgram();
+    if (!parallel) GTEST_SKIP() << "GNU parallel is not installed";
+    const fs::path dir = ScratchDir();
+    const fs::path input = dir / "rows.csv";
+    {
+        std::ofstream rows(input, std::ios::binary);
+        rows << "id," << kHeader;
+        constexpr std::size_t kRounds = 20;
+        for (std::size_t round = 0; round < kRounds; ++round) {
+            for (std::size_t i = 0; i < std::size(kRows); ++i)
+                rows << 'r' << round << '-' << i << ',' << kRows[i].row << '\n';
+        }
+    }
+    const std::string one = Cli({"--separator", ".", "batch", input.string()}).out;
+
+    const fs::path output = dir / "joined";
+    const pid_t pid = StartChild({*parallel, "--will-cite", "--pipe", "--header", ":", "--keep-order",
+                                  "--block", "2k", "-j2", GEOMER_CALC_BINARY, "--separator", ".", "batch"},
+                                 {.in = input.string(), .out = output.string()});
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    // GNU parallel's status counts the chunks that had a row not ok.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) > 0);
+
+    // The lines without their row numbers, and how often the numbers began again.
+    const auto withoutRow = [](const std::string& text, std::size_t& starts) {
+        std::vector<json> objects = JsonLines(text);
+        for (json& o : objects) {
+            if (o["row"] == 1) ++starts;
+            o.erase("row");
+        }
+        return objects;
+    };
+    std::size_t oneStarts = 0;
+    std::size_t chunkStarts = 0;
+    const std::vector<json> single = withoutRow(one, oneStarts);
+    const std::vector<json> joined = withoutRow(ReadFile(output), chunkStarts);
+    EXPECT_EQ(joined, single);
+    EXPECT_EQ(single.size(), 20 * std::size(kRows));
+    EXPECT_GT(chunkStarts, 2U) << "the rows were not cut into chunks";
+    fs::remove_all(dir);
 }
 
 TEST(Batch, OptionsThatDoNotApply) {
