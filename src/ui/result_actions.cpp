@@ -471,7 +471,13 @@ void TResultActions::ClearRecent() {
 // "&1 /home/ученик/задания/прямоугольный.geomer", ... and "Очистить список".
 void TResultActions::FillRecentMenu() {
     if (FRecentMenu == nullptr) return;
-    FRecentMenu->clear();
+    // The items go once the current event is over: the list is made anew
+    // from within the trigger of one of them.
+    for (QAction* item : FRecentMenu->actions()) {
+        FRecentMenu->removeAction(item);
+        item->setObjectName(QString());
+        item->deleteLater();
+    }
     const QStringList paths = RecentTasks();
     const QFontMetrics metrics(FRecentMenu->font());
     for (qsizetype i = 0; i < paths.size(); ++i) {
