@@ -28,11 +28,12 @@ bisectors, the altitudes, the external bisectors, the symmedians, the lines
 to the points where the incircle and the excircles touch the sides, the
 lines to the apexes of the outer equilateral triangles), every radius is a
 distance from a centre to a side or a vertex, every foot a projection or
-an intersection with a side.  It is evaluated with mpmath at 70 digits and more (two more for every
-digit that the triangle's thinness costs, one for every digit of its
-distance from the origin), and once again 40 digits finer: a value is an
-exact zero when at the finer precision it lies below 10^-90 of the
-triangle's size and has shrunk by 20 orders from the coarser one; every
+an intersection with a side.  It is evaluated with mpmath at 70 digits
+and more (two more for every digit that the triangle's thinness costs, one
+for every digit of its distance from the origin and of its size over its
+smallest coordinate that is not zero), and once again 40 digits finer: a
+value is an exact zero when at the finer precision it lies below 10^-90 of
+the triangle's size and has shrunk by 20 orders from the coarser one; every
 other value keeps its digits at both.
 
 A triangle whose typed vertices are collinear (for the sides: a + b = c
