@@ -1,5 +1,8 @@
 // The triangle solver in-process: reading the three NAME=VALUE texts and
 // solving, every value rounded to 15 and 17 digits and to the nearest double.
+// The classic kinds by their laws; the further kinds: two angles and a
+// length (the shape fixed), one angle and two lengths, three lengths, with
+// two solutions, and the nearest to merging that the search still proves.
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +45,31 @@ BENCHMARK_CAPTURE(Solve, needle, std::vector<std::string>{"a=100000", "b=99999.9
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(Solve, needle_sas, std::vector<std::string>{"b=1", "c=1.000000001", "A=1E-9"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+
+BENCHMARK_CAPTURE(Solve, two_angles, std::vector<std::string>{"A=35.5", "B=72.25", "ha=3.2"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, angle_altitude_median, std::vector<std::string>{"A=48", "hb=3.1", "mc=4.7"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, three_medians, std::vector<std::string>{"ma=4.27", "mb=3.6", "mc=2.5"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, three_altitudes, std::vector<std::string>{"ha=2.4", "hb=3.1", "hc=4.8"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, bisectors_radius, std::vector<std::string>{"la=2.9", "lb=3.3", "r=0.95"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, radii_perimeter, std::vector<std::string>{"R=2.5", "r=1", "P=12"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, sine_two, std::vector<std::string>{"a=3", "S=6", "sinB=0.8"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, near_merge, std::vector<std::string>{"b=3", "c=2", "hb=1.9999999999"})
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 

@@ -417,6 +417,22 @@ TModel ModelOf(const TFoundShape& found, const TExact& exact, TAngleUnit unit) {
     return model;
 }
 
+// The search box of a root as bounds of x, y, z.
+TShapeBox BoxOf(const TShapeRoot& root) {
+    const std::array<TBall, 3> ravi = root.Box();
+    TShapeBox box;
+    arf_t bound;
+    arf_init(bound);
+    for (std::size_t k = 0; k < kGroup; ++k) {
+        arb_get_lbound_arf(bound, ravi[k].Raw(), ravi[k].Precision());
+        box.lo[k] = arf_get_d(bound, ARF_RND_FLOOR);
+        arb_get_ubound_arf(bound, ravi[k].Raw(), ravi[k].Precision());
+        box.hi[k] = arf_get_d(bound, ARF_RND_CEIL);
+    }
+    arf_clear(bound);
+    return box;
+}
+
 // The vertex permutations: sigma[k] is where vertex k goes.
 using TPermutation = std::array<std::size_t, 3>;
 constexpr std::array<TPermutation, 6> kPermutations = {
@@ -541,6 +557,12 @@ bool SidesBefore(const TSolution& x, const TSolution& y) {
 // The renaming of a solution's values.
 TSolution RenamedSolution(const TSolution& s, const TPermutation& sigma) {
     TSolution r = s;
+    if (s.box) {
+        for (std::size_t k = 0; k < kGroup; ++k) {
+            r.box->lo[sigma[k]] = s.box->lo[k];
+            r.box->hi[sigma[k]] = s.box->hi[k];
+        }
+    }
     for (const TQuantity first : {TQuantity::SideA, TQuantity::AngleA, TQuantity::DegreesA,
                                   TQuantity::AltitudeA, TQuantity::MedianA, TQuantity::BisectorA}) {
         for (std::size_t k = 0; k < kGroup; ++k) {
@@ -610,6 +632,12 @@ TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
                                " до 1000 знаков, но равенство не доказано");
             }
             if (sum != TSum::Below) continue;
+            // Two angles fix the shape, the length its scale.
+            found.push_back({ShapeOfTwoAngles(
+                                     c[0].vertex, [a = c[0]](slong p) { return a.TanHalfSquared(p); },
+                                     c[1].vertex, [a = c[1]](slong p) { return a.TanHalfSquared(p); }),
+                             TargetOf(*others[0])});
+            continue;
         }
         TShapeSearch search;
         TTarget scale;
@@ -653,6 +681,7 @@ TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
         if (merged[i]) continue;
         TModel model = ModelOf(found[i], exact, unit);
         TSolution best = RoundSolution(model, unit);
+        if (found[i].root.searched) best.box = BoxOf(found[i].root);
         for (std::size_t j = i + 1; j < found.size(); ++j) {
             if (merged[j]) continue;
             for (const TPermutation& sigma : keeping) {

@@ -494,11 +494,11 @@ TShapeSearch SearchChart(const TTarget& first, const TTarget& second, const TTar
         root.chart = chart;
         root.boxU = f.x;
         root.boxV = f.y;
-        root.refine = [first, second, scale, chart, kx = f.kx, ky = f.ky](slong precision, TBall& x,
-                                                                          TBall& y) {
-            x = kx;
-            y = ky;
+        root.enclose = [first, second, scale, chart, kx = f.kx, ky = f.ky](slong precision) {
+            TBall x = kx;
+            TBall y = ky;
             Refine(first, second, scale, chart, precision, x, y);
+            return RaviOf(chart, x, y);
         };
         result.roots.push_back(std::move(root));
     }
@@ -514,9 +514,39 @@ int SquaredDegree(TElement element) {
 }
 
 std::array<TBall, 3> TShapeRoot::Enclose(slong precision) const {
-    TBall u(precision), v(precision);
-    refine(precision, u, v);
-    return RaviOf(chart, u, v);
+    return enclose(precision);
+}
+
+TShapeRoot ShapeOfTwoAngles(std::size_t k, std::function<TBall(slong)> first, std::size_t m,
+                            std::function<TBall(slong)> second) {
+    const auto ravi = [k, first, m, second](slong precision) {
+        // cot(A/2) and cot(B/2), and cot(C/2) = (tA + tB) / (1 - tA tB).
+        const TBall one(1, precision);
+        const TBall ta = Sqrt(first(precision));
+        const TBall tb = Sqrt(second(precision));
+        std::array<TBall, 3> cot;
+        cot[k] = one / ta;
+        cot[m] = one / tb;
+        cot[3 - k - m] = (ta + tb) / (one - ta * tb);
+        const TBall sum = cot[0] + cot[1] + cot[2];
+        return std::array<TBall, 3>{cot[0] / sum, cot[1] / sum, cot[2] / sum};
+    };
+    TShapeRoot root;
+    // The shape is the only one: a box around its enclosure holds no other.
+    constexpr slong kBoxBits = 64;
+    constexpr long kWidening = 4;
+    const std::array<TBall, 3> at = ravi(kBoxBits);
+    root.boxU = at[0];
+    root.boxV = at[1];
+    mag_mul_2exp_si(arb_radref(root.boxU.Raw()), arb_radref(root.boxU.Raw()), kWidening);
+    mag_mul_2exp_si(arb_radref(root.boxV.Raw()), arb_radref(root.boxV.Raw()), kWidening);
+    root.enclose = ravi;
+    root.searched = false;
+    return root;
+}
+
+std::array<TBall, 3> TShapeRoot::Box() const {
+    return RaviOf(chart, boxU, boxV);
 }
 
 bool TShapeRoot::Holds(const std::array<TBall, 3>& ravi) const {

@@ -50,11 +50,20 @@ public:
     std::array<TBall, 3> Enclose(slong precision) const;
     // Is the shape (x, y, z) the root of this box (the only one there)?
     bool Holds(const std::array<TBall, 3>& ravi) const;
+    // The box as x, y, z.
+    std::array<TBall, 3> Box() const;
+    // Found by the search (not by a closed form).
+    bool searched = true;
     TChart chart;
     TBall boxU;
     TBall boxV;
-    std::function<void(slong, TBall&, TBall&)> refine;
+    std::function<std::array<TBall, 3>(slong)> enclose;
 };
+
+// The one shape of two angles (tan²(A/2) of each at a precision), at the
+// vertices k and m: x, y, z are as cot(A/2), cot(B/2), cot(C/2).
+TShapeRoot ShapeOfTwoAngles(std::size_t k, std::function<TBall(slong)> first, std::size_t m,
+                            std::function<TBall(slong)> second);
 
 struct TShapeSearch {
     std::vector<TShapeRoot> roots;

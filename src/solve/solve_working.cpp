@@ -1,7 +1,10 @@
 #include "solve/solve_working.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "exact/exact_decimal.hpp"
 #include "exact/interval.hpp"
@@ -96,11 +99,121 @@ std::string CosineLaw(std::size_t k, const std::array<std::string, 3>& s) {
            kWorkingSquare + ") / (2" + kWorkingTimes + s[first] + kWorkingTimes + s[second] + ")";
 }
 
+// A bound of a box as few digits as tell it from its other bound, rounded
+// outwards (down for a lower bound, up for an upper one).
+std::string OutwardText(double value, double width, bool up, std::string_view separator) {
+    constexpr int kMaxDigits = 17;
+    constexpr int kSpareDigits = 2;
+    const double magnitude = std::fabs(value) > 0 ? std::fabs(value) : 1;
+    int digits = static_cast<int>(std::ceil(std::log10(magnitude / std::max(width, 1e-300)))) + kSpareDigits;
+    digits = std::clamp(digits, kSpareDigits, kMaxDigits);
+    const long double step =
+            std::pow(10.0L, std::floor(std::log10(static_cast<long double>(magnitude))) - digits + 1);
+    long double rounded = (up ? std::ceil(value / step) : std::floor(value / step)) * step;
+    char buffer[64];
+    for (;;) {
+        std::snprintf(buffer, sizeof buffer, "%.*Lg", digits, rounded);
+        const double back = std::strtod(buffer, nullptr);
+        if (up ? back >= value : back <= value) break;
+        rounded += up ? step : -step;
+    }
+    std::string text(buffer);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, separator);
+    return text;
+}
+
+// The names of the given elements: "ha, mb и R".
+std::string GivenList(const TSolveInput& input) {
+    const std::vector<TGivenElement> given = input.Given();
+    std::string list;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        list += (i == 0 ? "" : (i + 1 == given.size() ? " и " : ", ")) +
+                GivenName(given[i].element, given[i].form);
+    }
+    return list;
+}
+
+// The case and the method of the kinds beyond the classic ones.
+std::vector<std::string> AnyThreeCaseLines(const TSolveInput& input, const TSolveOutcome& outcome,
+                                           std::string_view separator, const TReadingAids& aids) {
+    const std::vector<TGivenElement> given = input.Given();
+    std::vector<std::size_t> angles;
+    std::vector<std::string> lengths;
+    for (const TGivenElement& g : given) {
+        if (IsAngle(g.element)) {
+            angles.push_back(static_cast<std::size_t>(g.element) -
+                             static_cast<std::size_t>(TElement::AngleA));
+        } else {
+            lengths.push_back(std::string(ElementName(g.element)));
+        }
+    }
+    std::vector<std::string> lines;
+    const bool searched = !outcome.solutions.empty() && outcome.solutions.front().box.has_value();
+    if (!searched && angles.size() == 2) {
+        const std::size_t third = 3 - angles[0] - angles[1];
+        lines.push_back(" Даны " + GivenList(input) +
+                        ": третий угол дополняет два до 180°, форма треугольника " +
+                        "задана углами (x : y : z = ctg(A/2) : ctg(B/2) : ctg(C/2)), размер — элементом " +
+                        lengths.front());
+        const bool plain = input.angleForms[angles[0]] == TAngleForm::Angle &&
+                           input.angleForms[angles[1]] == TAngleForm::Angle &&
+                           input.unit == TAngleUnit::Degrees;
+        if (plain && outcome.solutions.size() == 1) {
+            const TWriter w(outcome.solutions.front(), separator, aids);
+            const std::string degree = kWorkingDegree;
+            lines.push_back(TWriter::Chain({kAngles[third] + degree,
+                                            "180" + std::string(kWorkingMinus) + kAngles[angles[0]] + degree +
+                                                    kWorkingMinus + kAngles[angles[1]] + degree,
+                                            "180" + std::string(kWorkingMinus) + w.N(kDegreesQ[angles[0]]) +
+                                                    kWorkingMinus + w.N(kDegreesQ[angles[1]]),
+                                            w.N(kDegreesQ[third])}));
+        }
+        return lines;
+    }
+    if (!searched) {
+        lines.push_back(" Даны " + GivenList(input) +
+                        ": S = r·P/2 и P² = 108·r², что возможно только у равностороннего треугольника");
+        return lines;
+    }
+    lines.push_back(" Даны " + GivenList(input) +
+                    ": форма треугольника — точка x = (p − a) / p, y = (p − b) / p, z = (p − c) / p, " +
+                    "x + y + z = 1 (p — полупериметр)");
+    lines.push_back(" Система: квадраты данных элементов, выраженные через x, y, z и p; после исключения p " +
+                    std::string("одним из них — два уравнения, многочлены от x и y"));
+    lines.push_back(
+            " Поиск: прямоугольники, где система не обращается в нуль, отброшены; в каждом оставшемся " +
+            std::string("оператор Кравчика доказал ровно один корень, так что других решений нет"));
+    for (std::size_t n = 0; n < outcome.solutions.size(); ++n) {
+        const TSolution& s = outcome.solutions[n];
+        const TShapeBox& box = *s.box;
+        std::string where;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const double width = box.hi[k] - box.lo[k];
+            where += (k == 0 ? "" : ", ") + OutwardText(box.lo[k], width, false, separator) + " ≤ " +
+                     std::string(k == 0 ? "x" : "y") + " ≤ " + OutwardText(box.hi[k], width, true, separator);
+        }
+        lines.push_back(" Решение " + std::to_string(n + 1) + ": единственный корень в прямоугольнике " +
+                        where + "; уточнён до всех знаков ответа");
+        const TWriter w(s, separator, aids);
+        lines.push_back(TWriter::Chain(
+                {"x", "(b + c − a) / (a + b + c)",
+                 "(" + w.Side(1) + " + " + w.Side(2) + kWorkingMinus + w.Side(0) + ") / (" + w.Side(0) +
+                         " + " + w.Side(1) + " + " + w.Side(2) + ")",
+                 FloatToStr((static_cast<long double>(s[TQuantity::SideB].nearest) +
+                             s[TQuantity::SideC].nearest - s[TQuantity::SideA].nearest) /
+                                    (static_cast<long double>(s[TQuantity::SideA].nearest) +
+                                     s[TQuantity::SideB].nearest + s[TQuantity::SideC].nearest),
+                            TFormatSettings{std::string(separator), aids.places})}));
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOutcome& outcome,
                                         std::string_view separator, const TReadingAids& aids) {
-    if (!input.IsClassicKind()) return {};
+    if (!input.IsClassicKind()) return AnyThreeCaseLines(input, outcome, separator, aids);
     const TSolution& first = outcome.solutions.front();
     const TCase c = CaseOf(input);
     switch (c.kind) {

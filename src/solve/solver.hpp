@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,18 @@ struct TRoundedValue {
 // on a rounding boundary (see solver.cpp); no value met so far needs it.
 inline constexpr long kSolvePrecisionLimit = 1L << 16;
 
+// Where the certified search proved a solution the only root of its system:
+// bounds of x = (p - a) / p, y = (p - b) / p, z = (p - c) / p (p the
+// semiperimeter), rounded outwards to doubles.
+struct TShapeBox {
+    std::array<double, 3> lo{};
+    std::array<double, 3> hi{};
+};
+
 struct TSolution {
     std::array<TRoundedValue, kQuantityCount> values;
+    // The search's box of the solution; none for the classic and closed forms.
+    std::optional<TShapeBox> box;
     // The largest working precision (bits) that the roundings needed; 0 when
     // every value was rational.  kSolvePrecisionLimit means a guess.
     long precision = 0;

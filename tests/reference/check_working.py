@@ -477,6 +477,8 @@ SOLVE_CASES = [
     ("a=3", "B=40", "C=60"), ("a=3", "A=40", "B=60"), ("c=1E10", "A=1E-7", "B=179"),
     ("a=1,5", "b=2", "A=30"), ("a=3", "b=2", "A=30"), ("a=1", "b=2", "A=30"), ("a=5", "b=2", "A=120"),
     ("a=2", "b=2", "A=45"),
+    # The further kinds: two angles and a length, and the certified search.
+    ("A=30", "B=60", "ha=2"), ("a=3", "S=6", "sinB=0,8"), ("ha=2,4", "mb=3,6", "R=2,5"),
 ]
 
 

@@ -133,5 +133,25 @@ TEST(SolveAnyThree, ReportsEveryElementAndTheCommonOnes) {
               0);
 }
 
+// The working names the case and the method, shows the third angle of two,
+// and for the search each root's box and its x from the printed sides.
+TEST(SolveAnyThree, ShowsTheWorking) {
+    TSolveInput twoAngles = ReadSolveArguments(std::vector<std::string>{"A=30", "B=60", "ha=2"}, kDeg, ",");
+    const TReadingAids steps{true, false, kPlacesAsIs};
+    std::vector<std::string> lines = SolveReportLines(SolveTriangle(twoAngles), ",", steps, &twoAngles);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "     C° = 180 − A° − B° = 180 − 30 − 60 = 90"),
+              lines.end());
+    TSolveInput search = ReadSolveArguments(std::vector<std::string>{"a=3", "S=6", "sinB=0,8"}, kDeg, ",");
+    lines = SolveReportLines(SolveTriangle(search), ",", steps, &search);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.starts_with(" Решение ") && l.find(" ≤ x ≤ ") != std::string::npos;
+                            }),
+              2);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "     x = (b + c − a) / (a + b + c) = (4 + 5 − 3) / (3 + 4 + 5) = 0,5"),
+              lines.end());
+}
+
 }  // namespace
 }  // namespace geomer::test
