@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,8 +39,15 @@ inline TApplication& App() {
         // The user's settings of this process go to a folder of its own, so
         // that every test process starts as a first run and none touches
         // the settings of the person running the tests.
+        // The folder goes when the process ends.
         static char settings[] = "/tmp/geomer-ui-settings-XXXXXX";
-        if (mkdtemp(settings) != nullptr) setenv("XDG_CONFIG_HOME", settings, 1);
+        if (mkdtemp(settings) != nullptr) {
+            setenv("XDG_CONFIG_HOME", settings, 1);
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(settings, ignored);
+            });
+        }
         static int argc = 1;
         static char name[] = "geomer-ui-test";
         static char* argv[] = {name, nullptr};
