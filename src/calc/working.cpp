@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "calc/working_parts.hpp"
-#include "exact/exact_decimal.hpp"
 #include "exact/shown_number.hpp"
 
 namespace geomer {
@@ -82,44 +81,45 @@ std::string_view TWorking::Written(long double value) {
     return FScratch;
 }
 
-mpq_class TWorking::Exact(long double value) {
-    return ReadExactDecimal(Written(value), FOperandFormat);
+TShownValue TWorking::Exact(long double value) {
+    return TShownValue::Read(Written(value), FOperandFormat.decimalSeparator);
 }
 
-const mpq_class& TWorking::CoordinateExact(int coordinate, int vertex) {
+const TShownValue& TWorking::CoordinateExact(int coordinate, int vertex) {
     const auto k = static_cast<std::size_t>(coordinate);
     if (vertex == 2 && FClassicC) {
-        std::optional<mpq_class>& value = FClassicCValues[k];
+        std::optional<TShownValue>& value = FClassicCValues[k];
         if (!value) value = Exact(Of(*FClassicC, coordinate));
         return *value;
     }
-    std::optional<mpq_class>& value = FCoordinateValues[k][static_cast<std::size_t>(vertex)];
+    std::optional<TShownValue>& value = FCoordinateValues[k][static_cast<std::size_t>(vertex)];
     if (!value) value = Exact(CoordinateValue(coordinate, vertex));
     return *value;
 }
 
-const mpq_class& TWorking::SideExact(int side) {
-    std::optional<mpq_class>& value = FSideValues[static_cast<std::size_t>(side)];
+const TShownValue& TWorking::SideExact(int side) {
+    std::optional<TShownValue>& value = FSideValues[static_cast<std::size_t>(side)];
     if (!value) value = Exact(SideValue(FTriangle, side));
     return *value;
 }
 
-mpq_class TWorking::Step(const mpq_class& value) {
-    const std::string text = ShownText(value, FOperandFormat.decimalSeparator);
+TShownValue TWorking::Step(const TShownValue& value) {
+    TShownValue shown = value.Rounded();
+    const std::string text = shown.Text(FOperandFormat.decimalSeparator);
     if (text[0] == '-') {
         Put("(", text, ")");
     } else {
         Put(text);
     }
-    return ReadExactDecimal(text, FOperandFormat);
+    return shown;
 }
 
-mpq_class TWorking::CloseStep(const mpq_class& value) {
+TShownValue TWorking::CloseStep(const TShownValue& value) {
     Joint();
-    const std::string text = ShownText(value, FOperandFormat.decimalSeparator);
-    Put(text);
+    TShownValue shown = value.Rounded();
+    Put(shown.Text(FOperandFormat.decimalSeparator));
     End();
-    return ReadExactDecimal(text, FOperandFormat);
+    return shown;
 }
 
 void TWorking::Grow(std::size_t more) {
@@ -229,18 +229,18 @@ long double TWorking::DotValue(int vertex) const {
                    (CoordinateValue(1, q) - CoordinateValue(1, vertex));
 }
 
-mpq_class TWorking::DotExact(int vertex) {
+TShownValue TWorking::DotExact(int vertex) {
     const int p = kRays[vertex][0];
     const int q = kRays[vertex][1];
-    const mpq_class x = CoordinateExact(0, vertex);
-    const mpq_class y = CoordinateExact(1, vertex);
+    const TShownValue x = CoordinateExact(0, vertex);
+    const TShownValue y = CoordinateExact(1, vertex);
     return (CoordinateExact(0, p) - x) * (CoordinateExact(0, q) - x) +
            (CoordinateExact(1, p) - y) * (CoordinateExact(1, q) - y);
 }
 
-mpq_class TWorking::CrossExact(int vertex, int u, int v) {
-    const mpq_class x = CoordinateExact(0, vertex);
-    const mpq_class y = CoordinateExact(1, vertex);
+TShownValue TWorking::CrossExact(int vertex, int u, int v) {
+    const TShownValue x = CoordinateExact(0, vertex);
+    const TShownValue y = CoordinateExact(1, vertex);
     return (CoordinateExact(0, u) - x) * (CoordinateExact(1, v) - y) -
            (CoordinateExact(1, u) - y) * (CoordinateExact(0, v) - x);
 }
@@ -257,8 +257,8 @@ long double TWorking::CrossValue(int vertex, int u, int v) const {
 // √((xM1 − x1)² + (yM1 − y1)²) = √((2 − 0)² + (1,5 − 0)²) = √6,25 = 2,5
 void TWorking::FootDistance(std::string_view name, std::string_view footLabel, int vertex,
                             const TFPoint& foot, long double value, int indent) {
-    const mpq_class dx = Exact(foot.x) - CoordinateExact(0, vertex);
-    const mpq_class dy = Exact(foot.y) - CoordinateExact(1, vertex);
+    const TShownValue dx = Exact(foot.x) - CoordinateExact(0, vertex);
+    const TShownValue dy = Exact(foot.y) - CoordinateExact(1, vertex);
     Begin(indent, name);
     Joint();
     Put(kRoot, "((x", footLabel, kMinus);

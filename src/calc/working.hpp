@@ -18,7 +18,7 @@
 // The numbers put in are the values the report prints (the vertices and the
 // measures of the other sections) and the printed value closes the chain;
 // a step between them (the sum under a root, a cosine, a slope, a weight)
-// is worked out from the numbers shown exactly (rationals) where it is
+// is worked out from the numbers shown exactly (TShownValue) where it is
 // rational and correctly rounded where it is not, and written with the
 // report's 15 significant digits, so that a reader with a pocket
 // calculator gets each next number from the digits in front of him.  With
@@ -47,8 +47,7 @@
 #include <string_view>
 #include <vector>
 
-#include <gmpxx.h>
-
+#include "exact/shown_number.hpp"
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
 #include "numeric/extended_layout.hpp"
@@ -120,7 +119,7 @@ private:
 
     // b + c − a for the vertex A (a + c − b for B, a + b − c for C), from
     // the sides as shown.
-    mpq_class TangentSum(int vertex);
+    TShownValue TangentSum(int vertex);
     // The same without cancellation on a needle.
     long double StableTangentSum(int vertex) const;
     // The weights of the Nagel (Gergonne, `inverse`) point as shown; false
@@ -134,39 +133,39 @@ private:
     struct TClassicX {
         std::string_view name;
         long double printed;
-        std::optional<mpq_class> step;
+        std::optional<TShownValue> step;
     };
     void ClassicIncentreY(const TTriangle::TIncentreRoute& route, const TClassicX& x,
-                          const std::array<std::optional<mpq_class>, 2>& slopes, int indent);
+                          const std::array<std::optional<TShownValue>, 2>& slopes, int indent);
     void ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, const TClassicX& x,
-                              const std::array<std::optional<mpq_class>, 2>& slopes, int indent);
+                              const std::array<std::optional<TShownValue>, 2>& slopes, int indent);
     // Whether the classic y lies on the bisector of BC (else of AB), and the
     // slope of the side it is perpendicular to (none where that side is
     // vertical: the bisector is horizontal).
     static bool ClassicCircumcentreYOnBC(const TTriangle::TCircumcentreRoute& route,
-                                         const std::array<std::optional<mpq_class>, 2>& slopes);
-    static const std::optional<mpq_class>& ClassicCircumcentreYSlope(
+                                         const std::array<std::optional<TShownValue>, 2>& slopes);
+    static const std::optional<TShownValue>& ClassicCircumcentreYSlope(
             const TTriangle::TCircumcentreRoute& route,
-            const std::array<std::optional<mpq_class>, 2>& slopes);
+            const std::array<std::optional<TShownValue>, 2>& slopes);
     template <class TClassicY, class TTrueRoute>
     void FinishClassicCentre(const std::array<bool, 2>& classic, const TFPoint& classicC,
                              const TClassicY& classicY, const TTrueRoute& trueRoute);
     // The slope of a line as shown, or nullopt (and a line of words) where
     // the line is vertical.
-    std::optional<mpq_class> Slope(int indent, std::string_view name, std::string_view foot,
-                                   const std::array<mpq_class, 2>& point, int vertex, bool vertical);
+    std::optional<TShownValue> Slope(int indent, std::string_view name, std::string_view foot,
+                                     const std::array<TShownValue, 2>& point, int vertex, bool vertical);
     void IncentreFromVertex(int coordinate, long double value, int indent, bool withSteps);
-    std::optional<mpq_class> SideSlope(int indent, std::string_view name, int from, int to, bool vertical);
+    std::optional<TShownValue> SideSlope(int indent, std::string_view name, int from, int to, bool vertical);
     // The x where the classic lines meet: the chain in letters and numbers.
     void ClassicIncentreX(int indent, std::string_view name,
-                          const std::array<std::optional<mpq_class>, 2>& slopes);
+                          const std::array<std::optional<TShownValue>, 2>& slopes);
     void ClassicCircumcentreX(int indent, std::string_view name,
-                              const std::array<std::optional<mpq_class>, 2>& slopes);
+                              const std::array<std::optional<TShownValue>, 2>& slopes);
     long double DotValue(int vertex) const;
     // The dot product at a vertex and twice the signed area, from the
     // coordinates as shown.
-    mpq_class DotExact(int vertex);
-    mpq_class CrossExact(int vertex, int u, int v);
+    TShownValue DotExact(int vertex);
+    TShownValue CrossExact(int vertex, int u, int v);
     void DotAtVertex(int vertex, int indent);
     void CircumcentreFromWeights(int coordinate, long double value, int indent);
 
@@ -234,14 +233,14 @@ private:
     void Close(long double value);
     // The last part of a step's own line: the value worked out, as shown;
     // returns the value of the text written.
-    mpq_class CloseStep(const mpq_class& value);
+    TShownValue CloseStep(const TShownValue& value);
     // A value worked out from the numbers shown, written as an operand (a
     // negative one in parentheses); returns the value of the text written.
-    mpq_class Step(const mpq_class& value);
+    TShownValue Step(const TShownValue& value);
     // The exact value of a number as the working shows it.
-    mpq_class Exact(long double value);
-    const mpq_class& CoordinateExact(int coordinate, int vertex);
-    const mpq_class& SideExact(int side);
+    TShownValue Exact(long double value);
+    const TShownValue& CoordinateExact(int coordinate, int vertex);
+    const TShownValue& SideExact(int side);
     // Pieces appended as they are: views, and literals measured when compiled.
     template <class... TPieces>
     void Put(const TPieces&... pieces) {
@@ -328,9 +327,9 @@ private:
     std::array<bool, 3> FSidesWritten{};
     // The exact values of the coordinates and the sides as shown, read on
     // first use (the classic C's while FClassicC is set).
-    std::array<std::array<std::optional<mpq_class>, 3>, 2> FCoordinateValues;
-    std::array<std::optional<mpq_class>, 2> FClassicCValues;
-    std::array<std::optional<mpq_class>, 3> FSideValues;
+    std::array<std::array<std::optional<TShownValue>, 3>, 2> FCoordinateValues;
+    std::array<std::optional<TShownValue>, 2> FClassicCValues;
+    std::array<std::optional<TShownValue>, 3> FSideValues;
 
     // Texts by the 80 bits of their value, sign and all, so that -0 and 0
     // keep texts of their own (open addressing); a text too long for a

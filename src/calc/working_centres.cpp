@@ -50,7 +50,7 @@ namespace {
 
 // n / d, or 0 where the numbers shown make d vanish (a needle's rounding):
 // the chain then shows the division as it stands.
-mpq_class Ratio(const mpq_class& n, const mpq_class& d) {
+TShownValue Ratio(const TShownValue& n, const TShownValue& d) {
     if (sgn(d) == 0) return 0;
     return n / d;
 }
@@ -78,7 +78,7 @@ void TWorking::Incentre(int indent) {
         const TTriangle::TIncentreRoute route = FTriangle.ClassicIncentreRoute();
         ClassicVertexC(route.c, indent);
         // The ratios in which the bisectors from C and B divide AB and AC.
-        std::array<mpq_class, 2> ratios;
+        std::array<TShownValue, 2> ratios;
         for (const auto& [name, side, i] : {std::tuple{"k1", 2, 0}, std::tuple{"k2", 1, 1}}) {
             Begin(indent, name);
             for (const TForm form : {TForm::Letters, TForm::Numbers}) {
@@ -90,10 +90,10 @@ void TWorking::Incentre(int indent) {
             ratios[static_cast<std::size_t>(i)] = CloseStep(Ratio(SideExact(0), SideExact(side)));
         }
         // P = (k2·A + B) / (k2 + 1) on AB, Q = (k1·A + C) / (k1 + 1) on AC.
-        std::array<std::array<mpq_class, 2>, 2> feet;
+        std::array<std::array<TShownValue, 2>, 2> feet;
         for (const bool onAB : {true, false}) {
-            const mpq_class& ratio = ratios[onAB ? 1 : 0];
-            const std::string ratioText = ShownText(ratio, FOperandFormat.decimalSeparator);
+            const TShownValue& ratio = ratios[onAB ? 1 : 0];
+            const std::string ratioText = ratio.Text(FOperandFormat.decimalSeparator);
             const int end = onAB ? 1 : 2;
             for (int k = 0; k < 2; ++k) {
                 Begin(indent, kCoordinate[k], onAB ? "P" : "Q");
@@ -114,7 +114,7 @@ void TWorking::Incentre(int indent) {
             }
         }
         // The slopes of CP and BQ.
-        const std::array<std::optional<mpq_class>, 2> slopes{
+        const std::array<std::optional<TShownValue>, 2> slopes{
                 Slope(indent, "mCP", "P", feet[0], 2, route.verticalCP),
                 Slope(indent, "mBQ", "Q", feet[1], 1, route.verticalBQ)};
         // Where they meet: x, then y on CP (on BQ when x is C's own).
@@ -144,7 +144,7 @@ void TWorking::Incentre(int indent) {
 // vertical one of the two lines (xCi = x3); the line is left open for its
 // value.
 void TWorking::ClassicIncentreX(int indent, std::string_view name,
-                                const std::array<std::optional<mpq_class>, 2>& slopes) {
+                                const std::array<std::optional<TShownValue>, 2>& slopes) {
     Begin(indent, name);
     Joint();
     if (!slopes[0] || !slopes[1]) {
@@ -173,7 +173,7 @@ void TWorking::ClassicIncentreX(int indent, std::string_view name,
 // yCi = (xCi − x3)·mCP + y3: on CP (on BQ where x is C's own, or CP is
 // vertical).
 void TWorking::ClassicIncentreY(const TTriangle::TIncentreRoute& route, const TClassicX& x,
-                                const std::array<std::optional<mpq_class>, 2>& slopes, int indent) {
+                                const std::array<std::optional<TShownValue>, 2>& slopes, int indent) {
     const bool onBQ = !slopes[0] || (slopes[1] && route.yOnBQ);
     const int through = onBQ ? 1 : 2;
     const std::string_view slope = onBQ ? "mBQ" : "mCP";
@@ -215,9 +215,10 @@ void TWorking::ClassicVertexC(const TFPoint& c, int indent) {
 // mCP = (yP − y3) / (xP − x3): the slope of the line from a vertex through a
 // foot, as shown; a vertical line (the classic route's, or one the numbers
 // shown make vertical) in words, and no slope.
-std::optional<mpq_class> TWorking::Slope(int indent, std::string_view name, std::string_view foot,
-                                         const std::array<mpq_class, 2>& point, int vertex, bool vertical) {
-    const mpq_class run = point[0] - CoordinateExact(0, vertex);
+std::optional<TShownValue> TWorking::Slope(int indent, std::string_view name, std::string_view foot,
+                                           const std::array<TShownValue, 2>& point, int vertex,
+                                           bool vertical) {
+    const TShownValue run = point[0] - CoordinateExact(0, vertex);
     if (vertical || sgn(run) == 0) {
         Begin(indent, "x", foot);
         Put(" = ");
@@ -370,7 +371,7 @@ void TWorking::Circumcentre(int indent) {
     if (classic[0] || classic[1]) {
         const TTriangle::TCircumcentreRoute route = FTriangle.ClassicCircumcentreRoute();
         ClassicVertexC(route.c, indent);
-        const std::array<std::optional<mpq_class>, 2> slopes{
+        const std::array<std::optional<TShownValue>, 2> slopes{
                 SideSlope(indent, "mAB", 0, 1, route.verticalAB),
                 SideSlope(indent, "mBC", 1, 2, route.verticalBC)};
         TClassicX x{classic[0] ? "xCo" : "xO", centre.x, std::nullopt};
@@ -381,18 +382,18 @@ void TWorking::Circumcentre(int indent) {
             // y reads the x of the classic route (not where y lies on a
             // horizontal bisector).
             ClassicCircumcentreX(indent, x.name, slopes);
-            const mpq_class x1 = CoordinateExact(0, 0);
-            const mpq_class x2 = CoordinateExact(0, 1);
-            const mpq_class x3 = CoordinateExact(0, 2);
-            const mpq_class rise = CoordinateExact(1, 0) - CoordinateExact(1, 2);
-            mpq_class value;
+            const TShownValue x1 = CoordinateExact(0, 0);
+            const TShownValue x2 = CoordinateExact(0, 1);
+            const TShownValue x3 = CoordinateExact(0, 2);
+            const TShownValue rise = CoordinateExact(1, 0) - CoordinateExact(1, 2);
+            TShownValue value;
             if (!slopes[0]) {
                 value = ((x2 + x3) - *slopes[1] * rise) / 2;
             } else if (!slopes[1]) {
                 value = ((x1 + x2) + *slopes[0] * rise) / 2;
             } else {
-                const mpq_class& ab = *slopes[0];
-                const mpq_class& bc = *slopes[1];
+                const TShownValue& ab = *slopes[0];
+                const TShownValue& bc = *slopes[1];
                 value = Ratio(ab * bc * rise + (x1 + x2) * bc - (x2 + x3) * ab, (bc - ab) * 2);
             }
             x.step = CloseStep(value);
@@ -411,7 +412,7 @@ void TWorking::Circumcentre(int indent) {
 // ((x2 + x3) − mBC·(y1 − y3)) / 2 (((x1 + x2) + mAB·(y1 − y3)) / 2); the
 // line is left open for its value.
 void TWorking::ClassicCircumcentreX(int indent, std::string_view name,
-                                    const std::array<std::optional<mpq_class>, 2>& slopes) {
+                                    const std::array<std::optional<TShownValue>, 2>& slopes) {
     Begin(indent, name);
     Joint();
     if (!slopes[0] || !slopes[1]) {
@@ -468,20 +469,20 @@ void TWorking::ClassicCircumcentreX(int indent, std::string_view name,
 // of AB (of BC when AB is horizontal); yCo = (y1 + y2) / 2 where that
 // bisector is horizontal, AB vertical (BC vertical: (y2 + y3) / 2).
 bool TWorking::ClassicCircumcentreYOnBC(const TTriangle::TCircumcentreRoute& route,
-                                        const std::array<std::optional<mpq_class>, 2>& slopes) {
+                                        const std::array<std::optional<TShownValue>, 2>& slopes) {
     return slopes[0] && (route.yOnBC || sgn(*slopes[0]) == 0);
 }
 
-const std::optional<mpq_class>& TWorking::ClassicCircumcentreYSlope(
-        const TTriangle::TCircumcentreRoute& route, const std::array<std::optional<mpq_class>, 2>& slopes) {
+const std::optional<TShownValue>& TWorking::ClassicCircumcentreYSlope(
+        const TTriangle::TCircumcentreRoute& route, const std::array<std::optional<TShownValue>, 2>& slopes) {
     return slopes[ClassicCircumcentreYOnBC(route, slopes) ? 1 : 0];
 }
 
 void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, const TClassicX& x,
-                                    const std::array<std::optional<mpq_class>, 2>& slopes, int indent) {
+                                    const std::array<std::optional<TShownValue>, 2>& slopes, int indent) {
     const bool onBC = ClassicCircumcentreYOnBC(route, slopes);
     const int from = onBC ? 1 : 0;
-    const std::optional<mpq_class>& slope = ClassicCircumcentreYSlope(route, slopes);
+    const std::optional<TShownValue>& slope = ClassicCircumcentreYSlope(route, slopes);
     Begin(indent, "yCo");
     Joint();
     if (!slope) {
@@ -534,9 +535,9 @@ void TWorking::ClassicCircumcentreY(const TTriangle::TCircumcentreRoute& route, 
 // mAB = (y2 − y1) / (x2 − x1): the slope of the side from `from` to `to`,
 // as shown; a vertical side (the classic route's, or one the numbers shown
 // make vertical) in words, and no slope.
-std::optional<mpq_class> TWorking::SideSlope(int indent, std::string_view name, int from, int to,
-                                             bool vertical) {
-    const mpq_class run = CoordinateExact(0, to) - CoordinateExact(0, from);
+std::optional<TShownValue> TWorking::SideSlope(int indent, std::string_view name, int from, int to,
+                                               bool vertical) {
+    const TShownValue run = CoordinateExact(0, to) - CoordinateExact(0, from);
     if (vertical || sgn(run) == 0) {
         Begin(indent, "");
         Letter(0, to);

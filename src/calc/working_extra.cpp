@@ -111,8 +111,8 @@ void TWorking::EulerLinePoints(int indent) {
 namespace {
 
 // A weight as a mean's numbers show it: a negative one in parentheses.
-std::string WeightText(const mpq_class& w, std::string_view separator) {
-    std::string text = ShownText(w, separator);
+std::string WeightText(const TShownValue& w, std::string_view separator) {
+    std::string text = w.Text(separator);
     if (text[0] == '-') return "(" + text + ")";
     return text;
 }
@@ -122,13 +122,13 @@ std::string WeightText(const mpq_class& w, std::string_view separator) {
 void TWorking::SymmedianPoint(const TFPoint& k, int indent) {
     std::array<std::string, 3> w;
     for (std::size_t v = 0; v < 3; ++v) {
-        const mpq_class side = SideExact(static_cast<int>(v));
+        const TShownValue side = SideExact(static_cast<int>(v));
         w[v] = WeightText(side * side, FOperandFormat.decimalSeparator);
     }
     MeanChains("K", kAllVertices, TWeightRule::SideSquared, &w, k, indent);
 }
 
-mpq_class TWorking::TangentSum(int vertex) {
+TShownValue TWorking::TangentSum(int vertex) {
     return SideExact(kOpposite[vertex][0]) + SideExact(kOpposite[vertex][1]) - SideExact(vertex);
 }
 
@@ -154,17 +154,17 @@ long double TWorking::StableTangentSum(int vertex) const {
 bool TWorking::TangentWeights(bool inverse, std::array<std::string, 3>& weights) {
     constexpr long double kHeld = 1e-12L;
     bool fromSides = true;
-    std::array<mpq_class, 3> shown;
+    std::array<TShownValue, 3> shown;
     for (std::size_t v = 0; v < 3; ++v) {
         shown[v] = TangentSum(static_cast<int>(v));
         const long double stable = StableTangentSum(static_cast<int>(v));
-        const long double drift = shown[v].get_d() - stable;
+        const long double drift = shown[v].Approximate() - stable;
         if (sgn(shown[v]) <= 0 || !(drift < kHeld * stable && -drift < kHeld * stable)) fromSides = false;
     }
     for (std::size_t v = 0; v < 3; ++v) {
         if (fromSides) {
-            weights[v] =
-                    WeightText(inverse ? mpq_class(1 / shown[v]) : shown[v], FOperandFormat.decimalSeparator);
+            weights[v] = WeightText(inverse ? TShownValue(1 / shown[v]) : shown[v],
+                                    FOperandFormat.decimalSeparator);
         } else {
             const long double stable = StableTangentSum(static_cast<int>(v));
             weights[v] = std::string(Written(inverse ? 1 / stable : stable));
@@ -208,8 +208,8 @@ void TWorking::FermatPoint(const TFPoint& f, int indent) {
     }
     std::array<std::string, 3> w;
     for (std::size_t v = 0; v < 3; ++v) {
-        const mpq_class side = SideExact(static_cast<int>(v));
-        const mpq_class degrees = Exact(DegreesOf(FTriangle, static_cast<int>(v))) + kSixty;
+        const mpq_class side = SideExact(static_cast<int>(v)).Rational();
+        const mpq_class degrees = (Exact(DegreesOf(FTriangle, static_cast<int>(v))) + kSixty).Rational();
         w[v] = SettledText(
                 [&](TInterval& r) {
                     TInterval angle(r.Precision());

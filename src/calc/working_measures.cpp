@@ -19,8 +19,8 @@ void TWorking::Side(int side, int indent) {
     constexpr int kEnds[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const int from = kEnds[side][0];
     const int to = kEnds[side][1];
-    const mpq_class dx = CoordinateExact(0, to) - CoordinateExact(0, from);
-    const mpq_class dy = CoordinateExact(1, to) - CoordinateExact(1, from);
+    const TShownValue dx = CoordinateExact(0, to) - CoordinateExact(0, from);
+    const TShownValue dy = CoordinateExact(1, to) - CoordinateExact(1, from);
     Begin(indent, kSideName[side]);
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
@@ -59,19 +59,19 @@ void TWorking::Area(int indent) {
         Joint();
         Number(perimeter);
         Put(" / 2");
-        const mpq_class p = CloseStep(Exact(perimeter) / 2);
-        const std::string pText = ShownText(p, FOperandFormat.decimalSeparator);
+        const TShownValue p = CloseStep(Exact(perimeter) / 2);
+        const std::string pText = p.Text(FOperandFormat.decimalSeparator);
         Begin(indent, "S");
         Joint();
         Put(kRoot, "(p", kTimes, "(p − a)", kTimes, "(p − b)", kTimes, "(p − c))");
         Joint();
         Put(kRoot, "(", pText);
-        mpq_class product = p;
+        TShownValue product = p;
         for (int side = 0; side < 3; ++side) {
             Put(kTimes, "(", pText, kMinus);
             SideOperand(TForm::Numbers, side);
             Put(")");
-            product *= p - SideExact(side);
+            product = product * (p - SideExact(side));
         }
         Put(")");
         Joint();
@@ -163,12 +163,12 @@ void TWorking::AngleRadians(int vertex, int indent) {
             SideOperand(form, s2);
             Put(")");
         }
-        const mpq_class cosine = CloseStep(DotExact(vertex) / (SideExact(s1) * SideExact(s2)));
+        const TShownValue cosine = CloseStep(DotExact(vertex) / (SideExact(s1) * SideExact(s2)));
         Begin(indent, name);
         Joint();
         Put("arccos(cos ", name, ")");
         Joint();
-        Put("arccos(", ShownText(cosine, FOperandFormat.decimalSeparator), ")");
+        Put("arccos(", cosine.Text(FOperandFormat.decimalSeparator), ")");
         Close(angle);
         return;
     }

@@ -22,11 +22,63 @@
 #include <string_view>
 
 #include "exact/interval.hpp"
+#include "exact/rounding.hpp"
 
 namespace geomer {
 
 // The report's text of an exact value rounded to 15 significant digits.
 std::string ShownText(const mpq_class& value, std::string_view separator);
+
+// A value a working shows or works out from shown numbers, exact: a decimal
+// units x 10^exponent in 128 bits while sums, differences and products of
+// shown numbers fit there (as they mostly do), a rational from the first
+// quotient or overflow on.  The arithmetic a reader does, without a
+// rational's greatest common divisors where none is needed.
+//   Read("2,4", ",") * Read("2,4", ",") - Read("5,76", ",") -> 0 (a decimal)
+//   TShownValue(1) / 3                                        -> 1/3 (a rational)
+class TShownValue {
+public:
+    TShownValue() = default;
+    TShownValue(long value);  // NOLINT(google-explicit-constructor): 2·x, x + 1
+    explicit TShownValue(const mpq_class& value);
+
+    // A number in the report's style ("-1,5E-7"), or any text ReadExactDecimal reads.
+    static TShownValue Read(std::string_view text, std::string_view separator);
+
+    int Sign() const;
+    mpq_class Rational() const;
+    // Near the value (for comparisons with a bound, not for digits).
+    long double Approximate() const;
+
+    friend TShownValue operator+(const TShownValue& a, const TShownValue& b);
+    friend TShownValue operator-(const TShownValue& a, const TShownValue& b);
+    friend TShownValue operator*(const TShownValue& a, const TShownValue& b);
+    // b must not be 0.
+    friend TShownValue operator/(const TShownValue& a, const TShownValue& b);
+    friend bool operator<(const TShownValue& a, const TShownValue& b) { return (a - b).Sign() < 0; }
+    friend bool operator==(const TShownValue& a, const TShownValue& b) { return (a - b).Sign() == 0; }
+
+    // The text rounded to 15 significant digits, and the value of that text.
+    std::string Text(std::string_view separator) const;
+    TShownValue Rounded() const;
+
+private:
+    __extension__ typedef __int128 TWide;
+    bool FDecimal = true;
+    TWide FUnits = 0;
+    long FExponent = 0;
+    mpq_class FRational;
+
+    // The 15-digit rounding of the magnitude (the sign is Sign()'s).
+    TDecimal RoundedDigits() const;
+    static TShownValue FromDigits(bool negative, const TDecimal& digits);
+    // Drops trailing zeros of the units.
+    void Trim();
+};
+
+inline int sgn(const TShownValue& value) {
+    return value.Sign();
+}
 
 // The same text for every number of an enclosure, or nullopt while the
 // enclosure straddles a rounding boundary (or holds numbers of both signs).

@@ -3,12 +3,17 @@
 
 #include "exact/shown_number.hpp"
 
+#include "exact/exact_decimal.hpp"
+
 #include <gtest/gtest.h>
 
 #include <gmpxx.h>
 #include <mpfr.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 
 namespace geomer::test {
 namespace {
@@ -62,6 +67,41 @@ TEST(ShownText, SettlesAnEnclosure) {
     EXPECT_EQ(ShownText(wide, ","), std::nullopt);
     mpfr_set_d(wide.Lo(), -0.5, MPFR_RNDD);
     EXPECT_EQ(ShownText(wide, ","), std::nullopt);
+}
+
+// Shown numbers read, combined and rounded as decimals agree with the same
+// done in rationals, through 128-bit overflow and quotients alike.
+TEST(ShownValue, AgreesWithRationals) {
+    // The report's texts, as the exact reader reads them: a long exponent
+    // or more digits than 64 bits hold go to it.
+    for (const char* text : {"0", "-0", "2,4", "-1,5E-7", "1E15", "0,000123", "123456789012345", "1,7E308",
+                             "-4,9E-324", "12345678901234567890,5"}) {
+        EXPECT_EQ(TShownValue::Read(text, ",").Rational(), ReadExactDecimal(text, ",")) << text;
+    }
+    EXPECT_EQ(TShownValue::Read("2,4", ",").Rational(), mpq_class(12, 5));
+
+    std::mt19937_64 random(20270105);
+    const auto shownNumber = [&] {
+        std::uniform_int_distribution<std::int64_t> units(-999999999999999, 999999999999999);
+        std::uniform_int_distribution<int> exponent(-40, 40);
+        std::string text = std::to_string(units(random)) + "E" + std::to_string(exponent(random));
+        return std::pair{TShownValue::Read(text, ","), ReadExactDecimal(text, ",")};
+    };
+    for (int i = 0; i < 2000; ++i) {
+        auto [x, qx] = shownNumber();
+        auto [y, qy] = shownNumber();
+        auto [z, qz] = shownNumber();
+        // Products of three overflow 128 bits; sums of far exponents too.
+        const TShownValue value = (x * y + z) * (x - y) - z * z * x;
+        const mpq_class exact = (qx * qy + qz) * (qx - qy) - qz * qz * qx;
+        ASSERT_EQ(value.Rational(), exact) << i;
+        ASSERT_EQ(value.Text(","), ShownText(exact, ",")) << i;
+        ASSERT_EQ(value.Rounded().Rational(), ReadExactDecimal(ShownText(exact, ","), ",")) << i;
+        if (sgn(qy) != 0) {
+            ASSERT_EQ((x / y).Rational(), qx / qy) << i;
+            ASSERT_EQ((x / 2).Rational(), qx / 2) << i;
+        }
+    }
 }
 
 }  // namespace
