@@ -100,6 +100,46 @@ std::string WideDigits(TUwide x) {
     return digits;
 }
 
+// The digits of a shown number's text read into 64 bits: units x 10^exponent.
+constexpr std::size_t kMaxScanDigits = 18;
+struct TDigitScan {
+    std::int64_t units = 0;
+    long exponent = 0;
+    std::size_t digits = 0;  // significant ones; past kMaxScanDigits only counted
+    bool any = false;
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A run of digits from `i` on; in the fraction (`fraction`) each lowers the
+// exponent.
+void ScanDigits(std::string_view text, std::size_t& i, bool fraction, TDigitScan& scan) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        scan.any = true;
+        if (fraction) --scan.exponent;
+        if (scan.units == 0 && text[i] == '0') continue;
+        if (++scan.digits <= kMaxScanDigits) scan.units = scan.units * 10 + (text[i] - '0');
+    }
+}
+
+// "E[-]digits" at `i`, added to the exponent; false where no digit follows
+// or the exponent is longer than a shown number's.
+bool ScanExponent(std::string_view text, std::size_t& i, long& exponent) {
+    ++i;
+    const bool below = i < text.size() && text[i] == '-';
+    if (below) ++i;
+    const std::size_t first = i;
+    long e = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        if (e >= kOverflowExponent) return false;
+        e = e * 10 + (text[i] - '0');
+    }
+    exponent += below ? -e : e;
+    return i > first;
+}
+
 mpq_class PowerOfTenRational(long n) {
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(n < 0 ? -n : n));
@@ -116,51 +156,21 @@ TShownValue::TShownValue(const mpq_class& value) : FDecimal(false), FRational(va
 
 TShownValue TShownValue::Read(std::string_view text, std::string_view separator) {
     // The report's own style, which every shown number has: [-]digits[SEP digits][E[-]digits].
-    constexpr std::size_t kMaxDigits = 18;
-    TShownValue out;
     std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
+    const bool negative = !text.empty() && text[0] == '-';
     if (negative) ++i;
-    std::int64_t units = 0;
-    std::size_t digits = 0;
-    long exponent = 0;
-    bool any = false;
-    const auto take = [&](bool fraction) {
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            any = true;
-            if (units == 0 && text[i] == '0') {
-                if (fraction) --exponent;
-            } else {
-                units = units * 10 + (text[i] - '0');
-                ++digits;
-                if (fraction) --exponent;
-            }
-            ++i;
-        }
-    };
-    take(false);
-    if (text.substr(i).starts_with(separator) && !separator.empty()) {
+    TDigitScan scan;
+    ScanDigits(text, i, false, scan);
+    if (!separator.empty() && text.substr(i).starts_with(separator)) {
         i += separator.size();
-        take(true);
+        ScanDigits(text, i, true, scan);
     }
-    if (any && i < text.size() && text[i] == 'E') {
-        ++i;
-        const bool below = i < text.size() && text[i] == '-';
-        if (below) ++i;
-        long e = 0;
-        bool exponentDigits = false;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && e < kOverflowExponent) {
-            e = e * 10 + (text[i] - '0');
-            exponentDigits = true;
-            ++i;
-        }
-        if (!exponentDigits) any = false;
-        exponent += below ? -e : e;
-    }
-    if (!any || i != text.size() || digits > kMaxDigits)
-        return TShownValue(ReadExactDecimal(text, separator));
-    out.FUnits = negative ? -units : units;
-    out.FExponent = exponent;
+    bool read = scan.any && scan.digits <= kMaxScanDigits;
+    if (read && i < text.size() && text[i] == 'E') read = ScanExponent(text, i, scan.exponent);
+    if (!read || i != text.size()) return TShownValue(ReadExactDecimal(text, separator));
+    TShownValue out;
+    out.FUnits = negative ? -scan.units : scan.units;
+    out.FExponent = scan.exponent;
     out.Trim();
     return out;
 }
