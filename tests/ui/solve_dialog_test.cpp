@@ -156,10 +156,13 @@ TEST_F(SolveDialog, SaysWhyThereIsNoTriangle) {
             {{{"edSolveSideA", "1"}, {"edSolveSideB", " "}, {"edSolveAngleA", "30"}},
              false,
              QStringLiteral("Задайте ровно три величины (задано: 2)")},
-            // Three angles: what the command says of them.
+            // Three angles fix no triangle: infinitely many, or none.
             {{{"edSolveAngleA", "30"}, {"edSolveAngleB", "60"}, {"edSolveAngleC", "90"}},
              false,
-             QString::fromStdString(CommandRun({"A=30", "B=60", "C=90"}).message)},
+             QStringLiteral("Треугольник не определён: A + B + C = 180°")},
+            {{{"edSolveAngleA", "30"}, {"edSolveAngleB", "60"}, {"edSolveAngleC", "80"}},
+             false,
+             QStringLiteral("Треугольник не существует: A + B + C ≠ 180°")},
             // Readable exactly, but more than the solver takes: refused as
             // the command refuses it.
             {{{"edSolveSideA", "1E-6000"}, {"edSolveSideB", "1"}, {"edSolveSideC", "1"}},
