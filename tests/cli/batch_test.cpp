@@ -452,5 +452,20 @@ TEST(Batch, OptionsThatDoNotApply) {
     }
 }
 
+// A solve row takes the further elements as columns, an angle's sine too.
+TEST(Batch, SolveRowsTakeEveryElement) {
+    const TOutcome r = Batch({}, "page,ha,mc,S,sinB,a\nsolve,,,6,0.8,3\nsolve,4,2.5,6,,\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> rows = SplitLines(r.out);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(nlohmann::json::parse(rows[0])["solutions"].size(), 2U);
+    // ha = 4, mc = 2,5, S = 6: a = 3, and the foot of ha at C or 6 beyond it.
+    const nlohmann::json second = nlohmann::json::parse(rows[1]);
+    ASSERT_EQ(second["solutions"].size(), 2U);
+    EXPECT_EQ(second["solutions"][0]["b"], 4);
+    EXPECT_EQ(second["solutions"][1]["a"], 3);
+    EXPECT_EQ(second["common"], nlohmann::json::parse(R"(["a"])"));
+}
+
 }  // namespace
 }  // namespace geomer::test

@@ -243,5 +243,32 @@ TEST(CliSolve, ExactValuesAreBoundedAndTheBoundIsNamed) {
     }
 }
 
+// The further kinds: every element of each solution and the common ones in
+// JSON; a kind that fixes no triangle is a warning (exit 1), three angles
+// too.
+TEST(CliSolve, FurtherKindsGiveEveryElementAndTheCommonOnes) {
+    const json two = ParseOneLine(Cli({"--json", "solve", "a=1.5", "b=2", "sinA=0.5"}));
+    ASSERT_EQ(two["solutions"].size(), 2U);
+    EXPECT_EQ(two["common"], json::parse(R"(["circumradius","hc"])"));
+    for (const json& s : two["solutions"]) {
+        EXPECT_EQ(s["hc"], 1);
+        EXPECT_EQ(s["circumradius"], 1.5);
+        for (const char* key : {"ha", "hb", "ma", "mb", "mc", "la", "lb", "lc"})
+            EXPECT_TRUE(s.contains(key)) << key;
+    }
+    const json one = ParseOneLine(Cli({"--json", "solve", "c=5", "hc=2.4", "mc=2.5"}));
+    ASSERT_EQ(one["solutions"].size(), 1U);
+    EXPECT_EQ(one["solutions"][0]["a"], 3);
+    EXPECT_FALSE(one.contains("common"));
+    const TOutcome angles = Cli({"solve", "A=30", "B=60", "C=90"});
+    EXPECT_EQ(angles.status, 1);
+    EXPECT_EQ(angles.out, "");
+    EXPECT_EQ(angles.err, "Треугольник не определён: A + B + C = 180°\n");
+    const json none = ParseOneLine(Cli({"--json", "solve", "a=2", "A=30", "R=1.1"}));
+    EXPECT_EQ(none["status"], "warning");
+    EXPECT_EQ(none["message"], "Треугольник не существует: a ≠ 2R·sin A");
+    EXPECT_EQ(none["solutions"], json::array());
+}
+
 }  // namespace
 }  // namespace geomer::test
