@@ -1,8 +1,8 @@
 // Prints the area and the angles in degrees that the classic formulas give
 // for triangles given by their sides, as the report wrote them before every
-// printed digit was settled against the true value; the README's table of
-// Kahan's needles compares them with today's texts and the true values
-// (tests/reference/kahan_table.py).
+// printed digit was settled against the true value; the table of Kahan's
+// needles in docs/accuracy.md compares them with today's texts and the true
+// values (tests/reference/kahan_table.py).
 //
 // Input, one triangle a line: the sides a b c as decimal texts with a full
 // stop.  Output, one line each: "area A B C", each a 15-digit text as the

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""The README's table of Kahan's needles: the area and the smallest angle as
-the classic formulas printed them, as geomer-calc prints them now, and the
-true value for the decimals as typed (exact rationals, the square root and
-the arc tangent by mpmath at 120 digits), rounded to 15 digits.
+"""The table of Kahan's needles in docs/accuracy.md: the area and the
+smallest angle as the classic formulas printed them, as geomer-calc prints
+them now, and the true value for the decimals as typed (exact rationals,
+the square root and the arc tangent by mpmath at 120 digits), rounded to 15
+digits.
 
     /usr/bin/python3 kahan_table.py PATH/TO/geomer-calc PATH/TO/classic_values
 
