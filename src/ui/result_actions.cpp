@@ -372,12 +372,17 @@ bool TResultActions::OpenNativeTaskFile(const QByteArray& nativePath) {
         ShowTaskTitle();
     };
     QString refused;
+    // The edits made while the controls are filled are the file's, not the
+    // user's: the title is set once they are all in.
+    FApplyingTask = true;
     try {
         refused = FHost.ApplyAndRun(*reading.task);
     } catch (...) {
+        FApplyingTask = false;
         holdTask();
         throw;
     }
+    FApplyingTask = false;
     if (!refused.isEmpty()) {
         FTaskPath = previousPath;
         FSavedTask = previousTask;
@@ -418,7 +423,7 @@ bool TResultActions::TaskModified() const {
 }
 
 void TResultActions::TaskChanged() {
-    if (!FTaskPath.isEmpty()) FHost.HostWidget()->setWindowModified(TaskModified());
+    if (!FTaskPath.isEmpty() && !FApplyingTask) FHost.HostWidget()->setWindowModified(TaskModified());
 }
 
 // "задание.geomer — Геомер", the asterisk after the name while edited.

@@ -123,10 +123,11 @@ private:
     std::unique_ptr<TDialogs> FDialogs;
     QPlainTextEdit* FReport = nullptr;
     TPaintBox* FFigure = nullptr;
-    QString FFolder;        // where the last file was chosen
-    QString FResultInput;   // the input of the result on show, in a few words
-    QString FTaskPath;      // the task file the window holds; empty: none
-    TCalcInput FSavedTask;  // the task as that file holds it
+    QString FFolder;             // where the last file was chosen
+    QString FResultInput;        // the input of the result on show, in a few words
+    QString FTaskPath;           // the task file the window holds; empty: none
+    TCalcInput FSavedTask;       // the task as that file holds it
+    bool FApplyingTask = false;  // the controls are being filled from a file
 
     QAction* FOpenTask = nullptr;
     QAction* FSaveTask = nullptr;

@@ -1130,6 +1130,30 @@ TEST_F(TaskDocument, TitleNamesTheFileAndCtrlSSavesToIt) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// Opening a task into a window that never held one fills its controls
+// before the title names the file: Qt is never asked to mark a title that
+// has no place for the asterisk.
+namespace {
+QStringList gWarnings;  // of the one test below, on the GUI thread only
+void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) gWarnings << text;
+}
+}  // namespace
+
+TEST_F(TaskDocument, AnOpenedTaskTitlesTheWindowWithoutAWarning) {
+    TCalcInput task = form->ReadInput();
+    task.vertices[2] = "4";
+    task.vertices[5] = "3";
+    WriteAll(Path("opened.geomer"), WriteTask(task));
+    gWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+    Answer(Path("opened.geomer"));
+    Choose("actOpenTask");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(Title(), QStringLiteral("opened.geomer \u2014 Геомер"));
+    EXPECT_TRUE(gWarnings.isEmpty()) << gWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
 // Closing the window or opening another task with unsaved edits asks first;
 // each answer does what it says.
 TEST_F(TaskDocument, UnsavedEditsAreAskedAboutBeforeTheyAreLeft) {
