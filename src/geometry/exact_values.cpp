@@ -40,12 +40,9 @@ TMp TextValue(long double value) {
     return r;
 }
 
-// True when the 15-digit text of `value` is within one unit of its last digit
-// of `exact`.
-bool TextRight(long double value, const TMp& exact) {
-    const TMp text = TextValue(value);
-    if (mpfr_zero_p(exact.Get())) return mpfr_zero_p(text.Get());
-    // exact = 0.d1d2... x 10^e, so its 15th digit has the unit 10^(e - 15).
+// One unit of the 15th significant digit of `exact` != 0: exact =
+// 0.d1d2... x 10^e, so the unit is 10^(e - 15).
+TMp DigitUnit(const TMp& exact) {
     mpfr_exp_t e = 0;
     char* digits = mpfr_get_str(nullptr, &e, 10, kReportDigits + 5, exact.Get(), MPFR_RNDN);
     mpfr_free_str(digits);
@@ -56,8 +53,50 @@ bool TextRight(long double value, const TMp& exact) {
         mpfr_set_ui(one.Get(), 1, MPFR_RNDN);
         unit = one / unit;
     }
-    const TMp error = Abs(text - exact);
-    return mpfr_lessequal_p(error.Get(), unit.Get()) != 0;
+    return unit;
+}
+
+// True when `candidate` is within one unit of the 15th digit of `exact`,
+// `slack` to spare.
+bool WithinUnit(const TMp& candidate, const TMp& exact, double slack = 0) {
+    if (mpfr_zero_p(exact.Get())) return mpfr_zero_p(candidate.Get());
+    TMp error = Abs(candidate - exact);
+    if (slack != 0) {
+        TMp spare = Abs(candidate);
+        mpfr_mul_d(spare.Get(), spare.Get(), slack, MPFR_RNDU);
+        error = Sum({error, spare});
+    }
+    return mpfr_lessequal_p(error.Get(), DigitUnit(exact).Get()) != 0;
+}
+
+// A double's shortest text lies within half a unit in its last place.
+constexpr double kShortestText = 0x1p-53;
+
+// True when the 15-digit text of `value` is within one unit of its last digit
+// of `exact`.
+bool TextRight(long double value, const TMp& exact) {
+    return WithinUnit(TextValue(value), exact);
+}
+
+// For a value whose text is right but which itself lies beyond one unit of
+// `exact` (the JSON value is the number itself): the true value moved to
+// within 0.35 of a unit of the text.  A double's spacing is at most a fifth
+// of a unit of the 15th digit, so the double nearest it still writes that
+// text (within 0.45 of a unit) and lies within 0.75 of a unit of the true
+// value.
+//   0.16686017322123106 (text 0,166860173221231), true 0.16686017322123000975
+//     -> 0.16686017322123000975 (within the band: it writes the same text)
+TMp SameTextNearer(long double value, const TMp& exact) {
+    constexpr double kBand = 0.35;
+    const TMp text = TextValue(value);
+    TMp band = DigitUnit(exact);
+    mpfr_mul_d(band.Get(), band.Get(), kBand, MPFR_RNDN);
+    TMp r = exact;
+    const TMp low = text - band;
+    const TMp high = Sum({text, band});
+    if (mpfr_less_p(r.Get(), low.Get())) r = low;
+    if (mpfr_greater_p(r.Get(), high.Get())) r = high;
+    return r;
 }
 
 // An MPFR number of `bits` bits.
@@ -233,7 +272,12 @@ Real TExactValues::SettleAs(TMeasure measure, std::optional<Real> classic, Round
         if (classic) return *classic;
         throw EInvalidOp();
     }
-    if (classic && TextRight(*classic, exact)) return *classic;
+    if (classic && TextRight(*classic, exact)) {
+        TMp kept;
+        mpfr_set_ld(kept.Get(), *classic, MPFR_RNDN);
+        if (settling::WithinUnit(kept, exact, settling::kShortestText)) return *classic;
+        return round(settling::SameTextNearer(*classic, exact).Get());
+    }
     if (mpfr_zero_p(exact.Get())) return 0;
     const Real rounded = round(exact.Get());
     if (std::isinf(rounded)) throw EOverflow();

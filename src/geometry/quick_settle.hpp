@@ -246,6 +246,20 @@ inline bool TextSurelyRight(long double classic, long double quick, long double 
     return reach <= 1;
 }
 
+// The value itself lies within one unit of the 15th digit of every true
+// value allowed, and so does its shortest text, within half a unit in the
+// last place of a double of it (a little less, for the unit's own
+// rounding).
+//   ValueWithinUnit(0.16686017322123106, 0.16686017322123001, 1e-19) -> false
+inline bool ValueWithinUnit(long double value, long double quick, long double bound) {
+    const long double least = std::fabs(quick) - bound;
+    if (!(least > 0)) return false;
+    constexpr long double kUnitShare = 1 - 1e-12L;
+    constexpr long double kShortestText = 0x1p-53L;
+    return std::fabs(value - quick) + bound + std::fabs(value) * kShortestText <=
+           DigitUnit(least) * kUnitShare;
+}
+
 // The value to print settled by the quick route alone, if it can be: the
 // classic value where its text is surely right, else the quick value as a
 // `Real` where the classic text is surely wrong and that value's text surely
@@ -255,9 +269,13 @@ inline bool TextSurelyRight(long double classic, long double quick, long double 
 template <class Real>
 [[gnu::always_inline]] inline std::optional<Real> QuickChoice(Real classic, long double quick,
                                                               long double bound) {
-    if (QuickSettles(classic, quick, bound) || TextSurelyRight(classic, quick, bound)) return classic;
+    if (QuickSettles(classic, quick, bound)) return classic;
+    // A right text of a value that may itself lie beyond one unit (the JSON
+    // value is the number itself) goes to the exact route.
+    const bool within = ValueWithinUnit(classic, quick, bound);
+    if (within && TextSurelyRight(classic, quick, bound)) return classic;
     const TTextVerdict verdict = QuickText(classic, quick, bound);
-    if (verdict == TTextVerdict::Right) return classic;
+    if (verdict == TTextVerdict::Right) return within ? std::optional<Real>(classic) : std::nullopt;
     if (verdict == TTextVerdict::Open) return std::nullopt;
     const Real replacement = static_cast<Real>(quick);
     if (!std::isfinite(replacement) || std::fabs(replacement) < std::numeric_limits<Real>::min()) {
