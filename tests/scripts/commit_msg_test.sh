@@ -20,6 +20,9 @@ cases=(
   "1|$long"
   "1|Window: Enter runs it; the guide names the keys"
   "1|# a comment git left\nSolver: a; b"
+  "1|Merge branch 'main' into docs"
+  "1|Merge remote-tracking branch 'origin/main' into solver"
+  "0|Merge branch 'docs'"
 )
 failed=0
 for row in "${cases[@]}"; do
