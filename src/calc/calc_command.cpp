@@ -5,8 +5,8 @@
 
 #include "calc/calc_command.hpp"
 
-#include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "geometry/typed_input.hpp"
@@ -53,10 +53,9 @@ const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& t
             if (!ReadNumbers<6>({&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]}, input.format, definition)) {
                 return kWarnCoordText;
             }
-            std::array<TTypedNumber, 6> v;
-            std::copy_n(definition.numbers.begin(), v.size(), v.begin());
-            if (VerticesCollinear(v)) return kWarnNotTriangle;
-            triangle.emplace(definition);
+            if (VerticesCollinear(std::span<const TTypedNumber, 6>(definition.numbers)))
+                return kWarnNotTriangle;
+            triangle.emplace(std::move(definition));
             ExpectNoOverflowOfTwiceTheArea(*triangle);
             return nullptr;
         }
@@ -67,9 +66,10 @@ const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& t
             if (!ReadNumbers<3>({&t[0], &t[1], &t[2]}, input.format, definition)) return kWarnSidesText;
             // The three strict inequalities on the typed decimals also force
             // every side above 0.
-            const auto& n = definition.numbers;
-            if (!SidesFormTriangle({n[0], n[1], n[2]})) return kWarnSideLengths;
-            triangle.emplace(definition);
+            if (!SidesFormTriangle(std::span<const TTypedNumber, 6>(definition.numbers).first<3>())) {
+                return kWarnSideLengths;
+            }
+            triangle.emplace(std::move(definition));
             return nullptr;
         }
 
@@ -88,7 +88,7 @@ const char* BuildTriangleIn(const TCalcInput& input, std::optional<TTriangle>& t
             if (!(n[0].value > 0) || !(n[1].value > 0)) return kWarnSideLengths;
             if (n[2].value == 0) return kWarnAngleZero;
             if (AngleIsStraight(n[2], input.unit)) return kWarnNotTriangle;
-            triangle.emplace(definition);
+            triangle.emplace(std::move(definition));
             ExpectNoOverflowOfTwiceTheArea(*triangle);
             return nullptr;
         }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "exact/exact_trig.hpp"
 #include "geometry/exact_values.hpp"
@@ -76,7 +77,7 @@ TNearVertex NearVertexC(const TTriangleDefinition& definition) {
     return vertex;
 }
 
-TAccurateValues::TAccurateValues(const TTriangleDefinition& definition) : FDefinition(definition) {}
+TAccurateValues::TAccurateValues(TTriangleDefinition definition) : FDefinition(std::move(definition)) {}
 
 TAccurateValues::~TAccurateValues() = default;
 

@@ -188,7 +188,7 @@ class TAccurateValues {
 public:
     // The triangle must be proper: distinct, not collinear vertices, or sides
     // that satisfy the strict triangle inequality.
-    explicit TAccurateValues(const TTriangleDefinition& definition);
+    explicit TAccurateValues(TTriangleDefinition definition);
     ~TAccurateValues();
     TAccurateValues(const TAccurateValues&) = delete;
     TAccurateValues& operator=(const TAccurateValues&) = delete;

@@ -45,7 +45,7 @@ TTriangle::TTriangle(double a, double b, double c) : FBySides(true), FA(a), FB(b
     PlaceBySides();
 }
 
-TTriangle::TTriangle(const TTriangleDefinition& definition) {
+TTriangle::TTriangle(TTriangleDefinition definition) {
     const auto& n = definition.numbers;
     switch (definition.by) {
         case TDefinedBy::Vertices:
@@ -56,21 +56,26 @@ TTriangle::TTriangle(const TTriangleDefinition& definition) {
             FX3 = FCX3 = n[4].value;
             FY3 = FCY3 = n[5].value;
             for (std::size_t i = 0; i < FInputError.size(); ++i) FInputError[i] = n[i].error;
-            FAccurate = std::make_shared<TAccurateValues>(definition);
+            FAccurate = std::make_shared<TAccurateValues>(std::move(definition));
             return;
         case TDefinedBy::Sides:
             FBySides = true;
             FA = n[0].value;
             FB = n[1].value;
             FC = n[2].value;
-            FAccurate = std::make_shared<TAccurateValues>(definition);
+            FAccurate = std::make_shared<TAccurateValues>(std::move(definition));
             PlaceBySides();
             return;
-        case TDefinedBy::AngleAndSides:
+        case TDefinedBy::AngleAndSides: {
             FClassicOnTyped = false;
-            FAccurate = std::make_shared<TAccurateValues>(definition);
-            PlaceByAngle(n[0].value, n[1].value, n[2].value, definition.unit);
+            const double c = n[0].value;
+            const double b = n[1].value;
+            const double angle = n[2].value;
+            const TAngleUnit unit = definition.unit;
+            FAccurate = std::make_shared<TAccurateValues>(std::move(definition));
+            PlaceByAngle(c, b, angle, unit);
             return;
+        }
     }
 }
 

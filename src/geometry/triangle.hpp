@@ -48,7 +48,7 @@ public:
     // classic C = (b cos(alpha), b sin(alpha)) of the angle as a double).
     // Every printed value is the true one of the typed decimals, and so are
     // the vertices of the last two: C is the true vertex, rounded.
-    explicit TTriangle(const TTriangleDefinition& definition);
+    explicit TTriangle(TTriangleDefinition definition);
 
     double X1() const { return FX1; }
     double Y1() const { return FY1; }

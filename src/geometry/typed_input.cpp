@@ -73,7 +73,7 @@ mpz_class PowerOfTen(unsigned long exponent) {
 // 2^61 in magnitude; nullopt where one was not typed, has more digits than
 // fit, or the common scale takes it beyond.
 template <std::size_t N>
-std::optional<std::array<TInt128, N>> SmallIntegers(const std::array<TTypedNumber, N>& numbers) {
+std::optional<std::array<TInt128, N>> SmallIntegers(std::span<const TTypedNumber, N> numbers) {
     long long common = 0;
     bool any = false;
     for (const TTypedNumber& n : numbers) {
@@ -166,7 +166,7 @@ TCommonIntegers CommonIntegers(const TTypedNumber* numbers, std::size_t count) {
     return r;
 }
 
-bool VerticesCollinear(const std::array<TTypedNumber, 6>& v) {
+bool VerticesCollinear(std::span<const TTypedNumber, 6> v) {
     if (const auto x = SmallIntegers(v)) {
         const auto& [x1, y1, x2, y2, x3, y3] = *x;
         return (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) == 0;
@@ -176,7 +176,7 @@ bool VerticesCollinear(const std::array<TTypedNumber, 6>& v) {
     return sgn(mpz_class((x[2] - x[0]) * (x[5] - x[1]) - (x[3] - x[1]) * (x[4] - x[0]))) == 0;
 }
 
-bool SidesFormTriangle(const std::array<TTypedNumber, 3>& s) {
+bool SidesFormTriangle(std::span<const TTypedNumber, 3> s) {
     if (const auto x = SmallIntegers(s)) {
         const auto& [a, b, c] = *x;
         return b + c > a && a + c > b && a + b > c;

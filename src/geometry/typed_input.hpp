@@ -24,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -71,9 +72,9 @@ TCommonIntegers CommonIntegers(const TTypedNumber* numbers, std::size_t count);
 
 // The three vertices x1 y1 x2 y2 x3 y3 lie on one line, exactly (two that
 // coincide too).
-bool VerticesCollinear(const std::array<TTypedNumber, 6>& v);
+bool VerticesCollinear(std::span<const TTypedNumber, 6> v);
 // The sides a, b, c satisfy the three strict triangle inequalities exactly.
-bool SidesFormTriangle(const std::array<TTypedNumber, 3>& s);
+bool SidesFormTriangle(std::span<const TTypedNumber, 3> s);
 // The typed angle is a whole number of straight angles (0, 180, -540
 // degrees; 0 radians): the sides lie on one line.
 bool AngleIsStraight(const TTypedNumber& angle, TAngleUnit unit);

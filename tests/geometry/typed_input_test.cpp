@@ -54,7 +54,8 @@ TEST(TypedInput, FlatnessAndTheTriangleInequalityAreExact) {
             vertices({"1E300", "1E-300", "2E300", "2E-300", "3E300", "3,0000000001E-300"})));
     EXPECT_FALSE(VerticesCollinear(vertices({"0", "0", "1", "0", "0", "0,000000105"})));
     const auto sides = [](const char* a, const char* b, const char* c) {
-        return SidesFormTriangle({Typed(a), Typed(b), Typed(c)});
+        const std::array<TTypedNumber, 3> s{Typed(a), Typed(b), Typed(c)};
+        return SidesFormTriangle(s);
     };
     EXPECT_FALSE(sides("5278,64055", "94721,35941", "99999,99996"));
     EXPECT_TRUE(sides("100000", "99999,99979", "0,00029"));
