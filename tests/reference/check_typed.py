@@ -5,7 +5,8 @@
 
 A decimal text such as 0.1 is a rational number that no double holds; the
 report is about that number.  Each case is run with every item of the five
-lists ticked and --json, and every number is checked: each value of the
+lists ticked, once with --json and once as a row of a `batch --report` run
+(one run a family), and every number is checked: each value of the
 report lines and each number of the JSON object (the vertices, sides,
 perimeter, area, angles in radians and degrees, centroid, both circles,
 medians, altitudes; the orthocentre, bisectors, excircles, nine-point
@@ -552,7 +553,7 @@ def dms_right(printed, exact, places):
     return abs(printed - exact) <= half * (1 + mpf(10) ** (20 - COMPARE_DIGITS))
 
 
-def compare(case, where, found, ref, failures):
+def compare(what, case, where, found, ref, failures):
     """Each found value against the reference; the keys found."""
     seen = set()
     rule = right if where == "json" or case.places is None else rounded_right(case.places)
@@ -561,30 +562,30 @@ def compare(case, where, found, ref, failures):
         if key.startswith("dms"):
             degrees = ref.values["deg" + key[3:]]
             if not dms_right(got, degrees, 2 if case.places is None else case.places):
-                failures.append(f"{case}: {where} {key} printed {show(got)}°, true {show_exact(degrees)}°")
+                failures.append(f"{what}: {where} {key} printed {show(got)}°, true {show_exact(degrees)}°")
             continue
         want = ref.values[key]
         pairs = zip(got, want) if isinstance(want, tuple) else [(got, want)]
         if not all(rule(g, w) for g, w in pairs):
-            failures.append(f"{case}: {where} {key} printed {show(got)}, true {show_exact(want)}")
+            failures.append(f"{what}: {where} {key} printed {show(got)}, true {show_exact(want)}")
     return seen
 
 
-def check_euler(case, ref, euler, report_keys, failures):
+def check_euler(what, ref, euler, report_keys, failures):
     """No Euler line only for coinciding centres; its two JSON points on the
     true line (the first the circumcentre), within a unit of their digits."""
     if euler is None:
         if ref.euler_apart and "EulerCo" not in report_keys:
-            failures.append(f"{case}: no Euler line, but its centres are apart")
+            failures.append(f"{what}: no Euler line, but its centres are apart")
         return
     O, H = ref.euler
     direction = unit_vector(sub(H, O))
     first = ref.values["Co"]
     if not all(right(g, w) for g, w in zip(euler[0], first)):
-        failures.append(f"{case}: json euler_line first point {show(euler[0])}, circumcentre {show_exact(first)}")
+        failures.append(f"{what}: json euler_line first point {show(euler[0])}, circumcentre {show_exact(first)}")
     off = abs(cross(direction, sub(euler[1], O)))
     if off > one_unit(max(abs(euler[1][0]), abs(euler[1][1]), ref.size)):
-        failures.append(f"{case}: json euler_line second point {show(euler[1])} off the line by {mpmath.nstr(off, 3)}")
+        failures.append(f"{what}: json euler_line second point {show(euler[1])} off the line by {mpmath.nstr(off, 3)}")
 
 
 # The values in the order the report prints them, to name the first one a
@@ -593,7 +594,7 @@ ORDER = check_digits.ORDER + ["H", "L1", "L1len", "L2", "L2len", "L3", "L3len", 
                               "Ec", "Ecr", "N", "Nr", "EulerCo", "EulerOm", "EulerH", "K", "Ge", "Na", "F"]
 
 
-def check_fault(case, ref, message, printed, failures):
+def check_fault(what, ref, message, printed, failures):
     missing = next((k for k in ORDER if k not in printed and not k.startswith("Euler")), None)
     want = ref.values[missing] if missing else None
     parts = [p for p in (want if isinstance(want, tuple) else (want,)) if p is not None]
@@ -601,40 +602,42 @@ def check_fault(case, ref, message, printed, failures):
     beyond = any(abs(p) > DOUBLE_MAX for p in parts)
     if not ((message.endswith("Floating point underflow") and below) or
             (message.endswith("Floating point overflow") and beyond)):
-        failures.append(f"{case}: fault '{message}' before {missing}")
+        failures.append(f"{what}: fault '{message}' before {missing}")
 
 
-def check_output(case, status, obj, message, failures, ref=None):
-    """One run's report lines and JSON numbers against the reference; the
-    keys of the report."""
+def check_output(what, case, status, obj, message, failures, ref=None):
+    """One run's report lines and JSON numbers against the reference (made
+    when not given); the reference."""
     if case.flat():
         if status != 1 or obj.get("message") not in FLAT_WARNINGS:
-            failures.append(f"{case}: flat in decimals, but status {status} {obj.get('message', '')!r}")
-        return set()
+            failures.append(f"{what}: flat in decimals, but status {status} {obj.get('message', '')!r}")
+        return ref
     if status == 1:
-        failures.append(f"{case}: refused ({obj.get('message')!r}), but it is a triangle")
-        return set()
+        failures.append(f"{what}: refused ({obj.get('message')!r}), but it is a triangle")
+        return ref
     ref = ref or Reference(case)
     found, unknown = parse_report(obj.get("report", []), case.separator)
-    failures += [f"{case}: report line not understood: {line!r}" for line in unknown]
-    report_keys = compare(case, "report", found, ref, failures)
+    failures += [f"{what}: report line not understood: {line!r}" for line in unknown]
+    report_keys = compare(what, case, "report", found, ref, failures)
     values, euler = json_numbers(obj)
-    compare(case, "json", values, ref, failures)
+    compare(what, case, "json", values, ref, failures)
     if status == 0:
-        check_euler(case, ref, euler, report_keys, failures)
+        check_euler(what, ref, euler, report_keys, failures)
         missing = [k for k in ORDER if k not in report_keys and not k.startswith("Euler")]
         if missing:
-            failures.append(f"{case}: report without {', '.join(missing)}")
+            failures.append(f"{what}: report without {', '.join(missing)}")
     elif status == 2:
-        check_fault(case, ref, message or obj.get("message", ""), report_keys, failures)
+        check_fault(what, ref, message or obj.get("message", ""), report_keys, failures)
     else:
-        failures.append(f"{case}: exit status {status}")
-    return report_keys
+        failures.append(f"{what}: exit status {status}")
+    return ref
 
 
 def check_case(program, case, failures):
+    """One single run; the reference it was checked against (None for a
+    flat triangle)."""
     status, obj, _ = run_json(program, case)
-    check_output(case, status, obj, obj.get("message", ""), failures)
+    return check_output(case, case, status, obj, obj.get("message", ""), failures)
 
 
 # --------------------------------------------------------------------------
@@ -830,14 +833,49 @@ def random_pages(rng):
 
 SOLVE_KEYS = {"a": "a", "b": "b", "c": "c", "perimeter": "P", "area": "S", "inradius": "r", "circumradius": "R",
               "A": "radA", "B": "radB", "C": "radC", "A_deg": "degA", "B_deg": "degB", "C_deg": "degC"}
-BATCH_HEADER = ["page", "x1", "y1", "x2", "y2", "x3", "y3", "a", "b", "c", "ab", "ac", "bac", "A", "B", "C", "tick"]
+BATCH_HEADER = ["page", "x1", "y1", "x2", "y2", "x3", "y3", "a", "b", "c", "ab", "ac", "bac", "A", "B", "C", "tick",
+                "radians"]
+PAGE_COLUMNS = {"coord": ("x1", "y1", "x2", "y2", "x3", "y3"), "sides": ("a", "b", "c"), "angle": ("ab", "ac", "bac")}
 
 
 def batch_row(page, values):
     row = dict.fromkeys(BATCH_HEADER, "")
     row["page"] = page
     row.update(values)
-    return ",".join(row[k] for k in BATCH_HEADER)
+    return ",".join(f'"{row[k]}"' if "," in row[k] else row[k] for k in BATCH_HEADER)
+
+
+def case_row(case):
+    values = dict(zip(PAGE_COLUMNS[case.page], case.texts), tick="all", radians="1" if case.radians else "0")
+    return batch_row(case.page, values)
+
+
+def run_batch(program, options, rows):
+    """One batch run with --report: its objects, one a row."""
+    done = subprocess.run([program, *options, "--report", "batch", "-"],
+                          input="\n".join([",".join(BATCH_HEADER)] + rows) + "\n", capture_output=True, text=True)
+    return [json.loads(line, parse_float=str, parse_int=str) for line in done.stdout.splitlines()], done.stderr
+
+
+def batch_family(program, cases, references):
+    """The same cases as rows of batch runs (one for each separator and
+    reading aid), each object checked as a single run's."""
+    failures = []
+    groups = {}
+    for case in cases:
+        groups.setdefault((case.separator, case.places, case.dms), []).append(case)
+    for (separator, places, dms), group in groups.items():
+        options = (["--separator", separator] + (["--dms"] if dms else [])
+                   + ([] if places is None else ["--digits", str(places)]))
+        objects, errors = run_batch(program, options, [case_row(case) for case in group])
+        if len(objects) != len(group):
+            failures.append(f"batch {' '.join(options)}: {len(objects)} objects for {len(group)} rows: {errors}")
+            continue
+        for case, obj in zip(group, objects):
+            status = {"ok": 0, "warning": 1, "fault": 2}[obj["status"]]
+            check_output(f"batch row {case}", case, status, obj, obj.get("message", ""), failures,
+                         references.get(str(case)))
+    return failures
 
 
 def solve_family(program, verbose):
@@ -859,7 +897,7 @@ def solve_family(program, verbose):
     for i, (case, given) in enumerate(pairs):
         page, solved = objects[2 * i], objects[2 * i + 1]
         status = {"ok": 0, "warning": 1, "fault": 2}[page["status"]]
-        check_output(case, status, page, page.get("message", ""), failures)
+        check_output(case, case, status, page, page.get("message", ""), failures)
         if solved.get("status") != "ok" or len(solved.get("solutions", [])) != 1:
             failures.append(f"{case}: solve {' '.join(given)} gave {solved.get('status')} "
                             f"{solved.get('message', '')!r}")
@@ -902,11 +940,12 @@ def main():
         if family == "solve":
             wrong, count = solve_family(program, verbose)
         else:
-            wrong, cases = [], FAMILIES[family]()
+            wrong, cases, references = [], FAMILIES[family](), {}
             for case in cases:
-                check_case(program, case, wrong)
+                references[str(case)] = check_case(program, case, wrong)
                 if verbose:
                     print(f"{case}: done")
+            wrong += batch_family(program, cases, references)
             count = len(cases)
         print(f"{family}: {count} triangles, {len(wrong)} wrong")
         failures += wrong
