@@ -344,11 +344,11 @@ void ToInterval(TInterval& r, const TBall& b) {
 
 TTarget TargetOf(const TGivenElement& g) {
     const mpq_class squared = g.value * g.value;
-    return {g.element, [squared](slong p) { return TBall(squared, p); }};
+    return {g.element, [squared](slong p) { return TBall(squared, p); }, std::nullopt};
 }
 
 TTarget TargetOf(const TAngleChoice& a) {
-    return {InGroup(TElement::AngleA, a.vertex), [a](slong p) { return a.TanHalfSquared(p); }};
+    return {InGroup(TElement::AngleA, a.vertex), [a](slong p) { return a.TanHalfSquared(p); }, std::nullopt};
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per element that is known exactly when given
@@ -596,11 +596,102 @@ int ScaleRank(TElement e) {
 }
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): every combination of the angles given, each sum proved, each scale tried until one proves the count
-TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
-    std::vector<const TGivenElement*> angles;
-    std::vector<const TGivenElement*> others;
-    for (const TGivenElement& g : given) (IsAngle(g.element) ? angles : others).push_back(&g);
-    // The angles each combination allows.
+// Two given elements that fix the sine of an angle not given: a side and R
+// (sin A = a / 2R), a side and the altitude from one of its ends (sin A =
+// hb / c).  The search is given that sine instead, so that the two
+// triangles of an acute and an obtuse angle are two searches, and a right
+// angle (the two merged) one: exact, with no double root to prove.  The
+// reason when the sine would exceed 1; nullopt when no pair fixes one.
+struct TSineFixed {
+    std::vector<TGivenElement> given;
+    std::string tooLarge;
+};
+
+std::optional<TSineFixed> FixSine(const std::vector<TGivenElement>& given) {
+    for (const TGivenElement& g : given) {
+        if (!InGroupOf(g.element, TElement::SideA)) continue;
+        const std::size_t j = VertexOf(g.element);
+        for (const TGivenElement& h : given) {
+            std::optional<std::size_t> m;
+            mpq_class sine;
+            std::string relation;
+            if (h.element == TElement::Circumradius) {
+                m = j;
+                sine = g.value / (2 * h.value);
+                relation = Name(g.element) + " > 2R";
+            } else if (InGroupOf(h.element, TElement::AltitudeA) && VertexOf(h.element) != j) {
+                m = kGroup - j - VertexOf(h.element);
+                sine = h.value / g.value;
+                relation = Name(h.element) + " > " + Name(g.element);
+            }
+            if (!m || Find(given, InGroup(TElement::AngleA, *m)) != nullptr) continue;
+            TSineFixed fixed;
+            if (sine > 1) {
+                fixed.tooLarge = relation;
+                return fixed;
+            }
+            for (const TGivenElement& e : given) {
+                if (&e == &h) {
+                    fixed.given.push_back({InGroup(TElement::AngleA, *m), TAngleForm::Sine, sine});
+                } else {
+                    fixed.given.push_back(e);
+                }
+            }
+            return fixed;
+        }
+    }
+    return std::nullopt;
+}
+
+// The altitude, bisector and median from one vertex: h ≤ l ≤ m, equal
+// only where the sides at that vertex are equal.  Two of them equal make
+// the search look for that isosceles triangle (the two mirror images that
+// merge there are then no double root); in the wrong order, no triangle.
+struct TIsosceles {
+    std::vector<TGivenElement> given;  // the smaller of the equal two left
+    std::optional<TTarget> equalSides;
+    std::string wrongOrder;
+};
+
+// The pair of one vertex's altitude, bisector or median (small before large)
+// as the isosceles condition, or in the wrong order; nullopt when not both
+// are given or they differ as they may.
+std::optional<TIsosceles> PairAt(const std::vector<TGivenElement>& given, std::size_t k, TElement small,
+                                 TElement large) {
+    const TGivenElement* s = Find(given, small);
+    const TGivenElement* l = Find(given, large);
+    if (s == nullptr || l == nullptr || s->value < l->value) return std::nullopt;
+    TIsosceles out;
+    if (s->value > l->value) {
+        out.wrongOrder = Name(small) + " > " + Name(large);
+        return out;
+    }
+    for (const TGivenElement& g : given) {
+        if (g.element != large) out.given.push_back(g);
+    }
+    out.equalSides = TTarget{InGroup(TElement::SideA, (k + 1) % kGroup), [](slong p) { return TBall(1, p); },
+                             InGroup(TElement::SideA, (k + 2) % kGroup)};
+    return out;
+}
+
+TIsosceles FindIsosceles(const std::vector<TGivenElement>& given) {
+    for (std::size_t k = 0; k < kGroup; ++k) {
+        const std::array<TElement, 3> order = {InGroup(TElement::AltitudeA, k),
+                                               InGroup(TElement::BisectorA, k),
+                                               InGroup(TElement::MedianA, k)};
+        for (const auto& [lo, hi] :
+             {std::pair<std::size_t, std::size_t>{0, 1}, std::pair<std::size_t, std::size_t>{0, 2},
+              std::pair<std::size_t, std::size_t>{1, 2}}) {
+            if (std::optional<TIsosceles> pair = PairAt(given, k, order[lo], order[hi])) return *pair;
+        }
+    }
+    return {given, std::nullopt, {}};
+}
+
+// The angles each combination of the given angles allows (a sine: acute or
+// obtuse).
+std::vector<std::vector<TAngleChoice>> AngleCombinations(const std::vector<const TGivenElement*>& angles,
+                                                         TAngleUnit unit) {
     std::vector<std::vector<TAngleChoice>> combinations{{}};
     for (const TGivenElement* a : angles) {
         std::vector<std::vector<TAngleChoice>> next;
@@ -613,67 +704,96 @@ TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
         }
         combinations = std::move(next);
     }
-    // Elements that vanish nowhere as the triangle flattens make the best
-    // scale: the search is tried with each in turn until one proves the count.
-    std::stable_sort(others.begin(), others.end(), [](const TGivenElement* x, const TGivenElement* y) {
-        return ScaleRank(x->element) < ScaleRank(y->element);
-    });
+    return combinations;
+}
+
+// What one combination of angles gives: its shapes, or why none (the two
+// angles' sum), or that the count is not proven.
+struct TCombination {
     std::vector<TFoundShape> found;
     std::string sumWarning;
-    for (const std::vector<TAngleChoice>& c : combinations) {
-        if (c.size() == 2) {
-            const TSum sum = CompareSum(c);
-            const std::string text = SumText({c[0].vertex, c[1].vertex});
-            if (sum == TSum::Equal) sumWarning = "Треугольник вырожден: " + text + " = " + StraightText(unit);
-            if (sum == TSum::Above && sumWarning.empty())
-                sumWarning = kNoTriangle + text + " > " + StraightText(unit);
-            if (sum == TSum::Unproven) {
-                return Warning(kUnproven + text + " совпадает с " + StraightText(unit) +
-                               " до 1000 знаков, но равенство не доказано");
-            }
-            if (sum != TSum::Below) continue;
+    std::string unproven;
+};
+
+TCombination TwoAnglesShape(const std::vector<TAngleChoice>& c, const TGivenElement& length,
+                            TAngleUnit unit) {
+    TCombination out;
+    const TSum sum = CompareSum(c);
+    const std::string text = SumText({c[0].vertex, c[1].vertex});
+    switch (sum) {
+        case TSum::Equal:
+            out.sumWarning = "Треугольник вырожден: " + text + " = " + StraightText(unit);
+            break;
+        case TSum::Above: out.sumWarning = kNoTriangle + text + " > " + StraightText(unit); break;
+        case TSum::Unproven:
+            out.unproven =
+                    text + " совпадает с " + StraightText(unit) + " до 1000 знаков, но равенство не доказано";
+            break;
+        case TSum::Below:
             // Two angles fix the shape, the length its scale.
-            found.push_back({ShapeOfTwoAngles(
-                                     c[0].vertex, [a = c[0]](slong p) { return a.TanHalfSquared(p); },
-                                     c[1].vertex, [a = c[1]](slong p) { return a.TanHalfSquared(p); }),
-                             TargetOf(*others[0])});
-            continue;
-        }
-        TShapeSearch search;
-        TTarget scale;
-        for (std::size_t s = 0; s < others.size(); ++s) {
-            std::vector<TTarget> targets;
-            for (const TAngleChoice& a : c) targets.push_back(TargetOf(a));
-            for (std::size_t i = 0; i < others.size(); ++i) {
-                if (i != s) targets.push_back(TargetOf(*others[i]));
-            }
-            scale = TargetOf(*others[s]);
-            search = SearchShapes(targets[0], targets[1], scale);
-            if (search.uncertain.empty()) break;
-        }
-        if (!search.uncertain.empty()) return Warning(kUnproven + search.uncertain);
-        for (const TShapeRoot& root : search.roots) found.push_back({root, scale});
+            out.found.push_back({ShapeOfTwoAngles(
+                                         c[0].vertex, [a = c[0]](slong p) { return a.TanHalfSquared(p); },
+                                         c[1].vertex, [a = c[1]](slong p) { return a.TanHalfSquared(p); }),
+                                 TargetOf(length)});
+            break;
     }
-    if (found.empty()) {
-        if (!sumWarning.empty()) return Warning(sumWarning);
-        std::string names;
-        for (const TGivenElement& g : given) {
-            names += (names.empty() ? "" : ", ") + GivenName(g.element, g.form) + " = " +
-                     std::string(g.value.get_str());
+    return out;
+}
+
+// The certified search of one combination, tried with each length as the
+// scale until one proves the count.
+TCombination SearchCombination(const std::vector<TAngleChoice>& c,
+                               const std::vector<const TGivenElement*>& others,
+                               const std::optional<TTarget>& equalSides) {
+    TCombination out;
+    TShapeSearch search;
+    TTarget scale;
+    for (std::size_t s = 0; s < others.size(); ++s) {
+        std::vector<TTarget> targets;
+        for (const TAngleChoice& a : c) targets.push_back(TargetOf(a));
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (i != s) targets.push_back(TargetOf(*others[i]));
         }
-        std::string list;
-        for (std::size_t i = 0; i < given.size(); ++i) {
-            list += (i == 0 ? "" : (i + 1 == given.size() ? " и " : ", ")) +
-                    GivenName(given[i].element, given[i].form);
-        }
-        return Warning(kNoTriangle + std::string("нет треугольника с такими ") + list);
+        if (equalSides) targets.push_back(*equalSides);
+        scale = TargetOf(*others[s]);
+        search = SearchShapes(targets[0], targets[1], scale);
+        if (search.uncertain.empty()) break;
     }
-    // Renamings that keep the given values make one solution of several.
+    out.unproven = search.uncertain;
+    for (const TShapeRoot& root : search.roots) out.found.push_back({root, scale});
+    return out;
+}
+
+std::string NoTriangleWith(const std::vector<TGivenElement>& typed) {
+    std::string list;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        list += (i == 0 ? "" : (i + 1 == typed.size() ? " и " : ", ")) +
+                GivenName(typed[i].element, typed[i].form);
+    }
+    return kNoTriangle + std::string("нет треугольника с такими ") + list;
+}
+
+// What is exact of a solution: the typed values, and a right angle whose
+// sine the search was given as 1.
+TExact ExactOfSearch(const std::vector<TGivenElement>& typed, const std::vector<TGivenElement>& given,
+                     TAngleUnit unit) {
+    TExact exact = ExactOf(typed, unit);
+    for (const TGivenElement& g : given) {
+        if (g.form == TAngleForm::Sine && g.value == 1 && unit == TAngleUnit::Degrees) {
+            exact.angle[VertexOf(g.element)] = mpq_class(kRightDegrees);
+        }
+    }
+    return exact;
+}
+
+// The solutions of the shapes found: rounded, one of each set of renamings
+// that keep the typed values, in ascending order, with the common elements.
+TSolveOutcome Assemble(const std::vector<TFoundShape>& found, const std::vector<TGivenElement>& typed,
+                       const TExact& exact, TAngleUnit unit) {
     std::vector<TPermutation> keeping;
     for (const TPermutation& sigma : kPermutations) {
-        if (sigma != kPermutations[0] && KeepsValues(given, sigma)) keeping.push_back(sigma);
+        if (sigma != kPermutations[0] && KeepsValues(typed, sigma)) keeping.push_back(sigma);
     }
-    const TExact exact = ExactOf(given, unit);
     TSolveOutcome outcome;
     outcome.allElements = true;
     std::vector<bool> merged(found.size(), false);
@@ -683,13 +803,10 @@ TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
         TSolution best = RoundSolution(model, unit);
         if (found[i].root.searched) best.box = BoxOf(found[i].root);
         for (std::size_t j = i + 1; j < found.size(); ++j) {
-            if (merged[j]) continue;
-            for (const TPermutation& sigma : keeping) {
-                if (RenamedIs(found[i], found[j], sigma)) {
-                    merged[j] = true;
-                    break;
-                }
-            }
+            const auto renames = [&](const TPermutation& sigma) {
+                return RenamedIs(found[i], found[j], sigma);
+            };
+            merged[j] = merged[j] || std::any_of(keeping.begin(), keeping.end(), renames);
         }
         // The member of the renamings with a, b, c first in ascending order.
         for (const TPermutation& sigma : keeping) {
@@ -700,14 +817,44 @@ TSolveOutcome Search(const std::vector<TGivenElement>& given, TAngleUnit unit) {
     }
     std::stable_sort(outcome.solutions.begin(), outcome.solutions.end(), SidesBefore);
     if (outcome.solutions.size() > 1) {
-        std::vector<TQuantity> common;
-        for (const TElement e : CommonElements(given)) {
-            for (const TQuantity q : QuantitiesOf(e)) common.push_back(q);
+        for (const TElement e : CommonElements(typed)) {
+            for (const TQuantity q : QuantitiesOf(e)) outcome.common.push_back(q);
         }
-        std::sort(common.begin(), common.end());
-        outcome.common = std::move(common);
+        std::sort(outcome.common.begin(), outcome.common.end());
     }
     return outcome;
+}
+
+TSolveOutcome Search(const std::vector<TGivenElement>& typed, TAngleUnit unit) {
+    std::vector<TGivenElement> given = typed;
+    if (std::optional<TSineFixed> fixed = FixSine(typed)) {
+        if (!fixed->tooLarge.empty()) return Warning(kNoTriangle + fixed->tooLarge);
+        given = std::move(fixed->given);
+    }
+    TIsosceles isosceles = FindIsosceles(given);
+    if (!isosceles.wrongOrder.empty()) return Warning(kNoTriangle + isosceles.wrongOrder);
+    given = std::move(isosceles.given);
+    std::vector<const TGivenElement*> angles;
+    std::vector<const TGivenElement*> others;
+    for (const TGivenElement& g : given) (IsAngle(g.element) ? angles : others).push_back(&g);
+    // Elements that vanish nowhere as the triangle flattens make the best
+    // scale.
+    std::stable_sort(others.begin(), others.end(), [](const TGivenElement* x, const TGivenElement* y) {
+        return ScaleRank(x->element) < ScaleRank(y->element);
+    });
+    std::vector<TFoundShape> found;
+    std::string sumWarning;
+    for (const std::vector<TAngleChoice>& c : AngleCombinations(angles, unit)) {
+        TCombination part = c.size() == 2 ? TwoAnglesShape(c, *others.front(), unit)
+                                          : SearchCombination(c, others, isosceles.equalSides);
+        if (!part.unproven.empty()) return Warning(kUnproven + part.unproven);
+        // A flat pair of angles says more than one whose sum is too large.
+        const bool flat = part.sumWarning.starts_with("Треугольник вырожден");
+        if (!part.sumWarning.empty() && (sumWarning.empty() || flat)) sumWarning = part.sumWarning;
+        for (TFoundShape& f : part.found) found.push_back(std::move(f));
+    }
+    if (found.empty()) return Warning(sumWarning.empty() ? NoTriangleWith(typed) : sumWarning);
+    return Assemble(found, typed, ExactOfSearch(typed, given, unit), unit);
 }
 
 }  // namespace

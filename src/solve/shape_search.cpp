@@ -206,8 +206,14 @@ private:
     template <class N, class Lifter>
     std::pair<N, N> Sides(std::size_t i, const std::array<N, 3>& ravi, const N& one,
                           const Lifter& lift) const {
-        const TForm<N> scale = FormOf(FTargets[2].element, ravi, one);
+        if (FTargets[i].equals) {
+            // Equal sides a = b: 1 - x = 1 - y, so y against x (a difference
+            // of squares would hide the factor that vanishes at a corner).
+            return {ravi[static_cast<std::size_t>(*FTargets[i].equals) % 3],
+                    ravi[static_cast<std::size_t>(FTargets[i].element) % 3]};
+        }
         const TForm<N> given = FormOf(FTargets[i].element, ravi, one);
+        const TForm<N> scale = FormOf(FTargets[2].element, ravi, one);
         const int di = SquaredDegree(FTargets[i].element);
         const int dk = SquaredDegree(FTargets[2].element);
         const int g = std::gcd(di, dk);

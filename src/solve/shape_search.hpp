@@ -31,6 +31,9 @@ namespace geomer::solving {
 struct TTarget {
     TElement element = TElement::SideA;
     std::function<TBall(slong)> squared;
+    // Instead of a value: the element, a side, equals this side (an
+    // isosceles triangle).
+    std::optional<TElement> equals;
 };
 
 // Where a search looks: the whole triangle of shapes away from its corners

@@ -51,6 +51,7 @@ CASES_PER_KIND = 2
 STARTS = 24
 POLISH_DIGITS = 60
 mp.dps = POLISH_DIGITS
+SAME_ROOT = mpf(10) ** -12
 
 ELEMENTS = ["a", "b", "c", "A", "B", "C", "ha", "hb", "hc", "ma", "mb", "mc",
             "la", "lb", "lc", "R", "r", "S", "P"]
@@ -207,7 +208,7 @@ def polish(given, unit, v):
 
     try:
         root = mp.findroot(system, [mpf(t) for t in v], tol=mpf(10) ** (-POLISH_DIGITS + 5), maxsteps=50)
-    except (ZeroDivisionError, ValueError):
+    except (ZeroDivisionError, ValueError, TypeError):  # a singular step at a double root
         return None
     a, b, c = (root[i] for i in range(3))
     if max(abs(t) for t in system(a, b, c)) > mpf(10) ** (-POLISH_DIGITS + 20):
@@ -266,13 +267,14 @@ def reference(given, unit, true_sides, rng, claimed):
         root = polish(given, unit, v)
         if root is None:
             continue
-        if all(max(abs(root[i] - r[i]) / r[i] for i in range(3)) > mpf(10) ** -30 for r in roots):
+        # A double root polishes only to about half the digits.
+        if all(max(abs(root[i] - r[i]) / r[i] for i in range(3)) > SAME_ROOT for r in roots):
             roots.append(root)
     keep = keeping(given)
     out = []
     for r in roots:
         best = min(renamed_sides(r, s) for s in keep)
-        if all(max(abs(best[i] - o[i]) / o[i] for i in range(3)) > mpf(10) ** -30 for o in out):
+        if all(max(abs(best[i] - o[i]) / o[i] for i in range(3)) > SAME_ROOT for o in out):
             out.append(best)
     # Sides equal to 40 digits are taken as equal (a given side, or one
     # fixed by the renaming), so the next side decides.
@@ -400,6 +402,14 @@ NEAR_MERGING_CASES = [
     ("deg", ["b=3", "c=2", "hb=1,99"], (3.0, 2.0, 3.6)),
     # P, r and R close to the isosceles triangle where two shapes meet.
     ("deg", ["R=2,5", "r=1", "P=12,0000001"], (3.0, 4.0, 5.0)),
+    # Exactly merging: the right angle of hb = c, the isosceles triangle of
+    # hc = mc and of ha = la, and close to it.
+    ("deg", ["b=3", "c=2", "hb=2"], (3.6, 3.0, 2.0)),
+    ("deg", ["a=3", "R=1,5", "mb=2"], (3.0, 2.5, 1.6)),
+    ("deg", ["c=5", "hc=2,5", "mc=2,5"], (3.5, 3.5, 5.0)),
+    ("rad", ["ha=2", "la=2", "R=3"], (5.6, 3.5, 3.5)),
+    ("deg", ["c=5", "hc=2,5", "mc=2,5000001"], (3.5, 3.5, 5.0)),
+    ("deg", ["hb=2", "mb=2,0000000001", "S=5"], (2.0, 2.5, 2.6)),
 ]
 
 

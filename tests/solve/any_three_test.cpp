@@ -45,10 +45,19 @@ TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
             {{"a=3", "S=6", "sinB=0,8"}, kDeg, 2, ""},
             {{"a=3", "S=6", "cosB=0,6"}, kDeg, 1, ""},
             {{"b=3", "c=2", "hb=1,99"}, kDeg, 2, ""},
-            {{"b=3", "c=2", "hb=2,01"},
-             kDeg,
-             0,
-             "Треугольник не существует: нет треугольника с такими b, c и hb"},
+            // hb = c·sin A: at hb = c the two triangles merge into the right one.
+            {{"b=3", "c=2", "hb=2"}, kDeg, 1, ""},
+            {{"b=3", "c=2", "hb=1,9999999999"}, kDeg, 2, ""},
+            {{"b=3", "c=2", "hb=2,01"}, kDeg, 0, "Треугольник не существует: hb > c"},
+            {{"a=3", "R=1,5", "mb=2"}, kDeg, 1, ""},
+            {{"a=3", "R=1,4", "mb=2"}, kDeg, 0, "Треугольник не существует: a > 2R"},
+            // h ≤ l ≤ m from one vertex, equal only in an isosceles triangle,
+            // where the mirror images merge.
+            {{"c=5", "hc=2,5", "mc=2,5"}, kDeg, 1, ""},
+            {{"c=5", "hc=2,5", "mc=2,5000001"}, kDeg, 1, ""},
+            {{"ha=2", "la=2", "R=3"}, kDeg, 1, ""},
+            {{"c=5", "hc=2,6", "mc=2,5"}, kDeg, 0, "Треугольник не существует: hc > mc"},
+            {{"P=9", "lb=3", "mb=2,9"}, kDeg, 0, "Треугольник не существует: lb > mb"},
             // Impossible values.
             {{"ma=1", "mb=1", "mc=3"},
              kDeg,
