@@ -6,7 +6,8 @@
 A decimal text such as 0.1 is a rational number that no double holds; the
 report is about that number.  Each case is run with every item of the five
 lists ticked, once with --json and once as a row of a `batch --report` run
-(one run a family), and every number is checked: each value of the
+(one run a family), and every number is checked (the lines of the --html
+page written by the single run must be the report's): each value of the
 report lines and each number of the JSON object (the vertices, sides,
 perimeter, area, angles in radians and degrees, centroid, both circles,
 medians, altitudes; the orthocentre, bisectors, excircles, nine-point
@@ -74,12 +75,15 @@ The families (all by default):
 The exit status is 0 when every number is right, 1 otherwise.
 """
 
+import html
 import json
 import os
-import re
 import random
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 from fractions import Fraction
 
 import mpmath
@@ -507,10 +511,22 @@ def json_numbers(obj):
 # Checking one case
 
 
-def run_json(program, case):
-    done = subprocess.run([program, "--json", "--tick", "all", *case.args()], capture_output=True, text=True)
+HTML_LINE = re.compile(r'<div class="line">(.*?)</div>')
+
+
+def run_json(program, case, html_path):
+    """One run with --json that also writes its --html page; the page's
+    report lines too (None when it wrote none)."""
+    if os.path.exists(html_path):
+        os.remove(html_path)
+    done = subprocess.run([program, "--json", "--tick", "all", "--html", html_path, *case.args()],
+                          capture_output=True, text=True)
     obj = json.loads(done.stdout, parse_float=str, parse_int=str) if done.stdout.strip() else {}
-    return done.returncode, obj, done.stderr.strip()
+    page = None
+    if os.path.exists(html_path):
+        with open(html_path, encoding="utf-8") as f:
+            page = [html.unescape(line) for line in HTML_LINE.findall(f.read())]
+    return done.returncode, obj, page
 
 
 def show(v):
@@ -633,10 +649,12 @@ def check_output(what, case, status, obj, message, failures, ref=None):
     return ref
 
 
-def check_case(program, case, failures):
-    """One single run; the reference it was checked against (None for a
-    flat triangle)."""
-    status, obj, _ = run_json(program, case)
+def check_case(program, case, failures, html_path):
+    """One single run, its HTML page's lines the report's; the reference it
+    was checked against (None for a flat triangle)."""
+    status, obj, page = run_json(program, case, html_path)
+    if status == 0 and page != obj.get("report"):
+        failures.append(f"{case}: the HTML page's lines differ from the report's")
     return check_output(case, case, status, obj, obj.get("message", ""), failures)
 
 
@@ -936,19 +954,21 @@ def main():
         print(f"check_typed.py: no family {', '.join(unknown)}", file=sys.stderr)
         return 64
     failures = []
+    html_path = os.path.join(tempfile.mkdtemp(prefix="check_typed."), "report.html")
     for family in chosen:
         if family == "solve":
             wrong, count = solve_family(program, verbose)
         else:
             wrong, cases, references = [], FAMILIES[family](), {}
             for case in cases:
-                references[str(case)] = check_case(program, case, wrong)
+                references[str(case)] = check_case(program, case, wrong, html_path)
                 if verbose:
                     print(f"{case}: done")
             wrong += batch_family(program, cases, references)
             count = len(cases)
         print(f"{family}: {count} triangles, {len(wrong)} wrong")
         failures += wrong
+    shutil.rmtree(os.path.dirname(html_path))
     for f in failures:
         print("WRONG", f)
     return 1 if failures else 0
