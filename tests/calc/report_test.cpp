@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "geometry/report_elements.hpp"
 #include "golden_data.hpp"
 #include "report_fixture.hpp"
 
@@ -202,6 +203,36 @@ TEST(Report, SectionsFollowTheTicks) {
 // to a double first, these cases would print a different last digit
 // (8,49437578980899 and 0,703333333333333; the true values are
 // 8,494375789808984851... and 0,703333333333333514...).
+// Every element the table gives a report line stands in the report with
+// every item ticked, in the table's order, under its section's heading and
+// its block's: the scripts that read the report find each value where the
+// table says.
+TEST(Report, ElementsStandWhereTheirTableSays) {
+    TCalcInput input = CoordInput({"0", "0", "4", "0", "1", "3"});
+    input.sections = TReportSections::All();
+    const auto run = Calculate(input);
+    ASSERT_EQ(run->outcome.stage, TCalcStage::Completed);
+    const std::vector<std::string>& lines = run->report.lines;
+
+    std::size_t at = 0;
+    std::string_view section, block;
+    for (const TReportElement& e : report_elements::kElements) {
+        if (e.label.empty()) continue;
+        const std::size_t from = at;
+        for (; at < lines.size(); ++at) {
+            // A heading follows the line of one blank that parts the sections.
+            if (at > 0 && lines[at - 1] == " ") {
+                section = lines[at];
+                block = {};
+            }
+            if (!e.block.empty() && lines[at] == e.block) block = lines[at];
+            if (lines[at].starts_with(e.label) && section == e.section && block == e.block) break;
+        }
+        ASSERT_LT(at, lines.size()) << e.id << " after line " << from;
+        ++at;
+    }
+}
+
 TEST(Report, DegreesAndCentroidAreWrittenUnrounded) {
     TCalcInput angles = NothingTicked(CoordInput({"-8", "-2", "10", "5", "6", "6"}));
     angles.sections.triangle[3] = true;
