@@ -1,121 +1,101 @@
 #include "cli/csv_columns.hpp"
 
 #include <array>
+#include <cstddef>
+
+#include "geometry/report_elements.hpp"
+#include "solve/solve_output.hpp"
 
 namespace geomer {
 
 namespace {
 
-constexpr std::array<std::string_view, 103> kColumns = {
-        "vertices.A.x",
-        "vertices.A.y",
-        "vertices.B.x",
-        "vertices.B.y",
-        "vertices.C.x",
-        "vertices.C.y",
-        "sides.a",
-        "sides.b",
-        "sides.c",
-        "perimeter",
-        "area",
-        "angles.A",
-        "angles.B",
-        "angles.C",
-        "centroid.x",
-        "centroid.y",
-        "incircle.center.x",
-        "incircle.center.y",
-        "incircle.radius",
-        "circumcircle.center.x",
-        "circumcircle.center.y",
-        "circumcircle.radius",
-        "medians.A.foot.x",
-        "medians.A.foot.y",
-        "medians.A.length",
-        "medians.B.foot.x",
-        "medians.B.foot.y",
-        "medians.B.length",
-        "medians.C.foot.x",
-        "medians.C.foot.y",
-        "medians.C.length",
-        "altitudes.A.foot.x",
-        "altitudes.A.foot.y",
-        "altitudes.A.length",
-        "altitudes.B.foot.x",
-        "altitudes.B.foot.y",
-        "altitudes.B.length",
-        "altitudes.C.foot.x",
-        "altitudes.C.foot.y",
-        "altitudes.C.length",
-        "orthocenter.x",
-        "orthocenter.y",
-        "bisectors.A.foot.x",
-        "bisectors.A.foot.y",
-        "bisectors.A.length",
-        "bisectors.B.foot.x",
-        "bisectors.B.foot.y",
-        "bisectors.B.length",
-        "bisectors.C.foot.x",
-        "bisectors.C.foot.y",
-        "bisectors.C.length",
-        "excircles.A.center.x",
-        "excircles.A.center.y",
-        "excircles.A.radius",
-        "excircles.B.center.x",
-        "excircles.B.center.y",
-        "excircles.B.radius",
-        "excircles.C.center.x",
-        "excircles.C.center.y",
-        "excircles.C.radius",
-        "nine_point_circle.center.x",
-        "nine_point_circle.center.y",
-        "nine_point_circle.radius",
-        "euler_line.0.x",
-        "euler_line.0.y",
-        "euler_line.1.x",
-        "euler_line.1.y",
-        "symmedian_point.x",
-        "symmedian_point.y",
-        "gergonne_point.x",
-        "gergonne_point.y",
-        "nagel_point.x",
-        "nagel_point.y",
-        "fermat_point.x",
-        "fermat_point.y",
-        "classification.by_angles",
-        "classification.by_sides",
-        "solutions.0.a",
-        "solutions.0.b",
-        "solutions.0.c",
-        "solutions.0.A",
-        "solutions.0.B",
-        "solutions.0.C",
-        "solutions.0.A_deg",
-        "solutions.0.B_deg",
-        "solutions.0.C_deg",
-        "solutions.0.perimeter",
-        "solutions.0.area",
-        "solutions.0.inradius",
-        "solutions.0.circumradius",
-        "solutions.1.a",
-        "solutions.1.b",
-        "solutions.1.c",
-        "solutions.1.A",
-        "solutions.1.B",
-        "solutions.1.C",
-        "solutions.1.A_deg",
-        "solutions.1.B_deg",
-        "solutions.1.C_deg",
-        "solutions.1.perimeter",
-        "solutions.1.area",
-        "solutions.1.inradius",
-        "solutions.1.circumradius",
-};
+// The solutions a row of two solutions gives, and the keys of each: the
+// classic kinds' quantities, a .. circumradius.
+constexpr std::size_t kSolutionColumns = 2;
+constexpr std::size_t kSolutionKeys = kClassicQuantityCount;
+constexpr std::string_view kSolutions = "solutions.";
+
+// The steps a value of each shape adds to its path: "centroid" -> "centroid.x", "centroid.y".
+constexpr std::array<std::string_view, 2> kPointSteps = {".x", ".y"};
+constexpr std::array<std::string_view, 4> kPairSteps = {".0.x", ".0.y", ".1.x", ".1.y"};
+constexpr std::array<std::string_view, 1> kNoStep = {""};
+
+constexpr std::span<const std::string_view> Steps(TElementShape shape) {
+    switch (shape) {
+        case TElementShape::Number:
+        case TElementShape::Text: return kNoStep;
+        case TElementShape::Point: return kPointSteps;
+        case TElementShape::Pair: return kPairSteps;
+    }
+    return kNoStep;
+}
+
+// Calls `add(part...)` with the parts of every column's name, in order.
+template <typename TAdd>
+constexpr void EachColumn(TAdd add) {
+    for (const TReportElement& element : report_elements::kElements) {
+        if (element.json.empty()) continue;
+        for (const std::string_view step : Steps(element.shape)) add(element.json, step, std::string_view());
+    }
+    constexpr std::array<std::string_view, kSolutionColumns> kIndex = {"0.", "1."};
+    for (const std::string_view index : kIndex) {
+        for (std::size_t k = 0; k < kSolutionKeys; ++k) add(kSolutions, index, kQuantityKeys[k]);
+    }
+}
+
+constexpr std::size_t ColumnCount() {
+    std::size_t count = 0;
+    EachColumn([&count](std::string_view, std::string_view, std::string_view) { ++count; });
+    return count;
+}
+
+constexpr std::size_t CharCount() {
+    std::size_t chars = 0;
+    EachColumn([&chars](std::string_view a, std::string_view b, std::string_view c) {
+        chars += a.size() + b.size() + c.size();
+    });
+    return chars;
+}
+
+// Every column's name, one after the other.
+constexpr std::array<char, CharCount()> kColumnChars = [] {
+    std::array<char, CharCount()> chars{};
+    std::size_t at = 0;
+    EachColumn([&chars, &at](std::string_view a, std::string_view b, std::string_view c) {
+        for (const std::string_view part : {a, b, c}) {
+            for (const char ch : part) chars[at++] = ch;
+        }
+    });
+    return chars;
+}();
+
+constexpr std::array<std::string_view, ColumnCount()> kColumns = [] {
+    std::array<std::string_view, ColumnCount()> columns{};
+    std::size_t at = 0;
+    std::size_t column = 0;
+    EachColumn([&columns, &at, &column](std::string_view a, std::string_view b, std::string_view c) {
+        const std::size_t size = a.size() + b.size() + c.size();
+        columns[column++] = std::string_view(kColumnChars.data() + at, size);
+        at += size;
+    });
+    return columns;
+}();
 
 }  // namespace
 
 std::span<const std::string_view> CsvValueColumns() {
     return kColumns;
+}
+
+std::vector<std::string> ElementColumns(const TReportElement& element) {
+    std::vector<std::string> columns;
+    if (element.json.empty()) return columns;
+    for (const std::string_view step : Steps(element.shape)) {
+        columns.emplace_back(element.json);
+        columns.back().append(step);
+    }
+    return columns;
 }
 
 }  // namespace geomer

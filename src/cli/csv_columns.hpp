@@ -2,7 +2,11 @@
 // The value columns of batch --csv, in their order.
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "geometry/report_elements.hpp"
 
 namespace geomer {
 
@@ -12,6 +16,12 @@ namespace geomer {
 //   "vertices.A.x", ..., "euler_line.1.y", ..., "solutions.1.circumradius"
 // A row's other values (an element that does not exist is null in JSON)
 // have no column.
+// Made from the report's elements (geometry/report_elements.hpp) and the
+// solver's keys when compiled.
 std::span<const std::string_view> CsvValueColumns();
+
+// The columns of one element, as CsvValueColumns names them:
+//   Om -> {"centroid.x", "centroid.y"}; a -> {"sides.a"}; degA -> {}
+std::vector<std::string> ElementColumns(const TReportElement& element);
 
 }  // namespace geomer

@@ -39,11 +39,6 @@ constexpr TResultLabel kMeasures[4] = {
         {" Радиус описанной окружности = ", TQuantity::Circumradius},
 };
 
-struct TJsonKey {
-    const char* key;
-    TQuantity quantity;
-};
-
 constexpr TResultLabel kElements[9] = {
         {" Высота из A (ha) = ", TQuantity::AltitudeA},
         {" Высота из B (hb) = ", TQuantity::AltitudeB},
@@ -54,31 +49,6 @@ constexpr TResultLabel kElements[9] = {
         {" Биссектриса из A (la) = ", TQuantity::BisectorA},
         {" Биссектриса из B (lb) = ", TQuantity::BisectorB},
         {" Биссектриса из C (lc) = ", TQuantity::BisectorC},
-};
-
-constexpr TJsonKey kJsonKeys[kQuantityCount] = {
-        {"a", TQuantity::SideA},
-        {"b", TQuantity::SideB},
-        {"c", TQuantity::SideC},
-        {"A", TQuantity::AngleA},
-        {"B", TQuantity::AngleB},
-        {"C", TQuantity::AngleC},
-        {"A_deg", TQuantity::DegreesA},
-        {"B_deg", TQuantity::DegreesB},
-        {"C_deg", TQuantity::DegreesC},
-        {"perimeter", TQuantity::Perimeter},
-        {"area", TQuantity::Area},
-        {"inradius", TQuantity::Inradius},
-        {"circumradius", TQuantity::Circumradius},
-        {"ha", TQuantity::AltitudeA},
-        {"hb", TQuantity::AltitudeB},
-        {"hc", TQuantity::AltitudeC},
-        {"ma", TQuantity::MedianA},
-        {"mb", TQuantity::MedianB},
-        {"mc", TQuantity::MedianC},
-        {"la", TQuantity::BisectorA},
-        {"lb", TQuantity::BisectorB},
-        {"lc", TQuantity::BisectorC},
 };
 
 // The double nearest to a value, read from its 17 correctly rounded digits.
@@ -119,10 +89,6 @@ std::string_view CommonName(TQuantity q) {
 }
 
 }  // namespace
-
-std::string_view QuantityKey(TQuantity q) {
-    return kJsonKeys[static_cast<std::size_t>(q)].key;
-}
 
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the report's lines in report order, each one there or not by the outcome
 std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::string_view separator,
@@ -211,7 +177,7 @@ void WriteSolveValues(TValueSink& values, const TSolveOutcome& outcome) {
     for (const TSolution& s : outcome.solutions) {
         values.BeginItem();
         for (std::size_t k = 0; k < keys; ++k) {
-            values.NumberText(kJsonKeys[k].key, JsonNumberText(s[kJsonKeys[k].quantity].json));
+            values.NumberText(kQuantityKeys[k], JsonNumberText(s[static_cast<TQuantity>(k)].json));
         }
         values.End();
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The solver's outcome as report lines and as values.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +55,17 @@ std::vector<std::string> SolveReportLines(const TSolveOutcome& outcome, std::str
 // elements write it: SideA -> "a", AngleB -> "B", DegreesC -> "C_deg",
 // Perimeter -> "perimeter", Inradius -> "inradius", AltitudeA -> "ha",
 // BisectorC -> "lc".
-std::string_view QuantityKey(TQuantity q);
+// In the order of TQuantity.
+inline constexpr std::array<std::string_view, kQuantityCount> kQuantityKeys = {
+        // the sides, the angles in radians and in degrees
+        "a", "b", "c", "A", "B", "C", "A_deg", "B_deg", "C_deg",
+        // the measures
+        "perimeter", "area", "inradius", "circumradius",
+        // the altitudes, medians and bisectors
+        "ha", "hb", "hc", "ma", "mb", "mc", "la", "lb", "lc"};
+constexpr std::string_view QuantityKey(TQuantity q) {
+    return kQuantityKeys[static_cast<std::size_t>(q)];
+}
 
 // A double as the fewest digits that read back to the same double, in the
 // separator given, for the window's edits: in fixed notation while that
