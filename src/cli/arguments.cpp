@@ -80,6 +80,9 @@ const char* const kUsage =
         "                   the process may use)\n"
         "  --keep NAME      batch: copy column NAME into every output row\n"
         "                   (default: the column id, when there is one)\n"
+        "  --list-elements  print the report's elements, one a line (id, section,\n"
+        "                   block, label, JSON path, CSV columns, figure label,\n"
+        "                   working name, measures; parted by tabs) and exit\n"
         "  --help           print this help and exit\n"
         "  --version        print the version and exit\n"
         "\n"
@@ -186,6 +189,7 @@ public:
         FApp.set_help_flag();
         Flag("--help", [&options] { options.help = true; });
         Flag("--version", [&options] { options.version = true; });
+        Flag("--list-elements", [&options] { options.listElements = true; });
         Flag("--radians", [&options] { options.input.unit = TAngleUnit::Radians; });
         Flag("--scene", [&options] { options.scene = true; });
         Flag("--json", [&options] { options.json = true; });

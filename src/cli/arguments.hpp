@@ -26,6 +26,7 @@ struct TAreaSize {
 struct TCliOptions {
     bool help = false;
     bool version = false;
+    bool listElements = false;  // --list-elements
     bool scene = false;
     std::optional<TAreaSize> canvas;
     std::optional<std::string> svgPath;

@@ -15,6 +15,7 @@
 #include "calc/html_report.hpp"
 #include "cli/arguments.hpp"
 #include "cli/batch.hpp"
+#include "cli/element_list.hpp"
 #include "cli/json_output.hpp"
 #include "files/whole_file.hpp"
 #include "geomer/version.hpp"
@@ -243,6 +244,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const std::optional<std::string> error = ParseArguments(args, options);
     if (options.help) {
         out << kUsage;
+        return Finish(out, err, kExitCompleted);
+    }
+    if (options.listElements) {
+        WriteElementList(out);
         return Finish(out, err, kExitCompleted);
     }
     if (options.version) {

@@ -193,7 +193,8 @@ TNames HelpEntries(const std::string& help) {
 }
 
 // The options on the tag lines (the line after ".TP") of the manual page's
-// section OPTIONS: ".BR \-\-help \", \" \-\-version" -> "--help", "--version".
+// section OPTIONS: ".BR \-\-help \", \" \-\-version" -> "--help", "--version";
+// a hyphen inside a name is escaped too: ".B \-\-list\-elements" -> "--list-elements".
 TNames ManualEntries(const std::string& page) {
     TNames names;
     bool inOptions = false;
@@ -203,8 +204,18 @@ TNames ManualEntries(const std::string& page) {
         if (inOptions && tag) {
             const std::string dashes = "\\-\\-";
             for (auto at = line.find(dashes); at != std::string::npos; at = line.find(dashes, at + 1)) {
-                const auto end = line.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at + dashes.size());
-                names.insert("--" + line.substr(at + dashes.size(), end - at - dashes.size()));
+                std::string name = "--";
+                for (at += dashes.size(); at < line.size(); ++at) {
+                    if (line[at] >= 'a' && line[at] <= 'z') {
+                        name += line[at];
+                    } else if (line.compare(at, 2, "\\-") == 0) {
+                        name += '-';
+                        ++at;
+                    } else {
+                        break;
+                    }
+                }
+                names.insert(name);
             }
         }
         tag = line == ".TP";
