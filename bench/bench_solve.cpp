@@ -69,7 +69,13 @@ BENCHMARK_CAPTURE(Solve, radii_perimeter, std::vector<std::string>{"R=2.5", "r=1
 BENCHMARK_CAPTURE(Solve, sine_two, std::vector<std::string>{"a=3", "S=6", "sinB=0.8"})
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(Solve, near_merge, std::vector<std::string>{"b=3", "c=2", "hb=1.9999999999"})
+BENCHMARK_CAPTURE(Solve, near_merge_sine, std::vector<std::string>{"b=3", "c=2", "hb=1.9999999999"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, near_merge_isosceles, std::vector<std::string>{"c=5", "hc=2.5", "mc=2.5000001"})
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(Solve, near_merge_search, std::vector<std::string>{"R=2.5", "r=1", "P=12.0000001"})
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 
