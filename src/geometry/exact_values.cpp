@@ -251,8 +251,42 @@ using settling::TCore;
 using settling::TMp;
 using settling::TMpAt;
 
-TExactValues::TExactValues(const TTriangleDefinition& definition)
-    : FDefinition(definition), FCore(settling::ExactCore<settling::kPrecision>(definition, FDenominator)) {}
+TExactValues::TExactValues(const TTriangleDefinition& definition) : FDefinition(definition) {}
+
+const TCore<TMp>& TExactValues::Core() {
+    if (!FCore) FCore = settling::ExactCore<settling::kPrecision>(FDefinition, FDenominator);
+    return *FCore;
+}
+
+TMp TExactValues::WorkingValue(TMeasure measure) {
+    using enum TMeasure;
+    using namespace settling;  // the arithmetic's forms, as the formulas call them
+    const bool vertexSum = measure == CentroidX || measure == CentroidY || measure == Area ||
+                           (measure >= MedianAX && measure <= MedianCY);
+    if (FDefinition.by != TDefinedBy::Vertices || !vertexSum) return ValueOf(Core(), measure);
+    const TCommonIntegers common = CommonIntegers(FDefinition.numbers.data(), FDefinition.Count());
+    FDenominator = common.denominator;
+    const auto v = [&common](std::size_t i) {
+        return settling::FromInteger<settling::kPrecision>(common.integers[i]);
+    };
+    TMp r;
+    switch (measure) {
+        case CentroidX: r = settling::Sum({v(0), v(2), v(4)}) / 3; break;
+        case CentroidY: r = settling::Sum({v(1), v(3), v(5)}) / 3; break;
+        case MedianAX: r = settling::Sum({v(2), v(4)}) / 2; break;
+        case MedianAY: r = settling::Sum({v(3), v(5)}) / 2; break;
+        case MedianBX: r = settling::Sum({v(0), v(4)}) / 2; break;
+        case MedianBY: r = settling::Sum({v(1), v(5)}) / 2; break;
+        case MedianCX: r = settling::Sum({v(0), v(2)}) / 2; break;
+        case MedianCY: r = settling::Sum({v(1), v(3)}) / 2; break;
+        default: {
+            const TMp ux = settling::Difference(v(2), v(0)), uy = settling::Difference(v(3), v(1));
+            const TMp wx = settling::Difference(v(4), v(0)), wy = settling::Difference(v(5), v(1));
+            r = settling::Abs(settling::Sum({settling::Product(ux, wy), -settling::Product(wx, uy)})) / 2;
+        }
+    }
+    return settling::Unscaled(r, measure, FDenominator);
+}
 
 template <mpfr_prec_t P>
 settling::TMpAt<P> TExactValues::ValueOf(const settling::TCore<settling::TMpAt<P>>& core,
@@ -265,7 +299,7 @@ TExactValues::~TExactValues() = default;
 template <class Real, class Round>
 Real TExactValues::SettleAs(TMeasure measure, std::optional<Real> classic, Round round, bool mayVanish) {
     using settling::TextRight;
-    const TMp exact = mayVanish ? Vanishing(measure) : ValueOf(FCore, measure);
+    const TMp exact = mayVanish ? Vanishing(measure) : WorkingValue(measure);
     if (mpfr_nan_p(exact.Get())) {
         // Only an element that the exact triangle leaves undefined (the
         // direction of the Euler line of an equilateral one).
@@ -297,12 +331,12 @@ long double TExactValues::Settle(TMeasure measure, std::optional<long double> cl
             measure, classic, [](mpfr_srcptr v) { return mpfr_get_ld(v, MPFR_RNDN); }, mayVanish);
 }
 
-bool TExactValues::Flat() const {
-    return mpfr_zero_p(FCore.twoS.Get()) != 0;
+bool TExactValues::Flat() {
+    return mpfr_zero_p(Core().twoS.Get()) != 0;
 }
 
 long double TExactValues::TrueValue(TMeasure measure, bool mayVanish) {
-    return mpfr_get_ld((mayVanish ? Vanishing(measure) : ValueOf(FCore, measure)).Get(), MPFR_RNDN);
+    return mpfr_get_ld((mayVanish ? Vanishing(measure) : WorkingValue(measure)).Get(), MPFR_RNDN);
 }
 
 // The exact decision of a value that the quick route could not hold clear of
@@ -310,7 +344,7 @@ long double TExactValues::TrueValue(TMeasure measure, bool mayVanish) {
 // grows until the enclosure is clear of zero and narrow enough to give the
 // working precision's value, or holds 0 inside the separation bound, which
 // proves the value 0.  nullopt on an angle page of no form the bound knows.
-std::optional<TMp> TExactValues::Decided(TMeasure measure) const {
+std::optional<TMp> TExactValues::Decided(TMeasure measure) {
     using settling::TSeparated;
     constexpr mpfr_prec_t kMostBits = mpfr_prec_t{1} << 20;
     // Narrow: the enclosure's width below 2^-(working + margin) of it.
@@ -336,7 +370,7 @@ std::optional<TMp> TExactValues::Decided(TMeasure measure) const {
             if (narrow) {
                 // The working precision's value where the enclosure holds
                 // it, else the enclosure's middle.
-                const TMp scaled = settling::Value(FCore, measure);
+                const TMp scaled = settling::Value(Core(), measure);
                 if (mpfr_lessequal_p(e.Lo(), scaled.Get()) && mpfr_lessequal_p(scaled.Get(), e.Hi())) {
                     return settling::Unscaled(scaled, measure, FDenominator);
                 }
@@ -369,7 +403,7 @@ TMp TExactValues::Verified(TMeasure measure) {
     using settling::ExactCore;
     using settling::kHigherPrecision;
     using settling::kHighPrecision;
-    TMp working = ValueOf(FCore, measure);
+    TMp working = ValueOf(Core(), measure);
     if (mpfr_nan_p(working.Get())) return working;
     if (!FHigh)
         FHigh = std::make_unique<TCore<TMpAt<kHighPrecision>>>(

@@ -47,7 +47,7 @@ public:
     double Settle(TMeasure measure, std::optional<double> classic, bool mayVanish);
     long double Settle(TMeasure measure, std::optional<long double> classic, bool mayVanish);
 
-    bool Flat() const;
+    bool Flat();
     long double TrueValue(TMeasure measure, bool mayVanish);
 
 private:
@@ -57,7 +57,7 @@ private:
     // A value that may be 0: decided exactly where the triangle's numbers
     // allow it (Decided), else confirmed at higher precisions (Verified).
     settling::TMp Vanishing(TMeasure measure);
-    std::optional<settling::TMp> Decided(TMeasure measure) const;
+    std::optional<settling::TMp> Decided(TMeasure measure);
     // The value of the typed triangle from the core of the scaled one.
     template <mpfr_prec_t P>
     settling::TMpAt<P> ValueOf(const settling::TCore<settling::TMpAt<P>>& core, TMeasure measure) const;
@@ -66,7 +66,13 @@ private:
     // The common denominator of the typed numbers: the core is that of the
     // triangle scaled by it.
     mpz_class FDenominator;
-    settling::TCore<settling::TMp> FCore;
+    // Made on the first value that needs more than the vertices' sums.
+    const settling::TCore<settling::TMp>& Core();
+    // The working precision's value of `measure`: a sum of vertices (the
+    // centroid, a median's foot) or the area of a triangle given by its
+    // vertices straight from them, every other one from the core.
+    settling::TMp WorkingValue(TMeasure measure);
+    std::optional<settling::TCore<settling::TMp>> FCore;
     std::unique_ptr<settling::TCore<settling::TMpAt<settling::kHighPrecision>>> FHigh;
     std::unique_ptr<settling::TCore<settling::TMpAt<settling::kHigherPrecision>>> FHigher;
 };

@@ -13,6 +13,7 @@
 //   QuickChoice(500001.903619969, 500000, 1e-10) -> 500000
 //   QuickChoice(0.1, 0.1, 1e-3)                  -> nullopt (the bound is too wide)
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -260,6 +261,32 @@ inline bool ValueWithinUnit(long double value, long double quick, long double bo
            DigitUnit(least) * kUnitShare;
 }
 
+// For a value whose text is right but which may itself lie beyond one unit:
+// the quick value moved to within 0.35 of a unit of the text and rounded to
+// `Real`, where that is checked to write the same text (within 0.45 of a
+// unit of it) and to lie within one unit of every true value allowed;
+// nullopt otherwise (the exact route decides).
+//   NearerSameText(0.16686017322123106, 0.16686017322123001, 1e-20)
+//     -> 0.16686017322123001 (writes 0,166860173221231 as the classic value does)
+template <class Real>
+std::optional<Real> NearerSameText(Real classic, long double quick, long double bound) {
+    const long double least = std::fabs(quick) - bound;
+    if (!(least > 0) || (classic > 0) != (quick > 0)) return std::nullopt;
+    constexpr long double kMargin = 1e-15L;
+    const int decade = Decade(least * (1 - kMargin));
+    const long double unit = PowerOfTen(decade - (kReportDigits - 1));
+    constexpr long double kBand = 0.35L;
+    constexpr long double kWidestBound = 0.05L;
+    constexpr long double kSameText = 0.45L;
+    if (bound > kWidestBound * unit) return std::nullopt;
+    const long double text = TextQuickly(classic, decade);
+    const long double moved = std::clamp(quick, text - kBand * unit, text + kBand * unit);
+    const Real candidate = static_cast<Real>(moved);
+    if (!(std::fabs(candidate - text) <= kSameText * unit)) return std::nullopt;
+    if (!ValueWithinUnit(candidate, quick, bound)) return std::nullopt;
+    return candidate;
+}
+
 // The value to print settled by the quick route alone, if it can be: the
 // classic value where its text is surely right, else the quick value as a
 // `Real` where the classic text is surely wrong and that value's text surely
@@ -270,12 +297,15 @@ template <class Real>
 [[gnu::always_inline]] inline std::optional<Real> QuickChoice(Real classic, long double quick,
                                                               long double bound) {
     if (QuickSettles(classic, quick, bound)) return classic;
+    // A zero without error is a true zero: every operation was exact.
+    if (quick == 0 && bound == 0) return Real(0);
     // A right text of a value that may itself lie beyond one unit (the JSON
     // value is the number itself) goes to the exact route.
     const bool within = ValueWithinUnit(classic, quick, bound);
     if (within && TextSurelyRight(classic, quick, bound)) return classic;
     const TTextVerdict verdict = QuickText(classic, quick, bound);
-    if (verdict == TTextVerdict::Right) return within ? std::optional<Real>(classic) : std::nullopt;
+    if (verdict == TTextVerdict::Right)
+        return within ? std::optional<Real>(classic) : NearerSameText(classic, quick, bound);
     if (verdict == TTextVerdict::Open) return std::nullopt;
     const Real replacement = static_cast<Real>(quick);
     if (!std::isfinite(replacement) || std::fabs(replacement) < std::numeric_limits<Real>::min()) {

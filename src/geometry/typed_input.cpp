@@ -109,14 +109,14 @@ TTypedNumber TTypedNumber::OfDouble(double v) {
 }
 
 std::optional<TTypedNumber> ReadTypedNumber(std::string_view text, const TFormatSettings& format) {
+    const std::optional<TNumberText> scanned = ScanNumberText(text, format.decimalSeparator);
+    if (!scanned) return std::nullopt;
     Extended read;
     try {
-        read = StrToFloat(text, format);
+        read = ScannedValue(*scanned, text);
     } catch (const EConvertError&) {
         return std::nullopt;
     }
-    const std::optional<TNumberText> scanned = ScanNumberText(text, format.decimalSeparator);
-    if (!scanned) return std::nullopt;
     TTypedNumber n;
     n.extended = read.Raw();
     n.value = ToDouble(read);
@@ -154,6 +154,31 @@ mpq_class ExactValue(const TTypedNumber& n) {
 
 TCommonIntegers CommonIntegers(const TTypedNumber* numbers, std::size_t count) {
     TCommonIntegers r;
+    // Typed decimals: integers over the power of ten of the finest digit,
+    // with no rationals formed.
+    const bool typed = std::none_of(numbers, numbers + count, [](const TTypedNumber& n) { return n.binary; });
+    if (typed) {
+        long long finest = 0;
+        bool any = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (numbers[i].digits.empty()) continue;
+            finest = any ? std::min(finest, numbers[i].scale) : numbers[i].scale;
+            any = true;
+        }
+        const long long common = std::min(finest, 0LL);
+        for (std::size_t i = 0; i < count; ++i) {
+            const TTypedNumber& n = numbers[i];
+            if (n.digits.empty()) {
+                r.integers[i] = 0;
+                continue;
+            }
+            r.integers[i] = mpz_class(n.digits, 10);
+            r.integers[i] *= PowerOfTen(static_cast<unsigned long>(n.scale - common));
+            if (n.negative) r.integers[i] = -r.integers[i];
+        }
+        r.denominator = PowerOfTen(static_cast<unsigned long>(-common));
+        return r;
+    }
     std::array<mpq_class, 6> values;
     r.denominator = 1;
     for (std::size_t i = 0; i < count; ++i) {

@@ -131,6 +131,11 @@ std::string ShortQuote(std::string_view text);
 //   "1E-400"    -> 1e-400 (extended; reads as 0 once rounded to double)
 //   "1E5000"    -> EConvertError (exponent digit left over after 500)
 Extended StrToFloat(std::string_view text, const TFormatSettings& format);
+// The value of a text that ScanNumberText took apart, as StrToFloat gives it
+// (EConvertError quoting `text` beyond the extended range), for a reader
+// that keeps the scan too.
+//   scan of "0,5" -> 0.5;  scan of "1E5000"... -> EConvertError
+Extended ScannedValue(const TNumberText& number, std::string_view text);
 
 // Decimal digits with a leading minus sign, no grouping: -42 -> "-42".
 std::string IntToStr(long long value);

@@ -221,7 +221,11 @@ std::optional<TNumberText> ScanNumberText(std::string_view text, std::string_vie
 Extended StrToFloat(std::string_view text, const TFormatSettings& format) {
     const std::optional<TNumberText> number = ScanNumberText(text, format.decimalSeparator);
     if (!number) ThrowNotANumber(text);
+    return ScannedValue(*number, text);
+}
 
+Extended ScannedValue(const TNumberText& scanned, std::string_view text) {
+    const TNumberText* number = &scanned;
     const long double zero = number->negative ? -0.0L : 0.0L;
     if (number->IsZero() || number->Decade() < -kDecadeLimit) return Extended::FromRaw(zero);
 
