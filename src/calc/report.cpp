@@ -262,9 +262,12 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
     NumberLine("   в радианах = ", radians);
     if (FWorking) FWorking->AngleRadians(vertex, kBlockStepsIndent);
     NumberValue(key, radians);
+    // The degrees stand in the report's lines only: where none are kept
+    // (batch), they are never worked out.
+    if (!FKeepsLines) return;
     const long double inDegrees = (FTriangle.*degrees)();
     NumberLine("   в градусах = ", inDegrees);
-    if (FAids.dms && FKeepsLines) {
+    if (FAids.dms) {
         Line("   в градусах, минутах и секундах = ")
                 .Text(DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));
         Put();
