@@ -43,8 +43,8 @@ public:
     static std::string Thousandths(long long thousandths) {
         constexpr long long kPerUnit = 1000;
         char text[32];
-        std::snprintf(text, sizeof text, "%s%lld.%03lld", thousandths < 0 ? "-" : "", std::llabs(thousandths) / kPerUnit,
-                      std::llabs(thousandths) % kPerUnit);
+        std::snprintf(text, sizeof text, "%s%lld.%03lld", thousandths < 0 ? "-" : "",
+                      std::llabs(thousandths) / kPerUnit, std::llabs(thousandths) % kPerUnit);
         return text;
     }
 
@@ -167,7 +167,8 @@ void Pair(const char* what, const std::vector<std::string>& a, const std::vector
 }
 
 std::vector<std::string> Batch(const std::string& jobs, bool csv) {
-    std::vector<std::string> args = {GEOMER_CALC_BINARY, "--jobs", jobs, "--separator", ".", "--tick", kFourLists};
+    std::vector<std::string> args = {GEOMER_CALC_BINARY, "--jobs",  jobs, "--separator", ".",
+                                     "--tick",           kFourLists};
     if (csv) args.emplace_back("--csv");
     args.emplace_back("batch");
     return args;
@@ -179,12 +180,14 @@ int main(int argc, char** argv) {
     const long long rows = argc > 1 ? std::atoll(argv[1]) : kDefaultRows;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : kDefaultRounds;
     const std::vector<std::string> plain = {PLAIN_BATCH_BINARY};
-    std::printf("geomer-calc batch / plain program, wall time, median of %d pairs, %lld rows\n", rounds, rows);
+    std::printf("geomer-calc batch / plain program, wall time, median of %d pairs, %lld rows\n", rounds,
+                rows);
     for (const TKindInfo& kind : kKinds) {
         const std::string input = WriteInput(kind.kind, rows);
         std::printf("%s:\n", kind.name);
         for (const char* jobs : {"1", "2", "8"}) {
-            Pair((std::string("--jobs ") + jobs + " / plain").c_str(), Batch(jobs, false), plain, input, rows, rounds);
+            Pair((std::string("--jobs ") + jobs + " / plain").c_str(), Batch(jobs, false), plain, input, rows,
+                 rounds);
         }
         Pair("--csv / JSON Lines (--jobs 1)", Batch("1", true), Batch("1", false), input, rows, rounds);
         std::remove(input.c_str());
