@@ -153,9 +153,23 @@ bool TAccurateValues::MayVanish(TMeasure measure) {
 // A value that the bounded quick route cannot hold clear of zero may be a
 // zero: it is decided exactly (exact_values), unless its formula is one
 // whose zeros the exact route gives exactly anyway.
+// A quick value without any error is the true value: an exact zero (the foot
+// of an altitude on an axis) is settled at once, as the exact route settles
+// a zero: the classic value where it is a zero itself, its sign kept, else 0.
+namespace {
+
+template <class Real>
+std::optional<Real> KnownZero(Real classic, const settling::TBound& quick) {
+    if (quick.v != 0 || quick.e != 0) return std::nullopt;
+    return classic == 0 ? classic : Real{0};
+}
+
+}  // namespace
+
 double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) {
     const settling::TBound* quick = classic ? Quick(measure) : nullptr;
     if (quick != nullptr) {
+        if (const std::optional<double> zero = KnownZero(*classic, *quick)) return *zero;
         if (const std::optional<double> chosen = settling::QuickChoice(*classic, quick->v, quick->e))
             return *chosen;
     }
@@ -165,6 +179,7 @@ double TAccurateValues::Settle(TMeasure measure, std::optional<double> classic) 
 long double TAccurateValues::SettleExtended(TMeasure measure, std::optional<long double> classic) {
     const settling::TBound* quick = classic ? Quick(measure) : nullptr;
     if (quick != nullptr) {
+        if (const std::optional<long double> zero = KnownZero(*classic, *quick)) return *zero;
         if (const std::optional<long double> chosen = settling::QuickChoice(*classic, quick->v, quick->e)) {
             return *chosen;
         }
