@@ -573,17 +573,6 @@ TSolution RenamedSolution(const TSolution& s, const TPermutation& sigma) {
     return r;
 }
 
-// P, S and r with S = r·P/2 and P² = 108 r²: the equilateral triangle alone.
-TSolveOutcome Equilateral(const mpq_class& perimeter, TAngleUnit unit) {
-    TSolveInput sides;
-    sides.unit = unit;
-    const mpq_class a = perimeter / 3;
-    sides.sides = {a, a, a};
-    TSolveOutcome outcome = SolveTriangle(sides);
-    outcome.allElements = true;
-    return outcome;
-}
-
 // The order in which elements are tried as the scale of a search.
 int ScaleRank(TElement e) {
     if (e == TElement::Perimeter) return 0;
@@ -874,17 +863,15 @@ TSolveOutcome SolveAnyThree(const TSolveInput& input) {
         const TGivenElement* s = Find(given, TElement::Area);
         const TGivenElement* r = Find(given, TElement::Inradius);
         if (p && s && r) {
-            // S = r·P/2; then P² ≥ 108 r², the equilateral triangle at equality.
+            // S = r·P/2, and triangles with that P and r exist where
+            // P > 6√3·r (P² = 108 r², the equilateral one, is irrational).
             const bool holds = 2 * s->value == r->value * p->value;
-            const int against = cmp(Square(p->value), 108 * Square(r->value));
             if (!holds) {
                 outcome = Warning(kNoTriangle + std::string("S ≠ r·P/2"));
-            } else if (against < 0) {
+            } else if (Square(p->value) < 108 * Square(r->value)) {
                 outcome = Warning(kNoTriangle + std::string("P < 6√3·r"));
-            } else if (against > 0) {
-                outcome = Warning(kUndetermined + std::string("S = r·P/2"));
             } else {
-                outcome = Equilateral(p->value, input.unit);
+                outcome = Warning(kUndetermined + std::string("S = r·P/2"));
             }
         }
     }

@@ -171,11 +171,7 @@ std::vector<std::string> AnyThreeCaseLines(const TSolveInput& input, const TSolv
         }
         return lines;
     }
-    if (!searched) {
-        lines.push_back(" Даны " + GivenList(input) +
-                        ": S = r·P/2 и P² = 108·r², что возможно только у равностороннего треугольника");
-        return lines;
-    }
+    if (!searched) return lines;
     lines.push_back(" Даны " + GivenList(input) +
                     ": форма треугольника — точка x = (p − a) / p, y = (p − b) / p, z = (p − c) / p, " +
                     "x + y + z = 1 (p — полупериметр)");
