@@ -40,6 +40,8 @@ import mpmath
 from mpmath import mp, mpf
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_reference  # noqa: E402
+import report_elements  # noqa: E402
 from check_reference import (EXTRA_FIRST_HEADING, extra_reference, parse_extra_report,  # noqa: E402
                              parse_report, reference)
 
@@ -48,14 +50,22 @@ mp.dps = 120
 TICKS = "triangle:01234,circle:01,median:012,height:012,extra:0123456"
 DOUBLE_MIN = mpf(2.2250738585072014e-308)
 DOUBLE_MAX = mpf(1.7976931348623157e308)
-# The values of a report in the order it prints them.
-ORDER = ["A", "B", "C", "a", "b", "c", "P", "S", "radA", "degA", "radB", "degB", "radC", "degC",
-         "Om", "Ci", "r", "Co", "R", "M1", "AM1", "M2", "BM2", "M3", "CM3", "H1", "AH1", "H2",
-         "BH2", "H3", "CH3"]
-# The fifth list's values in the order it prints them: points, each with the
-# length or radius that follows it.
-EXTRA_ORDER = ["H", "L1", "L1len", "L2", "L2len", "L3", "L3len", "Ea", "Ear", "Eb", "Ebr", "Ec", "Ecr",
-               "N", "Nr", "EulerCo", "EulerOm", "EulerH", "K", "Ge", "Na", "F"]
+# The values of a report in the order it prints them, and the fifth list's
+# (points, each with the length or radius that follows it): from the
+# program's list of its report's elements (use_elements).
+# FOLLOWERS names the number after each point ("L1" -> "L1len").
+ORDER = EXTRA_ORDER = FOLLOWERS = None
+
+
+def use_elements(program):
+    global ORDER, EXTRA_ORDER, FOLLOWERS
+    check_reference.use_elements(program)
+    elements = report_elements.load(program)
+    four, extra = report_elements.split(elements)
+    ORDER, EXTRA_ORDER = report_elements.printed(four), report_elements.printed(extra)
+    FOLLOWERS = report_elements.followers(elements)
+
+
 # Below this part of the longest side a reference value may be a zero.
 ZERO_NOISE = mpf(10) ** -90
 
@@ -161,15 +171,14 @@ def extra_values(lines):
             continue
         values[key] = (numbers[0], numbers[1])
         if len(numbers) == 3:
-            values[key + ("len" if key.startswith("L") else "r")] = numbers[2]
+            values[FOLLOWERS[key]] = numbers[2]
     return values
 
 
 def extra_exact(A, B, C, four):
     """The exact values of the fifth list, keyed as EXTRA_ORDER."""
     ref, _ = extra_reference(A, B, C)
-    exact = {k: ref[k] for k in ("H", "L1", "L1len", "L2", "L2len", "L3", "L3len", "Ea", "Ear", "Eb", "Ebr",
-                                 "Ec", "Ecr", "N", "Nr", "K", "Ge", "Na", "F")}
+    exact = {k: ref[k] for k in EXTRA_ORDER if not k.startswith("Euler")}
     exact.update(EulerCo=four["Co"], EulerOm=four["Om"], EulerH=ref["H"])
     return exact
 
@@ -240,6 +249,7 @@ def check(program, case, verbose):
 
 def main():
     program = sys.argv[1]
+    use_elements(program)
     verbose = "-v" in sys.argv[2:]
     failures = []
     all_cases = cases()

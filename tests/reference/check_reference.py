@@ -65,6 +65,9 @@ import sys
 import mpmath
 from mpmath import mp, mpf
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import report_elements  # noqa: E402
+
 mp.dps = 50
 
 SEED = 20240607
@@ -75,68 +78,34 @@ PI = mp.pi
 # --------------------------------------------------------------------------
 # Report reading
 
-CYR_ES = "\u0421"  # the Cyrillic capital Es of "BС" and "AС"
-CYR_A = "\u0410"   # the Cyrillic capital A of "АM1"
-
-POINTS = [
-    ("A", " Вершина 1: A("),
-    ("B", " Вершина 2: B("),
-    ("C", " Вершина 3: C("),
-    ("Om", " Координаты Om("),
-    ("Ci", " Центр Ci("),
-    ("Co", " Центр Co("),
-    ("M1", "   Координаты M1("),
-    ("M2", "   Координаты M2("),
-    ("M3", "   Координаты M3("),
-    ("H1", "   Координаты H1("),
-    ("H2", "   Координаты H2("),
-    ("H3", "   Координаты H3("),
-]
-NUMBERS = [
-    ("a", " Длина B" + CYR_ES + " (a) = "),
-    ("b", " Длина A" + CYR_ES + " (b) = "),
-    ("c", " Длина AB (c) = "),
-    ("P", " Периметр = "),
-    ("S", " Площадь = "),
-    ("AM1", "   Длина AM1 = "),
-    ("BM2", "   Длина BM2 = "),
-    ("CM3", "   Длина CM3 = "),
-    ("AH1", "   Длина AH1 = "),
-    ("BH2", "   Длина BH2 = "),
-    ("CH3", "   Длина CH3 = "),
-]
-ANGLE_HEADS = {
-    " Угол BAC при 1 вершине A:": "A",
-    " Угол ABC при 2 вершине B:": "B",
-    " Угол BCA при 3 вершине C:": "C",
-}
-RADIUS_AFTER = {"Ci": "r", "Co": "R"}
+# The lines that hold the values, from the program's list of its report's
+# elements (use_elements): the points' and numbers' lines of the first four
+# lists, the blocks of the angles, the radius after each centre; the points
+# and numbers of the fifth list and the two lines of the kind.
+POINTS = NUMBERS = ANGLE_HEADS = RADIUS_AFTER = POINT_KEYS = None
+EXTRA_REPORT_POINTS = EXTRA_REPORT_NUMBERS = KIND_ANGLES = KIND_SIDES = None
 REPORT_LINES = 60  # every item of the first four lists ticked
 EXTRA_LINES = 45   # every item of the list `extra`, for a triangle with an Euler line
-EXTRA_FIRST_HEADING = "ОРТОЦЕНТР"
+EXTRA_FIRST_HEADING = report_elements.EXTRA_FIRST_HEADING
 
-# The extra sections of the report: labelled points, and the number lines
-# that follow them (a bisector's length, a circle's radius).
-EXTRA_REPORT_POINTS = {
-    " Координаты H(": "H",
-    "   Координаты L1(": "L1",
-    "   Координаты L2(": "L2",
-    "   Координаты L3(": "L3",
-    "   Центр Ea(": "Ea",
-    "   Центр Eb(": "Eb",
-    "   Центр Ec(": "Ec",
-    " Центр N(": "N",
-    "   центр описанной окружности Co(": "EulerCo",
-    "   центр тяжести Om(": "EulerOm",
-    "   ортоцентр H(": "EulerH",
-    " Точка пересечения симедиан K(": "K",
-    " Точка Жергонна Ge(": "Ge",
-    " Точка Нагеля Na(": "Na",
-    " Точка Ферма F(": "F",
-}
-EXTRA_REPORT_NUMBERS = ("   Длина AL1 = ", "   Длина BL2 = ", "   Длина CL3 = ", "   Радиус = ", " Радиус = ")
-KIND_ANGLES = " По углам: "
-KIND_SIDES = " По сторонам: "
+
+def use_elements(program):
+    """Takes the report's lines and names from the program's list."""
+    global POINTS, NUMBERS, ANGLE_HEADS, RADIUS_AFTER, POINT_KEYS
+    global EXTRA_REPORT_POINTS, EXTRA_REPORT_NUMBERS, KIND_ANGLES, KIND_SIDES
+    elements = report_elements.load(program)
+    four, extra = report_elements.split(elements)
+    labels = [e.label for e in four]
+    POINTS = [(e.id, e.label + "(") for e in four if report_elements.is_point(e)]
+    NUMBERS = [(e.id, e.label) for e in four if report_elements.is_number(e) and labels.count(e.label) == 1]
+    ANGLE_HEADS = {e.block: report_elements.path(e)[-1] for e in four if report_elements.path(e)[:1] == ("angles",)}
+    named = {key for key, _ in NUMBERS}
+    RADIUS_AFTER = {p: n for p, n in report_elements.followers(four).items() if n not in named}
+    POINT_KEYS = [k for k, _ in POINTS]
+    EXTRA_REPORT_POINTS = {e.label + "(": e.id for e in extra if report_elements.is_point(e)}
+    EXTRA_REPORT_NUMBERS = tuple(dict.fromkeys(e.label for e in extra if report_elements.is_number(e)))
+    by_id = {e.id: e for e in extra}
+    KIND_ANGLES, KIND_SIDES = by_id["by angles"].label, by_id["by sides"].label
 
 
 def number(text):
@@ -288,7 +257,6 @@ def reference(A, B, C):
     return r
 
 
-POINT_KEYS = [k for k, _ in POINTS]
 LENGTH_KEYS = ["a", "b", "c", "P", "AM1", "BM2", "CM3", "AH1", "BH2", "CH3"]
 RELATIVE_KEYS = ["radA", "radB", "radC", "degA", "degB", "degC", "S", "r", "R"]
 
@@ -671,6 +639,7 @@ def main():
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 64
     calc = args[0]
+    use_elements(calc)
     extra_program = args[1] if len(args) == 2 else None
     calc_triangles = []  # (vertices of the triangle geomer-calc built, description)
 

@@ -91,6 +91,7 @@ from mpmath import mp, mpf
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_digits  # noqa: E402
+import report_elements  # noqa: E402
 
 BASE_DIGITS = 70
 FINER_DIGITS = 40
@@ -373,32 +374,37 @@ def right(printed, exact):
     return abs(printed - exact) <= unit * (1 + mpf(10) ** (20 - COMPARE_DIGITS))
 
 
-# Report lines: the section headings and what their labelled points, lengths
-# and radii are called here.
-SECTION_POINTS = {
-    None: {"A": "A", "B": "B", "C": "C"},
-    "ЦЕНТР ТЯЖЕСТИ": {"Om": "Om"},
-    "ВПИСАННАЯ ОКРУЖНОСТЬ": {"Ci": "Ci"},
-    "ОПИСАННАЯ ОКРУЖНОСТЬ": {"Co": "Co"},
-    "МЕДИАНЫ ТРЕУГОЛЬНИКА": {"M1": "M1", "M2": "M2", "M3": "M3"},
-    "ВЫСОТЫ ТРЕУГОЛЬНИКА": {"H1": "H1", "H2": "H2", "H3": "H3"},
-    "ОРТОЦЕНТР": {"H": "H"},
-    "БИССЕКТРИСЫ ТРЕУГОЛЬНИКА": {"L1": "L1", "L2": "L2", "L3": "L3"},
-    "ВНЕВПИСАННЫЕ ОКРУЖНОСТИ": {"Ea": "Ea", "Eb": "Eb", "Ec": "Ec"},
-    "ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК": {"N": "N"},
-    "ПРЯМАЯ ЭЙЛЕРА": {"Co": "EulerCo", "Om": "EulerOm", "H": "EulerH"},
-    "ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ": {"K": "K", "Ge": "Ge", "Na": "Na", "F": "F"},
-}
-RADIUS_OF = {"Ci": "r", "Co": "R", "Ea": "Ear", "Eb": "Ebr", "Ec": "Ecr", "N": "Nr"}
-SCALAR_NAMES = {
-    " Длина B\u0421 (a)": "a", " Длина A\u0421 (b)": "b", " Длина AB (c)": "c",
-    " Периметр": "P", " Площадь": "S",
-    "   Длина AM1": "AM1", "   Длина BM2": "BM2", "   Длина CM3": "CM3",
-    "   Длина AH1": "AH1", "   Длина BH2": "BH2", "   Длина CH3": "CH3",
-    "   Длина AL1": "L1len", "   Длина BL2": "L2len", "   Длина CL3": "L3len",
-}
-ANGLE_HEADS = {" Угол BAC при 1 вершине A:": "A", " Угол ABC при 2 вершине B:": "B",
-               " Угол BCA при 3 вершине C:": "C"}
+# Report lines, from the program's list of its report's elements
+# (use_elements): each section's labelled points by their label (the
+# section None holds the vertices), the radius after each centre by the
+# centre's label, the number lines by their text before " = ", the blocks
+# of the angles; JSON: the path of each point and number.  Every value is
+# called by its element's id.
+SECTION_POINTS = RADIUS_OF = SCALAR_NAMES = ANGLE_HEADS = JSON_POINTS = JSON_NUMBERS = ORDER = None
+
+
+def use_elements(program):
+    global SECTION_POINTS, RADIUS_OF, SCALAR_NAMES, ANGLE_HEADS, JSON_POINTS, JSON_NUMBERS, ORDER
+    check_digits.use_elements(program)
+    elements = report_elements.load(program)
+    label = {e.id: e.label.split()[-1] for e in elements if report_elements.is_point(e)}
+    SECTION_POINTS = {}
+    for e in elements:
+        if report_elements.is_point(e):
+            SECTION_POINTS.setdefault(e.section or None, {})[label[e.id]] = e.id
+    labels = [e.label for e in elements]
+    SCALAR_NAMES = {e.label[:-len(" = ")]: e.id for e in elements
+                    if report_elements.is_number(e) and labels.count(e.label) == 1}
+    RADIUS_OF = {label[p]: n for p, n in report_elements.followers(elements).items() if n not in SCALAR_NAMES.values()}
+    ANGLE_HEADS = {e.block: report_elements.path(e)[-1] for e in elements
+                   if report_elements.path(e)[:1] == ("angles",)}
+    JSON_POINTS = {report_elements.path(e): e.id for e in elements if e.json and report_elements.is_point(e)}
+    JSON_NUMBERS = {report_elements.path(e): e.id for e in elements if e.json and report_elements.is_number(e)}
+    # The values in the order the report prints them, to name the first one
+    # a fault stopped.
+    ORDER = check_digits.ORDER + check_digits.EXTRA_ORDER
+
+
 DMS = re.compile(r"^(-?)(\d+)°(\d+)′(\d+(?:[.,]\d+)?)″$")
 HEADER_LINES = ("ГЕОМЕР", "заданного координатами вершин:")
 NO_EULER_LINE = (" Не существует: треугольник равносторонний, точки Co, Om и H совпадают",
@@ -459,26 +465,6 @@ def parse_report(lines, separator):
         if line.strip():
             unknown.append(line)
     return found, unknown
-
-
-# JSON: the path of each number and what it is called here.
-JSON_POINTS = {("vertices", k): k for k in "ABC"}
-JSON_POINTS.update({("centroid",): "Om", ("incircle", "center"): "Ci", ("circumcircle", "center"): "Co",
-                    ("orthocenter",): "H", ("nine_point_circle", "center"): "N", ("symmedian_point",): "K",
-                    ("gergonne_point",): "Ge", ("nagel_point",): "Na", ("fermat_point",): "F"})
-JSON_NUMBERS = {("sides", k): k for k in "abc"}
-JSON_NUMBERS.update({("angles", k): "rad" + k for k in "ABC"})
-JSON_NUMBERS.update({("perimeter",): "P", ("area",): "S", ("incircle", "radius"): "r",
-                     ("circumcircle", "radius"): "R", ("nine_point_circle", "radius"): "Nr"})
-for i, k in enumerate("ABC", 1):
-    JSON_POINTS[("medians", k, "foot")] = f"M{i}"
-    JSON_NUMBERS[("medians", k, "length")] = f"{k}M{i}"
-    JSON_POINTS[("altitudes", k, "foot")] = f"H{i}"
-    JSON_NUMBERS[("altitudes", k, "length")] = f"{k}H{i}"
-    JSON_POINTS[("bisectors", k, "foot")] = f"L{i}"
-    JSON_NUMBERS[("bisectors", k, "length")] = f"L{i}len"
-    JSON_POINTS[("excircles", k, "center")] = "E" + k.lower()
-    JSON_NUMBERS[("excircles", k, "radius")] = "E" + k.lower() + "r"
 
 
 def json_numbers(obj):
@@ -602,12 +588,6 @@ def check_euler(what, ref, euler, report_keys, failures):
     off = abs(cross(direction, sub(euler[1], O)))
     if off > one_unit(max(abs(euler[1][0]), abs(euler[1][1]), ref.size)):
         failures.append(f"{what}: json euler_line second point {show(euler[1])} off the line by {mpmath.nstr(off, 3)}")
-
-
-# The values in the order the report prints them, to name the first one a
-# fault stopped.
-ORDER = check_digits.ORDER + ["H", "L1", "L1len", "L2", "L2len", "L3", "L3len", "Ea", "Ear", "Eb", "Ebr",
-                              "Ec", "Ecr", "N", "Nr", "EulerCo", "EulerOm", "EulerH", "K", "Ge", "Na", "F"]
 
 
 def check_fault(what, ref, message, printed, failures):
@@ -949,6 +929,7 @@ def main():
         print(__doc__.strip().splitlines()[2], file=sys.stderr)
         return 64
     program, chosen = args[0], args[1:] or list(FAMILIES) + ["solve"]
+    use_elements(program)
     unknown = [f for f in chosen if f not in FAMILIES and f != "solve"]
     if unknown:
         print(f"check_typed.py: no family {', '.join(unknown)}", file=sys.stderr)
