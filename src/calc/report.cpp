@@ -4,6 +4,7 @@
 
 #include "calc/report.hpp"
 
+#include "geometry/report_elements.hpp"
 #include "numeric/fixed_places.hpp"
 
 namespace geomer {
@@ -21,24 +22,31 @@ struct TFootBlock {
 
 namespace {
 
-// "\u0410M1": the first letter of the median's name is the Cyrillic А, as the
-// window has always written it; the vertex letters are Latin.
+namespace elements = report_elements;
+
+// The foot's and the length's elements give the block its texts.
+constexpr TFootBlock FootBlock(TFPoint (TTriangle::*foot)() const, double (TTriangle::*length)() const,
+                               std::size_t vertex, std::string_view vertexKey, const TReportElement& point,
+                               const TReportElement& size) {
+    return {foot, length, vertex, point.scene, vertexKey, point.block, point.label, size.label};
+}
+
 constexpr TFootBlock kMedians[3] = {
-        {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "M1", "A",
-         " Медиана \u0410M1 из вершины A:", "   Координаты M1", "   Длина AM1 = "},
-        {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "M2", "B",
-         " Медиана BM2 из вершины B:", "   Координаты M2", "   Длина BM2 = "},
-        {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "M3", "C",
-         " Медиана CM3 из вершины C:", "   Координаты M3", "   Длина CM3 = "},
+        FootBlock(&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "A", ReportElement("M1"),
+                  ReportElement("AM1")),
+        FootBlock(&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "B", ReportElement("M2"),
+                  ReportElement("BM2")),
+        FootBlock(&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "C", ReportElement("M3"),
+                  ReportElement("CM3")),
 };
 
 constexpr TFootBlock kHeights[3] = {
-        {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "H1", "A",
-         " Высота AH1 из вершины A:", "   Координаты H1", "   Длина AH1 = "},
-        {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "H2", "B",
-         " Высота BH2 из вершины B:", "   Координаты H2", "   Длина BH2 = "},
-        {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "H3", "C",
-         " Высота CH3 из вершины C:", "   Координаты H3", "   Длина CH3 = "},
+        FootBlock(&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "A", ReportElement("H1"),
+                  ReportElement("AH1")),
+        FootBlock(&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "B", ReportElement("H2"),
+                  ReportElement("BH2")),
+        FootBlock(&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "C", ReportElement("H3"),
+                  ReportElement("CH3")),
 };
 
 }  // namespace
@@ -77,11 +85,11 @@ void TReportWriter::Header() {
     Add("ГЕОМЕР");
     Add("заданного координатами вершин:");
     FVertexLines[0] = FLineCount;
-    PointLine(" Вершина 1: A", FVertices[0].x, FVertices[0].y);
+    PointLine(ReportElement("A").label, FVertices[0].x, FVertices[0].y);
     FVertexLines[1] = FLineCount;
-    PointLine(" Вершина 2: B", FVertices[1].x, FVertices[1].y);
+    PointLine(ReportElement("B").label, FVertices[1].x, FVertices[1].y);
     FVertexLines[2] = FLineCount;
-    PointLine(" Вершина 3: C", FVertices[2].x, FVertices[2].y);
+    PointLine(ReportElement("C").label, FVertices[2].x, FVertices[2].y);
     BeginValues("vertices");
     PointValue("A", {FVertices[0].x, FVertices[0].y});
     PointValue("B", {FVertices[1].x, FVertices[1].y});
@@ -90,20 +98,18 @@ void TReportWriter::Header() {
 }
 
 void TReportWriter::Sides() {
-    Section("ДЛИНЫ СТОРОН ТРЕУГОЛЬНИКА");
-    // "B\u0421", "A\u0421": the side names end in the Cyrillic С, as the window
-    // has always written them.
+    Section(elements::kSides);
     BeginValues("sides");
     const double a = FTriangle.DistBC();
-    NumberLine(" Длина B\u0421 (a) = ", a);
+    NumberLine(ReportElement("a").label, a);
     if (FWorking) FWorking->Side(0, kStepsIndent);
     NumberValue("a", a);
     const double b = FTriangle.DistAC();
-    NumberLine(" Длина A\u0421 (b) = ", b);
+    NumberLine(ReportElement("b").label, b);
     if (FWorking) FWorking->Side(1, kStepsIndent);
     NumberValue("b", b);
     const double c = FTriangle.DistAB();
-    NumberLine(" Длина AB (c) = ", c);
+    NumberLine(ReportElement("c").label, c);
     if (FWorking) FWorking->Side(2, kStepsIndent);
     NumberValue("c", c);
     EndValues();
@@ -112,39 +118,39 @@ void TReportWriter::Sides() {
 }
 
 void TReportWriter::Perimeter() {
-    Section("ПЕРИМЕТР ТРЕУГОЛЬНИКА");
+    Section(elements::kPerimeter);
     const double p = FTriangle.Perimeter();
-    NumberLine(" Периметр = ", p);
+    NumberLine(ReportElement("P").label, p);
     if (FWorking) FWorking->Perimeter(kStepsIndent);
     NumberValue("perimeter", p);
 }
 
 void TReportWriter::Area() {
-    Section("ПЛОЩАДЬ ТРЕУГОЛЬНИКА");
+    Section(elements::kArea);
     const double s = FTriangle.Area();
-    NumberLine(" Площадь = ", s);
+    NumberLine(ReportElement("S").label, s);
     if (FWorking) FWorking->Area(kStepsIndent);
     NumberValue("area", s);
 }
 
 void TReportWriter::Angles() {
-    Section("УГЛЫ ТРЕУГОЛЬНИКА");
+    Section(elements::kAngles);
     BeginValues("angles");
-    Add(" Угол BAC при 1 вершине A:");
-    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, 0, "A");
-    Add(" Угол ABC при 2 вершине B:");
-    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, 1, "B");
-    Add(" Угол BCA при 3 вершине C:");
-    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, 2, "C");
+    Add(elements::kAngleA);
+    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, 0, "A", ReportElement("radA"), ReportElement("degA"));
+    Add(elements::kAngleB);
+    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, 1, "B", ReportElement("radB"), ReportElement("degB"));
+    Add(elements::kAngleC);
+    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, 2, "C", ReportElement("radC"), ReportElement("degC"));
     EndValues();
 }
 
 void TReportWriter::Centroid() {
-    Section("ЦЕНТР ТЯЖЕСТИ");
+    Section(elements::kCentroid);
     const auto& v = FVertices;
     const Extended gx = Extended::FromRaw(FTriangle.CentroidX());
     const Extended gy = Extended::FromRaw(FTriangle.CentroidY());
-    PointLine(" Координаты Om", gx.Raw(), gy.Raw());
+    PointLine(ReportElement("Om").label, gx.Raw(), gy.Raw());
     if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
@@ -155,41 +161,41 @@ void TReportWriter::Centroid() {
     FScene.Line(mb.x, mb.y, v[1].x, v[1].y, clLightGrey);
     const TFPoint mc = FTriangle.MedianeC();
     FScene.Line(mc.x, mc.y, v[2].x, v[2].y, clLightGrey);
-    LabelledPoint(ToDouble(gx), ToDouble(gy), "Om");
+    LabelledPoint(ToDouble(gx), ToDouble(gy), ReportElement("Om").scene);
 }
 
 void TReportWriter::Incircle() {
-    Section("ВПИСАННАЯ ОКРУЖНОСТЬ");
+    Section(elements::kIncircle);
     BeginValues("incircle");
     const TFPoint center = FTriangle.CenterIn();
-    PointLine(" Центр Ci", center.x, center.y);
+    PointLine(ReportElement("Ci").label, center.x, center.y);
     if (FWorking) FWorking->Incentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusIn();
-    NumberLine(" Радиус = ", r);
+    NumberLine(ReportElement("r").label, r);
     if (FWorking) FWorking->Inradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
-    Circle(center, r, clLime, "Ci", "Вписанная окружность");
+    Circle(center, r, clLime, ReportElement("Ci").scene, "Вписанная окружность");
 }
 
 void TReportWriter::Circumcircle() {
-    Section("ОПИСАННАЯ ОКРУЖНОСТЬ");
+    Section(elements::kCircumcircle);
     BeginValues("circumcircle");
     const TFPoint center = FTriangle.CenterOut();
-    PointLine(" Центр Co", center.x, center.y);
+    PointLine(ReportElement("Co").label, center.x, center.y);
     if (FWorking) FWorking->Circumcentre(kStepsIndent);
     PointValue("center", center);
     const double r = FTriangle.RadiusOut();
-    NumberLine(" Радиус = ", r);
+    NumberLine(ReportElement("R").label, r);
     if (FWorking) FWorking->Circumradius(kStepsIndent);
     NumberValue("radius", r);
     EndValues();
-    Circle(center, r, clLime, "Co", "Описанная окружность");
+    Circle(center, r, clLime, ReportElement("Co").scene, "Описанная окружность");
 }
 
 void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
-    Section("МЕДИАНЫ ТРЕУГОЛЬНИКА");
+    Section(elements::kMedians);
     BeginValues("medians");
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
@@ -204,7 +210,7 @@ void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
 }
 
 void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
-    Section("ВЫСОТЫ ТРЕУГОЛЬНИКА");
+    Section(elements::kAltitudes);
     BeginValues("altitudes");
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
@@ -257,16 +263,17 @@ void TReportWriter::Section(std::string_view heading) {
 }
 
 void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const,
-                          int vertex, std::string_view key) {
+                          int vertex, std::string_view key, const TReportElement& radiansLine,
+                          const TReportElement& degreesLine) {
     const double radians = (FTriangle.*angle)();
-    NumberLine("   в радианах = ", radians);
+    NumberLine(radiansLine.label, radians);
     if (FWorking) FWorking->AngleRadians(vertex, kBlockStepsIndent);
     NumberValue(key, radians);
     // The degrees stand in the report's lines only: where none are kept
     // (batch), they are never worked out.
     if (!FKeepsLines) return;
     const long double inDegrees = (FTriangle.*degrees)();
-    NumberLine("   в градусах = ", inDegrees);
+    NumberLine(degreesLine.label, inDegrees);
     if (FAids.dms) {
         Line("   в градусах, минутах и секундах = ")
                 .Text(DegreesMinutesSecondsText(inDegrees, FFormat.places, FFormat.decimalSeparator));

@@ -17,6 +17,7 @@
 #include "calc/calc_command.hpp"
 #include "calc/figure_elements.hpp"
 #include "calc/working.hpp"
+#include "geometry/report_elements.hpp"
 #include "numeric/line_text.hpp"
 #include "numeric/value_sink.hpp"
 
@@ -95,8 +96,9 @@ private:
     // The text of an element's tip, put together as lines are.
     TLineText& Tip(std::string_view start) { return FTip.Start(start); }
     void Section(std::string_view heading);
+    // The lines of one angle, their texts those of its elements.
     void Angle(double (TTriangle::*angle)() const, long double (TTriangle::*degrees)() const, int vertex,
-               std::string_view key);
+               std::string_view key, const TReportElement& radiansLine, const TReportElement& degreesLine);
     // The values go on only where there is a value sink.
     void BeginValues(std::string_view key) {
         if (FValues != nullptr) FValues->Begin(key);
@@ -135,7 +137,7 @@ private:
                   int firstLine, int lastLine, int vertex = -1);
     // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
     void MarkFoot(std::string_view heading, double length);
-    void NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label, std::string_view key,
+    void NamedPoint(const TReportElement& element, const TFPoint& p, std::string_view key,
                     void (TWorking::*working)(const TFPoint&, int));
 
     const TTriangle& FTriangle;

@@ -6,12 +6,15 @@
 #include <algorithm>
 
 #include "geometry/extra_elements.hpp"
+#include "geometry/report_elements.hpp"
 #include "scene/fit.hpp"
 #include "scene/line_clip.hpp"
 
 namespace geomer {
 
 namespace {
+
+namespace elements = report_elements;
 
 // Why an element is missing, in words.
 constexpr std::string_view kFlat = "вершины лежат на одной прямой";
@@ -21,22 +24,21 @@ struct TVertexElements {
     TBisector (*bisector)(const TTriangle&);
     std::optional<TCircle> (*excircle)(const TTriangle&);
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
-    std::string_view bisectorHeading;
-    std::string_view footLabel;
-    std::string_view lengthPrefix;
-    std::string_view excircleHeading;
-    std::string_view excentreLabel;
+    const TReportElement& foot;
+    const TReportElement& length;
+    const TReportElement& excentre;
+    const TReportElement& exradius;
     std::string_view excircleName;  // as the figure's elements name it
     std::string_view key;           // the vertex in the values: "A", "B", "C"
 };
 
 constexpr TVertexElements kVertexElements[3] = {
-        {&BisectorA, &ExcircleA, 0, " Биссектриса AL1 из вершины A:", "L1", "   Длина AL1 = ",
-         " Окружность, касающаяся стороны BC (a):", "Ea", "Вневписанная окружность Ea", "A"},
-        {&BisectorB, &ExcircleB, 1, " Биссектриса BL2 из вершины B:", "L2", "   Длина BL2 = ",
-         " Окружность, касающаяся стороны AC (b):", "Eb", "Вневписанная окружность Eb", "B"},
-        {&BisectorC, &ExcircleC, 2, " Биссектриса CL3 из вершины C:", "L3", "   Длина CL3 = ",
-         " Окружность, касающаяся стороны AB (c):", "Ec", "Вневписанная окружность Ec", "C"},
+        {&BisectorA, &ExcircleA, 0, ReportElement("L1"), ReportElement("L1len"), ReportElement("Ea"),
+         ReportElement("Ear"), "Вневписанная окружность Ea", "A"},
+        {&BisectorB, &ExcircleB, 1, ReportElement("L2"), ReportElement("L2len"), ReportElement("Eb"),
+         ReportElement("Ebr"), "Вневписанная окружность Eb", "B"},
+        {&BisectorC, &ExcircleC, 2, ReportElement("L3"), ReportElement("L3len"), ReportElement("Ec"),
+         ReportElement("Ecr"), "Вневписанная окружность Ec", "C"},
 };
 
 const char* VertexLetter(TVertex vertex) {
@@ -91,7 +93,7 @@ std::string BySides(const TClassification& kind) {
 }  // namespace
 
 void TReportWriter::Orthocentre() {
-    Section("ОРТОЦЕНТР");
+    Section(elements::kOrthocentre);
     const std::optional<TFPoint> h = Orthocenter(FTriangle);
     if (!h) {
         Line(" Не определен: ").Text(kFlat);
@@ -99,45 +101,44 @@ void TReportWriter::Orthocentre() {
         NullValue("orthocenter");
         return;
     }
-    PointLine(" Координаты H", h->x, h->y);
+    PointLine(ReportElement("H").label, h->x, h->y);
     if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
     PointValue("orthocenter", *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
-    LabelledPoint(h->x, h->y, "H");
+    LabelledPoint(h->x, h->y, ReportElement("H").scene);
 }
 
 void TReportWriter::Bisectors() {
-    Section("БИССЕКТРИСЫ ТРЕУГОЛЬНИКА");
+    Section(elements::kBisectors);
     BeginValues("bisectors");
     for (const TVertexElements& e : kVertexElements) {
         FBlockStart = FLineCount;
-        Add(e.bisectorHeading);
+        Add(e.foot.block);
         BeginValues(e.key);
         const TBisector l = e.bisector(FTriangle);
-        Line("   Координаты ").Text(e.footLabel).Point(l.foot.x, l.foot.y);
-        Put();
+        PointLine(e.foot.label, l.foot.x, l.foot.y);
         const int vertex = static_cast<int>(e.vertex);
         if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
         PointValue("foot", l.foot);
-        NumberLine(e.lengthPrefix, l.length);
+        NumberLine(e.length.label, l.length);
         if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
         NumberValue("length", l.length);
         EndValues();
         const TVertex& v = FVertices[e.vertex];
         FScene.Line(v.x, v.y, l.foot.x, l.foot.y, clOrange);
-        MarkFoot(e.bisectorHeading, l.length);
-        LabelledPoint(l.foot.x, l.foot.y, e.footLabel);
+        MarkFoot(e.foot.block, l.length);
+        LabelledPoint(l.foot.x, l.foot.y, e.foot.scene);
     }
     EndValues();
 }
 
 void TReportWriter::Excircles() {
-    Section("ВНЕВПИСАННЫЕ ОКРУЖНОСТИ");
+    Section(elements::kExcircles);
     BeginValues("excircles");
     for (const TVertexElements& e : kVertexElements) {
         FBlockStart = FLineCount;
-        Add(e.excircleHeading);
+        Add(e.excentre.block);
         const std::optional<TCircle> circle = e.excircle(FTriangle);
         if (!circle) {
             Add("   Не существует: центр в бесконечности");
@@ -145,11 +146,10 @@ void TReportWriter::Excircles() {
             continue;
         }
         BeginValues(e.key);
-        Line("   Центр ").Text(e.excentreLabel).Point(circle->center.x, circle->center.y);
-        Put();
+        PointLine(e.excentre.label, circle->center.x, circle->center.y);
         if (FWorking) FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
         PointValue("center", circle->center);
-        NumberLine("   Радиус = ", circle->radius);
+        NumberLine(e.exradius.label, circle->radius);
         if (FWorking) FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
         NumberValue("radius", circle->radius);
         EndValues();
@@ -170,13 +170,13 @@ void TReportWriter::Excircles() {
             const double ty = ToDouble(Extended(v.y) + (Extended(p.y) - v.y) * ratio);
             FScene.Line(p.x, p.y, tx, ty, clLightGrey);
         }
-        Circle(circle->center, circle->radius, clTeal, e.excentreLabel, e.excircleName);
+        Circle(circle->center, circle->radius, clTeal, e.excentre.scene, e.excircleName);
     }
     EndValues();
 }
 
 void TReportWriter::NinePointCircle() {
-    Section("ОКРУЖНОСТЬ ДЕВЯТИ ТОЧЕК");
+    Section(elements::kNinePointCircle);
     const std::optional<TCircle> circle = geomer::NinePointCircle(FTriangle);
     if (!circle) {
         Line(" Не определена: ").Text(kFlat);
@@ -185,17 +185,17 @@ void TReportWriter::NinePointCircle() {
         return;
     }
     BeginValues("nine_point_circle");
-    PointLine(" Центр N", circle->center.x, circle->center.y);
+    PointLine(ReportElement("N").label, circle->center.x, circle->center.y);
     if (FWorking) {
         if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
             FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
     }
     PointValue("center", circle->center);
-    NumberLine(" Радиус = ", circle->radius);
+    NumberLine(ReportElement("Nr").label, circle->radius);
     if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
     NumberValue("radius", circle->radius);
     EndValues();
-    Circle(circle->center, circle->radius, clPurple, "N", "Окружность девяти точек");
+    Circle(circle->center, circle->radius, clPurple, ReportElement("N").scene, "Окружность девяти точек");
 }
 
 // The line is given by three points a reader can check against the other
@@ -203,7 +203,7 @@ void TReportWriter::NinePointCircle() {
 // is drawn across the box of everything in the figure so far and the
 // vertices, so that it neither enlarges the figure nor stops short in it.
 void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
-    Section("ПРЯМАЯ ЭЙЛЕРА");
+    Section(elements::kEulerLine);
     const std::optional<TFPoint> h = Orthocenter(FTriangle);
     if (!h) {
         Line(" Не определена: ").Text(kFlat);
@@ -222,13 +222,13 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
         NullValue("euler_line");
         return;
     }
-    Add(" Проходит через точки:");
+    Add(elements::kEulerPoints);
     const TFPoint o = FTriangle.CenterOut();
-    PointLine("   центр описанной окружности Co", o.x, o.y);
+    PointLine(ReportElement("EulerCo").label, o.x, o.y);
     const long double gx = FTriangle.CentroidX();
     const long double gy = FTriangle.CentroidY();
-    PointLine("   центр тяжести Om", gx, gy);
-    PointLine("   ортоцентр H", h->x, h->y);
+    PointLine(ReportElement("EulerOm").label, gx, gy);
+    PointLine(ReportElement("EulerH").label, h->x, h->y);
     if (FWorking) FWorking->EulerLinePoints(kStepsIndent);
     // As numbers, two points well apart: Co and the point at the longest
     // side's distance from it towards H (Co and H may be as close as the
@@ -252,53 +252,51 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
 }
 
 void TReportWriter::CentralPoints() {
-    Section("ЗАМЕЧАТЕЛЬНЫЕ ТОЧКИ");
+    Section(elements::kCentralPoints);
     const TFPoint k = SymmedianPoint(FTriangle);
-    NamedPoint(" Точка пересечения симедиан ", k, "K", "symmedian_point", &TWorking::SymmedianPoint);
+    NamedPoint(ReportElement("K"), k, "symmedian_point", &TWorking::SymmedianPoint);
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
-        NamedPoint(" Точка Жергонна ", *ge, "Ge", "gergonne_point", &TWorking::GergonnePoint);
+        NamedPoint(ReportElement("Ge"), *ge, "gergonne_point", &TWorking::GergonnePoint);
     } else {
         Line(" Точка Жергонна не определена: ").Text(kFlat);
         Put();
         NullValue("gergonne_point");
     }
     const TFPoint na = NagelPoint(FTriangle);
-    NamedPoint(" Точка Нагеля ", na, "Na", "nagel_point", &TWorking::NagelPoint);
+    NamedPoint(ReportElement("Na"), na, "nagel_point", &TWorking::NagelPoint);
     const TFPoint f = FermatPoint(FTriangle);
-    NamedPoint(" Точка Ферма ", f, "F", "fermat_point", &TWorking::FermatPoint);
+    NamedPoint(ReportElement("F"), f, "fermat_point", &TWorking::FermatPoint);
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
-    Section("ВИД ТРЕУГОЛЬНИКА");
+    Section(elements::kKind);
     if (kind.degenerate) {
         Add(" Вырожденный: при заданных точно значениях треугольник не образуется");
         NullValue("classification");
         return;
     }
     BeginValues("classification");
-    Line(" По углам: ").Text(ByAngles(kind));
+    Line(ReportElement("by angles").label).Text(ByAngles(kind));
     Put();
     if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
     TextValue("by_angles", AnglesKey(kind.byAngles));
-    Line(" По сторонам: ").Text(BySides(kind));
+    Line(ReportElement("by sides").label).Text(BySides(kind));
     Put();
     if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
     TextValue("by_sides", SidesKey(kind.bySides));
     EndValues();
 }
 
-// One line "<prefix><label>(x; y)", its value, its working, and the
-// labelled point in the figure, which tells of this line and its working
-// alone.
-void TReportWriter::NamedPoint(std::string_view prefix, const TFPoint& p, std::string_view label,
-                               std::string_view key, void (TWorking::*working)(const TFPoint&, int)) {
+// One line "<label>(x; y)", its value, its working, and the labelled point
+// in the figure, which tells of this line and its working alone.
+void TReportWriter::NamedPoint(const TReportElement& element, const TFPoint& p, std::string_view key,
+                               void (TWorking::*working)(const TFPoint&, int)) {
     FBlockStart = FLineCount;
-    Line(prefix).Text(label).Point(p.x, p.y);
-    Put();
+    PointLine(element.label, p.x, p.y);
     PointValue(key, p);
     if (FWorking) ((*FWorking).*working)(p, kStepsIndent);
-    LabelledPoint(p.x, p.y, label);
+    LabelledPoint(p.x, p.y, element.scene);
 }
 
 }  // namespace geomer
