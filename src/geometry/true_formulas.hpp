@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -26,6 +27,39 @@
 #include "geometry/separated.hpp"
 
 namespace geomer::settling {
+
+// The contract that the three arithmetics of the settling share, the
+// 80-bit values with a carried bound (`TBound`), the MPFR numbers whose
+// polynomial parts are exact (`TMpAt<P>`) and the enclosures with the
+// separation bound (`TSeparated`): the operators, and the forms the
+// formulas call, each with the same meaning in every arithmetic.
+template <class N>
+concept TSettlingArithmetic = std::copyable<N> && requires(const N& a, const N& b, double d, int k) {
+    { -a } -> std::same_as<N>;
+    { a* b } -> std::same_as<N>;
+    { a / b } -> std::same_as<N>;
+    { a* k } -> std::same_as<N>;
+    { a / k } -> std::same_as<N>;
+    { FromDouble(d, a) } -> std::same_as<N>;
+    { Difference(a, b) } -> std::same_as<N>;
+    { Product(a, b) } -> std::same_as<N>;
+    { Sum({a, b}) } -> std::same_as<N>;
+    { ExactSum({a, b}) } -> std::same_as<N>;
+    { Sqrt(a) } -> std::same_as<N>;
+    { Atan2(a, b) } -> std::same_as<N>;
+    { Abs(a) } -> std::same_as<N>;
+    { ToDegrees(a) } -> std::same_as<N>;
+    { Max(a, b) } -> std::same_as<N>;
+    { TwoProducts(a, b, a, b) } -> std::same_as<N>;
+    { SquaresExcess(a, b, a) } -> std::same_as<N>;
+    { Undecided(a) } -> std::same_as<N>;
+    { Negative(a) } -> std::convertible_to<bool>;
+    { Less(a, b) } -> std::convertible_to<bool>;
+    { Sign(a) } -> std::convertible_to<int>;
+};
+static_assert(TSettlingArithmetic<TBound>);
+static_assert(TSettlingArithmetic<TMp>);
+static_assert(TSettlingArithmetic<TSeparated>);
 
 // The exact quantities that every formula reads.
 template <class N>
@@ -48,7 +82,7 @@ namespace {
 // The core of the triangle with the vertices v = x1 y1 x2 y2 x3 y3, each an
 // exact number of the arithmetic (the MPFR route) or one with its bound (the
 // quick route).
-template <class N>
+template <TSettlingArithmetic N>
 TCore<N> CoreOfVertices(const std::array<N, 6>& v) {
     TCore<N> k;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -82,7 +116,7 @@ TCore<N> CoreOfVertices(const std::array<N, 6>& v) {
 
 // The core of the triangle with the sides a, b, c, placed with A = (0, 0),
 // B = (0, c) and C to the right of AB.
-template <class N>
+template <TSettlingArithmetic N>
 TCore<N> CoreOfSides(const std::array<N, 3>& s) {
     TCore<N> k;
     k.a = s[0];
@@ -321,7 +355,7 @@ N Gergonne(const TCore<N>& k, bool xCoordinate) {
     return Barycentric(k, xCoordinate, Product(qb, qc), Product(qa, qc), Product(qa, qb));
 }
 
-template <class N>
+template <TSettlingArithmetic N>
 N Value(const TCore<N>& k, TMeasure m) {
     const auto& x = k.x;
     const auto& y = k.y;
