@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <string>
+
+#include "exact/exact_decimal.hpp"
+#include "geometry/typed_input.hpp"
 
 #include "geometry/accurate.hpp"
 
@@ -96,6 +102,93 @@ TEST(Separated, TheSettlingGivesExactZerosOfTheTypedTriangle) {
         } else {
             EXPECT_NE(v, 0);
         }
+    }
+}
+
+}  // namespace
+}  // namespace geomer::test
+
+namespace geomer::test {
+namespace {
+
+// A rational of whole thousandths as a decimal text: 5/4 -> "1,250".
+std::string ThousandthsText(const mpq_class& value) {
+    mpz_class thousandths = value.get_num() * 1000 / value.get_den();
+    const bool negative = thousandths < 0;
+    if (negative) thousandths = -thousandths;
+    std::string digits = thousandths.get_str();
+    constexpr std::size_t kPlaces = 3;
+    if (digits.size() <= kPlaces) digits.insert(0, kPlaces + 1 - digits.size(), '0');
+    std::string text = negative ? "-" : "";
+    text.append(digits, 0, digits.size() - kPlaces);
+    text += ',';
+    text.append(digits, digits.size() - kPlaces);
+    return text;
+}
+
+// Decimals of up to three places from a fixed sequence.
+class TDecimals {
+public:
+    std::string Next(int lowest, int highest) {
+        std::uniform_int_distribution<int> thousandths(lowest * 1000, highest * 1000);
+        const int v = thousandths(FRng);
+        return ThousandthsText(mpq_class(v, 1000));
+    }
+
+private:
+    std::mt19937_64 FRng{26012027};
+};
+
+TTriangleDefinition Vertices(const std::array<std::string, 6>& t) {
+    TTriangleDefinition d;
+    for (std::size_t i = 0; i < 6; ++i) d.numbers[i] = *ReadTypedNumber(t[i], TFormatSettings{","});
+    return d;
+}
+
+std::string Negated(const std::string& t) {
+    return t[0] == '-' ? t.substr(1) : "-" + t;
+}
+
+// Triangles degenerate by construction: every element on the axis of a
+// symmetric triangle, and the incentre of k (4; 4), k (-3; 3), has an exact
+// zero coordinate, which the settling gives as 0; vertices on one line as
+// decimals are flat, and one digit off they are not.
+TEST(Separated, TrianglesDegenerateByConstruction) {
+    using M = TMeasure;
+    TDecimals decimals;
+    constexpr int kTriangles = 12;
+    const M onTheAxis[] = {M::CenterInX,  M::CenterOutX, M::CentroidX, M::OrthocenterX, M::NinePointX,
+                           M::SymmedianX, M::GergonneX,  M::NagelX,    M::FermatX,      M::ExcenterCX,
+                           M::BisectorCX, M::MedianCX,   M::HeightCX};
+    for (int i = 0; i < kTriangles; ++i) {
+        // A(-p; q), B(p; q), C(0; r): symmetric about the y axis.
+        const std::string p = decimals.Next(1, 50), q = decimals.Next(-50, 50);
+        std::string r = decimals.Next(-50, 50);
+        if (r == q) r = "77,5";
+        SCOPED_TRACE(p + " " + q + " " + r);
+        TAccurateValues symmetric(Vertices({Negated(p), q, p, q, "0", r}));
+        for (const M m : onTheAxis) EXPECT_EQ(symmetric.TrueValue(m), 0) << static_cast<int>(m);
+
+        // k (4; 4) and k (-3; 3): a = 7 sqrt 2 k, b = 3 sqrt 2 k, c = 4 sqrt 2 k.
+        const std::string k = decimals.Next(1, 100);
+        const mpq_class kk = ReadExactDecimal(k, ",");
+        const auto times = [&kk](int factor) { return ThousandthsText(kk * factor); };
+        TAccurateValues rootMultiple(Vertices({"0", "0", times(4), times(4), times(-3), times(3)}));
+        EXPECT_EQ(rootMultiple.TrueValue(M::CenterInX), 0) << k;
+
+        // On one line as decimals: A, A + (u; v), A + 3 (u; v).
+        const mpq_class ax = ReadExactDecimal(decimals.Next(-50, 50), ",");
+        const mpq_class ay = ReadExactDecimal(decimals.Next(-50, 50), ",");
+        const mpq_class u = ReadExactDecimal(p, ","), v = ReadExactDecimal(q, ",");
+        std::array<std::string, 6> line = {ThousandthsText(ax),         ThousandthsText(ay),
+                                           ThousandthsText(ax + u),     ThousandthsText(ay + v),
+                                           ThousandthsText(ax + 3 * u), ThousandthsText(ay + 3 * v)};
+        std::array<TTypedNumber, 6> typed;
+        for (std::size_t j = 0; j < 6; ++j) typed[j] = *ReadTypedNumber(line[j], TFormatSettings{","});
+        EXPECT_TRUE(VerticesCollinear(typed)) << line[4] << " " << line[5];
+        line[5] = ThousandthsText(ay + 3 * v + mpq_class(1, 1000));
+        for (std::size_t j = 0; j < 6; ++j) typed[j] = *ReadTypedNumber(line[j], TFormatSettings{","});
+        EXPECT_FALSE(VerticesCollinear(typed));
     }
 }
 
