@@ -814,9 +814,29 @@ TSolveOutcome Assemble(const std::vector<TFoundShape>& found, const std::vector<
     return outcome;
 }
 
+// The area with an altitude fixes its side (a = 2S / ha), the area with r
+// the perimeter (P = 2S / r): elements that vanish nowhere as the triangle
+// flattens, which the search handles better than what they replace.
+std::vector<TGivenElement> FixByArea(const std::vector<TGivenElement>& given) {
+    const TGivenElement* area = Find(given, TElement::Area);
+    if (area == nullptr) return given;
+    std::vector<TGivenElement> out;
+    for (const TGivenElement& g : given) {
+        if (InGroupOf(g.element, TElement::AltitudeA)) {
+            out.push_back({InGroup(TElement::SideA, VertexOf(g.element)), TAngleForm::Angle,
+                           2 * area->value / g.value});
+        } else if (g.element == TElement::Inradius) {
+            out.push_back({TElement::Perimeter, TAngleForm::Angle, 2 * area->value / g.value});
+        } else {
+            out.push_back(g);
+        }
+    }
+    return out;
+}
+
 TSolveOutcome Search(const std::vector<TGivenElement>& typed, TAngleUnit unit) {
-    std::vector<TGivenElement> given = typed;
-    if (std::optional<TSineFixed> fixed = FixSine(typed)) {
+    std::vector<TGivenElement> given = FixByArea(typed);
+    if (std::optional<TSineFixed> fixed = FixSine(given)) {
         if (!fixed->tooLarge.empty()) return Warning(kNoTriangle + fixed->tooLarge);
         given = std::move(fixed->given);
     }

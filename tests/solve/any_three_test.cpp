@@ -58,6 +58,9 @@ TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
             {{"ha=2", "la=2", "R=3"}, kDeg, 1, ""},
             {{"c=5", "hc=2,6", "mc=2,5"}, kDeg, 0, "Треугольник не существует: hc > mc"},
             {{"P=9", "lb=3", "mb=2,9"}, kDeg, 0, "Треугольник не существует: lb > mb"},
+            // The area with an altitude fixes its side, with r the perimeter.
+            {{"S=6", "hc=2,4", "lb=3,35410196624968"}, kDeg, 1, ""},
+            {{"S=6", "r=1", "ma=4,27200187265877"}, kDeg, 1, ""},
             // Impossible values.
             {{"ma=1", "mb=1", "mc=3"},
              kDeg,
