@@ -165,9 +165,11 @@ T Monomial(const std::array<T, 3>& ravi, const std::array<int, 3>& power, const 
 // The two conditions G1, G2 at one precision of the values, in a chart.
 class TSystem {
 public:
+    // The values enter as value_i^pi / value_k^pk, a number free of the
+    // triangle's size (sides of 1E200 and of 1E-200 make the same search).
     TSystem(const TTarget& first, const TTarget& second, const TTarget& scale, slong precision, TChart chart)
         : FTargets{first, second, scale},
-          FValues{first.squared(precision), second.squared(precision), scale.squared(precision)},
+          FRatios{Ratio(first, scale, precision), Ratio(second, scale, precision)},
           FChart(chart) {}
 
     template <class T>
@@ -227,17 +229,23 @@ private:
             ei[w] = left - m;
             ek[w] = right - m;
         }
-        const N vi = lift(FValues[i]);
-        const N vk = lift(FValues[2]);
-        N lhs = Monomial(ravi, ei, one) * Power(given.num, pi, one) * Power(scale.den, pk, one) *
-                Power(vk, pk, one);
-        N rhs = Power(vi, pi, one) * Monomial(ravi, ek, one) * Power(scale.num, pk, one) *
-                Power(given.den, pi, one);
+        const N ratio = lift(FRatios[i]);
+        N lhs = Monomial(ravi, ei, one) * Power(given.num, pi, one) * Power(scale.den, pk, one);
+        N rhs = ratio * Monomial(ravi, ek, one) * Power(scale.num, pk, one) * Power(given.den, pi, one);
         return {std::move(lhs), std::move(rhs)};
     }
 
     std::array<TTarget, 3> FTargets;
-    std::array<TBall, 3> FValues;
+    static TBall Ratio(const TTarget& given, const TTarget& scale, slong precision) {
+        if (given.equals) return TBall(1, precision);
+        const int di = SquaredDegree(given.element);
+        const int dk = SquaredDegree(scale.element);
+        const int g = std::gcd(di, dk);
+        const TBall one(1, precision);
+        return Power(given.squared(precision), dk / g, one) / Power(scale.squared(precision), di / g, one);
+    }
+
+    std::array<TBall, 2> FRatios;
     TChart FChart;
 };
 

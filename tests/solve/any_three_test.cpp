@@ -61,6 +61,10 @@ TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
             // The area with an altitude fixes its side, with r the perimeter.
             {{"S=6", "hc=2,4", "lb=3,35410196624968"}, kDeg, 1, ""},
             {{"S=6", "r=1", "ma=4,27200187265877"}, kDeg, 1, ""},
+            // The same shapes at any size.
+            {{"ha=1", "mb=1", "R=1"}, kDeg, 2, ""},
+            {{"ha=1E-300", "mb=1E-300", "R=1E-300"}, kDeg, 2, ""},
+            {{"a=1E-4000", "hb=1E-4000", "mc=1E-4000"}, kDeg, 1, ""},
             // Impossible values.
             {{"ma=1", "mb=1", "mc=3"},
              kDeg,
