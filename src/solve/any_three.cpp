@@ -106,10 +106,31 @@ struct TAngleChoice {
         arb_mul_2exp_si(r.Raw(), r.Raw(), 1);
         return r;
     }
-    // The angle in degrees, when it is rational and known so.
-    std::optional<mpq_class> ExactDegrees() const {
-        if (unit != TAngleUnit::Degrees) return std::nullopt;
-        if (form == TAngleForm::Angle) return value;
+    // The angle as a fraction of a straight angle, where it is rational:
+    // given in degrees, or by a sine, cosine, tangent or cotangent that only
+    // such angles have (sin = 1/2, 1; cos = 0, ±1/2; tg, ctg = ±1; ctg = 0).
+    std::optional<mpq_class> ExactFraction() const {
+        const mpq_class half(1, 2);
+        switch (form) {
+            case TAngleForm::Angle:
+                if (unit == TAngleUnit::Degrees) return mpq_class(value / kStraightDegrees);
+                return std::nullopt;
+            case TAngleForm::Sine:
+                if (value == 1) return half;
+                if (value == half) return obtuse ? mpq_class(5, 6) : mpq_class(1, 6);
+                return std::nullopt;
+            case TAngleForm::Cosine:
+                if (value == 0) return half;
+                if (value == half) return mpq_class(1, 3);
+                if (value == -half) return mpq_class(2, 3);
+                return std::nullopt;
+            case TAngleForm::Tangent:
+            case TAngleForm::Cotangent:
+                if (value == 0) return half;  // a tangent of 0 is refused before
+                if (value == 1) return mpq_class(1, 4);
+                if (value == -1) return mpq_class(3, 4);
+                return std::nullopt;
+        }
         return std::nullopt;
     }
     // cos² of the angle, when rational.
@@ -211,15 +232,15 @@ TSum CompareSum(const std::vector<TAngleChoice>& angles) {
     bool allExact = true;
     mpq_class exactSum = 0;
     for (const TAngleChoice& a : angles) {
-        const std::optional<mpq_class> d = a.ExactDegrees();
-        if (!d) {
+        const std::optional<mpq_class> f = a.ExactFraction();
+        if (!f) {
             allExact = false;
             break;
         }
-        exactSum += *d;
+        exactSum += *f;
     }
     if (allExact) {
-        const int c = cmp(exactSum, kStraightDegrees);
+        const int c = cmp(exactSum, 1);
         return c < 0 ? TSum::Below : (c > 0 ? TSum::Above : TSum::Equal);
     }
     for (slong p = kAngleBits; p <= kAngleLastBits; p *= 2) {

@@ -77,6 +77,9 @@ TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
             {{"A=100", "B=80", "ha=1"}, kDeg, 0, "Треугольник вырожден: A + B = 180°"},
             {{"A=100", "cosB=0", "ha=1"}, kDeg, 0, "Треугольник не существует: A + B > 180°"},
             {{"A=2", "B=1,5", "ma=1"}, kRad, 0, "Треугольник не существует: A + B > π"},
+            {{"sinA=1", "cosB=0", "c=1"}, kRad, 0, "Треугольник вырожден: A + B = π"},
+            {{"tgA=-1", "B=45", "c=1"}, kDeg, 0, "Треугольник вырожден: A + B = 180°"},
+            {{"sinA=0,5", "ctgB=-1", "c=1"}, kDeg, 1, ""},
             // The five kinds that fix no triangle, relabelled, exact or not.
             {{"A=30", "B=60", "C=90"}, kDeg, 0, "Треугольник не определён: A + B + C = 180°"},
             {{"cosA=0,5", "sinB=1", "C=30"}, kDeg, 0, "Треугольник не определён: A + B + C = 180°"},
