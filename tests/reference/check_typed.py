@@ -346,7 +346,6 @@ class Reference:
                     self.values[key] = self._settle(v, coarse[key], noise)
             self.euler_apart = norm(sub(fine["Co"], fine["H"])) > EULER_COINCIDENCE * max(fine["a"], fine["b"],
                                                                                               fine["c"])
-            self.euler = (fine["Co"], fine["H"])
 
     @staticmethod
     def _settle(fine, coarse, noise):
@@ -575,19 +574,25 @@ def compare(what, case, where, found, ref, failures):
 
 def check_euler(what, ref, euler, report_keys, failures):
     """No Euler line only for coinciding centres; its two JSON points on the
-    true line (the first the circumcentre), within a unit of their digits."""
+    true line (the first the circumcentre), each within a unit of the 15th
+    digit of its coordinates."""
     if euler is None:
         if ref.euler_apart and "EulerCo" not in report_keys:
             failures.append(f"{what}: no Euler line, but its centres are apart")
         return
-    O, H = ref.euler
+    O, H = ref.values["Co"], ref.values["H"]
     direction = unit_vector(sub(H, O))
-    first = ref.values["Co"]
+    first = O
     if not all(right(g, w) for g, w in zip(euler[0], first)):
         failures.append(f"{what}: json euler_line first point {show(euler[0])}, circumcentre {show_exact(first)}")
+    # Right when a point of the true line lies within one unit of each of
+    # its coordinates: the line crosses that box (beyond the model's own
+    # noise, far below it).
     off = abs(cross(direction, sub(euler[1], O)))
-    if off > one_unit(max(abs(euler[1][0]), abs(euler[1][1]), ref.size)):
-        failures.append(f"{what}: json euler_line second point {show(euler[1])} off the line by {mpmath.nstr(off, 3)}")
+    box = sum(abs(n) * one_unit(v) for n, v in zip(direction, reversed(euler[1])) if v != 0)
+    if off > box * (1 + mpf(10) ** (20 - COMPARE_DIGITS)) + ref.size * mpf(10) ** -(BASE_DIGITS - ZERO_MARGIN):
+        failures.append(f"{what}: json euler_line second point {show(euler[1])} off the line by "
+                        f"{mpmath.nstr(off, 3)}")
 
 
 def check_fault(what, ref, message, printed, failures):
