@@ -169,6 +169,9 @@ def extra_values(lines):
     for key, numbers in got.items():
         if key not in EXTRA_ORDER:
             continue
+        if len(numbers) == 1:
+            values[key] = numbers[0]
+            continue
         values[key] = (numbers[0], numbers[1])
         if len(numbers) == 3:
             values[FOLLOWERS[key]] = numbers[2]
@@ -178,6 +181,9 @@ def extra_values(lines):
 def extra_exact(A, B, C, four):
     """The exact values of the fifth list, keyed as EXTRA_ORDER."""
     ref, _ = extra_reference(A, B, C)
+    missing = [k for k in EXTRA_ORDER if k not in ref and not k.startswith("Euler")]
+    if missing:
+        raise SystemExit(f"check_digits.py: no reference value for the element {', '.join(missing)}")
     exact = {k: ref[k] for k in EXTRA_ORDER if not k.startswith("Euler")}
     exact.update(EulerCo=four["Co"], EulerOm=four["Om"], EulerH=ref["H"])
     return exact

@@ -83,7 +83,7 @@ PI = mp.pi
 # lists, the blocks of the angles, the radius after each centre; the points
 # and numbers of the fifth list and the two lines of the kind.
 POINTS = NUMBERS = ANGLE_HEADS = RADIUS_AFTER = POINT_KEYS = None
-EXTRA_REPORT_POINTS = EXTRA_REPORT_NUMBERS = KIND_ANGLES = KIND_SIDES = None
+EXTRA_REPORT_POINTS = EXTRA_FOLLOWING = EXTRA_FOLLOWED = EXTRA_REPORT_NUMBERS = KIND_ANGLES = KIND_SIDES = None
 REPORT_LINES = 60  # every item of the first four lists ticked
 EXTRA_LINES = 45   # every item of the list `extra`, for a triangle with an Euler line
 EXTRA_FIRST_HEADING = report_elements.EXTRA_FIRST_HEADING
@@ -92,7 +92,7 @@ EXTRA_FIRST_HEADING = report_elements.EXTRA_FIRST_HEADING
 def use_elements(program):
     """Takes the report's lines and names from the program's list."""
     global POINTS, NUMBERS, ANGLE_HEADS, RADIUS_AFTER, POINT_KEYS
-    global EXTRA_REPORT_POINTS, EXTRA_REPORT_NUMBERS, KIND_ANGLES, KIND_SIDES
+    global EXTRA_REPORT_POINTS, EXTRA_FOLLOWING, EXTRA_FOLLOWED, EXTRA_REPORT_NUMBERS, KIND_ANGLES, KIND_SIDES
     elements = report_elements.load(program)
     four, extra = report_elements.split(elements)
     labels = [e.label for e in four]
@@ -103,7 +103,13 @@ def use_elements(program):
     RADIUS_AFTER = {p: n for p, n in report_elements.followers(four).items() if n not in named}
     POINT_KEYS = [k for k, _ in POINTS]
     EXTRA_REPORT_POINTS = {e.label + "(": e.id for e in extra if report_elements.is_point(e)}
-    EXTRA_REPORT_NUMBERS = tuple(dict.fromkeys(e.label for e in extra if report_elements.is_number(e)))
+    # A number that follows a point in its block (a length, a radius) goes
+    # with the point; any other stands on its own.
+    followers = report_elements.followers(extra)
+    EXTRA_FOLLOWED = set(followers)
+    EXTRA_FOLLOWING = tuple(dict.fromkeys(e.label for e in extra if e.id in followers.values()))
+    EXTRA_REPORT_NUMBERS = {e.label: e.id for e in extra
+                            if report_elements.is_number(e) and e.id not in followers.values()}
     by_id = {e.id: e for e in extra}
     KIND_ANGLES, KIND_SIDES = by_id["by angles"].label, by_id["by sides"].label
 
@@ -143,26 +149,28 @@ def parse_report(lines):
 
 def parse_extra_report(lines):
     """The extra sections of a report, in the driver's form: {name: [numbers]},
-    each point with the length or radius that follows it; and the two lines
-    of the kind."""
+    each point with the length or radius that follows it, a number of its
+    own alone; and the two lines of the kind."""
     got, last = {}, None
     for line in lines:
-        for prefix, key in EXTRA_REPORT_POINTS.items():
-            if line.startswith(prefix) and line.endswith(")"):
-                x, y = line[len(prefix):-1].split("; ")
-                got[key] = [number(x), number(y)]
-                last = key
-                break
-        else:
-            for prefix in EXTRA_REPORT_NUMBERS:
-                if line.startswith(prefix):
-                    got[last].append(number(line[len(prefix):]))
-                    break
-            else:
-                if line.startswith(KIND_ANGLES):
-                    got["by angles"] = line[len(KIND_ANGLES):]
-                elif line.startswith(KIND_SIDES):
-                    got["by sides"] = line[len(KIND_SIDES):]
+        point = next(((p, k) for p, k in EXTRA_REPORT_POINTS.items() if line.startswith(p) and line.endswith(")")),
+                     None)
+        if point:
+            prefix, last = point
+            x, y = line[len(prefix):-1].split("; ")
+            got[last] = [number(x), number(y)]
+            continue
+        following = next((p for p in EXTRA_FOLLOWING if line.startswith(p)), None)
+        if following and last in EXTRA_FOLLOWED:
+            got[last].append(number(line[len(following):]))
+            continue
+        own = next(((p, k) for p, k in EXTRA_REPORT_NUMBERS.items() if line.startswith(p)), None)
+        if own:
+            got[own[1]] = [number(line[len(own[0]):])]
+        elif line.startswith(KIND_ANGLES):
+            got["by angles"] = line[len(KIND_ANGLES):]
+        elif line.startswith(KIND_SIDES):
+            got["by sides"] = line[len(KIND_SIDES):]
     if all(k in got for k in ("EulerCo", "EulerH")):
         got["Euler"] = got["EulerCo"] + got["EulerH"]
     return got
