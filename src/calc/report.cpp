@@ -13,40 +13,26 @@ struct TFootBlock {
     TFPoint (TTriangle::*foot)() const;
     double (TTriangle::*length)() const;
     std::size_t vertex;  // 0 = A, 1 = B, 2 = C
-    std::string_view label;
-    std::string_view vertexKey;
-    std::string_view heading;
-    std::string_view coordPrefix;
-    std::string_view lengthPrefix;
+    // The foot and the length: the block's heading, their lines, the foot's
+    // label and their values' keys.
+    const TReportElement& point;
+    const TReportElement& size;
 };
 
 namespace {
 
 namespace elements = report_elements;
 
-// The foot's and the length's elements give the block its texts.
-constexpr TFootBlock FootBlock(TFPoint (TTriangle::*foot)() const, double (TTriangle::*length)() const,
-                               std::size_t vertex, std::string_view vertexKey, const TReportElement& point,
-                               const TReportElement& size) {
-    return {foot, length, vertex, point.scene, vertexKey, point.block, point.label, size.label};
-}
-
 constexpr TFootBlock kMedians[3] = {
-        FootBlock(&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, "A", ReportElement("M1"),
-                  ReportElement("AM1")),
-        FootBlock(&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, "B", ReportElement("M2"),
-                  ReportElement("BM2")),
-        FootBlock(&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, "C", ReportElement("M3"),
-                  ReportElement("CM3")),
+        {&TTriangle::MedianeA, &TTriangle::MedianLengthA, 0, ReportElement("M1"), ReportElement("AM1")},
+        {&TTriangle::MedianeB, &TTriangle::MedianLengthB, 1, ReportElement("M2"), ReportElement("BM2")},
+        {&TTriangle::MedianeC, &TTriangle::MedianLengthC, 2, ReportElement("M3"), ReportElement("CM3")},
 };
 
 constexpr TFootBlock kHeights[3] = {
-        FootBlock(&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, "A", ReportElement("H1"),
-                  ReportElement("AH1")),
-        FootBlock(&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, "B", ReportElement("H2"),
-                  ReportElement("BH2")),
-        FootBlock(&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, "C", ReportElement("H3"),
-                  ReportElement("CH3")),
+        {&TTriangle::HeightA, &TTriangle::HeightLengthA, 0, ReportElement("H1"), ReportElement("AH1")},
+        {&TTriangle::HeightB, &TTriangle::HeightLengthB, 1, ReportElement("H2"), ReportElement("BH2")},
+        {&TTriangle::HeightC, &TTriangle::HeightLengthC, 2, ReportElement("H3"), ReportElement("CH3")},
 };
 
 }  // namespace
@@ -90,28 +76,28 @@ void TReportWriter::Header() {
     PointLine(ReportElement("B").label, FVertices[1].x, FVertices[1].y);
     FVertexLines[2] = FLineCount;
     PointLine(ReportElement("C").label, FVertices[2].x, FVertices[2].y);
-    BeginValues("vertices");
-    PointValue("A", {FVertices[0].x, FVertices[0].y});
-    PointValue("B", {FVertices[1].x, FVertices[1].y});
-    PointValue("C", {FVertices[2].x, FVertices[2].y});
+    BeginValues(JsonStep("A", 0));
+    PointValue(JsonKey("A"), {FVertices[0].x, FVertices[0].y});
+    PointValue(JsonKey("B"), {FVertices[1].x, FVertices[1].y});
+    PointValue(JsonKey("C"), {FVertices[2].x, FVertices[2].y});
     EndValues();
 }
 
 void TReportWriter::Sides() {
     Section(elements::kSides);
-    BeginValues("sides");
+    BeginValues(JsonStep("a", 0));
     const double a = FTriangle.DistBC();
     NumberLine(ReportElement("a").label, a);
     if (FWorking) FWorking->Side(0, kStepsIndent);
-    NumberValue("a", a);
+    NumberValue(JsonKey("a"), a);
     const double b = FTriangle.DistAC();
     NumberLine(ReportElement("b").label, b);
     if (FWorking) FWorking->Side(1, kStepsIndent);
-    NumberValue("b", b);
+    NumberValue(JsonKey("b"), b);
     const double c = FTriangle.DistAB();
     NumberLine(ReportElement("c").label, c);
     if (FWorking) FWorking->Side(2, kStepsIndent);
-    NumberValue("c", c);
+    NumberValue(JsonKey("c"), c);
     EndValues();
     FSidesFirst = FBlockStart;
     FSidesLast = FLineCount - 1;
@@ -122,7 +108,7 @@ void TReportWriter::Perimeter() {
     const double p = FTriangle.Perimeter();
     NumberLine(ReportElement("P").label, p);
     if (FWorking) FWorking->Perimeter(kStepsIndent);
-    NumberValue("perimeter", p);
+    NumberValue(JsonKey("P"), p);
 }
 
 void TReportWriter::Area() {
@@ -130,18 +116,21 @@ void TReportWriter::Area() {
     const double s = FTriangle.Area();
     NumberLine(ReportElement("S").label, s);
     if (FWorking) FWorking->Area(kStepsIndent);
-    NumberValue("area", s);
+    NumberValue(JsonKey("S"), s);
 }
 
 void TReportWriter::Angles() {
     Section(elements::kAngles);
-    BeginValues("angles");
+    BeginValues(JsonStep("radA", 0));
     Add(elements::kAngleA);
-    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, 0, "A", ReportElement("radA"), ReportElement("degA"));
+    Angle(&TTriangle::AngleA, &TTriangle::DegreesA, 0, JsonKey("radA"), ReportElement("radA"),
+          ReportElement("degA"));
     Add(elements::kAngleB);
-    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, 1, "B", ReportElement("radB"), ReportElement("degB"));
+    Angle(&TTriangle::AngleB, &TTriangle::DegreesB, 1, JsonKey("radB"), ReportElement("radB"),
+          ReportElement("degB"));
     Add(elements::kAngleC);
-    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, 2, "C", ReportElement("radC"), ReportElement("degC"));
+    Angle(&TTriangle::AngleC, &TTriangle::DegreesC, 2, JsonKey("radC"), ReportElement("radC"),
+          ReportElement("degC"));
     EndValues();
 }
 
@@ -154,7 +143,7 @@ void TReportWriter::Centroid() {
     if (FWorking) FWorking->Centroid(gx.Raw(), gy.Raw(), kStepsIndent);
     // The report writes the extended values; as numbers they are the
     // doubles that the figure marks.
-    PointValue("centroid", {ToDouble(gx), ToDouble(gy)});
+    PointValue(JsonKey("Om"), {ToDouble(gx), ToDouble(gy)});
     const TFPoint ma = FTriangle.MedianeA();
     FScene.Line(ma.x, ma.y, v[0].x, v[0].y, clLightGrey);
     const TFPoint mb = FTriangle.MedianeB();
@@ -166,52 +155,52 @@ void TReportWriter::Centroid() {
 
 void TReportWriter::Incircle() {
     Section(elements::kIncircle);
-    BeginValues("incircle");
+    BeginValues(JsonStep("Ci", 0));
     const TFPoint center = FTriangle.CenterIn();
     PointLine(ReportElement("Ci").label, center.x, center.y);
     if (FWorking) FWorking->Incentre(kStepsIndent);
-    PointValue("center", center);
+    PointValue(JsonKey("Ci"), center);
     const double r = FTriangle.RadiusIn();
     NumberLine(ReportElement("r").label, r);
     if (FWorking) FWorking->Inradius(kStepsIndent);
-    NumberValue("radius", r);
+    NumberValue(JsonKey("r"), r);
     EndValues();
     Circle(center, r, clLime, ReportElement("Ci").scene, "Вписанная окружность");
 }
 
 void TReportWriter::Circumcircle() {
     Section(elements::kCircumcircle);
-    BeginValues("circumcircle");
+    BeginValues(JsonStep("Co", 0));
     const TFPoint center = FTriangle.CenterOut();
     PointLine(ReportElement("Co").label, center.x, center.y);
     if (FWorking) FWorking->Circumcentre(kStepsIndent);
-    PointValue("center", center);
+    PointValue(JsonKey("Co"), center);
     const double r = FTriangle.RadiusOut();
     NumberLine(ReportElement("R").label, r);
     if (FWorking) FWorking->Circumradius(kStepsIndent);
-    NumberValue("radius", r);
+    NumberValue(JsonKey("R"), r);
     EndValues();
     Circle(center, r, clLime, ReportElement("Co").scene, "Описанная окружность");
 }
 
 void TReportWriter::Medians(const std::array<bool, 3>& ticked) {
     Section(elements::kMedians);
-    BeginValues("medians");
+    BeginValues(JsonStep("M1", 0));
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kMedians[i];
         const auto [m, length] = FootLines(block);
         const TVertex& v = FVertices[block.vertex];
         FScene.Line(m.x, m.y, v.x, v.y, clBlue);
-        MarkFoot(block.heading, length);
-        LabelledPoint(m.x, m.y, block.label);
+        MarkFoot(block.point.block, length);
+        LabelledPoint(m.x, m.y, block.point.scene);
     }
     EndValues();
 }
 
 void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
     Section(elements::kAltitudes);
-    BeginValues("altitudes");
+    BeginValues(JsonStep("H1", 0));
     for (std::size_t i = 0; i < ticked.size(); ++i) {
         if (!ticked[i]) continue;
         const TFootBlock& block = kHeights[i];
@@ -220,9 +209,9 @@ void TReportWriter::Heights(const std::array<bool, 3>& ticked) {
         // grey from the other two (the opposite side and its extension).
         for (std::size_t k = 0; k < FVertices.size(); ++k) {
             FScene.Line(FVertices[k].x, FVertices[k].y, h.x, h.y, k == block.vertex ? clRed : clLightGrey);
-            if (k == block.vertex) MarkFoot(block.heading, length);
+            if (k == block.vertex) MarkFoot(block.point.block, length);
         }
-        LabelledPoint(h.x, h.y, block.label);
+        LabelledPoint(h.x, h.y, block.point.scene);
     }
     EndValues();
 }
@@ -285,10 +274,10 @@ void TReportWriter::Angle(double (TTriangle::*angle)() const, long double (TTria
 // The three lines of a median or altitude block; returns the foot.
 TReportWriter::TFoot TReportWriter::FootLines(const TFootBlock& block) {
     FBlockStart = FLineCount;
-    Add(block.heading);
-    BeginValues(block.vertexKey);
+    Add(block.point.block);
+    BeginValues(PathStep(block.point.json, 1));
     const TFPoint foot = (FTriangle.*block.foot)();
-    PointLine(block.coordPrefix, foot.x, foot.y);
+    PointLine(block.point.label, foot.x, foot.y);
     const bool median = &block >= std::begin(kMedians) && &block < std::end(kMedians);
     const int vertex = static_cast<int>(block.vertex);
     if (FWorking) {
@@ -298,9 +287,9 @@ TReportWriter::TFoot TReportWriter::FootLines(const TFootBlock& block) {
             FWorking->AltitudeFoot(vertex, kBlockStepsIndent);
         }
     }
-    PointValue("foot", foot);
+    PointValue(PathStep(block.point.json, 2), foot);
     const double length = (FTriangle.*block.length)();
-    NumberLine(block.lengthPrefix, length);
+    NumberLine(block.size.label, length);
     if (FWorking) {
         if (median) {
             FWorking->MedianLength(vertex, kBlockStepsIndent);
@@ -308,7 +297,7 @@ TReportWriter::TFoot TReportWriter::FootLines(const TFootBlock& block) {
             FWorking->AltitudeLength(vertex, kBlockStepsIndent);
         }
     }
-    NumberValue("length", length);
+    NumberValue(PathStep(block.size.json, 2), length);
     EndValues();
     return {foot, length};
 }

@@ -137,7 +137,8 @@ private:
                   int firstLine, int lastLine, int vertex = -1);
     // A segment named after its block's heading, " Медиана AM1 из вершины A:" -> "Медиана AM1".
     void MarkFoot(std::string_view heading, double length);
-    void NamedPoint(const TReportElement& element, const TFPoint& p, std::string_view key,
+    // A point whose line, label and value are its element's.
+    void NamedPoint(const TReportElement& element, const TFPoint& p,
                     void (TWorking::*working)(const TFPoint&, int));
 
     const TTriangle& FTriangle;

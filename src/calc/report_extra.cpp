@@ -29,16 +29,15 @@ struct TVertexElements {
     const TReportElement& excentre;
     const TReportElement& exradius;
     std::string_view excircleName;  // as the figure's elements name it
-    std::string_view key;           // the vertex in the values: "A", "B", "C"
 };
 
 constexpr TVertexElements kVertexElements[3] = {
         {&BisectorA, &ExcircleA, 0, ReportElement("L1"), ReportElement("L1len"), ReportElement("Ea"),
-         ReportElement("Ear"), "Вневписанная окружность Ea", "A"},
+         ReportElement("Ear"), "Вневписанная окружность Ea"},
         {&BisectorB, &ExcircleB, 1, ReportElement("L2"), ReportElement("L2len"), ReportElement("Eb"),
-         ReportElement("Ebr"), "Вневписанная окружность Eb", "B"},
+         ReportElement("Ebr"), "Вневписанная окружность Eb"},
         {&BisectorC, &ExcircleC, 2, ReportElement("L3"), ReportElement("L3len"), ReportElement("Ec"),
-         ReportElement("Ecr"), "Вневписанная окружность Ec", "C"},
+         ReportElement("Ecr"), "Вневписанная окружность Ec"},
 };
 
 const char* VertexLetter(TVertex vertex) {
@@ -98,12 +97,12 @@ void TReportWriter::Orthocentre() {
     if (!h) {
         Line(" Не определен: ").Text(kFlat);
         Put();
-        NullValue("orthocenter");
+        NullValue(JsonKey("H"));
         return;
     }
     PointLine(ReportElement("H").label, h->x, h->y);
     if (FWorking) FWorking->Orthocentre(*h, kStepsIndent);
-    PointValue("orthocenter", *h);
+    PointValue(JsonKey("H"), *h);
     // The three altitudes meet in H: each vertex joined to it.
     for (const TVertex& v : FVertices) FScene.Line(v.x, v.y, h->x, h->y, clMaroon);
     LabelledPoint(h->x, h->y, ReportElement("H").scene);
@@ -111,19 +110,19 @@ void TReportWriter::Orthocentre() {
 
 void TReportWriter::Bisectors() {
     Section(elements::kBisectors);
-    BeginValues("bisectors");
+    BeginValues(JsonStep("L1", 0));
     for (const TVertexElements& e : kVertexElements) {
         FBlockStart = FLineCount;
         Add(e.foot.block);
-        BeginValues(e.key);
+        BeginValues(PathStep(e.foot.json, 1));
         const TBisector l = e.bisector(FTriangle);
         PointLine(e.foot.label, l.foot.x, l.foot.y);
         const int vertex = static_cast<int>(e.vertex);
         if (FWorking) FWorking->BisectorFoot(vertex, l.foot, kBlockStepsIndent);
-        PointValue("foot", l.foot);
+        PointValue(PathStep(e.foot.json, 2), l.foot);
         NumberLine(e.length.label, l.length);
         if (FWorking) FWorking->BisectorLength(vertex, l.foot, l.length, kBlockStepsIndent);
-        NumberValue("length", l.length);
+        NumberValue(PathStep(e.length.json, 2), l.length);
         EndValues();
         const TVertex& v = FVertices[e.vertex];
         FScene.Line(v.x, v.y, l.foot.x, l.foot.y, clOrange);
@@ -135,23 +134,23 @@ void TReportWriter::Bisectors() {
 
 void TReportWriter::Excircles() {
     Section(elements::kExcircles);
-    BeginValues("excircles");
+    BeginValues(JsonStep("Ea", 0));
     for (const TVertexElements& e : kVertexElements) {
         FBlockStart = FLineCount;
         Add(e.excentre.block);
         const std::optional<TCircle> circle = e.excircle(FTriangle);
         if (!circle) {
             Add("   Не существует: центр в бесконечности");
-            NullValue(e.key);
+            NullValue(PathStep(e.excentre.json, 1));
             continue;
         }
-        BeginValues(e.key);
+        BeginValues(PathStep(e.excentre.json, 1));
         PointLine(e.excentre.label, circle->center.x, circle->center.y);
         if (FWorking) FWorking->Excentre(static_cast<int>(e.vertex), circle->center, kBlockStepsIndent);
-        PointValue("center", circle->center);
+        PointValue(PathStep(e.excentre.json, 2), circle->center);
         NumberLine(e.exradius.label, circle->radius);
         if (FWorking) FWorking->Exradius(static_cast<int>(e.vertex), circle->radius, kBlockStepsIndent);
-        NumberValue("radius", circle->radius);
+        NumberValue(PathStep(e.exradius.json, 2), circle->radius);
         EndValues();
         // The circle touches the two sides from its vertex V beyond their far
         // ends P, at the semiperimeter s from V: the extension from P to
@@ -181,19 +180,19 @@ void TReportWriter::NinePointCircle() {
     if (!circle) {
         Line(" Не определена: ").Text(kFlat);
         Put();
-        NullValue("nine_point_circle");
+        NullValue(JsonStep("N", 0));
         return;
     }
-    BeginValues("nine_point_circle");
+    BeginValues(JsonStep("N", 0));
     PointLine(ReportElement("N").label, circle->center.x, circle->center.y);
     if (FWorking) {
         if (const std::optional<TFPoint> h = Orthocenter(FTriangle))
             FWorking->NinePointCentre(*h, circle->center, kStepsIndent);
     }
-    PointValue("center", circle->center);
+    PointValue(JsonKey("N"), circle->center);
     NumberLine(ReportElement("Nr").label, circle->radius);
     if (FWorking) FWorking->NinePointRadius(circle->radius, kStepsIndent);
-    NumberValue("radius", circle->radius);
+    NumberValue(JsonKey("Nr"), circle->radius);
     EndValues();
     Circle(circle->center, circle->radius, clPurple, ReportElement("N").scene, "Окружность девяти точек");
 }
@@ -208,18 +207,18 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     if (!h) {
         Line(" Не определена: ").Text(kFlat);
         Put();
-        NullValue("euler_line");
+        NullValue(JsonKey("Euler"));
         return;
     }
     if (kind && !kind->degenerate && kind->bySides == TSideKind::Equilateral) {
         Add(" Не существует: треугольник равносторонний, точки Co, Om и H совпадают");
-        NullValue("euler_line");
+        NullValue(JsonKey("Euler"));
         return;
     }
     const std::optional<TEulerLine> line = geomer::EulerLine(FTriangle);
     if (!line) {
         Add(" Не определена: точки Co, Om и H совпадают в пределах точности вычисления");
-        NullValue("euler_line");
+        NullValue(JsonKey("Euler"));
         return;
     }
     Add(elements::kEulerPoints);
@@ -234,7 +233,7 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
     // side's distance from it towards H (Co and H may be as close as the
     // triangle is to equilateral).
     const TFPoint through[2] = {line->first, line->second};
-    PointsValue("euler_line", through);
+    PointsValue(JsonKey("Euler"), through);
 
     TBox box{FVertices[0].x, FVertices[0].x, FVertices[0].y, FVertices[0].y};
     if (const std::optional<TBox> nodes = BoundingBox(FScene.Nodes())) box = *nodes;
@@ -254,47 +253,47 @@ void TReportWriter::EulerLine(const std::optional<TClassification>& kind) {
 void TReportWriter::CentralPoints() {
     Section(elements::kCentralPoints);
     const TFPoint k = SymmedianPoint(FTriangle);
-    NamedPoint(ReportElement("K"), k, "symmedian_point", &TWorking::SymmedianPoint);
+    NamedPoint(ReportElement("K"), k, &TWorking::SymmedianPoint);
     const std::optional<TFPoint> ge = GergonnePoint(FTriangle);
     if (ge) {
-        NamedPoint(ReportElement("Ge"), *ge, "gergonne_point", &TWorking::GergonnePoint);
+        NamedPoint(ReportElement("Ge"), *ge, &TWorking::GergonnePoint);
     } else {
         Line(" Точка Жергонна не определена: ").Text(kFlat);
         Put();
-        NullValue("gergonne_point");
+        NullValue(JsonKey("Ge"));
     }
     const TFPoint na = NagelPoint(FTriangle);
-    NamedPoint(ReportElement("Na"), na, "nagel_point", &TWorking::NagelPoint);
+    NamedPoint(ReportElement("Na"), na, &TWorking::NagelPoint);
     const TFPoint f = FermatPoint(FTriangle);
-    NamedPoint(ReportElement("F"), f, "fermat_point", &TWorking::FermatPoint);
+    NamedPoint(ReportElement("F"), f, &TWorking::FermatPoint);
 }
 
 void TReportWriter::Kind(const TClassification& kind) {
     Section(elements::kKind);
     if (kind.degenerate) {
         Add(" Вырожденный: при заданных точно значениях треугольник не образуется");
-        NullValue("classification");
+        NullValue(JsonStep("by angles", 0));
         return;
     }
-    BeginValues("classification");
+    BeginValues(JsonStep("by angles", 0));
     Line(ReportElement("by angles").label).Text(ByAngles(kind));
     Put();
     if (FWorking) FWorking->KindByAngles(kind, kStepsIndent);
-    TextValue("by_angles", AnglesKey(kind.byAngles));
+    TextValue(JsonKey("by angles"), AnglesKey(kind.byAngles));
     Line(ReportElement("by sides").label).Text(BySides(kind));
     Put();
     if (FWorking) FWorking->KindBySides(kind, kStepsIndent);
-    TextValue("by_sides", SidesKey(kind.bySides));
+    TextValue(JsonKey("by sides"), SidesKey(kind.bySides));
     EndValues();
 }
 
 // One line "<label>(x; y)", its value, its working, and the labelled point
 // in the figure, which tells of this line and its working alone.
-void TReportWriter::NamedPoint(const TReportElement& element, const TFPoint& p, std::string_view key,
+void TReportWriter::NamedPoint(const TReportElement& element, const TFPoint& p,
                                void (TWorking::*working)(const TFPoint&, int)) {
     FBlockStart = FLineCount;
     PointLine(element.label, p.x, p.y);
-    PointValue(key, p);
+    PointValue(element.json, p);
     if (FWorking) ((*FWorking).*working)(p, kStepsIndent);
     LabelledPoint(p.x, p.y, element.scene);
 }

@@ -304,6 +304,28 @@ consteval const TReportElement& ReportElement(std::string_view id) {
     throw "no report element of this id";
 }
 
+// A step of a JSON path, from the first (0); "" past the last:
+//   PathStep("medians.A.foot", 0) -> "medians"; PathStep("medians.A.foot", 2) -> "foot"
+constexpr std::string_view PathStep(std::string_view path, std::size_t step) {
+    for (; step > 0; --step) {
+        const std::size_t dot = path.find('.');
+        if (dot == std::string_view::npos) return {};
+        path.remove_prefix(dot + 1);
+    }
+    return path.substr(0, path.find('.'));
+}
+
+// The steps of an element's JSON path, for a writer that opens its groups:
+//   JsonStep("AM1", 0) -> "medians", JsonStep("AM1", 1) -> "A";
+//   JsonKey("AM1") -> "length", JsonKey("P") -> "perimeter"
+consteval std::string_view JsonStep(std::string_view id, std::size_t step) {
+    return PathStep(ReportElement(id).json, step);
+}
+consteval std::string_view JsonKey(std::string_view id) {
+    const std::string_view path = ReportElement(id).json;
+    return path.substr(path.rfind('.') + 1);
+}
+
 // The name of a measure as the source spells it: SideA -> "SideA".
 std::string_view MeasureName(TMeasure measure);
 
