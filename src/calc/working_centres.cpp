@@ -339,7 +339,7 @@ void TWorking::IncentreFromVertex(int coordinate, long double value, int indent,
 }
 
 void TWorking::Inradius(int indent) {
-    Begin(indent, "r");
+    Begin(indent, ReportElement("r").working);
     Joint();
     Put("2", kTimes, "S / P");
     Joint();
@@ -579,7 +579,7 @@ void TWorking::CircumcentreFromWeights(int coordinate, long double value, int in
 }
 
 void TWorking::Circumradius(int indent) {
-    Begin(indent, "R");
+    Begin(indent, ReportElement("R").working);
     Joint();
     Put("a", kTimes, "b", kTimes, "c / (4", kTimes, "S)");
     Joint();

@@ -92,7 +92,7 @@ void TWorking::NinePointCentre(const TFPoint& h, const TFPoint& centre, int inde
 }
 
 void TWorking::NinePointRadius(double radius, int indent) {
-    Begin(indent, "rN");
+    Begin(indent, ReportElement("Nr").working);
     Joint();
     Put("R / 2");
     Joint();

@@ -37,7 +37,7 @@ void TWorking::Side(int side, int indent) {
 }
 
 void TWorking::Perimeter(int indent) {
-    Begin(indent, "P");
+    Begin(indent, ReportElement("P").working);
     Joint();
     Put("a + b + c");
     Joint();
@@ -61,7 +61,7 @@ void TWorking::Area(int indent) {
         Put(" / 2");
         const TShownValue p = CloseStep(Exact(perimeter) / 2);
         const std::string pText = p.Text(FOperandFormat.decimalSeparator);
-        Begin(indent, "S");
+        Begin(indent, ReportElement("S").working);
         Joint();
         Put(kRoot, "(p", kTimes, "(p − a)", kTimes, "(p − b)", kTimes, "(p − c))");
         Joint();
@@ -89,7 +89,7 @@ void TWorking::Area(int indent) {
             for (std::size_t j = i + 1; j < 3; ++j)
                 if (given[static_cast<std::size_t>(order[j])] > given[static_cast<std::size_t>(order[i])])
                     std::swap(order[i], order[j]);
-        Begin(indent, "S");
+        Begin(indent, ReportElement("S").working);
         for (const TForm form : {TForm::Letters, TForm::Numbers}) {
             const auto put = [&](std::size_t i) {
                 Operand(form, given[static_cast<std::size_t>(order[i])], kSideName[order[i]]);
@@ -129,7 +129,7 @@ void TWorking::Area(int indent) {
     const long double cross = CrossValue(0, 1, 2);
     const int first = cross >= 0 ? 1 : 2;
     const int second = cross >= 0 ? 2 : 1;
-    Begin(indent, "S");
+    Begin(indent, ReportElement("S").working);
     for (const TForm form : {TForm::Letters, TForm::Numbers}) {
         Joint();
         Put("(");

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/working.hpp"
+#include "geometry/report_elements.hpp"
 #include "geometry/triangle.hpp"
 #include "numeric/working_notation.hpp"
 
@@ -24,17 +25,26 @@ inline constexpr std::string_view kPiSign = kWorkingPi;
 inline constexpr std::string_view kIndex[3] = {"1", "2", "3"};
 inline constexpr std::string_view kCoordinate[2] = {"x", "y"};
 // The side opposite each vertex, and the vertex names.
-inline constexpr std::string_view kSideName[3] = {"a", "b", "c"};
+inline constexpr std::string_view kSideName[3] = {ReportElement("a").working, ReportElement("b").working,
+                                                  ReportElement("c").working};
 inline constexpr std::string_view kVertexName[3] = {"A", "B", "C"};
-// The labels of the feet and the names of the lengths.
-inline constexpr std::string_view kMedianFoot[3] = {"M1", "M2", "M3"};
-inline constexpr std::string_view kAltitudeFoot[3] = {"H1", "H2", "H3"};
-inline constexpr std::string_view kMedianName[3] = {"ma", "mb", "mc"};
-inline constexpr std::string_view kAltitudeName[3] = {"ha", "hb", "hc"};
-inline constexpr std::string_view kBisectorFoot[3] = {"L1", "L2", "L3"};
-inline constexpr std::string_view kBisectorName[3] = {"la", "lb", "lc"};
-inline constexpr std::string_view kExcentre[3] = {"Ea", "Eb", "Ec"};
-inline constexpr std::string_view kExradius[3] = {"ra", "rb", "rc"};
+// The labels of the feet and the names of the lengths, the elements' own.
+inline constexpr std::string_view kMedianFoot[3] = {ReportElement("M1").working, ReportElement("M2").working,
+                                                    ReportElement("M3").working};
+inline constexpr std::string_view kAltitudeFoot[3] = {
+        ReportElement("H1").working, ReportElement("H2").working, ReportElement("H3").working};
+inline constexpr std::string_view kMedianName[3] = {
+        ReportElement("AM1").working, ReportElement("BM2").working, ReportElement("CM3").working};
+inline constexpr std::string_view kAltitudeName[3] = {
+        ReportElement("AH1").working, ReportElement("BH2").working, ReportElement("CH3").working};
+inline constexpr std::string_view kBisectorFoot[3] = {
+        ReportElement("L1").working, ReportElement("L2").working, ReportElement("L3").working};
+inline constexpr std::string_view kBisectorName[3] = {
+        ReportElement("L1len").working, ReportElement("L2len").working, ReportElement("L3len").working};
+inline constexpr std::string_view kExcentre[3] = {ReportElement("Ea").working, ReportElement("Eb").working,
+                                                  ReportElement("Ec").working};
+inline constexpr std::string_view kExradius[3] = {ReportElement("Ear").working, ReportElement("Ebr").working,
+                                                  ReportElement("Ecr").working};
 
 // The two other vertices of a vertex, in the order the classic angle takes
 // them: A between B and C, B between A and C, C between B and A.
