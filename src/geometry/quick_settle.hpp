@@ -297,8 +297,6 @@ template <class Real>
 [[gnu::always_inline]] inline std::optional<Real> QuickChoice(Real classic, long double quick,
                                                               long double bound) {
     if (QuickSettles(classic, quick, bound)) return classic;
-    // A zero without error is a true zero: every operation was exact.
-    if (quick == 0 && bound == 0) return Real(0);
     // A right text of a value that may itself lie beyond one unit (the JSON
     // value is the number itself) goes to the exact route.
     const bool within = ValueWithinUnit(classic, quick, bound);

@@ -16,8 +16,6 @@ namespace geomer {
 
 namespace {
 
-__extension__ typedef __int128 TInt128;
-
 // The double a text reads as is the decimal rounded to 80 bits and then to
 // 53: within 2^-53 + 2^-64 of it relatively, and within half the least
 // subnormal where it leaves the normal doubles; the 80-bit reading within
@@ -73,7 +71,8 @@ mpz_class PowerOfTen(unsigned long exponent) {
 // 2^61 in magnitude; nullopt where one was not typed, has more digits than
 // fit, or the common scale takes it beyond.
 template <std::size_t N>
-std::optional<std::array<TInt128, N>> SmallIntegers(std::span<const TTypedNumber, N> numbers) {
+std::optional<std::array<TInt128, N>> SmallIntegers(std::span<const TTypedNumber, N> numbers,
+                                                    long long* scale = nullptr) {
     long long common = 0;
     bool any = false;
     for (const TTypedNumber& n : numbers) {
@@ -95,6 +94,7 @@ std::optional<std::array<TInt128, N>> SmallIntegers(std::span<const TTypedNumber
         if (v >= kLimit) return std::nullopt;
         x[i] = n.negative ? -v : v;
     }
+    if (scale != nullptr) *scale = common;
     return x;
 }
 
@@ -188,6 +188,14 @@ TCommonIntegers CommonIntegers(const TTypedNumber* numbers, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         r.integers[i] = values[i].get_num() * (r.denominator / values[i].get_den());
     }
+    return r;
+}
+
+std::optional<TSmallIntegers> SmallCommonIntegers(std::span<const TTypedNumber, 6> numbers) {
+    TSmallIntegers r;
+    const auto x = SmallIntegers(numbers, &r.scale);
+    if (!x) return std::nullopt;
+    r.integers = *x;
     return r;
 }
 

@@ -70,6 +70,17 @@ struct TCommonIntegers {
 };
 TCommonIntegers CommonIntegers(const TTypedNumber* numbers, std::size_t count);
 
+// The numbers as 128-bit integers X_i over one power of ten, x_i = X_i
+// 10^scale, each below 2^61 in magnitude; nullopt where one was not typed
+// as a decimal of at most 18 digits or the common scale takes it beyond.
+//   "0,5" "-2" "1,25E1" -> 5, -20, 125 over 10^-1
+__extension__ typedef __int128 TInt128;
+struct TSmallIntegers {
+    std::array<TInt128, 6> integers{};
+    long long scale = 0;
+};
+std::optional<TSmallIntegers> SmallCommonIntegers(std::span<const TTypedNumber, 6> numbers);
+
 // The three vertices x1 y1 x2 y2 x3 y3 lie on one line, exactly (two that
 // coincide too).
 bool VerticesCollinear(std::span<const TTypedNumber, 6> v);

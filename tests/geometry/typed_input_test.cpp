@@ -3,8 +3,11 @@
 
 #include "geometry/typed_input.hpp"
 
+#include "geometry/accurate.hpp"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace geomer::test {
@@ -67,6 +70,28 @@ TEST(TypedInput, FlatnessAndTheTriangleInequalityAreExact) {
     EXPECT_TRUE(AngleIsStraight(Typed("-720"), TAngleUnit::Degrees));
     EXPECT_FALSE(AngleIsStraight(Typed("179,9999999"), TAngleUnit::Degrees));
     EXPECT_FALSE(AngleIsStraight(Typed("180"), TAngleUnit::Radians));
+}
+
+}  // namespace
+}  // namespace geomer::test
+
+namespace geomer::test {
+namespace {
+
+// The classic foot 9,1914999999999906777 of a median that is 9,1915 exactly
+// writes 9,19149999999999, one unit off: right.  The text stays; the value
+// itself (the JSON value) is moved to within a unit, writing the same text.
+TEST(TypedInput, ATextOneUnitOffTheTypedDigitsStaysWithItsValueWithinTheUnit) {
+    TTriangleDefinition d;
+    const std::array<const char*, 6> texts = {"0", "0", "9", "0", "9,383", "1"};
+    for (std::size_t i = 0; i < texts.size(); ++i) d.numbers[i] = Typed(texts[i]);
+    TAccurateValues truth(d);
+    const double classic = 9.1914999999999906777;
+    ASSERT_EQ(FloatToStr(classic, kComma), "9,19149999999999");
+    const double settled = truth.Settle(TMeasure::MedianAX, classic);
+    EXPECT_EQ(FloatToStr(settled, kComma), "9,19149999999999");
+    EXPECT_LT(std::fabs(settled - 9.1915), 1e-14 * (1 - 0x1p-40));
+    EXPECT_NE(settled, classic);
 }
 
 }  // namespace
