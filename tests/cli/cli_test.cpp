@@ -522,6 +522,30 @@ TEST(Cli, MalformedArgumentsAreAUsageError) {
     EXPECT_EQ(Cli(Args({"--canvas", "100000x1"}, kRight)).status, 0);
 }
 
+// The scripts that read the report, its JSON or its CSV take each element's
+// fields from this list: a line of names, then one line of nine fields per
+// element; like --help it answers before a malformed word.
+TEST(Cli, ListElementsGivesEveryElementsFields) {
+    for (const auto& args : {std::vector<std::string>{"--list-elements"},
+                             std::vector<std::string>{"--list-elements", "coord"}}) {
+        const TOutcome r = Cli(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "");
+        const std::vector<std::string> lines = SplitLines(r.out);
+        ASSERT_GT(lines.size(), 1U);
+        EXPECT_EQ(lines[0], "id\tsection\tblock\tlabel\tjson\tcolumns\tscene\tworking\tmeasures");
+        for (const std::string& line : lines) EXPECT_EQ(std::ranges::count(line, '\t'), 8) << line;
+        for (const char* row :
+             {"Om\tЦЕНТР ТЯЖЕСТИ\t\t Координаты Om\tcentroid\tcentroid.x centroid.y\tOm\tOm\tCentroidX "
+              "CentroidY",
+              "degA\tУГЛЫ ТРЕУГОЛЬНИКА\t Угол BAC при 1 вершине A:\t   в градусах = \t\t\t\tA°\tDegreesA",
+              "Euler\tПРЯМАЯ ЭЙЛЕРА\t\t\teuler_line\teuler_line.0.x euler_line.0.y euler_line.1.x "
+              "euler_line.1.y\t\t\tEulerPointX EulerPointY"}) {
+            EXPECT_NE(std::ranges::find(lines, row), lines.end()) << row;
+        }
+    }
+}
+
 TEST(Cli, HelpAndVersion) {
     for (const auto& args : {std::vector<std::string>{"--help"}, Args({"--help"}, kRight),
                              std::vector<std::string>{"--help", "coord"}}) {
