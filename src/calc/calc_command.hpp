@@ -13,6 +13,7 @@
 
 #include "calc/calc_input.hpp"
 #include "calc/figure_elements.hpp"
+#include "calc/working_chain.hpp"
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
 #include "numeric/value_sink.hpp"
@@ -26,6 +27,8 @@ public:
     virtual ~TReportSink() = default;
     virtual void Clear() = 0;
     virtual void Add(const std::string& line) = 0;  // UTF-8, no line end
+    // A line of the working with its tokens; a sink of text takes its line.
+    virtual void AddChain(const TWorkingChain& chain) { Add(chain.line); }
     // False for a sink that drops every line: the report's texts are then
     // not even formatted (only the values and the figure are wanted).
     virtual bool KeepsLines() const { return true; }

@@ -11,7 +11,8 @@ namespace geomer {
 
 namespace {
 
-// A working line is indented this many spaces or more; no result line is.
+// In a report known only by its text, a working line is indented this many
+// spaces or more; no result line is.
 constexpr std::size_t kWorkingIndent = 5;
 
 // The signs of the working, UTF-8.
@@ -163,25 +164,43 @@ std::string HtmlText(std::string_view text) {
 
 namespace {
 
-// One part of a chain as a MathML element, or nothing.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): a scanner of one working part, one branch per kind of token
-std::optional<std::string> PartMathMl(std::string_view chain) {
-    std::vector<TRow> rows(1);
-    std::size_t i = 0;
+// One part of a chain as a MathML element, set token by token: the numbers
+// the working marked, and its notation read sign by sign.
+class TPartSetter {
+public:
+    void Number(std::string_view text) {
+        Push(FRows.back(), {"<mn>" + HtmlText(text) + "</mn>", {}});
+        FOperandNext = false;
+    }
+    // False where the notation holds words or a sign the setter does not know.
+    bool Formula(std::string_view text);
+    // The part, or nothing where its structure is broken.
+    std::optional<std::string> Finish() const {
+        if (FRows.size() != 1 || FRows.back().rootPending) return std::nullopt;
+        return "<math>" + Join(FRows.back().elements) + "</math>";
+    }
+
+private:
+    std::vector<TRow> FRows = std::vector<TRow>(1);
     // A minus sign of a number may stand only where an operand begins.
-    bool operandNext = true;
+    bool FOperandNext = true;
+};
+
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): a scanner of the working's notation, one branch per kind of token
+bool TPartSetter::Formula(std::string_view chain) {
+    std::size_t i = 0;
     while (i < chain.size()) {
-        TRow& row = rows.back();
+        TRow& row = FRows.back();
         const char c = chain[i];
         const std::string_view rest = chain.substr(i);
         if (c == ' ') {
             ++i;
             continue;
         }
-        if (std::size_t n = NumberLength(chain, i); n > 0 && (c != '-' || operandNext)) {
+        if (std::size_t n = NumberLength(chain, i); n > 0 && (c != '-' || FOperandNext)) {
             Push(row, {"<mn>" + HtmlText(chain.substr(i, n)) + "</mn>", {}});
             i += n;
-            operandNext = false;
+            FOperandNext = false;
             continue;
         }
         if (IsLatin(c)) {
@@ -191,37 +210,37 @@ std::optional<std::string> PartMathMl(std::string_view chain) {
             i += n;
             // "cos A": the gap after a function's name stays.
             if (i < chain.size() && chain[i] == ' ' && IsFunction(chain.substr(i - n, n)))
-                rows.back().elements.push_back({std::string(kFunctionGap), {}});
-            operandNext = false;
+                FRows.back().elements.push_back({std::string(kFunctionGap), {}});
+            FOperandNext = false;
             continue;
         }
         if (c == '(') {
-            rows.emplace_back();
+            FRows.emplace_back();
             ++i;
-            operandNext = true;
+            FOperandNext = true;
             continue;
         }
         if (c == ')') {
-            if (rows.size() < 2) return std::nullopt;
-            const std::string inner = Join(rows.back().elements);
-            if (rows.back().rootPending) return std::nullopt;
-            rows.pop_back();
-            Push(rows.back(),
+            if (FRows.size() < 2) return false;
+            const std::string inner = Join(FRows.back().elements);
+            if (FRows.back().rootPending) return false;
+            FRows.pop_back();
+            Push(FRows.back(),
                  {"<mrow><mo stretchy=\"false\">(</mo>" + inner + "<mo stretchy=\"false\">)</mo></mrow>",
                   "<mrow>" + inner + "</mrow>"});
             ++i;
-            operandNext = false;
+            FOperandNext = false;
             continue;
         }
         if (rest.starts_with(kRoot)) {
-            if (row.rootPending) return std::nullopt;
+            if (row.rootPending) return false;
             row.rootPending = true;
             i += kRoot.size();
-            operandNext = true;
+            FOperandNext = true;
             continue;
         }
         if (rest.starts_with(kSquare)) {
-            if (row.elements.empty() || row.rootPending) return std::nullopt;
+            if (row.elements.empty() || row.rootPending) return false;
             TElement& base = row.elements.back();
             base.ml = "<msup>" + base.ml + "<mn>2</mn></msup>";
             base.inner.clear();
@@ -231,43 +250,90 @@ std::optional<std::string> PartMathMl(std::string_view chain) {
         if (rest.starts_with(kPi)) {
             Push(row, {"<mi>π</mi>", {}});
             i += kPi.size();
-            operandNext = false;
+            FOperandNext = false;
             continue;
         }
         bool known = false;
         for (std::string_view op : kOperators) {
             if (!rest.starts_with(op)) continue;
-            if (row.rootPending) return std::nullopt;
+            if (row.rootPending) return false;
             row.elements.push_back({"<mo>" + std::string(op) + "</mo>", {}});
             i += op.size();
-            operandNext = op != kDegree;
+            FOperandNext = op != kDegree;
             known = true;
             break;
         }
-        if (!known) return std::nullopt;
+        if (!known) return false;
     }
-    if (rows.size() != 1 || rows.back().rootPending) return std::nullopt;
-    return "<math>" + Join(rows.back().elements) + "</math>";
+    return true;
+}
+
+// A line that is not a chain, or a chain that stays text.
+void PutText(std::string& page, const TPageLine& line) {
+    if (!line.chain) {
+        page += "<div class=\"line\">" + HtmlText(line.line) + "</div>\n";
+        return;
+    }
+    const std::optional<std::string> math = ChainMathMl(line.line, line.tokens);
+    page += "<div class=\"working\" style=\"padding-left:" + std::to_string(line.indent) + "ch\">";
+    page += math ? *math : HtmlText(std::string_view(line.line).substr(line.indent));
+    page += "</div>\n";
+}
+
+// The tokens of a chain known only by its text: its parts as notation, cut
+// where the parts are joined.
+std::vector<TWorkingToken> ChainTokens(std::string_view line, std::size_t indent) {
+    std::vector<TWorkingToken> tokens;
+    std::size_t at = indent;
+    for (;;) {
+        const std::size_t end = line.find(kJoint, at);
+        const std::size_t stop = end == std::string_view::npos ? line.size() : end;
+        tokens.push_back({TWorkingTokenKind::Formula, static_cast<std::uint32_t>(at),
+                          static_cast<std::uint32_t>(stop - at)});
+        if (end == std::string_view::npos) return tokens;
+        tokens.push_back({TWorkingTokenKind::Joint, static_cast<std::uint32_t>(end),
+                          static_cast<std::uint32_t>(kJoint.size())});
+        at = end + kJoint.size();
+    }
 }
 
 }  // namespace
 
-std::optional<std::string> WorkingMathMl(std::string_view chain) {
+std::optional<std::string> ChainMathMl(std::string_view line, std::span<const TWorkingToken> tokens) {
     // Each part is an element of its own, so that a long chain wraps
     // between its parts.
     std::string out;
-    for (;;) {
-        const std::size_t end = chain.find(kJoint);
-        const std::optional<std::string> part = PartMathMl(chain.substr(0, end));
-        if (!part) return std::nullopt;
-        out += *part;
-        if (end == std::string_view::npos) return out;
-        out += " = ";
-        chain.remove_prefix(end + kJoint.size());
+    TPartSetter part;
+    for (const TWorkingToken& token : tokens) {
+        switch (token.kind) {
+            case TWorkingTokenKind::Number: part.Number(token.In(line)); break;
+            case TWorkingTokenKind::Formula:
+                if (!part.Formula(token.In(line))) return std::nullopt;
+                break;
+            case TWorkingTokenKind::Joint: {
+                const std::optional<std::string> set = part.Finish();
+                if (!set) return std::nullopt;
+                out += *set;
+                out += " = ";
+                part = TPartSetter();
+                break;
+            }
+        }
     }
+    const std::optional<std::string> set = part.Finish();
+    if (!set) return std::nullopt;
+    return out + *set;
 }
 
-std::string HtmlReport(const std::vector<std::string>& lines, std::string_view svgDocument) {
+std::optional<std::string> WorkingMathMl(std::string_view chain) {
+    return ChainMathMl(chain, ChainTokens(chain, 0));
+}
+
+void TPageLines::AddChain(const TWorkingChain& chain) {
+    FLines.push_back({chain.line, true, chain.indent, {chain.tokens.begin(), chain.tokens.end()}});
+}
+
+std::string HtmlReport(std::span<const TPageLine> lines, std::string_view svgDocument) {
     std::string page(kHead);
     std::string_view svg = svgDocument;
     if (svg.starts_with("<?xml")) {
@@ -278,20 +344,23 @@ std::string HtmlReport(const std::vector<std::string>& lines, std::string_view s
     page += "<div class=\"figure\">\n";
     page += svg;
     page += "</div>\n<div class=\"report\">\n";
+    for (const TPageLine& line : lines) PutText(page, line);
+    page += kTail;
+    return page;
+}
+
+std::string HtmlReport(const std::vector<std::string>& lines, std::string_view svgDocument) {
+    std::vector<TPageLine> page;
+    page.reserve(lines.size());
     for (const std::string& line : lines) {
         const std::size_t indent = line.find_first_not_of(' ');
         if (indent != std::string::npos && indent >= kWorkingIndent) {
-            const std::string_view chain = std::string_view(line).substr(indent);
-            const std::optional<std::string> math = WorkingMathMl(chain);
-            page += "<div class=\"working\" style=\"padding-left:" + std::to_string(indent) + "ch\">";
-            page += math ? *math : HtmlText(chain);
-            page += "</div>\n";
+            page.push_back({line, true, indent, ChainTokens(line, indent)});
         } else {
-            page += "<div class=\"line\">" + HtmlText(line) + "</div>\n";
+            page.push_back({line, false, 0, {}});
         }
     }
-    page += kTail;
-    return page;
+    return HtmlReport(page, svgDocument);
 }
 
 }  // namespace geomer

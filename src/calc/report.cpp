@@ -61,9 +61,9 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
     }
 }
 
-void TReportWriter::AddLine(const std::string& line) {
+void TReportWriter::AddChain(const TWorkingChain& chain) {
     if (!FKeepsLines) return;
-    FReport.Add(line);
+    FReport.AddChain(chain);
     ++FLineCount;
 }
 

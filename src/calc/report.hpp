@@ -162,8 +162,8 @@ private:
     TLineText FTip;
     // The working, when it is asked for and the lines are kept.
     std::optional<TWorking> FWorking;
-    // A line of the working, as the report's own.
-    void AddLine(const std::string& line) override;
+    // A chain of the working, as a line of the report's own.
+    void AddChain(const TWorkingChain& chain) override;
 };
 
 }  // namespace geomer

@@ -35,6 +35,8 @@ TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWo
     constexpr std::size_t kNumberReserve = 64;
     FBuffer.resize(kLineReserve);
     FLine.reserve(kLineReserve);
+    constexpr std::size_t kTokenReserve = 64;
+    FTokens.reserve(kTokenReserve);
     for (int k = 0; k < 2; ++k)
         for (int v = 0; v < 3; ++v)
             Write(FCoordinates[static_cast<std::size_t>(k)][static_cast<std::size_t>(v)],
@@ -105,25 +107,56 @@ const TShownValue& TWorking::SideExact(int side) {
 
 TShownValue TWorking::Step(const TShownValue& value) {
     TShownValue shown = value.Rounded();
-    const std::string text = shown.Text(FOperandFormat.decimalSeparator);
-    if (text[0] == '-') {
-        Put("(", text, ")");
-    } else {
-        Put(text);
-    }
+    PutNumber(shown.Text(FOperandFormat.decimalSeparator));
     return shown;
 }
 
 TShownValue TWorking::CloseStep(const TShownValue& value) {
     Joint();
     TShownValue shown = value.Rounded();
+    const std::size_t start = FLength;
     Put(shown.Text(FOperandFormat.decimalSeparator));
+    MarkNumber(start);
     End();
     return shown;
 }
 
 void TWorking::Grow(std::size_t more) {
     FBuffer.resize(2 * (FLength + more));
+}
+
+void TWorking::Repeat(std::size_t start, std::size_t length) {
+    if (FLength + length > FBuffer.size()) Grow(length);
+    std::memcpy(FBuffer.data() + FLength, FBuffer.data() + start, length);
+    CloseFormula(FLength);
+    const std::size_t end = start + length;
+    const std::size_t shift = FLength - start;
+    const std::size_t count = FTokens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TWorkingToken token = FTokens[i];
+        const std::size_t from = std::max<std::size_t>(token.start, start);
+        const std::size_t to = std::min<std::size_t>(token.start + token.length, end);
+        if (from >= to) continue;
+        const bool whole = from == token.start && to == token.start + token.length;
+        FTokens.push_back({whole ? token.kind : TWorkingTokenKind::Formula,
+                           static_cast<std::uint32_t>(from + shift), static_cast<std::uint32_t>(to - from)});
+    }
+    FLength += length;
+    FMark = FLength;
+}
+
+void TWorking::CloseFormula(std::size_t end) {
+    if (end > FMark)
+        FTokens.push_back({TWorkingTokenKind::Formula, static_cast<std::uint32_t>(FMark),
+                           static_cast<std::uint32_t>(end - FMark)});
+    FMark = end;
+}
+
+void TWorking::MarkNumber(std::size_t start) {
+    CloseFormula(start);
+    FTokens.push_back({TWorkingTokenKind::Number, static_cast<std::uint32_t>(start),
+                       static_cast<std::uint32_t>(FLength - start)});
+    FMark = FLength;
 }
 
 void TWorking::Begin(int indent, std::string_view name) {
@@ -134,6 +167,9 @@ void TWorking::Begin(int indent, std::string_view name) {
         Append(kSpaces.substr(0, n));
         left -= n;
     }
+    FTokens.clear();
+    FIndent = FLength;
+    FMark = FLength;
     Append(name);
 }
 
@@ -143,7 +179,11 @@ void TWorking::Begin(int indent, std::string_view prefix, std::string_view name)
 }
 
 void TWorking::Joint() {
+    CloseFormula(FLength);
     Append(kWorkingJoint);
+    FTokens.push_back({TWorkingTokenKind::Joint, static_cast<std::uint32_t>(FMark),
+                       static_cast<std::uint32_t>(kWorkingJoint.size())});
+    FMark = FLength;
 }
 
 void TWorking::Close(long double value) {
@@ -153,25 +193,30 @@ void TWorking::Close(long double value) {
 }
 
 void TWorking::End() {
+    CloseFormula(FLength);
     FLine.assign(FBuffer.data(), FLength);
-    FOut.AddLine(FLine);
+    FOut.AddChain({FLine, FIndent, FTokens});
 }
 
 // With a count of places, the text the report printed (or would print).
 void TWorking::Value(long double value) {
+    const std::size_t start = FLength;
     if (FFormat.places == kPlacesAsIs) {
         Put(Written(value));
+        MarkNumber(start);
         return;
     }
     const TWrittenKey key = ExtendedLayout(value);
     const std::size_t slot = FPrinted.SlotOf(key);
     if (FPrinted.Holds(slot)) {
         Put(FPrinted.Text(slot));
+        MarkNumber(start);
         return;
     }
     FScratch.clear();
     AppendFloat(FScratch, value, FFormat);
     Put(FScratch);
+    MarkNumber(start);
 }
 
 // The number's text as Number writes it, kept for the operand; one too
@@ -179,9 +224,13 @@ void TWorking::Value(long double value) {
 // afresh each time.
 void TWorking::Write(TOperand& operand, long double value) {
     const std::size_t start = FLength;
+    const std::size_t tokens = FTokens.size();
+    const std::size_t mark = FMark;
     Number(value);
     const std::size_t length = FLength - start;
     FLength = start;
+    FTokens.resize(tokens);
+    FMark = mark;
     if (length > operand.text.size()) return;
     std::memcpy(operand.text.data(), FBuffer.data() + start, length);
     operand.length = static_cast<std::uint8_t>(length);
@@ -323,7 +372,8 @@ void TWorking::Weight(TWeightRule rule, TForm form, int v) {
             if (form == TForm::Letters) {
                 Put(kVertexName[v], kWorkingDegree);
             } else {
-                Put(Written(DegreesOf(FTriangle, v)), kWorkingDegree);
+                PutNumberAsIs(Written(DegreesOf(FTriangle, v)));
+                Put(kWorkingDegree);
             }
             Put(" + 60", kWorkingDegree, "))");
             return;
@@ -360,7 +410,7 @@ void TWorking::MeanOfVertices(TForm form, int coordinate, std::span<const TMeanT
         if (i > 0) Put(term.subtracted ? kMinus : std::string_view(" + "));
         const std::size_t start = FLength;
         if (given != nullptr) {
-            Put((*given)[static_cast<std::size_t>(term.vertex)]);
+            PutNumberAsIs((*given)[static_cast<std::size_t>(term.vertex)]);
         } else {
             Weight(rule, form, term.vertex);
         }

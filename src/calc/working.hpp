@@ -47,6 +47,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/working_chain.hpp"
 #include "exact/shown_number.hpp"
 #include "geometry/classify.hpp"
 #include "geometry/triangle.hpp"
@@ -56,10 +57,10 @@
 
 namespace geomer {
 
-// Where the working's lines go, one complete line at a time.
+// Where the working's chains go, one complete chain at a time.
 class TWorkingLines {
 public:
-    virtual void AddLine(const std::string& line) = 0;
+    virtual void AddChain(const TWorkingChain& chain) = 0;
 
 protected:
     ~TWorkingLines() = default;
@@ -251,13 +252,18 @@ private:
         std::memcpy(FBuffer.data() + FLength, piece.data(), piece.size());
         FLength += piece.size();
     }
-    // The `length` bytes of the line from `start` once more at its end.
-    void Repeat(std::size_t start, std::size_t length) {
-        if (FLength + length > FBuffer.size()) Grow(length);
-        std::memcpy(FBuffer.data() + FLength, FBuffer.data() + start, length);
-        FLength += length;
-    }
+    // The `length` bytes of the line from `start` once more at its end,
+    // with their tokens.
+    void Repeat(std::size_t start, std::size_t length);
     void Grow(std::size_t more);
+    // The bytes from `start` to the end of the line are a number's text:
+    // what came before them since the last token is notation.
+    void MarkNumber(std::size_t start);
+    void CloseFormula(std::size_t end);
+    // A number's text marked as a number: as it stands ("(-3)" marks the
+    // -3 inside), or as an operand, a negative one put in parentheses.
+    [[gnu::always_inline]] void PutNumberAsIs(std::string_view text);
+    [[gnu::always_inline]] void PutNumber(std::string_view text);
     // A number as the report writes it, a negative one in parentheses.
     [[gnu::always_inline]] void Number(long double value);
     // The value closing a chain, as its result line prints it.
@@ -308,6 +314,10 @@ private:
     std::vector<char> FBuffer;
     std::size_t FLength = 0;
     std::string FLine;
+    // The line's tokens so far, and where the notation not yet in one begins.
+    std::vector<TWorkingToken> FTokens;
+    std::size_t FMark = 0;
+    std::size_t FIndent = 0;
     std::string FScratch;
 
     // The operands of most chains, as Number writes them: the six

@@ -104,11 +104,15 @@ void TWorking::Incentre(int indent) {
                 Letter(k, end);
                 Put(") / (", onAB ? "k2" : "k1", " + 1)");
                 Joint();
-                Put("(", ratioText, kTimes);
+                Put("(");
+                PutNumberAsIs(ratioText);
+                Put(kTimes);
                 Coordinate(TForm::Numbers, k, 0);
                 Put(" + ");
                 Coordinate(TForm::Numbers, k, end);
-                Put(") / (", ratioText, " + 1)");
+                Put(") / (");
+                PutNumberAsIs(ratioText);
+                Put(" + 1)");
                 feet[onAB ? 0 : 1][static_cast<std::size_t>(k)] =
                         CloseStep(Ratio(ratio * CoordinateExact(k, 0) + CoordinateExact(k, end), ratio + 1));
             }
@@ -221,7 +225,7 @@ std::optional<TShownValue> TWorking::Slope(int indent, std::string_view name, st
     const TShownValue run = point[0] - CoordinateExact(0, vertex);
     if (vertical || sgn(run) == 0) {
         Begin(indent, "x", foot);
-        Put(" = ");
+        Joint();
         Letter(0, vertex);
         Put(": прямая ", kVertexName[vertex], foot, " вертикальна, центр лежит на ней");
         End();
@@ -541,7 +545,7 @@ std::optional<TShownValue> TWorking::SideSlope(int indent, std::string_view name
     if (vertical || sgn(run) == 0) {
         Begin(indent, "");
         Letter(0, to);
-        Put(" = ");
+        Joint();
         Letter(0, from);
         Put(": сторона ", kVertexName[from], kVertexName[to],
             " вертикальна, серединный перпендикуляр к ней горизонтален");

@@ -65,10 +65,13 @@ void TWorking::Area(int indent) {
         Joint();
         Put(kRoot, "(p", kTimes, "(p − a)", kTimes, "(p − b)", kTimes, "(p − c))");
         Joint();
-        Put(kRoot, "(", pText);
+        Put(kRoot, "(");
+        PutNumberAsIs(pText);
         TShownValue product = p;
         for (int side = 0; side < 3; ++side) {
-            Put(kTimes, "(", pText, kMinus);
+            Put(kTimes, "(");
+            PutNumberAsIs(pText);
+            Put(kMinus);
             SideOperand(TForm::Numbers, side);
             Put(")");
             product = product * (p - SideExact(side));
@@ -168,7 +171,9 @@ void TWorking::AngleRadians(int vertex, int indent) {
         Joint();
         Put("arccos(cos ", name, ")");
         Joint();
-        Put("arccos(", cosine.Text(FOperandFormat.decimalSeparator), ")");
+        Put("arccos(");
+        PutNumberAsIs(cosine.Text(FOperandFormat.decimalSeparator));
+        Put(")");
         Close(angle);
         return;
     }

@@ -104,13 +104,30 @@ inline long double Of(const TFPoint& p, int coordinate) {
 
 namespace geomer {
 
-inline void TWorking::Number(long double value) {
-    const std::string_view text = Written(value);
-    if (!text.empty() && text[0] == '-') {
-        Put("(", text, ")");
-    } else {
-        Put(text);
+inline void TWorking::PutNumberAsIs(std::string_view text) {
+    const bool parenthesised = text.size() > 2 && text.front() == '(';
+    if (parenthesised) {
+        Put("(");
+        text = text.substr(1, text.size() - 2);
     }
+    const std::size_t start = FLength;
+    Put(text);
+    MarkNumber(start);
+    if (parenthesised) Put(")");
+}
+
+inline void TWorking::PutNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '-') {
+        Put("(");
+        PutNumberAsIs(text);
+        Put(")");
+    } else {
+        PutNumberAsIs(text);
+    }
+}
+
+inline void TWorking::Number(long double value) {
+    PutNumber(Written(value));
 }
 
 inline void TWorking::Letter(int coordinate, int vertex) {
@@ -129,7 +146,7 @@ inline void TWorking::Coordinate(TForm form, int coordinate, int vertex) {
     const TOperand& operand =
             FCoordinates[static_cast<std::size_t>(coordinate)][static_cast<std::size_t>(vertex)];
     if (operand.length > 0) {
-        Put(operand.View());
+        PutNumber(operand.View());
     } else {
         Number(CoordinateValue(coordinate, vertex));
     }
@@ -146,7 +163,7 @@ inline void TWorking::SideOperand(TForm form, int side) {
         FSidesWritten[i] = true;
     }
     if (FSides[i].length > 0) {
-        Put(FSides[i].View());
+        PutNumber(FSides[i].View());
     } else {
         Number(working_parts::SideValue(FTriangle, side));
     }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -31,20 +32,44 @@ namespace {
 
 // The report goes straight to standard output, line by line, so that a
 // fault leaves the lines written before it.
-// With `kept`, each line is also kept there (for --html).
+// With `kept`, each line and chain is also kept there (for --html).
 class TStreamSink : public TReportSink {
 public:
-    explicit TStreamSink(std::ostream& out, std::vector<std::string>* kept = nullptr)
-        : FOut(out), FKept(kept) {}
+    explicit TStreamSink(std::ostream& out, TPageLines* kept = nullptr) : FOut(out), FKept(kept) {}
     void Clear() override {}
     void Add(const std::string& line) override {
         FOut << line << '\n';
-        if (FKept != nullptr) FKept->push_back(line);
+        if (FKept != nullptr) FKept->Add(line);
+    }
+    void AddChain(const TWorkingChain& chain) override {
+        FOut << chain.line << '\n';
+        if (FKept != nullptr) FKept->AddChain(chain);
     }
 
 private:
     std::ostream& FOut;
-    std::vector<std::string>* FKept;
+    TPageLines* FKept;
+};
+
+// Keeps the report's lines for the JSON's report and its chains for --html.
+class TJsonReportLines : public TReportLines {
+public:
+    void Clear() override {
+        TReportLines::Clear();
+        FPage.Clear();
+    }
+    void Add(const std::string& line) override {
+        TReportLines::Add(line);
+        FPage.Add(line);
+    }
+    void AddChain(const TWorkingChain& chain) override {
+        TReportLines::Add(chain.line);
+        FPage.AddChain(chain);
+    }
+    const TPageLines& Page() const { return FPage; }
+
+private:
+    TPageLines FPage;
 };
 
 // The separator of the run: --separator, else the locale's when it is one
@@ -116,7 +141,7 @@ std::string FigureDocument(const TCliOptions& options, TDrawScene& scene, bool c
 // Writes the --svg file and the --html page (with the report's `lines`)
 // when asked for; returns what went wrong, if anything.
 std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scene, bool completed,
-                                    const std::vector<std::string>& lines = {}) {
+                                    std::span<const TPageLine> lines = {}) {
     if (!options.svgPath && !options.htmlPath) return std::nullopt;
     const std::string figure = FigureDocument(options, scene, completed);
     if (options.svgPath) {
@@ -129,8 +154,8 @@ std::optional<std::string> WriteSvg(const TCliOptions& options, TDrawScene& scen
 // What follows the report once the figure was cleared: the dumps, the SVG
 // file and the fault.  Returns the exit status.
 int WriteAfterReport(const TCliOptions& options, const TCalcOutcome& outcome, TDrawScene& scene,
-                     const TRecordingCanvas* recorder, const std::vector<std::string>& lines,
-                     std::ostream& out, std::ostream& err) {
+                     const TRecordingCanvas* recorder, std::span<const TPageLine> lines, std::ostream& out,
+                     std::ostream& err) {
     const bool completed = outcome.stage == TCalcStage::Completed;
     if (options.scene) WriteScene(out, scene);
     if (recorder != nullptr) WriteCanvasCalls(out, *recorder);
@@ -156,7 +181,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
 
     TDrawScene scene;
     ShowView(options, scene, picture->Width(), picture->Height());
-    std::vector<std::string> lines;
+    TPageLines lines;
     TStreamSink report(out, options.htmlPath ? &lines : nullptr);
     const TCalcOutcome outcome = RunCalcCommand(options.input, report, scene, picture);
     switch (outcome.stage) {
@@ -168,7 +193,8 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
         case TCalcStage::FaultAfterClearing:
         case TCalcStage::Completed: break;
     }
-    return WriteAfterReport(options, outcome, scene, recorder ? &*recorder : nullptr, lines, out, err);
+    return WriteAfterReport(options, outcome, scene, recorder ? &*recorder : nullptr, lines.Lines(), out,
+                            err);
 }
 
 // The calculation as one JSON object; standard error stays empty unless
@@ -176,7 +202,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
 int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     TNullCanvas picture(options.svgSize.width, options.svgSize.height);
     TDrawScene scene;
-    TReportLines report;
+    TJsonReportLines report;
     TJsonValues values;
     const TCalcOutcome outcome = RunCalcCommand(options.input, report, scene, &picture, &values);
 
@@ -184,7 +210,8 @@ int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err
     int exitStatus = CalcExitStatus(outcome.stage);
     if (status.cleared) {
         const bool completed = outcome.stage == TCalcStage::Completed;
-        const std::optional<std::string> svgError = WriteSvg(options, scene, completed, report.Lines());
+        const std::optional<std::string> svgError =
+                WriteSvg(options, scene, completed, report.Page().Lines());
         if (svgError && completed) {
             status.status = "fault";
             status.message = *svgError;

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "scene/null_canvas.hpp"
 
 namespace geomer {
 namespace {
@@ -69,6 +72,96 @@ TEST(HtmlReport, WorkingChainsBecomeMathMl) {
             {"a < b", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(WorkingMathMl(c.chain), c.math) << c.chain;
+}
+
+// The report of `input` with every list ticked and its working, kept for
+// the page.
+TPageLines PageOf(TCalcInput input, int places = kPlacesAsIs) {
+    input.sections = TReportSections::All();
+    input.aids.steps = true;
+    input.aids.places = places;
+    TPageLines lines;
+    TDrawScene scene;
+    TNullCanvas picture(353, 450);
+    const TCalcOutcome outcome = RunCalcCommand(input, lines, scene, &picture);
+    EXPECT_EQ(outcome.stage, TCalcStage::Completed) << outcome.message;
+    return lines;
+}
+
+TCalcInput Vertices(std::array<std::string, 6> texts, std::string separator = ".") {
+    TCalcInput input;
+    input.vertices = std::move(texts);
+    input.format.decimalSeparator = std::move(separator);
+    return input;
+}
+
+// The working hands each chain over cut into tokens: they cover the chain
+// from its indent without a gap, the parts are cut only at " = ", a number
+// is marked whole without the parentheses of a negative one, and every
+// chain that is arithmetic ends in a number.  Set from its tokens, the page
+// is the page read from the text alone, where the separator is no sign.
+TEST(HtmlReport, ChainsComeAsTokens) {
+    const struct {
+        const char* what;
+        TCalcInput input;
+        int places;
+    } cases[] = {
+            {"negative coordinates", Vertices({"-1.5", "2", "4", "-3.25", "0.5", "7"}), kPlacesAsIs},
+            {"a vertical side, said in words", Vertices({"0", "0", "0", "4", "3", "1"}), kPlacesAsIs},
+            {"three places", Vertices({"-1.5", "2", "4", "-3.25", "0.5", "7"}), 3},
+            {"a comma", Vertices({"0", "0", "4,5", "0", "0", "-3,25"}, ","), kPlacesAsIs},
+            {"a needle", Vertices({"0", "0", "1E6", "1", "2E6", "2.000001"}), kPlacesAsIs},
+    };
+    const std::regex number(R"(-?[0-9]+([.,][0-9]+)?(E[-+]?[0-9]+)?)");
+    for (const auto& c : cases) {
+        const TPageLines page = PageOf(c.input, c.places);
+        std::vector<std::string> text;
+        int chains = 0;
+        for (const TPageLine& line : page.Lines()) {
+            text.push_back(line.line);
+            if (!line.chain) continue;
+            ++chains;
+            ASSERT_FALSE(line.tokens.empty()) << c.what << ": " << line.line;
+            std::size_t at = line.indent;
+            for (const TWorkingToken& token : line.tokens) {
+                EXPECT_EQ(token.start, at) << c.what << ": " << line.line;
+                at = token.start + token.length;
+                const std::string_view piece = token.In(line.line);
+                if (token.kind == TWorkingTokenKind::Joint) EXPECT_EQ(piece, " = ") << line.line;
+                if (token.kind == TWorkingTokenKind::Formula)
+                    EXPECT_EQ(piece.find(" = "), std::string_view::npos) << line.line;
+                if (token.kind == TWorkingTokenKind::Number)
+                    EXPECT_TRUE(std::regex_match(std::string(piece), number)) << piece << " in " << line.line;
+            }
+            EXPECT_EQ(at, line.line.size()) << c.what << ": " << line.line;
+            if (ChainMathMl(line.line, line.tokens))
+                EXPECT_EQ(line.tokens.back().kind, TWorkingTokenKind::Number) << c.what << ": " << line.line;
+        }
+        EXPECT_GT(chains, 0) << c.what;
+        EXPECT_EQ(HtmlReport(page.Lines(), ""), HtmlReport(text, "")) << c.what;
+    }
+}
+
+// A separator that is also a sign of the working (the times sign) cannot be
+// told apart in the text; from the tokens each number is set whole.
+TEST(HtmlReport, NumbersAreSetWholeWhateverTheSeparator) {
+    const TPageLines page = PageOf(Vertices({"0", "0", "4·5", "0", "0", "3·25"}, "·"));
+    const std::string html = HtmlReport(page.Lines(), "");
+    EXPECT_NE(
+            html.find(
+                    "<math><msqrt><mn>30·8125</mn></msqrt></math> = <math><mn>5·55090082779363</mn></math>"),
+            std::string::npos)
+            << html;
+    EXPECT_EQ(html.find("<mo>·</mo><mn>8125</mn>"), std::string::npos);
+
+    const std::string line = "     d = (-3)·2 = -6";
+    using K = TWorkingTokenKind;
+    const std::vector<TWorkingToken> tokens = {{K::Formula, 5, 1}, {K::Joint, 6, 3},    {K::Formula, 9, 1},
+                                               {K::Number, 10, 2}, {K::Formula, 12, 4}, {K::Joint, 16, 3},
+                                               {K::Number, 19, 2}};
+    EXPECT_EQ(ChainMathMl(line, tokens),
+              "<math><mi>d</mi></math> = <math><mrow><mo stretchy=\"false\">(</mo><mn>-3</mn><mo "
+              "stretchy=\"false\">)</mo></mrow><mo>·</mo><mn>2</mn></math> = <math><mn>-6</mn></math>");
 }
 
 TEST(HtmlReport, PageHoldsTheFigureAndEveryLine) {
