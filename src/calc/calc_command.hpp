@@ -29,6 +29,9 @@ public:
     virtual void Add(const std::string& line) = 0;  // UTF-8, no line end
     // A line of the working with its tokens; a sink of text takes its line.
     virtual void AddChain(const TWorkingChain& chain) { Add(chain.line); }
+    // True for a sink that reads the chains' tokens: else none are made
+    // and a chain comes with its line alone.
+    virtual bool WantsTokens() const { return false; }
     // False for a sink that drops every line: the report's texts are then
     // not even formatted (only the values and the figure are wanted).
     virtual bool KeepsLines() const { return true; }

@@ -39,6 +39,7 @@ public:
     void Clear() override { FLines.clear(); }
     void Add(const std::string& line) override { FLines.push_back({line, false, 0, {}}); }
     void AddChain(const TWorkingChain& chain) override;
+    bool WantsTokens() const override { return true; }
     const std::vector<TPageLine>& Lines() const { return FLines; }
 
 private:

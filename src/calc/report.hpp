@@ -164,6 +164,7 @@ private:
     std::optional<TWorking> FWorking;
     // A chain of the working, as a line of the report's own.
     void AddChain(const TWorkingChain& chain) override;
+    bool WantsTokens() const override { return FReport.WantsTokens(); }
 };
 
 }  // namespace geomer

@@ -30,7 +30,11 @@ std::size_t WrittenSlot(std::uint64_t significand, std::uint16_t exponent, std::
 }  // namespace
 
 TWorking::TWorking(const TTriangle& triangle, const TFormatSettings& format, TWorkingLines& out)
-    : FTriangle(triangle), FFormat(format), FOperandFormat{format.decimalSeparator, kPlacesAsIs}, FOut(out) {
+    : FTriangle(triangle),
+      FFormat(format),
+      FOperandFormat{format.decimalSeparator, kPlacesAsIs},
+      FOut(out),
+      FTokensWanted(out.WantsTokens()) {
     constexpr std::size_t kLineReserve = 512;
     constexpr std::size_t kNumberReserve = 64;
     FBuffer.resize(kLineReserve);
@@ -125,9 +129,7 @@ void TWorking::Grow(std::size_t more) {
     FBuffer.resize(2 * (FLength + more));
 }
 
-void TWorking::Repeat(std::size_t start, std::size_t length) {
-    if (FLength + length > FBuffer.size()) Grow(length);
-    std::memcpy(FBuffer.data() + FLength, FBuffer.data() + start, length);
+void TWorking::RepeatTokens(std::size_t start, std::size_t length) {
     CloseFormula(FLength);
     const std::size_t end = start + length;
     const std::size_t shift = FLength - start;
@@ -141,8 +143,7 @@ void TWorking::Repeat(std::size_t start, std::size_t length) {
         FTokens.push_back({whole ? token.kind : TWorkingTokenKind::Formula,
                            static_cast<std::uint32_t>(from + shift), static_cast<std::uint32_t>(to - from)});
     }
-    FLength += length;
-    FMark = FLength;
+    FMark = FLength + length;
 }
 
 void TWorking::CloseFormula(std::size_t end) {
@@ -152,7 +153,7 @@ void TWorking::CloseFormula(std::size_t end) {
     FMark = end;
 }
 
-void TWorking::MarkNumber(std::size_t start) {
+void TWorking::MarkNumberToken(std::size_t start) {
     CloseFormula(start);
     FTokens.push_back({TWorkingTokenKind::Number, static_cast<std::uint32_t>(start),
                        static_cast<std::uint32_t>(FLength - start)});
@@ -178,7 +179,7 @@ void TWorking::Begin(int indent, std::string_view prefix, std::string_view name)
     Append(name);
 }
 
-void TWorking::Joint() {
+void TWorking::JointToken() {
     CloseFormula(FLength);
     Append(kWorkingJoint);
     FTokens.push_back({TWorkingTokenKind::Joint, static_cast<std::uint32_t>(FMark),
@@ -193,7 +194,7 @@ void TWorking::Close(long double value) {
 }
 
 void TWorking::End() {
-    CloseFormula(FLength);
+    if (FTokensWanted) CloseFormula(FLength);
     FLine.assign(FBuffer.data(), FLength);
     FOut.AddChain({FLine, FIndent, FTokens});
 }

@@ -54,6 +54,7 @@
 #include "numeric/extended_layout.hpp"
 #include "numeric/line_text.hpp"
 #include "numeric/numtext.hpp"
+#include "numeric/working_notation.hpp"
 
 namespace geomer {
 
@@ -61,6 +62,8 @@ namespace geomer {
 class TWorkingLines {
 public:
     virtual void AddChain(const TWorkingChain& chain) = 0;
+    // False where only the chains' lines are read: no tokens are made.
+    virtual bool WantsTokens() const = 0;
 
 protected:
     ~TWorkingLines() = default;
@@ -228,7 +231,14 @@ private:
     // each further part; then the line to the output.
     void Begin(int indent, std::string_view name);
     void Begin(int indent, std::string_view prefix, std::string_view name);
-    void Joint();
+    void Joint() {
+        if (FTokensWanted) {
+            JointToken();
+        } else {
+            Append(kWorkingJoint);
+        }
+    }
+    void JointToken();
     void End();
     // The last part, the value as printed, and the line to the output.
     void Close(long double value);
@@ -254,11 +264,21 @@ private:
     }
     // The `length` bytes of the line from `start` once more at its end,
     // with their tokens.
-    void Repeat(std::size_t start, std::size_t length);
+    void Repeat(std::size_t start, std::size_t length) {
+        if (FLength + length > FBuffer.size()) Grow(length);
+        std::memcpy(FBuffer.data() + FLength, FBuffer.data() + start, length);
+        if (FTokensWanted) RepeatTokens(start, length);
+        FLength += length;
+    }
+    // The tokens of those bytes, copied with them.
+    void RepeatTokens(std::size_t start, std::size_t length);
     void Grow(std::size_t more);
     // The bytes from `start` to the end of the line are a number's text:
     // what came before them since the last token is notation.
-    void MarkNumber(std::size_t start);
+    void MarkNumber(std::size_t start) {
+        if (FTokensWanted) MarkNumberToken(start);
+    }
+    void MarkNumberToken(std::size_t start);
     void CloseFormula(std::size_t end);
     // A number's text marked as a number: as it stands ("(-3)" marks the
     // -3 inside), or as an operand, a negative one put in parentheses.
@@ -318,6 +338,7 @@ private:
     std::vector<TWorkingToken> FTokens;
     std::size_t FMark = 0;
     std::size_t FIndent = 0;
+    bool FTokensWanted;
     std::string FScratch;
 
     // The operands of most chains, as Number writes them: the six

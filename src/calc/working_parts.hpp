@@ -105,6 +105,10 @@ inline long double Of(const TFPoint& p, int coordinate) {
 namespace geomer {
 
 inline void TWorking::PutNumberAsIs(std::string_view text) {
+    if (!FTokensWanted) {
+        Put(text);
+        return;
+    }
     const bool parenthesised = text.size() > 2 && text.front() == '(';
     if (parenthesised) {
         Put("(");
@@ -117,6 +121,14 @@ inline void TWorking::PutNumberAsIs(std::string_view text) {
 }
 
 inline void TWorking::PutNumber(std::string_view text) {
+    if (!FTokensWanted) {
+        if (!text.empty() && text.front() == '-') {
+            Put("(", text, ")");
+        } else {
+            Put(text);
+        }
+        return;
+    }
     if (!text.empty() && text.front() == '-') {
         Put("(");
         PutNumberAsIs(text);

@@ -45,30 +45,35 @@ public:
         FOut << chain.line << '\n';
         if (FKept != nullptr) FKept->AddChain(chain);
     }
+    bool WantsTokens() const override { return FKept != nullptr; }
 
 private:
     std::ostream& FOut;
     TPageLines* FKept;
 };
 
-// Keeps the report's lines for the JSON's report and its chains for --html.
+// Keeps the report's lines for the JSON's report and, with `page`, its
+// chains for --html.
 class TJsonReportLines : public TReportLines {
 public:
+    explicit TJsonReportLines(bool page) : FPageWanted(page) {}
     void Clear() override {
         TReportLines::Clear();
         FPage.Clear();
     }
     void Add(const std::string& line) override {
         TReportLines::Add(line);
-        FPage.Add(line);
+        if (FPageWanted) FPage.Add(line);
     }
     void AddChain(const TWorkingChain& chain) override {
         TReportLines::Add(chain.line);
-        FPage.AddChain(chain);
+        if (FPageWanted) FPage.AddChain(chain);
     }
+    bool WantsTokens() const override { return FPageWanted; }
     const TPageLines& Page() const { return FPage; }
 
 private:
+    bool FPageWanted;
     TPageLines FPage;
 };
 
@@ -202,7 +207,7 @@ int RunCalcText(const TCliOptions& options, std::ostream& out, std::ostream& err
 int RunCalcJson(const TCliOptions& options, std::ostream& out, std::ostream& err) {
     TNullCanvas picture(options.svgSize.width, options.svgSize.height);
     TDrawScene scene;
-    TJsonReportLines report;
+    TJsonReportLines report(options.htmlPath.has_value());
     TJsonValues values;
     const TCalcOutcome outcome = RunCalcCommand(options.input, report, scene, &picture, &values);
 

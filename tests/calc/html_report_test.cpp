@@ -127,15 +127,21 @@ TEST(HtmlReport, ChainsComeAsTokens) {
                 EXPECT_EQ(token.start, at) << c.what << ": " << line.line;
                 at = token.start + token.length;
                 const std::string_view piece = token.In(line.line);
-                if (token.kind == TWorkingTokenKind::Joint) EXPECT_EQ(piece, " = ") << line.line;
-                if (token.kind == TWorkingTokenKind::Formula)
-                    EXPECT_EQ(piece.find(" = "), std::string_view::npos) << line.line;
-                if (token.kind == TWorkingTokenKind::Number)
-                    EXPECT_TRUE(std::regex_match(std::string(piece), number)) << piece << " in " << line.line;
+                switch (token.kind) {
+                    case TWorkingTokenKind::Joint: EXPECT_EQ(piece, " = ") << line.line; break;
+                    case TWorkingTokenKind::Formula:
+                        EXPECT_EQ(piece.find(" = "), std::string_view::npos) << line.line;
+                        break;
+                    case TWorkingTokenKind::Number:
+                        EXPECT_TRUE(std::regex_match(std::string(piece), number))
+                                << piece << " in " << line.line;
+                        break;
+                }
             }
             EXPECT_EQ(at, line.line.size()) << c.what << ": " << line.line;
-            if (ChainMathMl(line.line, line.tokens))
+            if (ChainMathMl(line.line, line.tokens)) {
                 EXPECT_EQ(line.tokens.back().kind, TWorkingTokenKind::Number) << c.what << ": " << line.line;
+            }
         }
         EXPECT_GT(chains, 0) << c.what;
         EXPECT_EQ(HtmlReport(page.Lines(), ""), HtmlReport(text, "")) << c.what;
