@@ -51,6 +51,7 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
                  {triangle.X2(), triangle.Y2()},
                  {triangle.X3(), triangle.Y3()}}},
       FKeepsLines(report.KeepsLines()),
+      FWantsTokens(report.WantsTokens()),
       FLine(format, FKeepsLines),
       FTip(format, elements != nullptr) {
     if (aids.steps && FKeepsLines) {
@@ -63,7 +64,11 @@ TReportWriter::TReportWriter(const TTriangle& triangle, const TFormatSettings& f
 
 void TReportWriter::AddChain(const TWorkingChain& chain) {
     if (!FKeepsLines) return;
-    FReport.AddChain(chain);
+    if (FWantsTokens) {
+        FReport.AddChain(chain);
+    } else {
+        FReport.Add(chain.line);
+    }
     ++FLineCount;
 }
 

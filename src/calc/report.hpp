@@ -158,13 +158,14 @@ private:
     // The vertices, A, B, C: stored values, read once.
     std::array<TVertex, 3> FVertices;
     const bool FKeepsLines;
+    const bool FWantsTokens;
     TLineText FLine;
     TLineText FTip;
     // The working, when it is asked for and the lines are kept.
     std::optional<TWorking> FWorking;
     // A chain of the working, as a line of the report's own.
     void AddChain(const TWorkingChain& chain) override;
-    bool WantsTokens() const override { return FReport.WantsTokens(); }
+    bool WantsTokens() const override { return FWantsTokens; }
 };
 
 }  // namespace geomer
