@@ -12,8 +12,9 @@
 //  - solutions the same up to a renaming that keeps the given values are one
 //    (shown by a root's enclosure lying in the other's box of uniqueness),
 //    the ascending a, b, c the one given; the solutions by a, then b, then c;
-//  - the elements common to every solution: those a relation above ties to
-//    two given ones.
+//  - the elements common to every solution: those a chain of relations
+//    (a = 2R·sin A, S = b·c·sin A/2, the median's, the bisector's, ...)
+//    fixes from the given ones, so equal by proof, never by closeness.
 
 #include "solve/any_three.hpp"
 
@@ -520,51 +521,124 @@ std::vector<TQuantity> QuantitiesOf(TElement e) {
     return {};
 }
 
-// The elements not given that two given ones fix through a relation.
-// NOLINTNEXTLINE(readability-function-cognitive-complexity): one rule per pair of elements that fixes a third
-std::vector<TElement> CommonElements(const std::vector<TGivenElement>& given) {
-    const auto has = [&](TElement e) { return Find(given, e) != nullptr; };
-    const auto fixedAngle = [&](std::size_t k) {
-        const TGivenElement* g = Find(given, InGroup(TElement::AngleA, k));
-        return g != nullptr && g->form != TAngleForm::Sine;
-    };
-    std::vector<TElement> common;
-    const auto add = [&](TElement e) {
-        if (!has(e) && std::find(common.begin(), common.end(), e) == common.end()) common.push_back(e);
-    };
-    // Each relation as its three elements; the third is fixed by two others,
-    // an angle only where it is given as more than its sine.
+// What a relation may fix: the nineteen elements (an angle itself, not
+// only its sine), then the sine of each angle.
+constexpr std::size_t kSineFact = kElementCount;
+constexpr std::size_t kFactCount = kElementCount + kGroup;
+using TFacts = std::array<bool, kFactCount>;
+
+std::size_t Fact(TElement e) {
+    return static_cast<std::size_t>(e);
+}
+std::size_t Fact(TElement first, std::size_t k) {
+    return Fact(InGroup(first, k));
+}
+
+// One relation between elements: when `each`, any one of its members is
+// fixed by the others (it is linear or monotone in each, over positive
+// values); otherwise the last member only is fixed by the others.
+struct TTie {
+    std::vector<std::size_t> members;
+    bool each = true;
+};
+
+// The relations of a triangle, for vertex k and the other two i, j.
+std::vector<TTie> Ties() {
+    std::vector<TTie> ties;
+    const auto side = [](std::size_t k) { return Fact(TElement::SideA, k); };
+    const auto angle = [](std::size_t k) { return Fact(TElement::AngleA, k); };
+    const auto sine = [](std::size_t k) { return kSineFact + k; };
+    const std::size_t radius = Fact(TElement::Circumradius);
+    const std::size_t area = Fact(TElement::Area);
+    const std::size_t perimeter = Fact(TElement::Perimeter);
+    const std::size_t inradius = Fact(TElement::Inradius);
     for (std::size_t k = 0; k < kGroup; ++k) {
-        const TElement a = InGroup(TElement::SideA, k);
-        const TElement angle = InGroup(TElement::AngleA, k);
-        const TElement h = InGroup(TElement::AltitudeA, k);
-        if (has(a) && has(angle)) add(TElement::Circumradius);
-        if (has(a) && has(TElement::Circumradius) && fixedAngle(k)) add(angle);
-        if (has(angle) && has(TElement::Circumradius)) add(a);
-        if (has(a) && has(h)) add(TElement::Area);
-        if (has(a) && has(TElement::Area)) add(h);
-        if (has(h) && has(TElement::Area)) add(a);
-        for (std::size_t m = 0; m < kGroup; ++m) {
-            if (m == k) continue;
+        const std::size_t i = (k + 1) % kGroup;
+        const std::size_t j = (k + 2) % kGroup;
+        ties.push_back({{side(k), radius, sine(k)}});                               // a = 2R·sin A
+        ties.push_back({{area, side(k), Fact(TElement::AltitudeA, k)}});            // S = a·ha/2
+        ties.push_back({{area, side(i), side(j), sine(k)}});                        // S = b·c·sin A/2
+        ties.push_back({{Fact(TElement::MedianA, k), side(k), side(i), side(j)}});  // 4ma² = 2b² + 2c² − a²
+        const std::size_t bisector = Fact(TElement::BisectorA, k);
+        ties.push_back({{bisector, side(i), side(j), angle(k)}});        // la = 2bc·cos(A/2)/(b + c)
+        ties.push_back({{perimeter, side(k), inradius, angle(k)}});      // P/2 − a = r·ctg(A/2)
+        ties.push_back({{angle(k), sine(k)}, false});                    // an angle fixes its sine
+        ties.push_back({{side(i), side(j), angle(k), side(k)}, false});  // a² = b² + c² − 2bc·cos A
+        ties.push_back({{angle(i), angle(j), angle(k)}, false});         // A + B + C = 180°
+        for (const std::size_t m : {i, j}) {
             const std::size_t t = kGroup - k - m;
-            const TElement b = InGroup(TElement::SideA, k);
-            const TElement at = InGroup(TElement::AngleA, m);
-            const TElement ht = InGroup(TElement::AltitudeA, t);
-            if (has(b) && has(at)) add(ht);
-            if (has(at) && has(ht)) add(b);
+            ties.push_back({{Fact(TElement::AltitudeA, t), side(k), sine(m)}});  // hc = b·sin A
         }
     }
-    int fixedAngles = 0;
-    for (std::size_t k = 0; k < kGroup; ++k) fixedAngles += fixedAngle(k) ? 1 : 0;
-    if (fixedAngles == 2) {
-        for (std::size_t k = 0; k < kGroup; ++k) add(InGroup(TElement::AngleA, k));
+    ties.push_back({{area, inradius, perimeter}});             // S = r·P/2
+    ties.push_back({{perimeter, side(0), side(1), side(2)}});  // P = a + b + c
+    return ties;
+}
+
+// The facts that the known ones fix through a chain of the relations above.
+void Close(TFacts& known, const std::vector<TTie>& ties) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const TTie& tie : ties) {
+            std::size_t unknown = 0;
+            std::size_t last = 0;
+            for (std::size_t n = 0; n < tie.members.size(); ++n) {
+                if (!known[tie.members[n]]) {
+                    ++unknown;
+                    last = n;
+                }
+            }
+            if (unknown == 1 && (tie.each || last + 1 == tie.members.size())) {
+                known[tie.members[last]] = true;
+                grew = true;
+            }
+        }
     }
-    const bool p = has(TElement::Perimeter);
-    const bool s = has(TElement::Area);
-    const bool r = has(TElement::Inradius);
-    if (p && s) add(TElement::Inradius);
-    if (p && r) add(TElement::Area);
-    if (s && r) add(TElement::Perimeter);
+}
+
+// Where every solution has angle k on the same side of a right one.  Its
+// degrees are each the double nearest the exact value, and 90 is a double:
+// the rounding keeps the order, so a nearest below 90 proves the angle
+// below, one above proves it above.
+bool SameSideOfRight(const std::vector<TSolution>& solutions, std::size_t k) {
+    constexpr double kRight = 90;
+    const auto degrees = static_cast<TQuantity>(static_cast<std::size_t>(TQuantity::DegreesA) + k);
+    const auto proven = [](const TSolution& s) { return s.precision < kSolvePrecisionLimit; };
+    if (!std::all_of(solutions.begin(), solutions.end(), proven)) return false;
+    const auto below = [&](const TSolution& s) { return s[degrees].nearest < kRight; };
+    const auto above = [&](const TSolution& s) { return s[degrees].nearest > kRight; };
+    return std::all_of(solutions.begin(), solutions.end(), below) ||
+           std::all_of(solutions.begin(), solutions.end(), above);
+}
+
+// The elements not given that the given ones fix, each through a chain of
+// the relations above.  An angle given by its sine, or whose sine is fixed,
+// is one of two angles that make a straight one; it is fixed where every
+// solution has it on the same side of a right angle.
+std::vector<TElement> CommonElements(const std::vector<TGivenElement>& given,
+                                     const std::vector<TSolution>& solutions) {
+    TFacts known{};
+    for (const TGivenElement& g : given) {
+        if (IsAngle(g.element)) known[kSineFact + VertexOf(g.element)] = true;
+        if (g.form != TAngleForm::Sine) known[Fact(g.element)] = true;
+    }
+    const std::vector<TTie> ties = Ties();
+    for (bool grew = true; grew;) {
+        Close(known, ties);
+        grew = false;
+        for (std::size_t k = 0; k < kGroup; ++k) {
+            const std::size_t angle = Fact(TElement::AngleA, k);
+            if (known[kSineFact + k] && !known[angle] && SameSideOfRight(solutions, k)) {
+                known[angle] = true;
+                grew = true;
+            }
+        }
+    }
+    std::vector<TElement> common;
+    for (std::size_t f = 0; f < kElementCount; ++f) {
+        const auto e = static_cast<TElement>(f);
+        if (known[f] && Find(given, e) == nullptr) common.push_back(e);
+    }
     return common;
 }
 
@@ -827,7 +901,7 @@ TSolveOutcome Assemble(const std::vector<TFoundShape>& found, const std::vector<
     }
     std::stable_sort(outcome.solutions.begin(), outcome.solutions.end(), SidesBefore);
     if (outcome.solutions.size() > 1) {
-        for (const TElement e : CommonElements(typed)) {
+        for (const TElement e : CommonElements(typed, outcome.solutions)) {
             for (const TQuantity q : QuantitiesOf(e)) outcome.common.push_back(q);
         }
         std::sort(outcome.common.begin(), outcome.common.end());

@@ -21,7 +21,10 @@ whose a, b, c come first in ascending order), the rest sorted by a, b, c.
 The program must give the same number of solutions and every one of the 22
 values of each (a b c A B C A_deg B_deg C_deg perimeter area inradius
 circumradius ha hb hc ma mb mc la lb lc), to 15 and 17 digits and as the
-nearest double; a dependent kind must be told as "не определён" when its
+nearest double, and with two or more solutions name as common exactly the
+elements not given whose values agree to 50 digits in all of them (equal
+values agree to the 60 of the polish; distinct ones differ long before the
+50th digit); a dependent kind must be told as "не определён" when its
 relation holds exactly and as "не существует" otherwise.
 
 Where the program says that it could not prove the number of solutions
@@ -52,6 +55,7 @@ STARTS = 24
 POLISH_DIGITS = 60
 mp.dps = POLISH_DIGITS
 SAME_ROOT = mpf(10) ** -12
+COMMON_DIGITS = 50
 
 ELEMENTS = ["a", "b", "c", "A", "B", "C", "ha", "hb", "hc", "ma", "mb", "mc",
             "la", "lb", "lc", "R", "r", "S", "P"]
@@ -319,6 +323,28 @@ def quantities(a, b, c, given, unit):
     return out
 
 
+def common(solutions, given):
+    """The keys of the quantities not given that are equal in every solution."""
+    key = {"P": "perimeter", "S": "area", "r": "inradius", "R": "circumradius"}
+    taken = set()
+    for n, _, _ in given:
+        taken |= {n, n + "_deg"} if n in ANGLES else {key.get(n, n)}
+    values = []
+    for a, b, c in solutions:
+        el = elements(a, b, c, mpmath)
+        v = {"a": a, "b": b, "c": c, "perimeter": el["P"], "area": el["S"], "inradius": el["r"],
+             "circumradius": el["R"]}
+        for k in ANGLES:
+            v[k] = el[k]
+            v[k + "_deg"] = el[k]
+        for k in ("ha", "hb", "hc", "ma", "mb", "mc", "la", "lb", "lc"):
+            v[k] = el[k]
+        values.append(v)
+    tol = mpf(10) ** -COMMON_DIGITS
+    return [q for q in QUANTITIES if q not in taken and
+            all(abs(v[q] - values[0][q]) <= tol * abs(values[0][q]) for v in values)]
+
+
 # --------------------------------------------------------------------------
 # Cases
 
@@ -413,6 +439,18 @@ NEAR_MERGING_CASES = [
 ]
 
 
+# Two or more solutions with elements tied to the given ones by a chain of
+# relations: hc = a·b/(2R) = 4,8; S = b·c·sin A/2 = 1,5; hb = a·ha/b = 8/3;
+# b = 2S/(c·sin A) = 10; and, for contrast, none.
+COMMON_CASES = [
+    ("deg", ["R=5", "a=6", "b=8"], (6.0, 8.0, 9.0)),
+    ("deg", ["b=2", "c=3", "sinA=0,5"], (1.6, 2.0, 3.0)),
+    ("deg", ["a=4", "b=3", "ha=2"], (4.0, 3.0, 2.5)),
+    ("deg", ["c=5", "sinA=0,28", "S=7"], (6.0, 10.0, 5.0)),
+    ("deg", ["a=3", "ma=2", "R=2"], (3.0, 2.0, 3.0)),
+]
+
+
 def run_driver(driver, cases):
     lines = ["\t".join([sep, unit] + given) for sep, unit, given in cases]
     out = subprocess.run([driver], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)
@@ -424,13 +462,14 @@ def run_driver(driver, cases):
         if head[0] != "ok":
             results.append((head[0], head[1] if len(head) > 1 else ""))
             continue
+        named = [q for q in head[2].split(",") if q] if len(head) > 2 else []
         sols = []
         for _ in range(int(head[1])):
             fields = rows[i].split("\t")
             i += 1
             sols.append({q: (fields[3 * j], fields[3 * j + 1], float(fields[3 * j + 2]))
                          for j, q in enumerate(QUANTITIES)})
-        results.append(("ok", sols))
+        results.append(("ok", sols, named))
     return results
 
 
@@ -455,7 +494,7 @@ def main():
         cases.append((",", unit, given, ("dependent", holds)))
     for unit, given in IMPOSSIBLE_CASES:
         cases.append((",", unit, given, ("solve", (1.0, 1.0, 1.0))))
-    for unit, given, start in NEAR_MERGING_CASES:
+    for unit, given, start in NEAR_MERGING_CASES + COMMON_CASES:
         cases.append((",", unit, given, ("solve", start)))
     results = run_driver(driver, [(s, u, g) for s, u, g, _ in cases])
     solutions = 0
@@ -485,6 +524,12 @@ def main():
             print(f"FAIL {label}: expected {len(want)} solutions {[[float(t) for t in w] for w in want]}, "
                   f"got {got if got[0] != 'ok' else len(got[1])}")
             continue
+        # The classic kinds (sides and angles as such) name no common elements.
+        classic = all(n in "abcABC" and f == "" for n, f, _ in parsed)
+        named = common(want, parsed) if len(want) > 1 and not classic else []
+        if got[2] != named:
+            failures += 1
+            print(f"FAIL {label}: expected common {named}, got {got[2]}")
         for n, (values, sides) in enumerate(zip(got[1], want)):
             solutions += 1
             exp = quantities(*sides, parsed, unit)

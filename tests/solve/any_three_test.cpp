@@ -122,6 +122,37 @@ TEST(SolveAnyThree, OrdersTheSolutionsAndNamesTheCommonElements) {
     EXPECT_EQ(Text(pr.solutions[0], TQuantity::Area), "25,8472220557637");
 }
 
+// Elements fixed by a chain of relations from the given ones are common, with
+// the same digits in every solution; an angle whose sine is fixed is common
+// only where every solution has it on the same side of a right angle.
+TEST(SolveAnyThree, NamesWhatAChainOfRelationsFixes) {
+    struct TCommonCase {
+        std::vector<std::string> args;
+        const char* line;  // the report's list of common elements
+        TQuantity shown;
+        const char* value;
+    };
+    const TCommonCase cases[] = {
+            // sin A = a/2R, A acute (a < b) in both; hc = b·sin A = ab/2R.
+            {{"R=5", "a=6", "b=8"}, " Общие для всех решений: A, hc", TQuantity::AltitudeC, "4,8"},
+            // S = b·c·sin A/2, hb = c·sin A, hc = b·sin A; a, and so R, differ.
+            {{"b=2", "c=3", "sinA=0,5"}, " Общие для всех решений: S, hb, hc", TQuantity::Area, "1,5"},
+            // S = a·ha/2, hb = 2S/b; sin C = ha/b, but C is acute in one only.
+            {{"a=4", "b=3", "ha=2"},
+             " Общие для всех решений: S, hb",
+             TQuantity::AltitudeB,
+             "2,66666666666667"},
+            // b = 2S/(c·sin A), then hb = c·sin A and hc = b·sin A.
+            {{"c=5", "sinA=0,28", "S=7"}, " Общие для всех решений: b, hb, hc", TQuantity::SideB, "10"},
+    };
+    for (const TCommonCase& c : cases) {
+        const TSolveOutcome outcome = Solve(c.args);
+        ASSERT_GE(outcome.solutions.size(), 2U) << c.args[0];
+        EXPECT_EQ(SolveReportLines(outcome, ",")[2], c.line) << c.args[0];
+        for (const TSolution& s : outcome.solutions) EXPECT_EQ(Text(s, c.shown), c.value) << c.args[0];
+    }
+}
+
 // Three equal bisectors, and R, r and P, keep their values under every
 // renaming: one solution, its sides ascending.
 TEST(SolveAnyThree, GivesOnceWhatARenamingKeeps) {

@@ -7,7 +7,10 @@
 //
 //   error <tab> MESSAGE            (arguments rejected)
 //   warning <tab> MESSAGE          (no triangle, infinitely many, or a count unproven)
-//   ok <tab> N                     followed by N lines, one a solution:
+//   ok <tab> N <tab> COMMON        COMMON: the keys of the elements common
+//                                  to every solution, comma-separated
+//                                  (empty with one solution); then N lines,
+//                                  one a solution:
 //   TEXT15 <tab> JSON17 <tab> DOUBLE, 22 times, tab-separated, in the order
 //   a b c A B C A_deg B_deg C_deg perimeter area inradius circumradius
 //   ha hb hc ma mb mc la lb lc,
@@ -23,6 +26,7 @@
 
 #include "numeric/errors.hpp"
 #include "solve/solve_input.hpp"
+#include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
 
 namespace {
@@ -69,7 +73,11 @@ int main() {
             std::cout << "warning\t" << outcome.warning << '\n';
             continue;
         }
-        std::cout << "ok\t" << outcome.solutions.size() << '\n';
+        std::cout << "ok\t" << outcome.solutions.size() << '\t';
+        for (std::size_t n = 0; n < outcome.common.size(); ++n) {
+            std::cout << (n ? "," : "") << QuantityKey(outcome.common[n]);
+        }
+        std::cout << '\n';
         for (const TSolution& s : outcome.solutions) {
             for (std::size_t q = 0; q < kQuantityCount; ++q) {
                 const TRoundedValue& v = s.values[q];
