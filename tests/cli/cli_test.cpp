@@ -312,6 +312,18 @@ TEST(Cli, HtmlWritesTheReportWithItsWorkingAndFigure) {
     r = Cli(Args({"--json", "--html", page.string()}, kRight));
     ASSERT_EQ(r.status, 0);
     EXPECT_NE(ReadFile(page).find("<div class=\"line\"> Площадь = 6</div>"), std::string::npos);
+
+    // The working's numbers are set whole as the run wrote them, even where
+    // the separator is the times sign.
+    for (const bool json : {false, true}) {
+        std::vector<std::string> options = {"--steps", "--separator", "·", "--html", page.string()};
+        if (json) options.insert(options.begin(), "--json");
+        r = Cli(Args(options, kRight));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(ReadFile(page).find("<mo>/</mo><mn>3</mn></math> = <math><mn>1·33333333333333</mn></math>"),
+                  std::string::npos)
+                << (json ? "--json" : "text");
+    }
     fs::remove_all(dir);
 }
 
