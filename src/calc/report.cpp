@@ -240,7 +240,8 @@ void TReportWriter::Figure() {
                      FSidesLast);
         }
     }
-    constexpr std::string_view labels[] = {"A", "B", "C"};
+    constexpr std::string_view labels[] = {ReportElement("A").scene, ReportElement("B").scene,
+                                           ReportElement("C").scene};
     for (std::size_t i = 0; i < v.size(); ++i) {
         FScene.Point(v[i].x, v[i].y, labels[i]);
         if (FElements == nullptr || FScene.Nodes().empty()) continue;
