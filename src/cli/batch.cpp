@@ -490,7 +490,10 @@ public:
         for (TBatch& batch : FBatches) batch.records.resize(kBatchRows);
         FWorkers.reserve(jobs);
         for (unsigned i = 0; i < jobs; ++i)
-            FWorkers.emplace_back([this, &options, &columns] { Work(options, columns); });
+            FWorkers.emplace_back([this, &options, &columns] {
+                Work(options, columns);
+                ReleaseThreadSolverCaches();
+            });
     }
 
     TRowPool(const TRowPool&) = delete;

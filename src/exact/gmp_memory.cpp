@@ -1,6 +1,7 @@
 #include "exact/gmp_memory.hpp"
 
 #include <gmp.h>
+#include <mpfr.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -30,6 +31,10 @@ void Free(void* block, std::size_t /*size*/) {
 
 void InstallGmpAllocation() {
     mp_set_memory_functions(Allocate, Reallocate, Free);
+}
+
+void ReleaseThreadNumberCaches() {
+    mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
 }
 
 }  // namespace geomer

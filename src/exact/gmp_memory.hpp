@@ -11,4 +11,9 @@ namespace geomer {
 
 void InstallGmpAllocation();
 
+// MPFR keeps constants it has worked out (π, logarithms) in caches of each
+// thread; a thread that made numbers calls this before it ends, so that
+// they go with it.
+void ReleaseThreadNumberCaches();
+
 }  // namespace geomer

@@ -1,8 +1,11 @@
 #include "solve/solve_command.hpp"
 
+#include <flint/flint.h>
+
 #include <new>
 #include <utility>
 
+#include "exact/gmp_memory.hpp"
 #include "numeric/errors.hpp"
 #include "solve/solve_output.hpp"
 
@@ -31,6 +34,11 @@ TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options
     run.common = std::move(outcome.common);
     run.allElements = outcome.allElements;
     return run;
+}
+
+void ReleaseThreadSolverCaches() {
+    flint_cleanup();
+    ReleaseThreadNumberCaches();
 }
 
 }  // namespace geomer

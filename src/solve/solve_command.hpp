@@ -60,4 +60,9 @@ struct TSolveOptions {
 //                           values: BeginList("solutions"); EndList()
 TSolveRun RunSolveCommand(const TSolveInput& input, const TSolveOptions& options);
 
+// Frees the caches of constants (π, logarithms) that MPFR and FLINT keep
+// for each thread; a thread that has solved or settled triangles calls it
+// before it ends.
+void ReleaseThreadSolverCaches();
+
 }  // namespace geomer
