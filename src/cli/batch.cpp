@@ -182,6 +182,9 @@ struct THeaderColumns {
     // The column copied into every output row (`id`, or --keep's), and its name.
     std::optional<std::size_t> kept;
     std::string keptName;
+    // A column of a further element of a solve row (ha, R, sinA, ...): the
+    // CSV output has the further columns of its solutions.
+    bool further = false;
 };
 
 // The column that is copied into every output row unless --keep names another.
@@ -245,7 +248,7 @@ public:
         }
         out += ",status,message";
         if (FOptions.report) out += ",report";
-        for (const std::string_view column : CsvValueColumns()) {
+        for (const std::string_view column : CsvValueColumns(FColumns.further)) {
             out += ',';
             AppendCsvField(out, column);
         }
@@ -391,7 +394,7 @@ private:
     void WriteCsvRow(std::string_view status, std::string_view message,
                      const std::vector<std::string>* report) {
         std::string& out = *FOut;
-        const std::span<const std::string_view> columns = CsvValueColumns();
+        const std::span<const std::string_view> columns = CsvValueColumns(FColumns.further);
         FCsvFields.assign(columns.size(), std::string_view());
         // The values come in the columns' order: each is looked for from the
         // column after the last one found, then from the start.
@@ -718,6 +721,7 @@ private:
                 if (FColumns.index[k])
                     throw THeaderError{"the header names column '" + std::string(name) + "' twice"};
                 FColumns.index[k] = i;
+                FColumns.further = FColumns.further || k >= static_cast<std::size_t>(TColumn::AltitudeA);
             }
         }
         if (!FColumns.index[static_cast<std::size_t>(TColumn::Page)]) {

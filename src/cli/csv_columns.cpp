@@ -31,38 +31,54 @@ constexpr std::span<const std::string_view> Steps(TElementShape shape) {
     return kNoStep;
 }
 
+// The further columns of an input whose header names a further element of
+// a solve row (ha, R, sinA, ...): the further keys of the first two
+// solutions, every key of the solutions after them, and the common elements.
+constexpr std::size_t kFurtherSolutionColumns = 6;
+constexpr std::array<std::string_view, kFurtherSolutionColumns> kIndex = {"0.", "1.", "2.", "3.", "4.", "5."};
+constexpr std::string_view kCommon = "common";
+
 // Calls `add(part...)` with the parts of every column's name, in order.
-template <typename TAdd>
+template <bool kFurther, typename TAdd>
 constexpr void EachColumn(TAdd add) {
     for (const TReportElement& element : report_elements::kElements) {
         if (element.json.empty()) continue;
         for (const std::string_view step : Steps(element.shape)) add(element.json, step, std::string_view());
     }
-    constexpr std::array<std::string_view, kSolutionColumns> kIndex = {"0.", "1."};
-    for (const std::string_view index : kIndex) {
-        for (std::size_t k = 0; k < kSolutionKeys; ++k) add(kSolutions, index, kQuantityKeys[k]);
+    for (std::size_t n = 0; n < kSolutionColumns; ++n) {
+        for (std::size_t k = 0; k < kSolutionKeys; ++k) add(kSolutions, kIndex[n], kQuantityKeys[k]);
+    }
+    if constexpr (kFurther) {
+        for (std::size_t n = 0; n < kFurtherSolutionColumns; ++n) {
+            const std::size_t first = n < kSolutionColumns ? kSolutionKeys : 0;
+            for (std::size_t k = first; k < kQuantityCount; ++k) add(kSolutions, kIndex[n], kQuantityKeys[k]);
+        }
+        add(kCommon, std::string_view(), std::string_view());
     }
 }
 
+template <bool kFurther>
 constexpr std::size_t ColumnCount() {
     std::size_t count = 0;
-    EachColumn([&count](std::string_view, std::string_view, std::string_view) { ++count; });
+    EachColumn<kFurther>([&count](std::string_view, std::string_view, std::string_view) { ++count; });
     return count;
 }
 
+template <bool kFurther>
 constexpr std::size_t CharCount() {
     std::size_t chars = 0;
-    EachColumn([&chars](std::string_view a, std::string_view b, std::string_view c) {
+    EachColumn<kFurther>([&chars](std::string_view a, std::string_view b, std::string_view c) {
         chars += a.size() + b.size() + c.size();
     });
     return chars;
 }
 
 // Every column's name, one after the other.
-constexpr std::array<char, CharCount()> kColumnChars = [] {
-    std::array<char, CharCount()> chars{};
+template <bool kFurther>
+constexpr std::array<char, CharCount<kFurther>()> kColumnChars = [] {
+    std::array<char, CharCount<kFurther>()> chars{};
     std::size_t at = 0;
-    EachColumn([&chars, &at](std::string_view a, std::string_view b, std::string_view c) {
+    EachColumn<kFurther>([&chars, &at](std::string_view a, std::string_view b, std::string_view c) {
         for (const std::string_view part : {a, b, c}) {
             for (const char ch : part) chars[at++] = ch;
         }
@@ -70,22 +86,25 @@ constexpr std::array<char, CharCount()> kColumnChars = [] {
     return chars;
 }();
 
-constexpr std::array<std::string_view, ColumnCount()> kColumns = [] {
-    std::array<std::string_view, ColumnCount()> columns{};
+template <bool kFurther>
+constexpr std::array<std::string_view, ColumnCount<kFurther>()> kColumns = [] {
+    std::array<std::string_view, ColumnCount<kFurther>()> columns{};
     std::size_t at = 0;
     std::size_t column = 0;
-    EachColumn([&columns, &at, &column](std::string_view a, std::string_view b, std::string_view c) {
-        const std::size_t size = a.size() + b.size() + c.size();
-        columns[column++] = std::string_view(kColumnChars.data() + at, size);
-        at += size;
-    });
+    EachColumn<kFurther>(
+            [&columns, &at, &column](std::string_view a, std::string_view b, std::string_view c) {
+                const std::size_t size = a.size() + b.size() + c.size();
+                columns[column++] = std::string_view(kColumnChars<kFurther>.data() + at, size);
+                at += size;
+            });
     return columns;
 }();
 
 }  // namespace
 
-std::span<const std::string_view> CsvValueColumns() {
-    return kColumns;
+std::span<const std::string_view> CsvValueColumns(bool further) {
+    if (further) return kColumns<true>;
+    return kColumns<false>;
 }
 
 std::vector<std::string> ElementColumns(const TReportElement& element) {

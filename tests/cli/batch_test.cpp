@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/csv_columns.hpp"
 #include "cli/csv_reader.hpp"
 #include "cli_process.hpp"
 
@@ -465,6 +466,46 @@ TEST(Batch, SolveRowsTakeEveryElement) {
     EXPECT_EQ(second["solutions"][0]["b"], 4);
     EXPECT_EQ(second["solutions"][1]["a"], 3);
     EXPECT_EQ(second["common"], nlohmann::json::parse(R"(["a"])"));
+}
+
+// --csv keeps its header where the input names no further element; where
+// it does, the further values of the solutions and the common elements
+// follow in columns of their own.
+TEST(Batch, CsvGivesTheFurtherValuesWhereTheHeaderNamesThem) {
+    const auto header = [](const std::string& out) {
+        std::vector<std::string> names;
+        std::istringstream line(out.substr(0, out.find("\r\n")));
+        for (std::string name; std::getline(line, name, ',');) names.push_back(name);
+        return names;
+    };
+    const auto expected = [](bool further) {
+        std::vector<std::string> names = {"row", "status", "message"};
+        for (const std::string_view column : CsvValueColumns(further)) names.emplace_back(column);
+        return names;
+    };
+    const TOutcome classic = Batch({"--csv"}, "page,a,b,c,A,B,C\nsolve,3,4,,30,,\n");
+    EXPECT_EQ(header(classic.out), expected(false));
+
+    const TOutcome r = Batch({"--csv"}, "page,ha,mc,S,sinB,a\nsolve,4,2.5,6,,\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> names = header(r.out);
+    ASSERT_EQ(names, expected(true));
+    std::vector<std::string> fields;
+    std::string line = SplitLines(r.out)[1];
+    if (line.ends_with('\r')) line.pop_back();
+    std::istringstream row(line);
+    for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+    const auto field = [&](std::string_view name) {
+        const auto at = static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+        return at < fields.size() ? fields[at] : std::string("?");
+    };
+    // ha = 4, mc = 2,5, S = 6: a = 3 in both, the second with its foot of ha
+    // at C.
+    EXPECT_EQ(field("solutions.0.ha"), "4");
+    EXPECT_EQ(field("solutions.1.ha"), "4");
+    EXPECT_EQ(field("solutions.1.a"), "3");
+    EXPECT_EQ(field("solutions.2.a"), "");
+    EXPECT_EQ(field("common"), "a");
 }
 
 }  // namespace
