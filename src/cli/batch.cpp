@@ -489,8 +489,11 @@ public:
     };
 
     TRowPool(const TCliOptions& options, const THeaderColumns& columns, unsigned jobs)
-        : FBatches(std::size_t{jobs} * kBatchesPerJob) {
-        for (TBatch& batch : FBatches) batch.records.resize(kBatchRows);
+        : FBatches(std::size_t{jobs} * kBatchesPerJob),
+          FBatchRows(options.report || options.scene ? std::clamp(kLongRowsInFlight / FBatches.size(),
+                                                                  kLeastBatchRows, kMostBatchRows)
+                                                     : kMostBatchRows) {
+        for (TBatch& batch : FBatches) batch.records.resize(FBatchRows);
         FWorkers.reserve(jobs);
         for (unsigned i = 0; i < jobs; ++i)
             FWorkers.emplace_back([this, &options, &columns] {
@@ -526,23 +529,28 @@ public:
         TBatch& batch = FBatches[FFilling % FBatches.size()];
         ++batch.used;
         batch.bytes += bytes;
-        return batch.used == kBatchRows || batch.bytes >= kBatchBytes;
+        return batch.used == FBatchRows || batch.bytes >= kBatchBytes;
     }
 
     bool HasFilling() const { return FBatches[FFilling % FBatches.size()].used > 0; }
 
     // Hands the batch being filled to the workers, then waits for the
-    // oldest batch while the window is full.  `write` takes every batch
-    // that is done, oldest first.
+    // oldest batch while the window is full, in batches or in input bytes.
+    // `write` takes every batch that is done, oldest first.
     template <typename TWrite>
     void Submit(TWrite&& write) {
         {
             const std::lock_guard lock(FMutex);
-            FBatches[FFilling % FBatches.size()].done = false;
+            TBatch& batch = FBatches[FFilling % FBatches.size()];
+            batch.done = false;
+            FBytesInFlight += batch.bytes;
             ++FFilling;
         }
         FWork.notify_one();
-        WriteDone(write, FFilling - FWritten == FBatches.size());
+        WriteDone(write, false);
+        while (FWritten < FFilling &&
+               (FFilling - FWritten == FBatches.size() || FBytesInFlight > kBytesInFlight))
+            WriteDone(write, true);
     }
 
     // Writes every batch in flight, in order, waiting for each.
@@ -565,6 +573,7 @@ private:
             }
             wait = false;
             ++FWritten;
+            FBytesInFlight -= batch.bytes;
             write(batch);
             batch.used = 0;
             batch.bytes = 0;
@@ -614,10 +623,17 @@ private:
         }
     }
 
-    // Rows of a batch, and the input bytes after which it is handed over
-    // even when it holds fewer rows.
-    static constexpr std::size_t kBatchRows = 64;
+    // The rows of a batch; with --report or --scene, whose rows run to some
+    // 6 KiB each, the rows in flight are shared out among the batches, each
+    // of them within these bounds.  Then the input bytes after which a
+    // batch is handed over even when it holds fewer rows, and after which
+    // no more are handed over until the oldest is written.  So the output
+    // and the input in flight stay bounded whatever the count of jobs.
+    static constexpr std::size_t kLongRowsInFlight = 512;
+    static constexpr std::size_t kLeastBatchRows = 4;
+    static constexpr std::size_t kMostBatchRows = 64;
     static constexpr std::size_t kBatchBytes = 1 << 16;
+    static constexpr std::size_t kBytesInFlight = std::size_t{4} << 20;
     // Batches in flight per worker: one being worked, one waiting.
     static constexpr std::size_t kBatchesPerJob = 2;
     // Room kept by a record and a batch's output from one use to the next.
@@ -625,6 +641,8 @@ private:
     static constexpr std::size_t kKeptOutput = 1 << 20;
 
     std::vector<TBatch> FBatches;
+    const std::size_t FBatchRows;
+    std::size_t FBytesInFlight = 0;
     std::vector<std::thread> FWorkers;
     std::mutex FMutex;
     std::condition_variable FWork;
