@@ -264,11 +264,146 @@ std::vector<std::string> SolveCaseLines(const TSolveInput& input, const TSolveOu
     return lines;
 }
 
+// The working of a value of the further kinds, from the sides as printed:
+// an angle by the law of cosines, the area, the radii, the altitudes, the
+// medians and the bisectors by their classic formulas.  The sides come
+// from the case's lines above (the search's x, y, z, or a closed form).
+// NOLINTNEXTLINE(readability-function-cognitive-complexity): one formula per kind of value
+std::vector<std::string> FurtherValueWorking(const TSolveInput& input, const TSolution& s, TQuantity quantity,
+                                             const TWriter& w) {
+    const std::array<std::string, 3> sideNumbers{w.Side(0), w.Side(1), w.Side(2)};
+    const std::array<std::string, 3> sideLetters{"a", "b", "c"};
+    const std::string times = kWorkingTimes;
+    const auto index = [](TQuantity q, TQuantity first) {
+        return static_cast<std::size_t>(q) - static_cast<std::size_t>(first);
+    };
+    const auto in = [&](TQuantity first) {
+        return static_cast<std::size_t>(quantity) >= static_cast<std::size_t>(first) &&
+               index(quantity, first) < 3;
+    };
+    const auto givenAngle = [&](std::size_t k) {
+        return input.angles[k] && input.angleForms[k] == TAngleForm::Angle;
+    };
+    // The smallest angle, whose sine the rounding of its degrees moves least.
+    std::size_t small = 0;
+    for (std::size_t k = 1; k < 3; ++k) {
+        if (s[kDegreesQ[k]].nearest < s[kDegreesQ[small]].nearest) small = k;
+    }
+    const std::size_t si = std::min(Next(small), Last(small));
+    const std::size_t sj = std::max(Next(small), Last(small));
+    const std::string smallSine = "sin(" + w.Degrees(small) + ")";
+    if (in(TQuantity::AngleA)) {
+        const std::size_t k = index(quantity, TQuantity::AngleA);
+        const std::string name = kAngles[k];
+        if (givenAngle(k)) {
+            if (input.unit == TAngleUnit::Radians) return {};
+            return {TWriter::Chain(
+                    {name, name + kWorkingDegree + times + kWorkingPi + " / 180",
+                     w.Operand(kDegreesQ[k]) + times + kWorkingPi + " / 180", w.N(kRadiansQ[k])},
+                    kAngleIndent)};
+        }
+        const mpq_class facing = w.Exact(kSideQ[k]);
+        const mpq_class next = w.Exact(kSideQ[Next(k)]);
+        const mpq_class last = w.Exact(kSideQ[Last(k)]);
+        const std::string cosine =
+                ShownText((next * next + last * last - facing * facing) / (2 * next * last), w.Separator());
+        return {TWriter::Chain({"cos " + name, CosineLaw(k, sideLetters), CosineLaw(k, sideNumbers), cosine},
+                               kAngleIndent),
+                TWriter::Chain(
+                        {name, "arccos(cos " + name + ")", "arccos(" + cosine + ")", w.N(kRadiansQ[k])},
+                        kAngleIndent)};
+    }
+    if (in(TQuantity::DegreesA)) {
+        const std::size_t k = index(quantity, TQuantity::DegreesA);
+        const std::string name = kAngles[k];
+        if (givenAngle(k) && input.unit == TAngleUnit::Degrees) return {};
+        return {TWriter::Chain({name + kWorkingDegree, name + times + "180 / " + kWorkingPi,
+                                w.Operand(kRadiansQ[k]) + times + "180 / " + kWorkingPi, w.N(kDegreesQ[k])},
+                               kAngleIndent)};
+    }
+    if (in(TQuantity::AltitudeA)) {
+        const std::size_t k = index(quantity, TQuantity::AltitudeA);
+        if (input.altitudes[k]) return {};
+        return {TWriter::Chain({std::string("h") + kSides[k], "2" + times + "S / " + kSides[k],
+                                "2" + times + w.Operand(TQuantity::Area) + " / " + sideNumbers[k],
+                                w.N(quantity)})};
+    }
+    if (in(TQuantity::MedianA)) {
+        const std::size_t k = index(quantity, TQuantity::MedianA);
+        if (input.medians[k]) return {};
+        const std::size_t i = std::min(Next(k), Last(k));
+        const std::size_t j = std::max(Next(k), Last(k));
+        const auto formula = [&](const std::array<std::string, 3>& x) {
+            return std::string(kWorkingRoot) + "(2" + times + x[i] + kWorkingSquare + " + 2" + times + x[j] +
+                   kWorkingSquare + kWorkingMinus + x[k] + kWorkingSquare + ") / 2";
+        };
+        return {TWriter::Chain(
+                {std::string("m") + kSides[k], formula(sideLetters), formula(sideNumbers), w.N(quantity)})};
+    }
+    if (in(TQuantity::BisectorA)) {
+        const std::size_t k = index(quantity, TQuantity::BisectorA);
+        if (input.bisectors[k]) return {};
+        const std::size_t i = std::min(Next(k), Last(k));
+        const std::size_t j = std::max(Next(k), Last(k));
+        const auto formula = [&](const std::array<std::string, 3>& x) {
+            return std::string(kWorkingRoot) + "(" + x[i] + times + x[j] + times + "((" + x[i] + " + " +
+                   x[j] + ")" + kWorkingSquare + kWorkingMinus + x[k] + kWorkingSquare + ")) / (" + x[i] +
+                   " + " + x[j] + ")";
+        };
+        return {TWriter::Chain(
+                {std::string("l") + kSides[k], formula(sideLetters), formula(sideNumbers), w.N(quantity)})};
+    }
+    switch (quantity) {
+        case TQuantity::Perimeter:
+            if (input.perimeter) return {};
+            return {TWriter::Chain({"P", "a + b + c",
+                                    sideNumbers[0] + " + " + sideNumbers[1] + " + " + sideNumbers[2],
+                                    w.N(TQuantity::Perimeter)})};
+        case TQuantity::Area:
+            if (input.area) return {};
+            return {TWriter::Chain(
+                    {"S",
+                     sideLetters[si] + times + sideLetters[sj] + times + "sin " + kAngles[small] + " / 2",
+                     sideNumbers[si] + times + sideNumbers[sj] + times + smallSine + " / 2",
+                     w.N(TQuantity::Area)})};
+        case TQuantity::Inradius:
+            if (input.inradius) return {};
+            return {TWriter::Chain(
+                    {"r", "2" + times + "S / P",
+                     "2" + times + w.Operand(TQuantity::Area) + " / " + w.Operand(TQuantity::Perimeter),
+                     w.N(TQuantity::Inradius)})};
+        case TQuantity::Circumradius:
+            if (input.circumradius) return {};
+            return {TWriter::Chain({"R", sideLetters[small] + " / (2" + times + "sin " + kAngles[small] + ")",
+                                    sideNumbers[small] + " / (2" + times + smallSine + ")",
+                                    w.N(TQuantity::Circumradius)})};
+        case TQuantity::SideA:
+        case TQuantity::SideB:
+        case TQuantity::SideC:
+        case TQuantity::AngleA:
+        case TQuantity::AngleB:
+        case TQuantity::AngleC:
+        case TQuantity::DegreesA:
+        case TQuantity::DegreesB:
+        case TQuantity::DegreesC:
+        case TQuantity::AltitudeA:
+        case TQuantity::AltitudeB:
+        case TQuantity::AltitudeC:
+        case TQuantity::MedianA:
+        case TQuantity::MedianB:
+        case TQuantity::MedianC:
+        case TQuantity::BisectorA:
+        case TQuantity::BisectorB:
+        case TQuantity::BisectorC: break;
+    }
+    return {};
+}
+
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per kind of solution, each naming the law its working uses
 std::vector<std::string> SolveValueWorking(const TSolveInput& input, const TSolution& s, TQuantity quantity,
                                            std::string_view separator, const TReadingAids& aids) {
-    if (!input.IsClassicKind()) return {};
     const TWriter w(s, separator, aids);
+    if (!input.IsClassicKind()) return FurtherValueWorking(input, s, quantity, w);
     const TCase c = CaseOf(input);
     const std::array<std::string, 3> sideNumbers{w.Side(0), w.Side(1), w.Side(2)};
     const std::array<std::string, 3> sideLetters{"a", "b", "c"};

@@ -7,6 +7,10 @@
 // nothing (a is given); below "в радианах = 0,643501108793284" of the angle A:
 //      cos A = (b² + c² − a²) / (2·b·c) = (4² + 5² − 3²) / (2·4·5) = 0,8
 //      A = arccos(cos A) = arccos(0,8) = 0,643501108793284
+// For the further kinds every value not given is worked out from the sides
+// as printed: a = 3, b = 4, R = 2,5, below "Высота из C (hc) = 2,4" of the
+// solution 3, 4, 5:
+//      hc = 2·S / c = 2·6 / 5 = 2,4
 // Every line is a chain of the report's working notation (calc/working.hpp).
 
 #include <string>

@@ -479,6 +479,10 @@ SOLVE_CASES = [
     ("a=2", "b=2", "A=45"),
     # The further kinds: two angles and a length, and the certified search.
     ("A=30", "B=60", "ha=2"), ("a=3", "S=6", "sinB=0,8"), ("ha=2,4", "mb=3,6", "R=2,5"),
+    # Every value from the sides found: two triangles, an angle in radians
+    # given, a needle, the perimeter and r given.
+    ("a=3", "b=4", "S=5"), ("ma=2", "mb=3", "mc=4"), ("a=2", "cosB=-0,999999", "R=1E5"),
+    ("P=12", "r=1", "hc=2,4"), ("b=1E-5", "c=2E-5", "la=6E-6"),
 ]
 
 

@@ -201,6 +201,21 @@ TEST(SolveAnyThree, ShowsTheWorking) {
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "     x = (b + c − a) / (a + b + c) = (4 + 5 − 3) / (3 + 4 + 5) = 0,5"),
               lines.end());
+    // Every value not given has its working from the sides found: the
+    // angles by the law of cosines, the area, the radii, ha .. lc.
+    TSolveInput area = ReadSolveArguments(std::vector<std::string>{"a=3", "b=4", "R=2,5"}, kDeg, ",");
+    lines = SolveReportLines(SolveTriangle(area), ",", steps, &area);
+    for (const char* chain : {"       cos A = (b² + c² − a²) / (2·b·c) = (4² + 5² − 3²) / (2·4·5) = 0,8",
+                              "       A° = A·180 / π = 0,643501108793284·180 / π = 36,869897645844",
+                              "     r = 2·S / P = 2·6 / 12 = 1", "     hc = 2·S / c = 2·6 / 5 = 2,4",
+                              "     S = b·c·sin A / 2 = 4·5·sin(36,869897645844°) / 2 = 6",
+                              "     mc = √(2·a² + 2·b² − c²) / 2 = √(2·3² + 2·4² − 5²) / 2 = 2,5"}) {
+        EXPECT_NE(std::find(lines.begin(), lines.end(), chain), lines.end()) << chain;
+    }
+    // Given values have none.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("     R = "); }),
+              0);
 }
 
 }  // namespace
