@@ -682,7 +682,7 @@ int ScaleRank(TElement e) {
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): every combination of the angles given, each sum proved, each scale tried until one proves the count
 // Two given elements that fix the sine of an angle not given: a side and R
 // (sin A = a / 2R), a side and the altitude from one of its ends (sin A =
-// hb / c).  The search is given that sine instead, so that the two
+// hb / c), two sides and the area (sin C = 2S / (a·b)).  The search is given that sine instead, so that the two
 // triangles of an acute and an obtuse angle are two searches, and a right
 // angle (the two merged) one: exact, with no double root to prove.  The
 // reason when the sine would exceed 1; nullopt when no pair fixes one.
@@ -691,32 +691,48 @@ struct TSineFixed {
     std::string tooLarge;
 };
 
+// The sine that a side g and another given element h fix, with the angle's
+// vertex and the relation that a sine above 1 breaks.
+struct TPairSine {
+    std::size_t vertex = 0;
+    mpq_class sine;
+    std::string relation;
+};
+
+std::optional<TPairSine> SineOfPair(const TGivenElement& g, const TGivenElement& h,
+                                    const std::vector<TGivenElement>& given) {
+    const std::size_t j = VertexOf(g.element);
+    if (h.element == TElement::Circumradius)
+        return TPairSine{j, g.value / (2 * h.value), Name(g.element) + " > 2R"};
+    if (InGroupOf(h.element, TElement::AltitudeA) && VertexOf(h.element) != j) {
+        return TPairSine{kGroup - j - VertexOf(h.element), h.value / g.value,
+                         Name(h.element) + " > " + Name(g.element)};
+    }
+    if (h.element != TElement::Area) return std::nullopt;
+    // S = a·b·sin C / 2 with the other side of the two.
+    for (const TGivenElement& o : given) {
+        if (!InGroupOf(o.element, TElement::SideA) || VertexOf(o.element) <= j) continue;
+        return TPairSine{kGroup - j - VertexOf(o.element), 2 * h.value / (g.value * o.value),
+                         "S > " + Name(g.element) + "·" + Name(o.element) + "/2"};
+    }
+    return std::nullopt;
+}
+
 std::optional<TSineFixed> FixSine(const std::vector<TGivenElement>& given) {
     for (const TGivenElement& g : given) {
         if (!InGroupOf(g.element, TElement::SideA)) continue;
-        const std::size_t j = VertexOf(g.element);
         for (const TGivenElement& h : given) {
-            std::optional<std::size_t> m;
-            mpq_class sine;
-            std::string relation;
-            if (h.element == TElement::Circumradius) {
-                m = j;
-                sine = g.value / (2 * h.value);
-                relation = Name(g.element) + " > 2R";
-            } else if (InGroupOf(h.element, TElement::AltitudeA) && VertexOf(h.element) != j) {
-                m = kGroup - j - VertexOf(h.element);
-                sine = h.value / g.value;
-                relation = Name(h.element) + " > " + Name(g.element);
-            }
-            if (!m || Find(given, InGroup(TElement::AngleA, *m)) != nullptr) continue;
+            const std::optional<TPairSine> pair = SineOfPair(g, h, given);
+            if (!pair || Find(given, InGroup(TElement::AngleA, pair->vertex)) != nullptr) continue;
             TSineFixed fixed;
-            if (sine > 1) {
-                fixed.tooLarge = relation;
+            if (pair->sine > 1) {
+                fixed.tooLarge = pair->relation;
                 return fixed;
             }
             for (const TGivenElement& e : given) {
                 if (&e == &h) {
-                    fixed.given.push_back({InGroup(TElement::AngleA, *m), TAngleForm::Sine, sine});
+                    fixed.given.push_back(
+                            {InGroup(TElement::AngleA, pair->vertex), TAngleForm::Sine, pair->sine});
                 } else {
                     fixed.given.push_back(e);
                 }

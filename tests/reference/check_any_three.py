@@ -431,6 +431,8 @@ NEAR_MERGING_CASES = [
     # Exactly merging: the right angle of hb = c, the isosceles triangle of
     # hc = mc and of ha = la, and close to it.
     ("deg", ["b=3", "c=2", "hb=2"], (3.6, 3.0, 2.0)),
+    ("deg", ["a=3", "b=4", "S=6"], (3.0, 4.0, 5.0)),
+    ("deg", ["a=3", "b=4", "S=5,9999999999"], (3.0, 4.0, 5.0)),
     ("deg", ["a=3", "R=1,5", "mb=2"], (3.0, 2.5, 1.6)),
     ("deg", ["c=5", "hc=2,5", "mc=2,5"], (3.5, 3.5, 5.0)),
     ("rad", ["ha=2", "la=2", "R=3"], (5.6, 3.5, 3.5)),

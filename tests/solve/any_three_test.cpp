@@ -49,6 +49,10 @@ TEST(SolveAnyThree, CountsTheTrianglesOrSaysWhy) {
             {{"b=3", "c=2", "hb=2"}, kDeg, 1, ""},
             {{"b=3", "c=2", "hb=1,9999999999"}, kDeg, 2, ""},
             {{"b=3", "c=2", "hb=2,01"}, kDeg, 0, "Треугольник не существует: hb > c"},
+            // S = a·b·sin C / 2: at S = a·b/2 the two merge into the right one.
+            {{"a=3", "b=4", "S=6"}, kDeg, 1, ""},
+            {{"a=3", "b=4", "S=5,9999999999"}, kDeg, 2, ""},
+            {{"c=4", "a=3", "S=6,01"}, kDeg, 0, "Треугольник не существует: S > a·c/2"},
             {{"a=3", "R=1,5", "mb=2"}, kDeg, 1, ""},
             {{"a=3", "R=1,4", "mb=2"}, kDeg, 0, "Треугольник не существует: a > 2R"},
             // h ≤ l ≤ m from one vertex, equal only in an isosceles triangle,
