@@ -12,6 +12,19 @@ bool Any(const std::array<bool, 3>& items) {
     return items[0] || items[1] || items[2];
 }
 
+// The triangle's true values behind the numbers a report rounds to places.
+class TTrianglePlaces final : public TPlacesTruth {
+public:
+    explicit TTrianglePlaces(const TTriangle& triangle) : FTriangle(triangle) {}
+    std::optional<std::string> PlacesText(long double printed, int places,
+                                          std::string_view separator) const override {
+        return FTriangle.PlacesText(printed, places, separator);
+    }
+
+private:
+    const TTriangle& FTriangle;
+};
+
 }  // namespace
 
 void Compose(const TTriangle& triangle, const TReportSections& sections, const TFormatSettings& format,
@@ -25,7 +38,9 @@ void Compose(const TTriangle& triangle, const TReportSections& sections, const T
     if (elements != nullptr) elements->clear();
 
     TFormatSettings shown = format;
+    const TTrianglePlaces truth(triangle);
     if (aids.places != kPlacesAsIs) shown.places = aids.places;
+    if (shown.places != kPlacesAsIs) shown.truth = &truth;
     TReportWriter writer(triangle, shown, aids, report, scene, values, elements);
     writer.Header();
 

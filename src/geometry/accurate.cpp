@@ -147,6 +147,10 @@ constexpr bool RationalInTheVertices(TMeasure m) {
     }
 }
 
+std::optional<int> TAccurateValues::CompareMagnitude(TMeasure measure, int sign, const mpq_class& bound) {
+    return Exact().CompareMagnitude(measure, sign, bound);
+}
+
 bool TAccurateValues::MayVanish(TMeasure measure) {
     const settling::TBound* quick = Quick(measure);
     if (quick != nullptr && std::fabs(quick->v) > quick->e) return false;

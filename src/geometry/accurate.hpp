@@ -214,6 +214,12 @@ public:
     // the angles in degrees); the replacement is rounded to extended.
     long double SettleExtended(TMeasure measure, std::optional<long double> classic);
 
+    // Whether |true value| of `measure`, of sign `sign`, lies below (-1),
+    // on (0) or above (+1) `bound`, decided by proof; nullopt where it
+    // cannot be (see TExactValues::CompareMagnitude).
+    std::optional<int> CompareMagnitude(TMeasure measure, int sign, const mpq_class& bound);
+    const TTriangleDefinition& Definition() const { return FDefinition; }
+
 private:
     // The 80-bit value and its error bound, carried through every operation,
     // when the quick route can give it (nullptr where it cannot).

@@ -207,11 +207,46 @@ std::optional<std::array<TSeparated, 2>> AlgebraicCosSin(const mpq_class& angle,
     return std::array{c, s};
 }
 
+// The cosine and sine of an angle strictly between 0 and a straight angle,
+// enclosed by outward rounding and marked as not algebraic (no zero is
+// decided on them); nullopt for any other angle.
+//   1E-7 degrees at 320 bits -> [cos lo, cos hi] around 0.99999999999999999999848...
+std::optional<std::array<TSeparated, 2>> EnclosedCosSin(const mpq_class& angle, TAngleUnit unit,
+                                                        mpfr_prec_t bits, TRootCounter& counter) {
+    constexpr long kStraight = 180;
+    TSeparated lo = FromRational(angle, bits, &counter);
+    TSeparated pi = FromInteger(mpz_class(0), bits, &counter);
+    mpfr_const_pi(pi.Lo(), MPFR_RNDD);
+    mpfr_const_pi(pi.Hi(), MPFR_RNDU);
+    const TSeparated radians = unit == TAngleUnit::Degrees ? lo * pi / kStraight : lo;
+    if (!(mpfr_sgn(radians.Lo()) > 0) || !mpfr_less_p(radians.Hi(), pi.Lo())) return std::nullopt;
+    TSeparated c = radians.Like(), s = radians.Like();
+    // The cosine falls over (0, pi); the sine rises to 1 at pi / 2, then falls.
+    mpfr_cos(c.Lo(), radians.Hi(), MPFR_RNDD);
+    mpfr_cos(c.Hi(), radians.Lo(), MPFR_RNDU);
+    TSeparated other = radians.Like();
+    mpfr_sin(s.Lo(), radians.Lo(), MPFR_RNDD);
+    mpfr_sin(other.Lo(), radians.Hi(), MPFR_RNDD);
+    mpfr_min(s.Lo(), s.Lo(), other.Lo(), MPFR_RNDD);
+    mpfr_sin(s.Hi(), radians.Lo(), MPFR_RNDU);
+    mpfr_sin(other.Hi(), radians.Hi(), MPFR_RNDU);
+    mpfr_max(s.Hi(), s.Hi(), other.Hi(), MPFR_RNDU);
+    TSeparated half = pi / 2;
+    if (!mpfr_less_p(radians.Hi(), half.Lo()) && !mpfr_greater_p(radians.Lo(), half.Hi())) {
+        mpfr_set_ui(s.Hi(), 1, MPFR_RNDU);
+    }
+    for (TSeparated* v : {&c, &s}) {
+        v->FAlgebraic = false;
+        v->FLog2U = 0;
+    }
+    return std::array{c, s};
+}
+
 // The core of the scaled triangle in enclosures that carry the separation
 // bound; nullopt on an angle page whose cosine and sine are of no form the
-// bound knows.
+// bound knows, unless `enclosedTrig` lets them be enclosed without it.
 std::optional<TCore<TSeparated>> SeparatedCore(const TTriangleDefinition& definition, mpfr_prec_t bits,
-                                               TRootCounter& counter) {
+                                               TRootCounter& counter, bool enclosedTrig = false) {
     const auto& numbers = definition.numbers;
     const std::size_t count = definition.by == TDefinedBy::AngleAndSides ? 2 : definition.Count();
     const TCommonIntegers common = CommonIntegers(numbers.data(), count);
@@ -222,7 +257,9 @@ std::optional<TCore<TSeparated>> SeparatedCore(const TTriangleDefinition& defini
                     {integer(0), integer(1), integer(2), integer(3), integer(4), integer(5)});
         case TDefinedBy::Sides: return CoreOfSides<TSeparated>({integer(0), integer(1), integer(2)});
         case TDefinedBy::AngleAndSides: {
-            const auto cs = AlgebraicCosSin(ExactValue(numbers[2]), definition.unit, bits, counter);
+            auto cs = AlgebraicCosSin(ExactValue(numbers[2]), definition.unit, bits, counter);
+            if (!cs && enclosedTrig)
+                cs = EnclosedCosSin(ExactValue(numbers[2]), definition.unit, bits, counter);
             if (!cs) return std::nullopt;
             const TSeparated b = integer(1);
             const TSeparated zero = FromInteger(mpz_class(0), bits, &counter);
@@ -385,6 +422,37 @@ std::optional<TMp> TExactValues::Decided(TMeasure measure) {
         }
         if (e.Bounded() && !e.Algebraic()) return std::nullopt;
         const double needed = e.Bounded() ? e.BoundBits() : 0;
+        constexpr double kGrowth = 1.25;
+        bits = std::max<mpfr_prec_t>(bits * 2, static_cast<mpfr_prec_t>(needed * kGrowth) + bits);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> TExactValues::CompareMagnitude(TMeasure measure, int sign, const mpq_class& bound) {
+    using settling::TSeparated;
+    // Beyond these the enclosure of a value that is not algebraic (an angle)
+    // is taken to sit on the bound, undecided; an algebraic one is bounded
+    // by its separation bound.
+    constexpr mpfr_prec_t kMostBits = mpfr_prec_t{1} << 20;
+    constexpr mpfr_prec_t kMostTranscendentalBits = 8192;
+    const std::size_t count = FDefinition.by == TDefinedBy::AngleAndSides ? 2 : FDefinition.Count();
+    const mpz_class denominator = CommonIntegers(FDefinition.numbers.data(), count).denominator;
+    mpq_class scaled = bound;
+    for (int i = 0; i < MeasureDegree(measure); ++i) scaled *= denominator;
+    mpfr_prec_t bits = settling::kPrecision + settling::kPrecision / 4;
+    while (bits <= kMostBits) {
+        settling::TRootCounter counter;
+        const auto core = settling::SeparatedCore(FDefinition, bits, counter, true);
+        if (!core) return std::nullopt;
+        const TSeparated value = settling::Value(*core, measure);
+        const TSeparated oriented = sign < 0 ? settling::operator-(value) : value;
+        const TSeparated difference =
+                settling::operator-(oriented, settling::FromRational(scaled, bits, &counter));
+        if (difference.ZeroProven()) return 0;
+        if (difference.ClearOfZero()) return mpfr_sgn(difference.Lo()) > 0 ? 1 : -1;
+        if (!difference.Bounded()) return std::nullopt;
+        if (!difference.Algebraic() && bits >= kMostTranscendentalBits) return std::nullopt;
+        const double needed = difference.Algebraic() ? difference.BoundBits() : 0;
         constexpr double kGrowth = 1.25;
         bits = std::max<mpfr_prec_t>(bits * 2, static_cast<mpfr_prec_t>(needed * kGrowth) + bits);
     }

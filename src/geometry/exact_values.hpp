@@ -49,6 +49,12 @@ public:
 
     bool Flat();
     long double TrueValue(TMeasure measure, bool mayVanish);
+    // Whether |value| of a measure of sign `sign` (+1 or -1, never 0) lies
+    // below (-1), on (0) or above (+1) `bound`, by enclosures of growing
+    // precision and the separation bound; nullopt where they cannot decide
+    // (an angle exactly on the bound, an angle page of no form they know).
+    //   coordinates 0 0 4 4 -3 3, BisectorCX, +1, 3/2 -> 0
+    std::optional<int> CompareMagnitude(TMeasure measure, int sign, const mpq_class& bound);
 
 private:
     template <class Real, class Round>

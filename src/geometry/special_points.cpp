@@ -302,8 +302,8 @@ TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds 
     const double py = settle(y, point ? std::optional<double>(point->y) : std::nullopt, bound[1]);
     FClassicKept[static_cast<std::size_t>(x)] = point && point->x == px;
     FClassicKept[static_cast<std::size_t>(y)] = point && point->y == py;
-    keptX = px;
-    keptY = py;
+    keptX = Printed(x, px);
+    keptY = Printed(y, py);
     return TFPoint{px, py};
 }
 

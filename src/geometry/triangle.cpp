@@ -15,6 +15,7 @@
 
 #include "geometry/classic_bounds.hpp"
 #include "geometry/quick_settle.hpp"
+#include "numeric/fixed_places.hpp"
 
 namespace geomer {
 
@@ -109,6 +110,8 @@ void TTriangle::PlaceBySides() {
     }
     FY3 = Accurate().Settle(TMeasure::VertexCY, y3);
     FX3 = Accurate().Settle(TMeasure::VertexCX, x3);
+    Printed(TMeasure::VertexCY, FY3);
+    Printed(TMeasure::VertexCX, FX3);
     FCX3 = x3.value_or(FX3);
     FCY3 = y3.value_or(FY3);
 }
@@ -130,6 +133,8 @@ void TTriangle::PlaceByAngle(double c, double b, double angle, TAngleUnit unit) 
     FCY3 = cy;
     FY3 = Accurate().Settle(TMeasure::VertexCY, cy);
     FX3 = Accurate().Settle(TMeasure::VertexCX, cx);
+    Printed(TMeasure::VertexCY, FY3);
+    Printed(TMeasure::VertexCX, FX3);
 }
 
 TAccurateValues& TTriangle::Accurate() const {
@@ -159,6 +164,7 @@ double TTriangle::Settled(TMeasure measure, Classic classic, Bound bound) const 
         kept = Accurate().Settle(measure, value);
     }
     FClassicKept[static_cast<std::size_t>(measure)] = value && *value == *kept;
+    Printed(measure, *kept);
     return *kept;
 }
 
@@ -174,8 +180,10 @@ long double TTriangle::SettledExtended(TMeasure measure, Classic classic, Bound 
     try {
         value = classic();
     } catch (const EMathError&) {}
-    if (value && ClassicBoundsHold() && settling::ClassicStands(*value, bound(*value))) return *value;
-    return Accurate().SettleExtended(measure, value);
+    if (value && ClassicBoundsHold() && settling::ClassicStands(*value, bound(*value))) {
+        return Printed(measure, *value);
+    }
+    return Printed(measure, Accurate().SettleExtended(measure, value));
 }
 
 template <class Classic>
@@ -199,7 +207,48 @@ long double TTriangle::Typing(std::initializer_list<std::size_t> coordinates) co
 }
 
 double TTriangle::SettledValue(TMeasure measure, std::optional<double> classic) const {
-    return Accurate().Settle(measure, classic);
+    const double value = Accurate().Settle(measure, classic);
+    Printed(measure, value);
+    return value;
+}
+
+std::optional<std::string> TTriangle::PlacesText(long double printed, int places,
+                                                 std::string_view separator) const {
+    if (!std::isfinite(printed) || printed == 0) return std::nullopt;
+    // A printed value lies within a unit of its 15th digit of the true one,
+    // so where every value of this window rounds alike, so does the truth.
+    constexpr long double kWindow = 2e-14L;
+    if (FixedPlacesText(printed * (1 - kWindow), places, separator) ==
+        FixedPlacesText(printed * (1 + kWindow), places, separator)) {
+        return std::nullopt;
+    }
+    if (Accurate().Flat()) return std::nullopt;
+    const int sign = printed < 0 ? -1 : 1;
+    std::optional<std::string> text;
+    bool disagree = false;
+    const auto take = [&](const TMagnitudeTest& test) {
+        const std::optional<std::string> t = ProvenPlacesText(printed, places, separator, test);
+        if (!t || (text && *text != *t)) {
+            disagree = true;
+            return;
+        }
+        text = t;
+    };
+    const TTriangleDefinition& definition = Accurate().Definition();
+    for (std::size_t i = 0; i < definition.Count(); ++i) {
+        const TTypedNumber& n = definition.numbers[i];
+        if (static_cast<long double>(n.value) != printed) continue;
+        const mpq_class magnitude = abs(ExactValue(n));
+        take([&magnitude](const mpq_class& bound) { return std::optional<int>(cmp(magnitude, bound)); });
+    }
+    for (std::size_t m = 0; m < kMeasureCount; ++m) {
+        if (FPrinted[m] != printed) continue;
+        take([this, m, sign](const mpq_class& bound) {
+            return Accurate().CompareMagnitude(static_cast<TMeasure>(m), sign, bound);
+        });
+    }
+    if (disagree) return std::nullopt;
+    return text;
 }
 
 bool TTriangle::ExactlyFlat() const {

@@ -157,6 +157,14 @@ public:
     // the classic formulas answer, faults and all.
     bool ExactlyFlat() const;
 
+    // The text of a printed value rounded to `places`, from the true value
+    // behind it (a typed number or a settled measure that printed as
+    // exactly `printed`), where the double's own rounding may differ from
+    // the true value's; nullopt where the double's text stands, or where no
+    // proof decides (then that text stands too).
+    //   coordinates 0 0 2.675 0 0.125 1.0005, PlacesText(2.675, 2) -> "2,68"
+    std::optional<std::string> PlacesText(long double printed, int places, std::string_view separator) const;
+
 private:
     // A coordinate changes: every kept measure is forgotten.
     // The triangle is then the one of its six coordinates.
@@ -165,6 +173,7 @@ private:
         FKept = {};
         FSettled = {};
         FClassicKept = {};
+        FPrinted = {};
         FBySides = false;
         FClassicOnTyped = true;
         FInputError = {};
@@ -262,6 +271,13 @@ private:
     mutable TKeptMeasures FKept;
     mutable std::array<std::optional<double>, kMeasureCount> FSettled;
     mutable std::array<std::optional<bool>, kMeasureCount> FClassicKept;
+    // The value each settled measure printed as, for PlacesText.
+    mutable std::array<std::optional<long double>, kMeasureCount> FPrinted;
+    // `value`, kept as the printed value of `measure`.
+    long double Printed(TMeasure measure, long double value) const {
+        FPrinted[static_cast<std::size_t>(measure)] = value;
+        return value;
+    }
     // Made on the first value that needs it; copies share it, as it depends
     // on the definition alone.
     mutable std::shared_ptr<TAccurateValues> FAccurate;

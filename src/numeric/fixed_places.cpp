@@ -132,7 +132,111 @@ unsigned long DivideDigits(std::string& digits, unsigned long divisor) {
     return rest;
 }
 
+// 10^power as a rational, power of either sign.
+mpq_class PowerOfTen(int power) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+    return power < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
+}
+
+// The most tests one rounding may take: a search from the first guess
+// doubles its step, then halves the bracket it found.
+constexpr int kMostSteps = 256;
+
+// Whether |v| >= (k + 1/2) 10^-places, by at most kMostSteps tests: true
+// below the rounding of v, false from it on.
+class TPastHalf {
+public:
+    TPastHalf(int places, const TMagnitudeTest& test) : FUnit(PowerOfTen(-places)), FTest(test) {}
+    std::optional<bool> operator()(const mpz_class& k) {
+        if (k < 0) return true;
+        if (++FSteps > kMostSteps) return std::nullopt;
+        const std::optional<int> side = FTest((mpq_class(k) + mpq_class(1, 2)) * FUnit);
+        if (!side) return std::nullopt;
+        return *side >= 0;
+    }
+
+private:
+    mpq_class FUnit;
+    const TMagnitudeTest& FTest;
+    int FSteps = 0;
+};
+
+// round(|v| x 10^places), halfway away from zero: the least k >= 0 that is
+// not past, found from `guess` by doubling steps, then halving the bracket.
+std::optional<mpz_class> ProvenRounding(const mpz_class& guess, int places, const TMagnitudeTest& test) {
+    TPastHalf past(places, test);
+    const std::optional<bool> first = past(guess);
+    if (!first) return std::nullopt;
+    // The bracket: past(low) holds, past(high) does not.
+    const long direction = *first ? 1 : -1;
+    mpz_class low = guess, high = guess, step = 1;
+    for (;;) {
+        const mpz_class next = guess + direction * step;
+        const std::optional<bool> p = past(next);
+        if (!p) return std::nullopt;
+        (*p ? low : high) = next;
+        if (*p != *first) break;
+        step *= 2;
+    }
+    while (high - low > 1) {
+        const mpz_class middle = (low + high) / 2;
+        const std::optional<bool> p = past(middle);
+        if (!p) return std::nullopt;
+        (*p ? low : high) = middle;
+    }
+    return high;
+}
+
 }  // namespace
+
+std::optional<std::string> ProvenPlacesText(long double near, int places, std::string_view separator,
+                                            const TMagnitudeTest& test) {
+    if (!std::isfinite(near) || near == 0) return std::nullopt;
+    const TExactDecimal exact = Exact(near);
+    const std::string sign = exact.negative ? "-" : "";
+    const std::optional<int> small = test(PowerOfTen(-places));
+    if (!small) return std::nullopt;
+    if (*small >= 0) {
+        const std::optional<mpz_class> k =
+                ProvenRounding(mpz_class(RoundToPlaces(exact, places)), places, test);
+        if (!k) return std::nullopt;
+        const std::string digits = k->get_str();
+        if (static_cast<int>(digits.size()) - places <= kFixedPlacesMaxDecade) {
+            return sign + WithPoint(digits, places, separator);
+        }
+    }
+    // Exponent style: the decade first, then places + 1 significant digits.
+    int decade = Decade(exact);
+    for (int step = 0;; ++step) {
+        if (step == kMostSteps) return std::nullopt;
+        const std::optional<int> low = test(PowerOfTen(decade));
+        const std::optional<int> high = test(PowerOfTen(decade + 1));
+        if (!low || !high) return std::nullopt;
+        if (*low < 0) {
+            --decade;
+        } else if (*high >= 0) {
+            ++decade;
+        } else {
+            break;
+        }
+    }
+    const int shift = places - decade;
+    const std::optional<mpz_class> k = ProvenRounding(mpz_class(RoundToPlaces(exact, shift)), shift, test);
+    if (!k) return std::nullopt;
+    std::string digits = k->get_str();
+    if (digits.size() > static_cast<std::size_t>(places) + 1) {
+        digits.pop_back();
+        ++decade;
+    }
+    std::string out = sign;
+    out += digits[0];
+    if (places > 0) {
+        out += separator;
+        out.append(digits, 1);
+    }
+    return out + "E" + std::to_string(decade);
+}
 
 std::string FixedPlacesText(long double value, int places, std::string_view separator) {
     if (std::isnan(value)) return "NAN";

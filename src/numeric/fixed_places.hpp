@@ -7,8 +7,12 @@
 // (for p < 0 it is m x 5^-p / 10^-p), so the rounding needs no guess about
 // digits further on: the first digit dropped decides.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <gmpxx.h>
 
 namespace geomer {
 
@@ -31,6 +35,37 @@ inline constexpr int kFixedPlacesMaxDecade = 15;
 //   999999999999999.5, 0 -> "1E15"    0, 3 and -0, 3 -> "0,000"
 //   12.5, 0        -> "13"            infinity       -> "INF", not a number -> "NAN"
 std::string FixedPlacesText(long double value, int places, std::string_view separator);
+
+// Whether the magnitude of a true value lies below (-1), on (0) or above
+// (+1) a bound; nullopt where that cannot be decided.
+using TMagnitudeTest = std::function<std::optional<int>(const mpq_class& bound)>;
+
+// The text FixedPlacesText would write for a true value known only through
+// `test`, with `near` (not zero, of the value's sign) as the first guess:
+// each rounding boundary the text depends on (10^-places, the decades, the
+// halfway points between neighbouring texts) is put to `test`, so the text
+// is that of the true value, a value exactly halfway rounded away from zero.
+// nullopt where a test cannot decide.
+// Examples with the separator "," (test: the exact value v against the bound):
+//   v = 2.675,   near 2.67499999999999982, 2   -> "2,68"
+//   v = 0.65,    near 0.65000000000000002, 0   -> "7E-1"
+//   v = 1.4999999999999999985, near 1.5, 0     -> "1"
+//   v = -0.075,  near -0.075, 0                -> "-8E-2"
+std::optional<std::string> ProvenPlacesText(long double near, int places, std::string_view separator,
+                                            const TMagnitudeTest& test);
+
+// Who knows the true values behind the numbers a report prints, so that a
+// number rounded to places is its true value's rounding, not its double's.
+class TPlacesTruth {
+public:
+    // The text of the true value printed as `printed`, rounded to `places`;
+    // nullopt where the double's own text (FixedPlacesText) stands.
+    virtual std::optional<std::string> PlacesText(long double printed, int places,
+                                                  std::string_view separator) const = 0;
+
+protected:
+    ~TPlacesTruth() = default;
+};
 
 // An angle in degrees as degrees, minutes and seconds: the seconds rounded
 // once from the exact value, to `places` digits (kPlacesAsIs: two, with

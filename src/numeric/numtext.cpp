@@ -297,6 +297,13 @@ constexpr std::uint64_t kLeadingBit = 1ULL << 63;
 // NOLINTNEXTLINE(readability-function-cognitive-complexity): the number text in the order it is written: places, special values, digits, layout
 void AppendFloat(std::string& out, long double value, const TFormatSettings& format) {
     if (format.places != kPlacesAsIs) {
+        if (format.truth != nullptr) {
+            if (std::optional<std::string> text =
+                        format.truth->PlacesText(value, format.places, format.decimalSeparator)) {
+                out += *text;
+                return;
+            }
+        }
         out += FixedPlacesText(value, format.places, format.decimalSeparator);
         return;
     }

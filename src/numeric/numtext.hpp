@@ -25,6 +25,9 @@ struct TFormatSettings {
     // Places written after the separator (0..kMaxPlaces), or kPlacesAsIs for
     // the 15 significant digits of FloatToStr; reading ignores it.
     int places = kPlacesAsIs;
+    // Where set, the true values behind the numbers written with places
+    // (nullptr: each double's own rounding); it must outlive the format.
+    const TPlacesTruth* truth = nullptr;
 
     bool operator==(const TFormatSettings&) const = default;
 };

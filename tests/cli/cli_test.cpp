@@ -455,6 +455,33 @@ TEST(Cli, DmsAndDigitsChangeTheReportLinesOnly) {
     EXPECT_NE(jsonRounded.out.find("\"   в градусах, минутах и секундах = 90°0′0.0″\""), std::string::npos);
 }
 
+// Under places a number is its true value rounded: the decimals as typed,
+// halves (2.675, 1.3375, 1.0005, 0.3335, the bisector foot 1.5) away from
+// zero, a value just short of a half (the median foot 1.4999999999999999985
+// of the angle page) down, where each double alone rounds the other way.
+TEST(Cli, DigitsRoundTheTrueValue) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<const char*> lines;
+    } cases[] = {
+            {{"--digits", "2", "coord", "0", "0", "2,675", "0", "0,125", "1,0005"},
+             {" Вершина 2: B(2,68; 0,00)", " Длина AB (c) = 2,68"}},
+            {{"--digits", "3", "coord", "0", "0", "2,675", "0", "0,125", "1,0005"},
+             {" Вершина 3: C(0,125; 1,001)", " Координаты Om(0,933; 0,334)", " Центр Co(1,338; 0,341)"}},
+            {{"--digits", "0", "coord", "0", "0", "4", "4", "-3", "3"}, {"   Координаты L3(2; 2)"}},
+            {{"--digits", "0", "angle", "1", "2", "1E-7"}, {"   Координаты M1(1; 2E-9)", "   Длина AM1 = 1"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--separator", ",", "--tick", "all"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const TOutcome r = Cli(args);
+        const std::vector<std::string> lines = SplitLines(r.out);
+        for (const char* line : c.lines) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        }
+    }
+}
+
 TEST(Cli, SolveTakesTheReadingAids) {
     const TOutcome r = Cli({"--separator", ",", "--dms", "--digits", "2", "solve", "a=3", "b=4", "c=5"});
     EXPECT_EQ(r.status, 0);

@@ -2,8 +2,10 @@
 // seconds, against Python's decimal module on the exact values of the
 // doubles (Decimal(x).quantize(..., ROUND_HALF_UP)).
 
+#include <optional>
 #include <string>
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include "numeric/fixed_places.hpp"
@@ -77,6 +79,51 @@ TEST(FixedPlacesText, ExtendedValuesAndTheFormat) {
     EXPECT_EQ(FloatToStr(5.0L, format), "5");
     format.places = 2;
     EXPECT_EQ(FloatToStr(5.0L, format), "5,00");
+}
+
+struct TProvenCase {
+    const char* exact;  // the true value, as a fraction or decimal mpq reads
+    long double near;   // the printed value that stands for it
+    int places;
+    const char* text;
+};
+
+// The true value's rounding where the printed double's differs: exact
+// halves that no double holds (2.675, 0.65, -0.075), values just short of a
+// half that the double rounds up, exactly 10^-places, a carry into the next
+// decade, and digits beyond the double's 15.
+TEST(ProvenPlacesText, RoundsTheTrueValueHalfwayAwayFromZero) {
+    const TProvenCase cases[] = {
+            {"2675/1000", 2.675, 2, "2,68"},
+            {"13375/10000", 1.3375, 3, "1,338"},
+            {"65/100", 0.65, 0, "7E-1"},
+            {"-75/1000", -0.075, 0, "-8E-2"},
+            {"14999999999999999985/10000000000000000000", 1.5, 0, "1"},
+            {"1/10", 0.09999999999999999L, 1, "0,1"},
+            {"995/1000", 0.995, 2, "1,00"},
+            {"9995/1000000", 0.009995, 2, "1,00E-2"},
+            {"20053522829578812304/1000000", 20053522829578.8125L, 4, "20053522829578,8123"},
+            {"20053522829578812304/1000000", 20053522829578.8125L, 10, "20053522829578,8123040000"},
+            {"1999999999999999/1", 2e15L, 1, "2,0E15"},
+    };
+    for (const TProvenCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exact << " to " << c.places);
+        const mpq_class exact(c.exact);
+        const mpq_class magnitude = abs(exact);
+        const TMagnitudeTest test = [&magnitude](const mpq_class& bound) {
+            return std::optional<int>(cmp(magnitude, bound));
+        };
+        EXPECT_EQ(ProvenPlacesText(c.near, c.places, ",", test), c.text);
+    }
+}
+
+TEST(ProvenPlacesText, LeavesTheTextOpenWhereATestCannotDecide) {
+    const TMagnitudeTest undecided = [](const mpq_class&) { return std::optional<int>(); };
+    EXPECT_EQ(ProvenPlacesText(2.675, 2, ",", undecided), std::nullopt);
+    const TMagnitudeTest exact = [](const mpq_class& bound) {
+        return std::optional<int>(cmp(mpq_class(1), bound));
+    };
+    EXPECT_EQ(ProvenPlacesText(0.0L, 2, ",", exact), std::nullopt);
 }
 
 TEST(DegreesMinutesSecondsText, RoundsTheSecondsOnceAndCarries) {
