@@ -207,9 +207,12 @@ void TWorking::Value(long double value) {
         MarkNumber(start);
         return;
     }
+    // A report whose texts come from the true values may give two values of
+    // one double two texts: the closing value is then written afresh, after
+    // its own report line, as that line was.
     const TWrittenKey key = ExtendedLayout(value);
     const std::size_t slot = FPrinted.SlotOf(key);
-    if (FPrinted.Holds(slot)) {
+    if (FFormat.truth == nullptr && FPrinted.Holds(slot)) {
         Put(FPrinted.Text(slot));
         MarkNumber(start);
         return;
