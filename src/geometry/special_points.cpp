@@ -285,7 +285,9 @@ template <class Classic, class Bounds>
 TFPoint TTriangle::SettledPoint(TMeasure x, TMeasure y, Classic classic, Bounds bounds) const {
     std::optional<double>& keptX = FSettled[static_cast<std::size_t>(x)];
     std::optional<double>& keptY = FSettled[static_cast<std::size_t>(y)];
-    if (keptX && keptY) return TFPoint{*keptX, *keptY};
+    if (keptX && keptY) {
+        return TFPoint{static_cast<double>(Printed(x, *keptX)), static_cast<double>(Printed(y, *keptY))};
+    }
     if (Accurate().Flat()) return classic();
     std::optional<TFPoint> point;
     try {

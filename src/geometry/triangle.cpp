@@ -152,7 +152,7 @@ TAccurateValues& TTriangle::Accurate() const {
 template <class Classic, class Bound>
 double TTriangle::Settled(TMeasure measure, Classic classic, Bound bound) const {
     std::optional<double>& kept = FSettled[static_cast<std::size_t>(measure)];
-    if (kept) return *kept;
+    if (kept) return static_cast<double>(Printed(measure, *kept));
     if (Accurate().Flat()) return classic();
     std::optional<double> value;
     try {
@@ -234,6 +234,11 @@ std::optional<std::string> TTriangle::PlacesText(long double printed, int places
         }
         text = t;
     };
+    // The measure read last among those that print as this double.
+    std::optional<std::size_t> last;
+    for (std::size_t m = 0; m < kMeasureCount; ++m) {
+        if (FPrinted[m] == printed && (!last || FReadAt[m] > FReadAt[*last])) last = m;
+    }
     const TTriangleDefinition& definition = Accurate().Definition();
     for (std::size_t i = 0; i < definition.Count(); ++i) {
         const TTypedNumber& n = definition.numbers[i];
@@ -241,9 +246,8 @@ std::optional<std::string> TTriangle::PlacesText(long double printed, int places
         const mpq_class magnitude = abs(ExactValue(n));
         take([&magnitude](const mpq_class& bound) { return std::optional<int>(cmp(magnitude, bound)); });
     }
-    for (std::size_t m = 0; m < kMeasureCount; ++m) {
-        if (FPrinted[m] != printed) continue;
-        take([this, m, sign](const mpq_class& bound) {
+    if (last) {
+        take([this, m = *last, sign](const mpq_class& bound) {
             return Accurate().CompareMagnitude(static_cast<TMeasure>(m), sign, bound);
         });
     }

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -271,11 +272,17 @@ private:
     mutable TKeptMeasures FKept;
     mutable std::array<std::optional<double>, kMeasureCount> FSettled;
     mutable std::array<std::optional<bool>, kMeasureCount> FClassicKept;
-    // The value each settled measure printed as, for PlacesText.
+    // The value each settled measure printed as, for PlacesText, and when
+    // it was last read (a count of reads): a report prints a value just
+    // after reading it, so where two measures print as one double, the one
+    // read last is the one being printed.
     mutable std::array<std::optional<long double>, kMeasureCount> FPrinted;
-    // `value`, kept as the printed value of `measure`.
+    mutable std::array<std::uint64_t, kMeasureCount> FReadAt{};
+    mutable std::uint64_t FReads = 0;
+    // `value`, kept as the printed value of `measure`, read now.
     long double Printed(TMeasure measure, long double value) const {
         FPrinted[static_cast<std::size_t>(measure)] = value;
+        FReadAt[static_cast<std::size_t>(measure)] = ++FReads;
         return value;
     }
     // Made on the first value that needs it; copies share it, as it depends

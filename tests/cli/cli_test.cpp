@@ -458,7 +458,8 @@ TEST(Cli, DmsAndDigitsChangeTheReportLinesOnly) {
 // Under places a number is its true value rounded: the decimals as typed,
 // halves (2.675, 1.3375, 1.0005, 0.3335, the bisector foot 1.5) away from
 // zero, a value just short of a half (the median foot 1.4999999999999999985
-// of the angle page) down, where each double alone rounds the other way.
+// of the angle page) down, digits beyond the double's, where each double
+// alone rounds the other way.
 TEST(Cli, DigitsRoundTheTrueValue) {
     const struct {
         std::vector<std::string> args;
@@ -470,6 +471,10 @@ TEST(Cli, DigitsRoundTheTrueValue) {
              {" Вершина 3: C(0,125; 1,001)", " Координаты Om(0,933; 0,334)", " Центр Co(1,338; 0,341)"}},
             {{"--digits", "0", "coord", "0", "0", "4", "4", "-3", "3"}, {"   Координаты L3(2; 2)"}},
             {{"--digits", "0", "angle", "1", "2", "1E-7"}, {"   Координаты M1(1; 2E-9)", "   Длина AM1 = 1"}},
+            // The y of the circumcentre and the radius print as one double,
+            // yet their true values round apart.
+            {{"--digits", "5", "angle", "30000", "40000", "179,9999999"},
+             {" Центр Co(15000,00000; 20053522829578,81230)", " Радиус = 20053522829578,81231"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"--separator", ",", "--tick", "all"};
