@@ -66,6 +66,11 @@ bool WithinUnit(const TMp& candidate, const TMp& exact, double slack = 0) {
         mpfr_mul_d(spare.Get(), spare.Get(), slack, MPFR_RNDU);
         error = Sum({error, spare});
     }
+    // The unit of the candidate's own 15th digit too, where that is the
+    // smaller: -0.09999999999999988 is 1.2 of its own units from -0.1.
+    if (mpfr_zero_p(candidate.Get()) == 0 && mpfr_cmpabs(candidate.Get(), exact.Get()) < 0) {
+        return mpfr_lessequal_p(error.Get(), DigitUnit(candidate).Get()) != 0;
+    }
     return mpfr_lessequal_p(error.Get(), DigitUnit(exact).Get()) != 0;
 }
 

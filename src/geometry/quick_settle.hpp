@@ -248,12 +248,13 @@ inline bool TextSurelyRight(long double classic, long double quick, long double 
 }
 
 // The value itself lies within one unit of the 15th digit of every true
-// value allowed, and so does its shortest text, within half a unit in the
+// value allowed and of its own, and so does its shortest text, within half a unit in the
 // last place of a double of it (a little less, for the unit's own
 // rounding).
 //   ValueWithinUnit(0.16686017322123106, 0.16686017322123001, 1e-19) -> false
 inline bool ValueWithinUnit(long double value, long double quick, long double bound) {
-    const long double least = std::fabs(quick) - bound;
+    // The unit of the value's own 15th digit, where that is the smaller.
+    const long double least = std::min(std::fabs(quick) - bound, std::fabs(value));
     if (!(least > 0)) return false;
     constexpr long double kUnitShare = 1 - 1e-12L;
     constexpr long double kShortestText = 0x1p-53L;

@@ -487,6 +487,15 @@ TEST(Cli, DigitsRoundTheTrueValue) {
     }
 }
 
+// Symmetric about x = -0.1, so the Euler line is x = -0.1: both of its JSON
+// points lie within a unit of their own 15th digits of it.
+TEST(Cli, EulerLinePointsLieOnTheTrueLine) {
+    const TOutcome r =
+            Cli({"--json", "--tick", "all", "coord", "14.9", "5.1", "-0.1", "12.1", "-15.1", "5.1"});
+    EXPECT_NE(r.out.find("\"euler_line\":[[-0.1,-7.4714285714285715],[-0.1,22.52857142857143]]"),
+              std::string::npos);
+}
+
 TEST(Cli, SolveTakesTheReadingAids) {
     const TOutcome r = Cli({"--separator", ",", "--dms", "--digits", "2", "solve", "a=3", "b=4", "c=5"});
     EXPECT_EQ(r.status, 0);

@@ -64,6 +64,24 @@ struct TConfirmCase {
 
 // Powers of ten, ties of the 15th digit, zeros and -0, values beyond the
 // exact powers, negative values, a sign that differs, bounds too wide.
+// A value is judged by its own 15th digit where that is the finer unit: a
+// value just below a power of ten is held to the decade it lies in.
+TEST(ValueWithinUnit, JudgesAValueByItsOwnDigitsBelowAPowerOfTen) {
+    const struct {
+        long double value, quick;
+        bool within;
+    } cases[] = {
+            {-0.09999999999999988L, -0.1L, false},  // 1.2 units of its own 15th digit
+            {-0.09999999999999992L, -0.1L, true},
+            {0.1000000000000008L, 0.1L, true},  // 0.8 of a unit of both
+            {0.1000000000000012L, 0.1L, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<double>(c.value));
+        EXPECT_EQ(settling::ValueWithinUnit(c.value, c.quick, 0), c.within);
+    }
+}
+
 TEST(TextSurelyRight, ConfirmsOnlyTextsRightForEveryTrueValue) {
     constexpr long double kHuge = 1e300L;
     const TConfirmCase cases[] = {
