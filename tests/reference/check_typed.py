@@ -367,9 +367,12 @@ def one_unit(v):
 
 
 def right(printed, exact):
+    """Within one unit of the 15th digit of the exact value, and of the
+    printed number's own when that is finer (0.0999999999999998 for 0.1 is
+    two units of its own last digit off)."""
     if exact == 0:
         return printed == 0
-    unit = one_unit(exact)
+    unit = one_unit(exact) if printed == 0 else min(one_unit(exact), one_unit(printed))
     return abs(printed - exact) <= unit * (1 + mpf(10) ** (20 - COMPARE_DIGITS))
 
 
@@ -716,11 +719,12 @@ def zero_cases():
             # The right angle at A, at B and at C.
             for order in ((0, 1, 2), (1, 2, 0), (2, 0, 1)) if k == 1 else ((0, 1, 2),):
                 out.append(coord_case("zeros", [pts[i] for i in order]))
-    # Symmetric about the y axis, the x axis and the line y = x.
+    # Symmetric about the y axis, the x axis, the line y = x and x = -0.1.
     for pts in ([(-3, 0), (3, 0), (0, 7)], [(0, "0.5"), ("-0.25", "-2"), ("0.25", "-2")],
                 [(1, 0), (5, "1.3"), (5, "-1.3")], [(1, 2), (2, 1), (5, 5)], [("-0.7", "0.3"), (4, 4), ("0.3", "-0.7")],
                 [(-1, 0), (1, 0), (0, 1)], [(-1, 0), (0, 2), (1, 0)], [(0, -2), (0, 2), (3, 0)],
-                [("-1E6", 0), ("1E6", 0), (0, "0.001")], [("-0.001", "5"), ("0.001", "5"), (0, "-1E5")]):
+                [("-1E6", 0), ("1E6", 0), (0, "0.001")], [("-0.001", "5"), ("0.001", "5"), (0, "-1E5")],
+                [("14.9", "5.1"), ("-0.1", "12.1"), ("-15.1", "5.1")]):
         out.append(coord_case("zeros", [(Fraction(x), Fraction(y)) for x, y in pts]))
     # A centre at the origin: centroid, circumcentre, orthocentre, incentre
     # (the 3-4-5 triangle moved by its incentre (1; 1)), an excentre, the
