@@ -42,6 +42,7 @@
 #include "calc/calc_command.hpp"
 #include "calc/input_words.hpp"
 #include "calc_test_support.hpp"
+#include "exact/exact_decimal.hpp"
 #include "fuzz_support.hpp"
 #include "golden_data.hpp"
 #include "numeric/numtext.hpp"
@@ -145,18 +146,24 @@ Expect Expected(const TCalcInput& in, std::vector<double>& v) {
             for (const auto& s : in.vertices) t.push_back(&s);
             if (auto e = ReadAll(t, in.format, v)) return *e;
             const Extended x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3], x3 = v[4], y3 = v[5];
-            double d;
+            // Twice the area, in the classic order, must fit a double.
             try {
-                d = ToDouble(x1 * y2 + x2 * y3 + x3 * y1 - x3 * y2 - x2 * y1 - x1 * y3);
+                static_cast<void>(ToDouble(x1 * y2 + x2 * y3 + x3 * y1 - x3 * y2 - x2 * y1 - x1 * y3));
             } catch (const EOverflow&) {
                 return Expect::Overflow;
             }
-            const bool degenerate = Abs(Extended(d) - Extended::FromRaw(1e-8L)) < Extended::FromRaw(1e-7L);
-            return degenerate ? Expect::NotTriangle : Expect::Proceed;
+            // Flat exactly when the decimals as typed lie on one line.
+            std::array<mpq_class, 6> q;
+            for (std::size_t i = 0; i < q.size(); ++i) q[i] = ReadExactDecimal(in.vertices[i], in.format);
+            const mpq_class cross = (q[2] - q[0]) * (q[5] - q[1]) - (q[4] - q[0]) * (q[3] - q[1]);
+            return cross == 0 ? Expect::NotTriangle : Expect::Proceed;
         }
         case TInputPage::Sides: {
             if (auto e = ReadAll({&in.sides[0], &in.sides[1], &in.sides[2]}, in.format, v)) return *e;
-            const Extended a = v[0], b = v[1], c = v[2];
+            // The strict triangle inequality on the decimals as typed.
+            const mpq_class a = ReadExactDecimal(in.sides[0], in.format);
+            const mpq_class b = ReadExactDecimal(in.sides[1], in.format);
+            const mpq_class c = ReadExactDecimal(in.sides[2], in.format);
             if (!(b + c > a) || !(a + c > b) || !(a + b > c)) return Expect::SideWarning;
             return Expect::Proceed;
         }
