@@ -93,13 +93,22 @@ enum class TColumn : std::size_t {
 };
 constexpr std::size_t kColumnCount = static_cast<std::size_t>(TColumn::CotangentC) + 1;
 
-// Names as they stand in the header, case and all ("a" is a side, "A" an angle).
-constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-        "page", "x1",   "y1",   "x2",   "y2",  "x3",      "y3",   "a",    "b",   "c",    "ab",
-        "ac",   "bac",  "A",    "B",    "C",   "radians", "tick", "ha",   "hb",  "hc",   "ma",
-        "mb",   "mc",   "la",   "lb",   "lc",  "R",       "r",    "S",    "P",   "sinA", "cosA",
-        "tgA",  "ctgA", "sinB", "cosB", "tgB", "ctgB",    "sinC", "cosC", "tgC", "ctgC",
-};
+// Names as they stand in the header, case and all ("a" is a side, "A" an
+// angle): the page's own, then the further elements and the angles given by
+// a function under the names the solver reads.
+consteval std::array<std::string_view, kColumnCount> ColumnNames() {
+    std::array<std::string_view, kColumnCount> names = {"page", "x1", "y1", "x2", "y2",      "x3",
+                                                        "y3",   "a",  "b",  "c",  "ab",      "ac",
+                                                        "bac",  "A",  "B",  "C",  "radians", "tick"};
+    std::size_t k = static_cast<std::size_t>(TColumn::AltitudeA);
+    for (std::size_t e = static_cast<std::size_t>(TElement::AltitudeA); e < kElementCount; ++e)
+        names[k++] = kElementNames[e];
+    for (const std::string_view name : kAngleFunctionNames) names[k++] = name;
+    return names;
+}
+constexpr std::array<std::string_view, kColumnCount> kColumnNames = ColumnNames();
+static_assert(kColumnNames[static_cast<std::size_t>(TColumn::Perimeter)] == "P" &&
+              kColumnNames[static_cast<std::size_t>(TColumn::CotangentC)] == "ctgC");
 
 // The columns of the input texts, in the order of kInputTextKeys.
 constexpr std::size_t kFirstTextColumn = static_cast<std::size_t>(TColumn::X1);

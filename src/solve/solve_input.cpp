@@ -103,24 +103,11 @@ mpq_class ReadAngle(std::string_view text, TAngleUnit unit, std::string_view sep
     return ReadDms(text, symbols ? SymbolMarks() : LetterMarks(), separator);
 }
 
-std::string_view ElementName(TElement element) {
-    static constexpr std::array<std::string_view, kElementCount> kNames = {
-            "a",  "b",  "c",  "A",  "B",  "C", "ha", "hb", "hc", "ma",
-            "mb", "mc", "la", "lb", "lc", "R", "r",  "S",  "P"};
-    return kNames[static_cast<std::size_t>(element)];
-}
-
 std::string GivenName(TElement element, TAngleForm form) {
-    const std::string name(ElementName(element));
-    if (!IsAngle(element)) return name;
-    switch (form) {
-        case TAngleForm::Angle: return name;
-        case TAngleForm::Sine: return "sin" + name;
-        case TAngleForm::Cosine: return "cos" + name;
-        case TAngleForm::Tangent: return "tg" + name;
-        case TAngleForm::Cotangent: return "ctg" + name;
-    }
-    throw std::logic_error("no such angle form");
+    if (!IsAngle(element) || form == TAngleForm::Angle) return std::string(ElementName(element));
+    const std::size_t angle = static_cast<std::size_t>(element) - static_cast<std::size_t>(TElement::AngleA);
+    const std::size_t function = static_cast<std::size_t>(form) - static_cast<std::size_t>(TAngleForm::Sine);
+    return std::string(kAngleFunctionNames[angle * kAngleFunctionCount + function]);
 }
 
 bool IsAngle(TElement element) {

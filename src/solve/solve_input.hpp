@@ -49,12 +49,25 @@ inline constexpr std::size_t kElementCount = 19;
 // cosine, tangent or cotangent.
 enum class TAngleForm { Angle, Sine, Cosine, Tangent, Cotangent };
 
+// The elements' names as typed, in the order of TElement.
+inline constexpr std::array<std::string_view, kElementCount> kElementNames = {
+        "a",  "b",  "c",  "A",  "B",  "C", "ha", "hb", "hc", "ma",
+        "mb", "mc", "la", "lb", "lc", "R", "r",  "S",  "P"};
+
 // The element's name as typed: SideA -> "a", AngleB -> "B", AltitudeC -> "hc",
 // Circumradius -> "R", Inradius -> "r", Area -> "S", Perimeter -> "P".
-std::string_view ElementName(TElement element);
+constexpr std::string_view ElementName(TElement element) {
+    return kElementNames[static_cast<std::size_t>(element)];
+}
 
 // True for AngleA, AngleB, AngleC.
 bool IsAngle(TElement element);
+
+// The names of the angles given by a function, angle by angle (A, B, C),
+// each in the order sine, cosine, tangent, cotangent.
+inline constexpr std::size_t kAngleFunctionCount = 4;
+inline constexpr std::array<std::string_view, 3 * kAngleFunctionCount> kAngleFunctionNames = {
+        "sinA", "cosA", "tgA", "ctgA", "sinB", "cosB", "tgB", "ctgB", "sinC", "cosC", "tgC", "ctgC"};
 
 // An angle's name in a form: (AngleA, Sine) -> "sinA", (AngleC, Cotangent) ->
 // "ctgC", (AngleB, Angle) -> "B"; any other element: its ElementName.
