@@ -11,20 +11,10 @@
 #include "numeric/numtext.hpp"
 #include "solve/solve_output.hpp"
 #include "solve/solver.hpp"
+#include "solve_test_support.hpp"
 
 namespace geomer::test {
 namespace {
-
-constexpr auto kDeg = TAngleUnit::Degrees;
-constexpr auto kRad = TAngleUnit::Radians;
-
-TSolveOutcome Solve(std::vector<std::string> args, TAngleUnit unit = kDeg) {
-    return SolveTriangle(ReadSolveArguments(args, unit, ","));
-}
-
-std::string Text(const TSolution& s, TQuantity q) {
-    return ReportNumberText(s[q].text, ",");
-}
 
 struct TKindCase {
     std::vector<std::string> args;
